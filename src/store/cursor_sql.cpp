@@ -1,0 +1,205 @@
+#include "cursor_sql.h"
+#include "errors.h"
+#include "table_file.h"
+
+namespace store {
+
+namespace {
+bool nullable(const TableDef& def, const OrderColumn& c)
+{
+    return c.field >= 0 && def.fields[static_cast<size_t>(c.field)].type != FieldType::String;
+}
+
+void addTieBreakers(const TableDef& def, Order& order, const std::string& label)
+{
+    if (const IndexDef* pk = def.primaryKey()) {
+        for (const auto& c : indexColumns(def, *pk, label)) {
+            bool present = false;
+            for (const auto& o : order)
+                present = present || o.field == c.field;
+            if (!present)
+                order.push_back({c.field, false, c.noCase});
+        }
+    }
+}
+
+struct Builder {
+    const TableDef& def;
+    Predicate p;
+
+    std::string bindValue(const Value& v)
+    {
+        p.binds.push_back(v);
+        return "?";
+    }
+    // "Comes after v" in the column's direction; empty string when nothing can.
+    std::string greater(const OrderColumn& c, const Value& v)
+    {
+        const std::string col = columnExpr(def, c);
+        if (!c.descending) {
+            if (isEmpty(v))
+                return col + " IS NOT NULL";
+            return col + " > " + bindValue(v);
+        }
+        if (isEmpty(v))
+            return {};
+        if (nullable(def, c))
+            return "(" + col + " < " + bindValue(v) + " OR " + col + " IS NULL)";
+        return col + " < " + bindValue(v);
+    }
+    std::string equal(const OrderColumn& c, const Value& v)
+    {
+        const std::string col = columnExpr(def, c);
+        if (isEmpty(v))
+            return col + " IS NULL";
+        return col + " = " + bindValue(v);
+    }
+    std::string after(const Order& order, const std::vector<Value>& values, size_t i, bool strict)
+    {
+        const std::string gt = greater(order[i], values[i]);
+        std::string rest;
+        if (i + 1 == values.size()) {
+            if (strict)
+                return gt.empty() ? "0" : gt;
+            rest = equal(order[i], values[i]);
+        } else {
+            // Placeholders bind in text order, so the parts are built left to right.
+            const std::string eq = equal(order[i], values[i]);
+            rest = eq + " AND " + after(order, values, i + 1, strict);
+        }
+        if (gt.empty())
+            return "(" + rest + ")";
+        return "(" + gt + " OR (" + rest + "))";
+    }
+};
+}
+
+std::string columnName(int field)
+{
+    return field < 0 ? "rid" : "c" + std::to_string(field);
+}
+
+Order indexColumns(const TableDef& def, const IndexDef& index, const std::string& label)
+{
+    Order out;
+    for (const auto& name : splitFieldList(index.fields)) {
+        const int f = def.fieldIndex(name);
+        if (f < 0)
+            throw EngineError("Field '" + name + "' of index '" + index.name + "' is not in the table.\nTable: " + label);
+        OrderColumn c;
+        c.field = f;
+        c.descending = index.descending && (index.descField.empty() || sameName(index.descField, name));
+        c.noCase = index.caseInsensitive && def.fields[static_cast<size_t>(f)].type == FieldType::String;
+        out.push_back(c);
+    }
+    if (out.empty())
+        throw EngineError("Index '" + index.name + "' has no fields.\nTable: " + label);
+    if (!index.primary && !index.unique)
+        addTieBreakers(def, out, label);
+    return out;
+}
+
+Order indexOrder(const TableDef& def, const IndexDef* index, const std::string& label)
+{
+    Order out;
+    if (index)
+        out = indexColumns(def, *index, label);
+    out.push_back({-1, false, false});
+    return out;
+}
+
+Order fieldListOrder(const TableDef& def, const std::string& fields, const std::string& label)
+{
+    Order out;
+    for (const auto& name : splitFieldList(fields)) {
+        const int f = def.fieldIndex(name);
+        if (f < 0)
+            throw EngineError("Field '" + name + "' not found.\nTable: " + label);
+        out.push_back({f, false, false});
+    }
+    addTieBreakers(def, out, label);
+    out.push_back({-1, false, false});
+    return out;
+}
+
+Order reversed(const Order& order)
+{
+    Order out = order;
+    for (auto& c : out)
+        c.descending = !c.descending;
+    return out;
+}
+
+std::string columnExpr(const TableDef&, const OrderColumn& c)
+{
+    return c.noCase ? columnName(c.field) + " COLLATE NOCASE" : columnName(c.field);
+}
+
+std::string orderByClause(const TableDef& def, const Order& order)
+{
+    std::string out;
+    for (const auto& c : order) {
+        if (!out.empty())
+            out += ", ";
+        out += columnExpr(def, c);
+        if (c.descending)
+            out += " DESC";
+    }
+    return out;
+}
+
+Predicate afterKey(const TableDef& def, const Order& order, const std::vector<Value>& values, bool strict)
+{
+    Builder b{def, {}};
+    if (values.empty())
+        return {"1", {}, false};
+    // A leading bound the planner can seek on; the OR chain only sorts out ties.
+    const OrderColumn& lead = order[0];
+    const std::string col = columnExpr(def, lead);
+    std::string bound;
+    if (!lead.descending) {
+        if (!isEmpty(values[0]))
+            bound = col + " >= " + b.bindValue(values[0]);
+    } else if (isEmpty(values[0])) {
+        bound = col + " IS NULL";
+    } else {
+        bound = col + " <= " + b.bindValue(values[0]);
+        b.p.nullTail = nullable(def, lead);
+    }
+    std::string chain;
+    if (b.p.nullTail) {
+        // Within the bound the lead is never NULL, so the plain chain is exact.
+        OrderColumn plain = lead;
+        Builder inner{def, {}};
+        std::string rest;
+        const std::string lt = col + " < " + inner.bindValue(values[0]);
+        if (values.size() == 1) {
+            rest = strict ? lt : "1";
+        } else {
+            const std::string eq = inner.equal(plain, values[0]);
+            const std::string tail = inner.after(order, values, 1, strict);
+            rest = "(" + lt + " OR (" + eq + " AND " + tail + "))";
+        }
+        chain = rest;
+        b.p.binds.insert(b.p.binds.end(), inner.p.binds.begin(), inner.p.binds.end());
+    } else {
+        chain = b.after(order, values, 0, strict);
+    }
+    b.p.sql = bound.empty() ? chain : bound + " AND " + chain;
+    return b.p;
+}
+
+Predicate equalKey(const TableDef& def, const Order& order, const std::vector<Value>& values)
+{
+    Builder b{def, {}};
+    std::string sql;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!sql.empty())
+            sql += " AND ";
+        sql += b.equal(order[i], values[i]);
+    }
+    b.p.sql = sql.empty() ? "1" : sql;
+    return b.p;
+}
+
+}

@@ -1,0 +1,48 @@
+// The SQL of ordered access: an order is the index's fields plus tie-breakers
+// (primary key, then append order), and "rows after this one" is a keyset
+// predicate, so every move is an index seek whatever the table's size.
+// Empty text is stored as '' and only numbers and dates can be NULL, which sort
+// first ascending and last descending, as the engine's blanks do.
+#pragma once
+#include "table_def.h"
+#include "value.h"
+
+#include <string>
+#include <vector>
+
+namespace store {
+
+struct OrderColumn {
+    int field = -1;          // -1: the row id (append order)
+    bool descending = false;
+    bool noCase = false;
+};
+using Order = std::vector<OrderColumn>;
+
+// Columns of an index as stored: its fields, then the primary key's for a
+// non-unique secondary index. Throws EngineError for a field not in the table.
+Order indexColumns(const TableDef& def, const IndexDef& index, const std::string& label);
+// The full walk order of an index (nullptr: append order), ending in the row id.
+Order indexOrder(const TableDef& def, const IndexDef* index, const std::string& label);
+// Ascending order over a field list, with the same tie-breakers.
+Order fieldListOrder(const TableDef& def, const std::string& fields, const std::string& label);
+Order reversed(const Order& order);
+
+std::string columnExpr(const TableDef& def, const OrderColumn& c);
+std::string orderByClause(const TableDef& def, const Order& order);
+
+struct Predicate {
+    std::string sql;            // "1" when nothing restricts
+    std::vector<Value> binds;
+    // For a descending nullable leading column: the NULL rows, which follow every
+    // other row, have to be read by a second query.
+    bool nullTail = false;
+};
+
+// Rows after (strict) or at-or-after `values` in `order`, on its first
+// values.size() columns. Values are in stored form.
+Predicate afterKey(const TableDef& def, const Order& order, const std::vector<Value>& values, bool strict);
+// Rows equal to `values` on the first values.size() columns of the order.
+Predicate equalKey(const TableDef& def, const Order& order, const std::vector<Value>& values);
+
+}

@@ -1,0 +1,179 @@
+#include "engine.h"
+#include "errors.h"
+#include "table.h"
+#include "table_def.h"
+#include "table_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace store {
+
+Engine& Engine::instance()
+{
+    static Engine engine;
+    return engine;
+}
+
+bool Engine::hasAlias(const std::string& name) const
+{
+    return std::any_of(m_aliases.begin(), m_aliases.end(), [&](const Alias& a) { return sameName(a.name, name); });
+}
+
+void Engine::addAlias(const std::string& name, const std::string& folder, Driver driver)
+{
+    if (name.empty() || folder.empty())
+        throw EngineError("An alias needs a name and a folder.");
+    deleteAlias(name);
+    m_aliases.push_back({name, folder, driver});
+}
+
+void Engine::deleteAlias(const std::string& name)
+{
+    m_aliases.erase(std::remove_if(m_aliases.begin(), m_aliases.end(), [&](const Alias& a) { return sameName(a.name, name); }),
+                    m_aliases.end());
+}
+
+std::string Engine::aliasFolder(const std::string& name) const
+{
+    for (const auto& a : m_aliases)
+        if (sameName(a.name, name))
+            return a.folder;
+    return {};
+}
+
+Driver Engine::aliasDriver(const std::string& name) const
+{
+    for (const auto& a : m_aliases)
+        if (sameName(a.name, name))
+            return a.driver;
+    return Driver::Paradox;
+}
+
+void Engine::closeAll()
+{
+    const std::vector<Table*> tables = m_tables;
+    for (Table* t : tables)
+        t->close();
+    m_aliases.clear();
+}
+
+void Engine::attach(Table* table)
+{
+    m_tables.push_back(table);
+}
+
+void Engine::detach(Table* table)
+{
+    m_tables.erase(std::remove(m_tables.begin(), m_tables.end(), table), m_tables.end());
+}
+
+std::vector<Table*> Engine::tablesOn(const std::string& filePath) const
+{
+    const std::string key = TableFile::canonical(filePath);
+    std::vector<Table*> out;
+    for (Table* t : m_tables) {
+        try {
+            if (!t->tableName().empty() && TableFile::canonical(t->filePath()) == key)
+                out.push_back(t);
+        } catch (const EngineError&) {
+            // A table object with an unusable name holds no file.
+        }
+    }
+    return out;
+}
+
+std::string findFileNoCase(const std::string& folder, const std::string& fileName)
+{
+    const fs::path dir(folder);
+    std::error_code ec;
+    if (fs::exists(dir / fileName, ec))
+        return (dir / fileName).string();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (sameName(name, fileName))
+            return it->path().string();
+    }
+    return (dir / fileName).string();
+}
+
+namespace {
+void letGo(const std::string& path)
+{
+    for (Table* t : engine().tablesOn(path))
+        t->forceClose();
+}
+
+void removeSidecars(const std::string& path)
+{
+    std::error_code ec;
+    fs::remove(path + "-wal", ec);
+    fs::remove(path + "-shm", ec);
+}
+
+// A plain byte copy that creates or overwrites the target.
+void byteCopy(const std::string& from, const std::string& to)
+{
+    std::ifstream in(from, std::ios::binary);
+    if (!in)
+        throw EngineError("Cannot open file " + from);
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw EngineError("Cannot create file " + to);
+    char buffer[8192];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        out.write(buffer, in.gcount());
+    }
+    out.flush();
+    if (!out)
+        throw EngineError("Cannot write file " + to);
+}
+}
+
+void copyTableFile(const std::string& from, const std::string& to)
+{
+    TableFile::settle(from);
+    if (TableFile::canonical(from) == TableFile::canonical(to))
+        return;
+    letGo(to);
+    // A WAL left beside the target belongs to the file being replaced.
+    removeSidecars(to);
+    byteCopy(from, to);
+}
+
+void moveTableFile(const std::string& from, const std::string& to)
+{
+    letGo(from);
+    letGo(to);
+    TableFile::settle(from);
+    removeSidecars(to);
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        byteCopy(from, to);
+        fs::remove(from, ec);
+        if (ec)
+            throw EngineError("Cannot delete file " + from);
+    }
+    removeSidecars(from);
+}
+
+bool deleteTableFile(const std::string& path, bool throwOnFailure)
+{
+    letGo(path);
+    std::error_code ec;
+    const bool removed = fs::remove(path, ec);
+    if (!removed || ec) {
+        if (throwOnFailure)
+            throw EngineError("Cannot delete file " + path);
+        return false;
+    }
+    removeSidecars(path);
+    return true;
+}
+
+}

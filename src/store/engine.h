@@ -1,0 +1,57 @@
+// The process-wide side of the store: aliases registered for this run only,
+// closing every open table at once, and file operations on table files that
+// first let go of whatever the program holds on the file.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace store {
+
+class Table;
+
+enum class Driver { Paradox, Dbase };
+
+class Engine {
+public:
+    static Engine& instance();
+
+    bool hasAlias(const std::string& name) const;
+    // Replaces an alias of the same name. Throws EngineError when the folder name is empty.
+    void addAlias(const std::string& name, const std::string& folder, Driver driver = Driver::Paradox);
+    void deleteAlias(const std::string& name);          // unknown name: nothing happens
+    std::string aliasFolder(const std::string& name) const;   // "" when unknown
+    Driver aliasDriver(const std::string& name) const;
+    // Aliases live for the running program only, so there is nothing to store.
+    void saveConfiguration() {}
+
+    // Closes every open table object (an unposted edit is dropped) and forgets every alias.
+    void closeAll();
+
+    // Table objects register themselves so closeAll can reach them.
+    void attach(Table* table);
+    void detach(Table* table);
+    // Table objects whose resolved file is this path (open or not).
+    std::vector<Table*> tablesOn(const std::string& filePath) const;
+
+private:
+    Engine() = default;
+    struct Alias { std::string name, folder; Driver driver; };
+    std::vector<Alias> m_aliases;
+    std::vector<Table*> m_tables;
+};
+
+inline Engine& engine() { return Engine::instance(); }
+
+// Resolves "X.db" in a folder without regard to case; returns folder/X.db as
+// given when nothing matches.
+std::string findFileNoCase(const std::string& folder, const std::string& fileName);
+
+// Copy, move and delete of table files (and other files) from inside the program.
+// A table file the program holds open is checkpointed before a copy, and closed
+// in every table object before a move or delete. Each throws EngineError naming
+// the path on failure; deleteTableFile returns false instead when asked to pass over.
+void copyTableFile(const std::string& from, const std::string& to);
+void moveTableFile(const std::string& from, const std::string& to);
+bool deleteTableFile(const std::string& path, bool throwOnFailure = true);
+
+}

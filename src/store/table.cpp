@@ -1,0 +1,846 @@
+#include "table.h"
+#include "cursor_sql.h"
+#include "engine.h"
+#include "errors.h"
+#include "field_values.h"
+#include "table_file.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace store {
+
+namespace {
+struct FetchedRow {
+    std::int64_t rid;
+    Row row;
+};
+
+constexpr size_t kFirstBatch = 16;
+constexpr size_t kMaxBatch = 1024;
+
+bool endsWithDb(const std::string& name)
+{
+    return name.size() > 3 && sameName(name.substr(name.size() - 3), ".db");
+}
+
+void checkTableName(const std::string& name)
+{
+    bool ok = !name.empty() && name != "." && name != "..";
+    for (unsigned char ch : name)
+        ok = ok && ch >= 0x20 && ch != 0x7f && ch != '/' && ch != '\\';
+    if (!ok)
+        throw EngineError("Invalid table name '" + name + "'.");
+}
+}
+
+struct Table::Impl {
+    std::shared_ptr<TableFile> file;
+    Order order;
+    std::string filterField;
+    Value filterValue;
+
+    std::int64_t rid = 0;
+    Row row;
+    std::uint64_t rowGeneration = 0;
+
+    Row edit;
+    Row original;
+
+    std::deque<FetchedRow> ahead;
+    std::uint64_t aheadGeneration = 0;
+    size_t batch = kFirstBatch;
+
+    const TableDef& def() const { return file->def(); }
+    std::string label() const { return tableLabel(file->path()); }
+
+    int fieldOrThrow(const std::string& name) const
+    {
+        const int f = def().fieldIndex(name);
+        if (f < 0)
+            throw EngineError("Field '" + name + "' not found.\nTable: " + label());
+        return f;
+    }
+
+    std::string selectList() const
+    {
+        std::string out = "rid";
+        for (size_t i = 0; i < def().fields.size(); ++i)
+            out += ", " + columnName(static_cast<int>(i));
+        return out;
+    }
+
+    std::string filterSql(std::vector<Value>& binds) const
+    {
+        if (filterField.empty())
+            return {};
+        const int f = fieldOrThrow(filterField);
+        const Value v = toStored(def().fields[static_cast<size_t>(f)], filterValue, label());
+        if (store::isEmpty(v))
+            return " AND " + columnName(f) + " IS NULL";
+        binds.push_back(v);
+        return " AND " + columnName(f) + " = ?";
+    }
+
+    Row readRow(const Statement& st) const
+    {
+        Row r;
+        r.reserve(def().fields.size());
+        for (size_t i = 0; i < def().fields.size(); ++i)
+            r.push_back(st.column(static_cast<int>(i) + 1, def().fields[i].type));
+        return r;
+    }
+
+    void step(Statement& st, std::vector<FetchedRow>& out, size_t limit) const
+    {
+        try {
+            while (out.size() < limit && st.step())
+                out.push_back({st.columnInt(0), readRow(st)});
+        } catch (const KeyViolation&) {
+            throw;
+        } catch (const EngineError& e) {
+            st.reset();
+            throw EngineError(std::string(e.what()) + ".\nTable: " + label());
+        }
+        st.reset();
+    }
+
+    std::vector<FetchedRow> query(const Predicate& p, const Order& walk, size_t limit) const
+    {
+        std::vector<FetchedRow> out;
+        std::vector<Value> binds = p.binds;
+        const std::string filter = filterSql(binds);
+        const std::string orderBy = " ORDER BY " + orderByClause(def(), walk) + " LIMIT ?";
+        Statement& st = file->prepare("SELECT " + selectList() + " FROM data WHERE (" + p.sql + ")" + filter + orderBy);
+        int pos = 1;
+        for (const auto& b : binds)
+            st.bind(pos++, b);
+        st.bind(pos, static_cast<std::int64_t>(limit));
+        step(st, out, limit);
+        if (p.nullTail && out.size() < limit) {
+            std::vector<Value> tailBinds;
+            const std::string tailFilter = filterSql(tailBinds);
+            Statement& tail = file->prepare("SELECT " + selectList() + " FROM data WHERE " + columnName(walk[0].field)
+                                            + " IS NULL" + tailFilter + orderBy);
+            pos = 1;
+            for (const auto& b : tailBinds)
+                tail.bind(pos++, b);
+            tail.bind(pos, static_cast<std::int64_t>(limit - out.size()));
+            step(tail, out, limit);
+        }
+        return out;
+    }
+
+    std::vector<Value> keyOf(const Order& o, std::int64_t id, const Row& r) const
+    {
+        std::vector<Value> key;
+        key.reserve(o.size());
+        for (const auto& c : o)
+            key.push_back(c.field < 0 ? Value{id} : r[static_cast<size_t>(c.field)]);
+        return key;
+    }
+
+    void setCurrent(FetchedRow&& fr)
+    {
+        rid = fr.rid;
+        row = std::move(fr.row);
+        rowGeneration = file->generation();
+    }
+
+    bool aheadValid() const { return !ahead.empty() && aheadGeneration == file->generation(); }
+
+    void dropAhead()
+    {
+        ahead.clear();
+        batch = kFirstBatch;
+    }
+
+    void keepAhead(std::vector<FetchedRow>& rows, size_t from)
+    {
+        ahead.clear();
+        for (size_t i = from; i < rows.size(); ++i)
+            ahead.push_back(std::move(rows[i]));
+        aheadGeneration = file->generation();
+    }
+
+    bool reloadCurrent()
+    {
+        Statement& st = file->prepare("SELECT " + selectList() + " FROM data WHERE rid = ?");
+        st.bind(1, Value{rid});
+        std::vector<FetchedRow> out;
+        step(st, out, 1);
+        if (out.empty())
+            return false;
+        setCurrent(std::move(out[0]));
+        return true;
+    }
+
+    std::vector<Value> searchKey(const std::vector<Value>& key) const
+    {
+        size_t fields = 0;
+        while (fields < order.size() && order[fields].field >= 0)
+            ++fields;
+        if (key.size() > fields || key.empty())
+            throw EngineError("Search key has " + std::to_string(key.size()) + " values for an order of "
+                              + std::to_string(fields) + " fields.\nTable: " + label());
+        std::vector<Value> out;
+        for (size_t i = 0; i < key.size(); ++i)
+            out.push_back(toStored(def().fields[static_cast<size_t>(order[i].field)], key[i], label()));
+        return out;
+    }
+};
+
+Table::Table() : m_impl(std::make_unique<Impl>())
+{
+    engine().attach(this);
+}
+
+Table::Table(const std::string& database, const std::string& tableName) : Table()
+{
+    m_database = database;
+    m_tableName = tableName;
+}
+
+Table::~Table()
+{
+    close();
+    engine().detach(this);
+}
+
+void Table::setDatabase(const std::string& aliasOrFolder)
+{
+    if (isOpen() && aliasOrFolder != m_database)
+        throw EngineError("Cannot change the database of an open table.\nTable: " + m_tableName);
+    m_database = aliasOrFolder;
+}
+
+void Table::setTableName(const std::string& name)
+{
+    if (isOpen() && name != m_tableName)
+        throw EngineError("Cannot change the name of an open table.\nTable: " + m_tableName);
+    m_tableName = name;
+}
+
+std::string Table::folder() const
+{
+    if (engine().hasAlias(m_database))
+        return engine().aliasFolder(m_database);
+    return m_database.empty() ? std::string(".") : m_database;
+}
+
+std::string Table::filePath() const
+{
+    checkTableName(m_tableName);
+    const std::string file = endsWithDb(m_tableName) ? m_tableName : m_tableName + ".db";
+    return findFileNoCase(folder(), file);
+}
+
+bool Table::exists() const
+{
+    std::error_code ec;
+    return fs::is_regular_file(filePath(), ec);
+}
+
+void Table::createTable(const TableDef& def)
+{
+    const std::string path = filePath();
+    for (Table* t : engine().tablesOn(path))
+        if (t->isOpen())
+            throw EngineError("Table is busy.\nTable: " + tableLabel(path));
+    TableFile::create(path, def);
+}
+
+void Table::emptyTable()
+{
+    if (isOpen()) {
+        if (m_state != State::Browse)
+            cancel();
+        m_impl->file->exec("DELETE FROM data");
+        m_impl->file->bumpGeneration();
+        m_impl->dropAhead();
+        m_hasRow = false;
+        m_eof = m_bof = true;
+        return;
+    }
+    auto file = TableFile::acquire(filePath());
+    if (file->exclusiveOwner)
+        file->fail("Table is busy");
+    file->exec("DELETE FROM data");
+    file->bumpGeneration();
+}
+
+void Table::open()
+{
+    if (isOpen())
+        return;
+    auto file = TableFile::acquire(filePath());
+    if (file->exclusiveOwner)
+        file->fail("Table is busy");
+    m_impl->file = file;
+    try {
+        const IndexDef* ix = nullptr;
+        if (!m_indexFields.empty()) {
+            m_impl->order = fieldListOrder(file->def(), m_indexFields, m_impl->label());
+        } else {
+            ix = file->def().findIndex(m_indexName);
+            if (!ix && !m_indexName.empty())
+                file->fail("Index '" + m_indexName + "' not found");
+            m_impl->order = indexOrder(file->def(), ix, m_impl->label());
+        }
+        if (!m_impl->filterField.empty())
+            m_impl->fieldOrThrow(m_impl->filterField);
+    } catch (...) {
+        m_impl->file.reset();
+        throw;
+    }
+    ++file->users;
+    m_state = State::Browse;
+    m_exclusive = false;
+    first();
+}
+
+void Table::openExclusive()
+{
+    if (isOpen())
+        throw EngineError("Table is already open.\nTable: " + m_tableName);
+    auto file = TableFile::acquire(filePath());
+    if (file->users > 0 || file->exclusiveOwner)
+        file->fail("Table is busy");
+    open();
+    file->exclusiveOwner = this;
+    m_exclusive = true;
+}
+
+void Table::close()
+{
+    if (!isOpen())
+        return;
+    auto& file = m_impl->file;
+    --file->users;
+    if (file->exclusiveOwner == this)
+        file->exclusiveOwner = nullptr;
+    file.reset();
+    m_state = State::Inactive;
+    m_exclusive = false;
+    m_hasRow = false;
+    m_eof = m_bof = true;
+    m_impl->dropAhead();
+    m_impl->row.clear();
+    m_impl->edit.clear();
+}
+
+void Table::forceClose()
+{
+    close();
+}
+
+void Table::checkActive(const char* what) const
+{
+    if (!isOpen())
+        throw EngineError(std::string("Cannot ") + what + " a closed table.\nTable: " + m_tableName);
+}
+
+const TableDef& Table::definition() const
+{
+    checkActive("read the layout of");
+    return m_impl->def();
+}
+
+bool Table::hasField(const std::string& field) const
+{
+    return isOpen() && m_impl->def().fieldIndex(field) >= 0;
+}
+
+void Table::checkBrowseMode()
+{
+    if (m_state == State::Edit || m_state == State::Insert)
+        post();
+}
+
+void Table::setIndexName(const std::string& indexName)
+{
+    m_indexName = indexName;
+    m_indexFields.clear();
+    if (!isOpen())
+        return;
+    checkBrowseMode();
+    const IndexDef* ix = m_impl->def().findIndex(indexName);
+    if (!ix && !indexName.empty())
+        m_impl->file->fail("Index '" + indexName + "' not found");
+    m_impl->order = indexOrder(m_impl->def(), ix, m_impl->label());
+    m_impl->dropAhead();
+    m_eof = m_bof = !m_hasRow;
+}
+
+void Table::setIndexFieldNames(const std::string& fields)
+{
+    if (fields.empty()) {
+        setIndexName("");
+        return;
+    }
+    m_indexFields = fields;
+    m_indexName.clear();
+    if (!isOpen())
+        return;
+    checkBrowseMode();
+    m_impl->order = fieldListOrder(m_impl->def(), fields, m_impl->label());
+    m_impl->dropAhead();
+    m_eof = m_bof = !m_hasRow;
+}
+
+void Table::rebuildIndexes()
+{
+    checkActive("rebuild the indexes of");
+    if (!m_exclusive)
+        m_impl->file->fail("Table must be opened exclusively to rebuild its indexes");
+    m_impl->file->exec("REINDEX");
+    m_impl->file->bumpGeneration();
+}
+
+void Table::setFilter(const std::string& field, const Value& value)
+{
+    if (isOpen()) {
+        checkBrowseMode();
+        m_impl->fieldOrThrow(field);
+    }
+    m_impl->filterField = field;
+    m_impl->filterValue = value;
+    if (isOpen())
+        first();
+}
+
+void Table::clearFilter()
+{
+    if (isOpen())
+        checkBrowseMode();
+    m_impl->filterField.clear();
+    m_impl->filterValue = Value{};
+    if (isOpen())
+        first();
+}
+
+std::int64_t Table::recordCount()
+{
+    checkActive("count the rows of");
+    std::vector<Value> binds;
+    const std::string filter = m_impl->filterSql(binds);
+    Statement& st = m_impl->file->prepare("SELECT count(*) FROM data WHERE 1" + filter);
+    int pos = 1;
+    for (const auto& b : binds)
+        st.bind(pos++, b);
+    st.step();
+    const std::int64_t n = st.columnInt(0);
+    st.reset();
+    return n;
+}
+
+bool Table::isEmpty()
+{
+    checkActive("read");
+    if (m_state == State::Browse && m_hasRow)
+        return false;
+    return recordCount() == 0;
+}
+
+void Table::first()
+{
+    checkActive("move in");
+    checkBrowseMode();
+    auto rows = m_impl->query({"1", {}, false}, m_impl->order, kFirstBatch);
+    m_impl->dropAhead();
+    if (rows.empty()) {
+        m_hasRow = false;
+        m_eof = m_bof = true;
+        return;
+    }
+    m_impl->setCurrent(std::move(rows[0]));
+    m_impl->keepAhead(rows, 1);
+    m_hasRow = true;
+    m_bof = true;
+    m_eof = false;
+}
+
+void Table::last()
+{
+    checkActive("move in");
+    checkBrowseMode();
+    auto rows = m_impl->query({"1", {}, false}, reversed(m_impl->order), 1);
+    m_impl->dropAhead();
+    if (rows.empty()) {
+        m_hasRow = false;
+        m_eof = m_bof = true;
+        return;
+    }
+    m_impl->setCurrent(std::move(rows[0]));
+    m_hasRow = true;
+    m_eof = true;
+    m_bof = false;
+}
+
+void Table::next()
+{
+    checkActive("move in");
+    checkBrowseMode();
+    if (!m_hasRow) {
+        m_eof = true;
+        return;
+    }
+    if (m_impl->aheadValid()) {
+        FetchedRow fr = std::move(m_impl->ahead.front());
+        m_impl->ahead.pop_front();
+        m_impl->setCurrent(std::move(fr));
+        m_bof = m_eof = false;
+        return;
+    }
+    const auto& o = m_impl->order;
+    const Predicate p = afterKey(m_impl->def(), o, m_impl->keyOf(o, m_impl->rid, m_impl->row), true);
+    auto rows = m_impl->query(p, o, m_impl->batch);
+    m_impl->batch = std::min(m_impl->batch * 2, kMaxBatch);
+    if (rows.empty()) {
+        m_eof = true;
+        return;
+    }
+    m_impl->setCurrent(std::move(rows[0]));
+    m_impl->keepAhead(rows, 1);
+    m_bof = m_eof = false;
+}
+
+void Table::prior()
+{
+    checkActive("move in");
+    checkBrowseMode();
+    if (!m_hasRow) {
+        m_bof = true;
+        return;
+    }
+    const Order back = reversed(m_impl->order);
+    const Predicate p = afterKey(m_impl->def(), back, m_impl->keyOf(back, m_impl->rid, m_impl->row), true);
+    auto rows = m_impl->query(p, back, 1);
+    m_impl->dropAhead();
+    if (rows.empty()) {
+        m_bof = true;
+        return;
+    }
+    m_impl->setCurrent(std::move(rows[0]));
+    m_bof = m_eof = false;
+}
+
+bool Table::findKey(const std::vector<Value>& key)
+{
+    checkActive("search");
+    checkBrowseMode();
+    const auto k = m_impl->searchKey(key);
+    auto rows = m_impl->query(equalKey(m_impl->def(), m_impl->order, k), m_impl->order, 1);
+    if (rows.empty())
+        return false;
+    m_impl->dropAhead();
+    m_impl->setCurrent(std::move(rows[0]));
+    m_hasRow = true;
+    m_bof = m_eof = false;
+    return true;
+}
+
+bool Table::findNearest(const std::vector<Value>& key)
+{
+    checkActive("search");
+    checkBrowseMode();
+    const auto k = m_impl->searchKey(key);
+    auto rows = m_impl->query(afterKey(m_impl->def(), m_impl->order, k, false), m_impl->order, 1);
+    if (rows.empty()) {
+        last();
+        m_eof = true;
+        return false;
+    }
+    m_impl->dropAhead();
+    m_impl->setCurrent(std::move(rows[0]));
+    m_hasRow = true;
+    m_bof = m_eof = false;
+    return true;
+}
+
+void Table::loadRow(bool forceReload) const
+{
+    // Another table object may have posted to this row since it was read.
+    if (m_state == State::Browse && m_hasRow
+        && (forceReload || m_impl->rowGeneration != m_impl->file->generation())) {
+        if (!m_impl->reloadCurrent())
+            m_impl->rowGeneration = m_impl->file->generation();
+    }
+}
+
+Value Table::value(const std::string& field) const
+{
+    checkActive("read");
+    const int f = m_impl->fieldOrThrow(field);
+    const FieldDef& fd = m_impl->def().fields[static_cast<size_t>(f)];
+    if (m_state == State::Edit || m_state == State::Insert)
+        return fromStored(fd, m_impl->edit[static_cast<size_t>(f)]);
+    if (!m_hasRow)
+        return Value{};
+    loadRow();
+    return fromStored(fd, m_impl->row[static_cast<size_t>(f)]);
+}
+
+bool Table::isNull(const std::string& field) const
+{
+    checkActive("read");
+    const int f = m_impl->fieldOrThrow(field);
+    if (m_state == State::Edit || m_state == State::Insert)
+        return storedIsNull(m_impl->edit[static_cast<size_t>(f)]);
+    if (!m_hasRow)
+        return true;
+    loadRow();
+    return storedIsNull(m_impl->row[static_cast<size_t>(f)]);
+}
+
+std::string Table::asString(const std::string& field) const
+{
+    checkActive("read");
+    const int f = m_impl->fieldOrThrow(field);
+    const FieldDef& fd = m_impl->def().fields[static_cast<size_t>(f)];
+    if (m_state == State::Edit || m_state == State::Insert)
+        return storedAsString(fd, m_impl->edit[static_cast<size_t>(f)]);
+    if (!m_hasRow)
+        return {};
+    loadRow();
+    return storedAsString(fd, m_impl->row[static_cast<size_t>(f)]);
+}
+
+std::int64_t Table::asInteger(const std::string& field) const
+{
+    checkActive("read");
+    const int f = m_impl->fieldOrThrow(field);
+    const FieldDef& fd = m_impl->def().fields[static_cast<size_t>(f)];
+    if (m_state == State::Edit || m_state == State::Insert)
+        return storedAsInteger(fd, m_impl->edit[static_cast<size_t>(f)], m_impl->label());
+    if (!m_hasRow)
+        return 0;
+    loadRow();
+    return storedAsInteger(fd, m_impl->row[static_cast<size_t>(f)], m_impl->label());
+}
+
+double Table::asFloat(const std::string& field) const
+{
+    checkActive("read");
+    const int f = m_impl->fieldOrThrow(field);
+    const FieldDef& fd = m_impl->def().fields[static_cast<size_t>(f)];
+    if (m_state == State::Edit || m_state == State::Insert)
+        return storedAsFloat(fd, m_impl->edit[static_cast<size_t>(f)], m_impl->label());
+    if (!m_hasRow)
+        return 0.0;
+    loadRow();
+    return storedAsFloat(fd, m_impl->row[static_cast<size_t>(f)], m_impl->label());
+}
+
+double Table::asCurrency(const std::string& field) const
+{
+    return std::round(asFloat(field) * 10000.0) / 10000.0;
+}
+
+double Table::asDateTime(const std::string& field) const
+{
+    checkActive("read");
+    const int f = m_impl->fieldOrThrow(field);
+    const FieldDef& fd = m_impl->def().fields[static_cast<size_t>(f)];
+    if (m_state == State::Edit || m_state == State::Insert)
+        return storedAsDateTime(fd, m_impl->edit[static_cast<size_t>(f)], m_impl->label());
+    if (!m_hasRow)
+        return 0.0;
+    loadRow();
+    return storedAsDateTime(fd, m_impl->row[static_cast<size_t>(f)], m_impl->label());
+}
+
+void Table::setValue(const std::string& field, const Value& value)
+{
+    checkActive("write to");
+    if (m_state != State::Edit && m_state != State::Insert)
+        m_impl->file->fail("Table is not in edit or insert mode");
+    const int f = m_impl->fieldOrThrow(field);
+    m_impl->edit[static_cast<size_t>(f)] = toStored(m_impl->def().fields[static_cast<size_t>(f)], value, m_impl->label());
+}
+
+void Table::append()
+{
+    checkActive("append to");
+    checkBrowseMode();
+    m_impl->edit.clear();
+    for (const auto& fd : m_impl->def().fields)
+        m_impl->edit.push_back(blankStored(fd));
+    m_state = State::Insert;
+}
+
+void Table::insert()
+{
+    append();
+}
+
+void Table::edit()
+{
+    checkActive("edit");
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    if (!m_hasRow)
+        m_impl->file->fail("Table is empty: there is no row to edit");
+    loadRow(true);
+    m_impl->edit = m_impl->row;
+    m_impl->original = m_impl->row;
+    m_state = State::Edit;
+}
+
+void Table::post()
+{
+    checkActive("post to");
+    if (m_state != State::Edit && m_state != State::Insert)
+        return;
+    auto& impl = *m_impl;
+    const size_t n = impl.def().fields.size();
+    std::string sql;
+    if (m_state == State::Insert) {
+        sql = "INSERT INTO data(";
+        std::string marks;
+        for (size_t i = 0; i < n; ++i) {
+            sql += (i ? ", " : "") + columnName(static_cast<int>(i));
+            marks += i ? ", ?" : "?";
+        }
+        sql += ") VALUES(" + marks + ")";
+    } else {
+        sql = "UPDATE data SET ";
+        for (size_t i = 0; i < n; ++i)
+            sql += (i ? ", " : "") + columnName(static_cast<int>(i)) + " = ?";
+        sql += " WHERE rid = ?";
+    }
+    Statement& st = impl.file->prepare(sql);
+    int pos = 1;
+    for (const auto& v : impl.edit)
+        st.bind(pos++, v);
+    if (m_state == State::Edit)
+        st.bind(pos, Value{impl.rid});
+    try {
+        st.step();
+    } catch (const KeyViolation&) {
+        throw KeyViolation("Key violation.\nTable: " + impl.label());
+    } catch (const EngineError& e) {
+        throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
+    }
+    st.reset();
+
+    const bool wasInsert = m_state == State::Insert;
+    bool orderMoved = wasInsert;
+    if (!wasInsert) {
+        for (const auto& c : impl.order)
+            if (c.field >= 0 && impl.edit[static_cast<size_t>(c.field)] != impl.original[static_cast<size_t>(c.field)])
+                orderMoved = true;
+        if (!impl.filterField.empty()) {
+            const int f = impl.def().fieldIndex(impl.filterField);
+            if (f >= 0 && impl.edit[static_cast<size_t>(f)] != impl.original[static_cast<size_t>(f)])
+                orderMoved = true;
+        }
+    }
+    const bool aheadWasValid = impl.aheadValid();
+    impl.file->bumpGeneration();
+    if (wasInsert)
+        impl.rid = sqlite3_last_insert_rowid(impl.file->db());
+    // Rows read ahead are still right when only this row's non-key fields changed.
+    if (!orderMoved && aheadWasValid)
+        impl.aheadGeneration = impl.file->generation();
+    else
+        impl.dropAhead();
+    impl.row = std::move(impl.edit);
+    impl.edit.clear();
+    impl.rowGeneration = impl.file->generation();
+    m_state = State::Browse;
+    m_hasRow = true;
+    m_eof = m_bof = false;
+    if (m_afterPost)
+        m_afterPost(*this);
+}
+
+void Table::cancel()
+{
+    if (m_state == State::Edit || m_state == State::Insert) {
+        m_impl->edit.clear();
+        m_state = State::Browse;
+    }
+}
+
+void Table::deleteRow()
+{
+    checkActive("delete from");
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    cancel();
+    if (!m_hasRow)
+        m_impl->file->fail("Table is empty: there is no row to delete");
+    auto& impl = *m_impl;
+    const std::int64_t gone = impl.rid;
+    const Row goneRow = impl.row;
+    Statement& st = impl.file->prepare("DELETE FROM data WHERE rid = ?");
+    st.bind(1, Value{gone});
+    try {
+        st.step();
+    } catch (const EngineError& e) {
+        throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
+    }
+    st.reset();
+    impl.file->bumpGeneration();
+    impl.dropAhead();
+
+    const auto& o = impl.order;
+    auto rows = impl.query(afterKey(impl.def(), o, impl.keyOf(o, gone, goneRow), true), o, kFirstBatch);
+    if (!rows.empty()) {
+        impl.setCurrent(std::move(rows[0]));
+        impl.keepAhead(rows, 1);
+        m_eof = m_bof = false;
+        return;
+    }
+    const Order back = reversed(o);
+    rows = impl.query(afterKey(impl.def(), back, impl.keyOf(back, gone, goneRow), true), back, 1);
+    if (!rows.empty()) {
+        impl.setCurrent(std::move(rows[0]));
+        m_eof = true;
+        m_bof = false;
+        return;
+    }
+    m_hasRow = false;
+    m_eof = m_bof = true;
+}
+
+void Table::execOnFile(const char* sql)
+{
+    checkActive("use a transaction on");
+    m_impl->file->exec(sql);
+}
+
+Transaction::Transaction(Table& table) : m_table(table)
+{
+    m_table.execOnFile("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    if (m_done || !m_table.isOpen())
+        return;
+    try {
+        m_table.cancel();
+        m_table.execOnFile("ROLLBACK");
+        m_table.m_impl->file->bumpGeneration();
+        m_table.m_impl->dropAhead();
+    } catch (...) {
+    }
+}
+
+void Transaction::commit()
+{
+    m_table.execOnFile("COMMIT");
+    m_done = true;
+}
+
+}

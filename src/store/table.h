@@ -1,0 +1,142 @@
+// A table object: bound by alias (or folder) and table name, opened, walked in
+// the order of an index, searched by key and written row by row. Each posted row
+// is on disk at once; several objects on one file share one connection and see
+// each other's posts at the next move or read.
+#pragma once
+#include "table_def.h"
+#include "value.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace store {
+
+class Table {
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    Table();
+    Table(const std::string& database, const std::string& tableName);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    // Binding. The database is an alias name or a folder path. Changing either
+    // while open throws EngineError.
+    void setDatabase(const std::string& aliasOrFolder);
+    const std::string& database() const { return m_database; }
+    void setTableName(const std::string& name);
+    const std::string& tableName() const { return m_tableName; }
+    std::string folder() const;     // the folder the database resolves to
+    std::string filePath() const;   // the table's main file, matched without regard to case
+
+    bool exists() const;            // the main file is present
+    // Creates the table from the definition, replacing any table of that name.
+    // The definition's own name is ignored; the object's table name is used.
+    void createTable(const TableDef& def);
+    void emptyTable();              // rows go, layout stays; the table may be open or closed
+
+    void open();
+    void openExclusive();           // refused while another object holds the file
+    void close();                   // drops an unposted edit
+    bool isOpen() const { return m_state != State::Inactive; }
+    bool isExclusive() const { return m_exclusive; }
+    State state() const { return m_state; }
+    const TableDef& definition() const;
+    bool hasField(const std::string& field) const;
+
+    // Order: an index by name ("" = primary key, else append order) or a field list.
+    void setIndexName(const std::string& indexName);
+    const std::string& indexName() const { return m_indexName; }
+    void setIndexFieldNames(const std::string& fields);
+    void rebuildIndexes();          // exclusive open only
+
+    // Only rows whose field holds this value (text compared as stored).
+    void setFilter(const std::string& field, const Value& value);
+    void clearFilter();
+
+    std::int64_t recordCount();
+    bool isEmpty();
+
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    bool hasRow() const { return m_hasRow; }
+
+    // Searches in the order of the current index on its leading fields, one value
+    // per field. findKey moves to the first exact match (false: cursor unmoved);
+    // findNearest to the first row at or after the key (past the end: last row, eof).
+    bool findKey(const std::vector<Value>& key);
+    bool findNearest(const std::vector<Value>& key);
+
+    // Reads of the current row (or the row being edited). Unknown field: EngineError.
+    Value value(const std::string& field) const;
+    bool isNull(const std::string& field) const;
+    std::string asString(const std::string& field) const;
+    std::int64_t asInteger(const std::string& field) const;
+    double asFloat(const std::string& field) const;
+    double asCurrency(const std::string& field) const;
+    double asDateTime(const std::string& field) const;   // day count; empty reads 0
+
+    // Writes into the row being edited or appended; EngineError outside Edit/Insert.
+    // Text is cut to the field width; a text that is not a number for a number field
+    // raises EngineError.
+    void setValue(const std::string& field, const Value& value);
+    void setString(const std::string& field, const std::string& text) { setValue(field, text); }
+    void setInteger(const std::string& field, std::int64_t v) { setValue(field, v); }
+    void setFloat(const std::string& field, double v) { setValue(field, v); }
+    void setDateTime(const std::string& field, double days) { setValue(field, days); }
+    void clearField(const std::string& field) { setValue(field, Value{}); }
+
+    void append();        // a blank row to fill; posted in key order
+    void insert();        // same as append: rows take their place from the key
+    void edit();
+    void post();          // KeyViolation on a duplicate key, nothing written
+    void cancel();
+    void deleteRow();     // moves to the following row
+
+    // Rows are durable at post; kept so callers can say where they want a flush.
+    void flush() {}
+    void setAfterPost(std::function<void(Table&)> hook) { m_afterPost = std::move(hook); }
+
+    // Internal: the store drops the connection of a file it is about to move or delete.
+    void forceClose();
+
+private:
+    friend class Transaction;
+    struct Impl;
+    friend struct Impl;
+    void execOnFile(const char* sql);
+    void checkActive(const char* what) const;
+    void checkBrowseMode();
+    void loadRow(bool forceReload = false) const;
+
+    std::string m_database, m_tableName, m_indexName, m_indexFields;
+    State m_state = State::Inactive;
+    bool m_exclusive = false;
+    bool m_eof = true, m_bof = true, m_hasRow = false;
+    std::function<void(Table&)> m_afterPost;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Groups the writes of one table object into one unit: rolled back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Table& table);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Table& m_table;
+    bool m_done = false;
+};
+
+}

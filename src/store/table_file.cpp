@@ -1,0 +1,431 @@
+#include "table_file.h"
+#include "cursor_sql.h"
+#include "errors.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace store {
+
+namespace {
+// "PVN1" in the file header tells our table files from any other database.
+constexpr std::uint32_t kApplicationId = 0x50564E31;
+constexpr int kFormatVersion = 1;
+
+std::map<std::string, std::weak_ptr<TableFile>>& liveFiles()
+{
+    static std::map<std::string, std::weak_ptr<TableFile>> files;
+    return files;
+}
+
+const char* sqlType(FieldType t)
+{
+    switch (t) {
+    case FieldType::String: return "TEXT NOT NULL DEFAULT ''";
+    case FieldType::Float: return "REAL";
+    default: return "INTEGER";
+    }
+}
+
+void checkName(const std::string& name, const std::string& what, const std::string& label)
+{
+    bool ok = !name.empty();
+    for (unsigned char ch : name)
+        ok = ok && ch >= 0x20 && ch != 0x7f;
+    if (!ok)
+        throw EngineError("Invalid " + what + " name '" + name + "'.\nTable: " + label);
+}
+
+std::string serializeFields(const TableDef& def)
+{
+    std::string out;
+    for (const auto& f : def.fields)
+        out += f.name + "\t" + fieldTypeName(f.type) + "\t" + std::to_string(f.size) + "\n";
+    return out;
+}
+
+std::string serializeIndexes(const TableDef& def)
+{
+    std::string out;
+    for (const auto& ix : def.indexes) {
+        out += ix.name + "\t" + ix.fields + "\t" + (ix.primary ? "P" : "-") + (ix.unique ? "U" : "-")
+            + (ix.descending ? "D" : "-") + (ix.caseInsensitive ? "I" : "-") + "\t" + ix.descField + "\n";
+    }
+    return out;
+}
+
+std::vector<std::vector<std::string>> splitLines(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> cols;
+        size_t start = 0;
+        for (;;) {
+            size_t tab = line.find('\t', start);
+            cols.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        rows.push_back(cols);
+    }
+    return rows;
+}
+
+void execOn(sqlite3* db, const std::string& sql, const std::string& label)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = err ? err : "unknown error";
+        sqlite3_free(err);
+        throw EngineError(msg + ".\nTable: " + label);
+    }
+}
+
+void removeSidecars(const std::string& path)
+{
+    std::error_code ec;
+    fs::remove(path + "-wal", ec);
+    fs::remove(path + "-shm", ec);
+    fs::remove(path + "-journal", ec);
+}
+}
+
+std::string tableLabel(const std::string& path)
+{
+    return path;
+}
+
+// ---- Statement
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_st);
+}
+
+void Statement::bind(int pos, const Value& v)
+{
+    if (const auto* s = std::get_if<std::string>(&v))
+        sqlite3_bind_text(m_st, pos, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    else if (const auto* i = std::get_if<std::int64_t>(&v))
+        sqlite3_bind_int64(m_st, pos, *i);
+    else if (const auto* d = std::get_if<double>(&v))
+        sqlite3_bind_double(m_st, pos, *d);
+    else
+        sqlite3_bind_null(m_st, pos);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_st);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const int ext = sqlite3_extended_errcode(m_db);
+    const std::string msg = sqlite3_errmsg(m_db);
+    sqlite3_reset(m_st);
+    if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
+        throw KeyViolation("Key violation.");
+    throw EngineError(msg);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_st);
+    sqlite3_clear_bindings(m_st);
+}
+
+std::int64_t Statement::columnInt(int col) const
+{
+    return sqlite3_column_int64(m_st, col);
+}
+
+Value Statement::column(int col, FieldType type) const
+{
+    const int t = sqlite3_column_type(m_st, col);
+    if (type == FieldType::String) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, col));
+        return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(m_st, col)));
+    }
+    if (t == SQLITE_NULL)
+        return Value{};
+    if (type == FieldType::Float)
+        return sqlite3_column_double(m_st, col);
+    return static_cast<std::int64_t>(sqlite3_column_int64(m_st, col));
+}
+
+// ---- TableFile
+
+std::string TableFile::canonical(const std::string& path)
+{
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    return ec ? path : p.string();
+}
+
+bool TableFile::isOurs(const std::string& path, std::string* why)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (why)
+            *why = "Cannot open file";
+        return false;
+    }
+    unsigned char header[100] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (in.gcount() < static_cast<std::streamsize>(sizeof header)
+        || std::memcmp(header, "SQLite format 3", 16) != 0) {
+        if (why)
+            *why = "Not a table file";
+        return false;
+    }
+    const std::uint32_t appId = (std::uint32_t(header[68]) << 24) | (std::uint32_t(header[69]) << 16)
+        | (std::uint32_t(header[70]) << 8) | std::uint32_t(header[71]);
+    if (appId != kApplicationId) {
+        if (why)
+            *why = "Not a table file of this program";
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<TableFile> TableFile::live(const std::string& path)
+{
+    auto& files = liveFiles();
+    auto it = files.find(canonical(path));
+    if (it == files.end())
+        return nullptr;
+    return it->second.lock();
+}
+
+std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
+{
+    const std::string key = canonical(path);
+    if (auto existing = live(key))
+        return existing;
+    const std::string label = tableLabel(path);
+    if (!fs::exists(path))
+        throw EngineError("Table does not exist.\nTable: " + label);
+    std::string why;
+    // Checked before SQLite sees the file, so a foreign file is never written to.
+    if (!isOurs(path, &why))
+        throw EngineError(why + ".\nTable: " + label);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        throw EngineError(msg + ".\nTable: " + label);
+    }
+    std::shared_ptr<TableFile> file(new TableFile(path, db));
+    sqlite3_busy_timeout(db, 5000);
+    // WAL with NORMAL sync: a post is one WAL append, and it survives the process
+    // being killed right after; the last close folds the WAL back into the file.
+    file->exec("PRAGMA journal_mode=WAL");
+    file->exec("PRAGMA synchronous=NORMAL");
+    file->loadDefinition();
+    liveFiles()[key] = file;
+    return file;
+}
+
+void TableFile::create(const std::string& path, const TableDef& defIn)
+{
+    const std::string label = tableLabel(path);
+    TableDef def = defIn;
+    if (def.fields.empty())
+        throw EngineError("A table needs at least one field.\nTable: " + label);
+    for (size_t i = 0; i < def.fields.size(); ++i) {
+        checkName(def.fields[i].name, "field", label);
+        if (def.fields[i].name.find('\t') != std::string::npos)
+            throw EngineError("Invalid field name.\nTable: " + label);
+        for (size_t j = 0; j < i; ++j)
+            if (sameName(def.fields[i].name, def.fields[j].name))
+                throw EngineError("Duplicate field name '" + def.fields[i].name + "'.\nTable: " + label);
+        if (def.fields[i].type == FieldType::String && def.fields[i].size <= 0)
+            throw EngineError("Field '" + def.fields[i].name + "' needs a width.\nTable: " + label);
+    }
+    int primaries = 0;
+    for (const auto& ix : def.indexes) {
+        primaries += ix.primary ? 1 : 0;
+        if (!ix.primary)
+            checkName(ix.name, "index", label);
+        if (ix.name.find('\t') != std::string::npos || ix.fields.find('\t') != std::string::npos
+            || ix.descField.find('\t') != std::string::npos)
+            throw EngineError("Invalid index definition.\nTable: " + label);
+    }
+    if (primaries > 1)
+        throw EngineError("A table has one primary key.\nTable: " + label);
+
+    const fs::path target(path);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    if (!fs::is_directory(folder))
+        throw EngineError("Folder does not exist: " + folder.string() + ".\nTable: " + label);
+    // Built aside and renamed over the target, so a failed creation leaves the old file.
+    const std::string temp = (folder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
+    std::error_code ec;
+    fs::remove(temp, ec);
+    removeSidecars(temp);
+
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const std::string msg = db ? sqlite3_errmsg(db) : "cannot create";
+        sqlite3_close(db);
+        throw EngineError(msg + ".\nTable: " + label);
+    }
+    try {
+        execOn(db, "PRAGMA application_id=" + std::to_string(kApplicationId), label);
+        execOn(db, "PRAGMA user_version=" + std::to_string(kFormatVersion), label);
+        execOn(db, "BEGIN", label);
+        std::string sql = "CREATE TABLE data(rid INTEGER PRIMARY KEY";
+        for (size_t i = 0; i < def.fields.size(); ++i)
+            sql += std::string(", ") + columnName(static_cast<int>(i)) + " " + sqlType(def.fields[i].type);
+        sql += ")";
+        execOn(db, sql, label);
+        int n = 0;
+        for (const auto& ix : def.indexes) {
+            const Order cols = indexColumns(def, ix, label);
+            std::string idx = std::string("CREATE ") + (ix.primary || ix.unique ? "UNIQUE " : "") + "INDEX ix"
+                + std::to_string(n++) + " ON data(" + orderByClause(def, cols) + ")";
+            execOn(db, idx, label);
+        }
+        execOn(db, "CREATE TABLE meta(k TEXT PRIMARY KEY, v TEXT NOT NULL)", label);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO meta(k, v) VALUES(?, ?)", -1, &st, nullptr);
+        const std::pair<const char*, std::string> rows[] = {
+            {"fields", serializeFields(def)}, {"indexes", serializeIndexes(def)}};
+        for (const auto& [k, v] : rows) {
+            sqlite3_bind_text(st, 1, k, -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        execOn(db, "COMMIT", label);
+    } catch (...) {
+        sqlite3_close(db);
+        fs::remove(temp, ec);
+        removeSidecars(temp);
+        throw;
+    }
+    sqlite3_close(db);
+    removeSidecars(path);
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw EngineError("Cannot create table: " + ec.message() + ".\nTable: " + label);
+    }
+}
+
+void TableFile::settle(const std::string& path)
+{
+    if (auto file = live(path)) {
+        file->checkpoint();
+        return;
+    }
+    std::error_code ec;
+    if (!fs::exists(path + "-wal", ec) || !isOurs(path))
+        return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+TableFile::TableFile(std::string path, sqlite3* db) : m_path(std::move(path)), m_db(db) {}
+
+TableFile::~TableFile()
+{
+    m_statements.clear();
+    sqlite3_close(m_db);
+    auto& files = liveFiles();
+    auto it = files.find(canonical(m_path));
+    if (it != files.end() && it->second.expired())
+        files.erase(it);
+}
+
+void TableFile::loadDefinition()
+{
+    Statement& st = prepare("SELECT k, v FROM meta");
+    std::string fields, indexes;
+    while (st.step()) {
+        const auto k = std::get<std::string>(st.column(0, FieldType::String));
+        const auto v = std::get<std::string>(st.column(1, FieldType::String));
+        if (k == "fields")
+            fields = v;
+        else if (k == "indexes")
+            indexes = v;
+    }
+    st.reset();
+    m_def = TableDef{};
+    m_def.name = fs::path(m_path).stem().string();
+    for (const auto& cols : splitLines(fields)) {
+        FieldDef f;
+        if (cols.size() < 3 || !fieldTypeFromName(cols[1], f.type))
+            fail("Damaged table layout");
+        f.name = cols[0];
+        f.size = std::atoi(cols[2].c_str());
+        m_def.fields.push_back(f);
+    }
+    if (m_def.fields.empty())
+        fail("Damaged table layout");
+    for (const auto& cols : splitLines(indexes)) {
+        if (cols.size() < 4 || cols[2].size() < 4)
+            fail("Damaged table layout");
+        IndexDef ix;
+        ix.name = cols[0];
+        ix.fields = cols[1];
+        ix.primary = cols[2][0] == 'P';
+        ix.unique = cols[2][1] == 'U';
+        ix.descending = cols[2][2] == 'D';
+        ix.caseInsensitive = cols[2][3] == 'I';
+        ix.descField = cols[3];
+        m_def.indexes.push_back(ix);
+    }
+}
+
+Statement& TableFile::prepare(const std::string& sql)
+{
+    auto it = m_statements.find(sql);
+    if (it != m_statements.end()) {
+        it->second->reset();
+        return *it->second;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK)
+        failSqlite("Cannot read table");
+    auto owned = std::make_unique<Statement>(m_db, st);
+    Statement& ref = *owned;
+    m_statements.emplace(sql, std::move(owned));
+    return ref;
+}
+
+void TableFile::exec(const std::string& sql)
+{
+    execOn(m_db, sql, tableLabel(m_path));
+}
+
+void TableFile::checkpoint()
+{
+    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+void TableFile::fail(const std::string& what) const
+{
+    throw EngineError(what + ".\nTable: " + tableLabel(m_path));
+}
+
+void TableFile::failSqlite(const std::string& what) const
+{
+    throw EngineError(what + ": " + sqlite3_errmsg(m_db) + ".\nTable: " + tableLabel(m_path));
+}
+
+}

@@ -1,0 +1,200 @@
+#include "text_format.h"
+#include "value.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace store {
+
+namespace {
+std::string trimmed(const std::string& s)
+{
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+// Reads 1 or 2 (or, for the year, up to 4) digits at pos; false when there are none.
+bool readNumber(const std::string& s, size_t& pos, int maxDigits, int& out)
+{
+    int digits = 0;
+    out = 0;
+    while (pos < s.size() && digits < maxDigits && s[pos] >= '0' && s[pos] <= '9') {
+        out = out * 10 + (s[pos] - '0');
+        ++pos;
+        ++digits;
+    }
+    return digits > 0;
+}
+
+bool validDate(int y, int m, int d)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || m < 1 || m > 12 || d < 1)
+        return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+}
+
+std::optional<double> parseDateAt(const std::string& s, size_t& pos)
+{
+    int m, d, y;
+    if (!readNumber(s, pos, 2, m) || pos >= s.size() || s[pos++] != '/')
+        return std::nullopt;
+    if (!readNumber(s, pos, 2, d) || pos >= s.size() || s[pos++] != '/')
+        return std::nullopt;
+    if (!readNumber(s, pos, 4, y) || !validDate(y, m, d))
+        return std::nullopt;
+    return encodeDate(y, m, d);
+}
+
+std::optional<double> parseTimeAt(const std::string& s, size_t& pos)
+{
+    int h, mi, sec = 0;
+    if (!readNumber(s, pos, 2, h) || pos >= s.size() || s[pos++] != ':')
+        return std::nullopt;
+    if (!readNumber(s, pos, 2, mi))
+        return std::nullopt;
+    if (pos < s.size() && s[pos] == ':') {
+        ++pos;
+        if (!readNumber(s, pos, 2, sec))
+            return std::nullopt;
+    }
+    if (h > 23 || mi > 59 || sec > 59)
+        return std::nullopt;
+    return encodeTime(h, mi, sec);
+}
+}
+
+std::string formatDate(double days)
+{
+    const DateParts p = decodeDateTime(days);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.month, p.day, p.year);
+    return buf;
+}
+
+std::string formatTime(double days)
+{
+    const DateParts p = decodeDateTime(days);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", p.hour, p.minute, p.second);
+    return buf;
+}
+
+std::string formatDateTime(double days)
+{
+    return formatDate(days) + " " + formatTime(days);
+}
+
+std::string formatFloat(double value)
+{
+    if (std::isnan(value) || std::isinf(value))
+        return value > 0 ? "INF" : (value < 0 ? "-INF" : "NAN");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    if (std::strcmp(buf, "-0") == 0)
+        return "0";
+    return buf;
+}
+
+std::string formatFixed(double value, int decimals)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    if (buf[0] == '-') {
+        // "-0.00" reads as a loss that is not there.
+        bool allZero = true;
+        for (const char* p = buf + 1; *p; ++p)
+            if (*p >= '1' && *p <= '9')
+                allZero = false;
+        if (allZero)
+            return buf + 1;
+    }
+    return buf;
+}
+
+std::optional<double> parseDate(const std::string& text)
+{
+    const std::string s = trimmed(text);
+    size_t pos = 0;
+    auto d = parseDateAt(s, pos);
+    if (!d || pos != s.size())
+        return std::nullopt;
+    return d;
+}
+
+std::optional<double> parseTime(const std::string& text)
+{
+    const std::string s = trimmed(text);
+    size_t pos = 0;
+    auto t = parseTimeAt(s, pos);
+    if (!t || pos != s.size())
+        return std::nullopt;
+    return t;
+}
+
+std::optional<double> parseDateTime(const std::string& text)
+{
+    const std::string s = trimmed(text);
+    size_t pos = 0;
+    auto d = parseDateAt(s, pos);
+    if (!d)
+        return std::nullopt;
+    if (pos == s.size())
+        return d;
+    if (s[pos] != ' ')
+        return std::nullopt;
+    while (pos < s.size() && s[pos] == ' ')
+        ++pos;
+    auto t = parseTimeAt(s, pos);
+    if (!t || pos != s.size())
+        return std::nullopt;
+    return *d + *t;
+}
+
+std::optional<double> parseFloat(const std::string& text)
+{
+    const std::string s = trimmed(text);
+    if (s.empty())
+        return std::nullopt;
+    // Only plain decimal notation: strtod alone would take "inf", "0x1A" or "1e5".
+    size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9')
+            digits = true;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    return std::strtod(s.c_str(), nullptr);
+}
+
+std::optional<long long> parseInteger(const std::string& text)
+{
+    const std::string s = trimmed(text);
+    if (s.empty())
+        return std::nullopt;
+    size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i == s.size())
+        return std::nullopt;
+    for (size_t j = i; j < s.size(); ++j)
+        if (s[j] < '0' || s[j] > '9')
+            return std::nullopt;
+    errno = 0;
+    const long long v = std::strtoll(s.c_str(), nullptr, 10);
+    if (errno == ERANGE)
+        return std::nullopt;
+    return v;
+}
+
+}
