@@ -68,12 +68,22 @@ struct Table::Impl {
         return f;
     }
 
-    std::string selectList() const
+    // Built once per opening: every read and write names all columns.
+    std::string selectSql, insertSql, updateSql;
+
+    void prepareSql()
     {
-        std::string out = "rid";
-        for (size_t i = 0; i < def().fields.size(); ++i)
-            out += ", " + columnName(static_cast<int>(i));
-        return out;
+        const size_t n = def().fields.size();
+        std::string cols, marks, sets;
+        for (size_t i = 0; i < n; ++i) {
+            const std::string c = columnName(static_cast<int>(i));
+            cols += (i ? ", " : "") + c;
+            marks += i ? ", ?" : "?";
+            sets += (i ? ", " : "") + c + " = ?";
+        }
+        selectSql = "SELECT rid, " + cols + " FROM data WHERE ";
+        insertSql = "INSERT INTO data(" + cols + ") VALUES(" + marks + ")";
+        updateSql = "UPDATE data SET " + sets + " WHERE rid = ?";
     }
 
     std::string filterSql(std::vector<Value>& binds) const
@@ -117,7 +127,7 @@ struct Table::Impl {
         std::vector<Value> binds = p.binds;
         const std::string filter = filterSql(binds);
         const std::string orderBy = " ORDER BY " + orderByClause(def(), walk) + " LIMIT ?";
-        Statement& st = file->prepare("SELECT " + selectList() + " FROM data WHERE (" + p.sql + ")" + filter + orderBy);
+        Statement& st = file->prepare(selectSql + "(" + p.sql + ")" + filter + orderBy);
         int pos = 1;
         for (const auto& b : binds)
             st.bind(pos++, b);
@@ -126,8 +136,7 @@ struct Table::Impl {
         if (p.nullTail && out.size() < limit) {
             std::vector<Value> tailBinds;
             const std::string tailFilter = filterSql(tailBinds);
-            Statement& tail = file->prepare("SELECT " + selectList() + " FROM data WHERE " + columnName(walk[0].field)
-                                            + " IS NULL" + tailFilter + orderBy);
+            Statement& tail = file->prepare(selectSql + columnName(walk[0].field) + " IS NULL" + tailFilter + orderBy);
             pos = 1;
             for (const auto& b : tailBinds)
                 tail.bind(pos++, b);
@@ -171,7 +180,7 @@ struct Table::Impl {
 
     bool reloadCurrent()
     {
-        Statement& st = file->prepare("SELECT " + selectList() + " FROM data WHERE rid = ?");
+        Statement& st = file->prepare(selectSql + "rid = ?");
         st.bind(1, Value{rid});
         std::vector<FetchedRow> out;
         step(st, out, 1);
@@ -284,6 +293,7 @@ void Table::open()
         file->fail("Table is busy");
     m_impl->file = file;
     try {
+        m_impl->prepareSql();
         const IndexDef* ix = nullptr;
         if (!m_indexFields.empty()) {
             m_impl->order = fieldListOrder(file->def(), m_indexFields, m_impl->label());
@@ -699,23 +709,7 @@ void Table::post()
     if (m_state != State::Edit && m_state != State::Insert)
         return;
     auto& impl = *m_impl;
-    const size_t n = impl.def().fields.size();
-    std::string sql;
-    if (m_state == State::Insert) {
-        sql = "INSERT INTO data(";
-        std::string marks;
-        for (size_t i = 0; i < n; ++i) {
-            sql += (i ? ", " : "") + columnName(static_cast<int>(i));
-            marks += i ? ", ?" : "?";
-        }
-        sql += ") VALUES(" + marks + ")";
-    } else {
-        sql = "UPDATE data SET ";
-        for (size_t i = 0; i < n; ++i)
-            sql += (i ? ", " : "") + columnName(static_cast<int>(i)) + " = ?";
-        sql += " WHERE rid = ?";
-    }
-    Statement& st = impl.file->prepare(sql);
+    Statement& st = impl.file->prepare(m_state == State::Insert ? impl.insertSql : impl.updateSql);
     int pos = 1;
     for (const auto& v : impl.edit)
         st.bind(pos++, v);
