@@ -1,0 +1,209 @@
+// The engine side: aliases for the run, closing everything at once, names
+// matched without regard to case (on disk too), creating, emptying and testing
+// tables for existence, and exclusive opens.
+#include "store_test_support.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace storetest;
+using Keys = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+store::TableDef membersDef()
+{
+    using store::FieldType;
+    return {"Members",
+            {{"MemNo", FieldType::String, 10}, {"Name", FieldType::String, 20}},
+            {ix("", "memno;", Primary)}};
+}
+
+std::vector<Row> twoMembers()
+{
+    return {{{"MemNo", std::string("2")}, {"Name", std::string("Jones")}},
+            {{"MemNo", std::string("1")}, {"Name", std::string("Smith")}}};
+}
+
+// Table files (main files only) in the folder, names as on disk.
+Keys dbFiles(const std::string& folder)
+{
+    Keys out;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string ext = entry.path().extension().string();
+        for (auto& ch : ext)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (ext == ".db")
+            out.push_back(entry.path().filename().string());
+    }
+    return out;
+}
+
+class Engine : public StoreTest {};
+
+TEST_F(Engine, AliasesLiveForTheRun)
+{
+    auto& e = store::engine();
+    const std::string other = (m_folder / "other").string();
+    EXPECT_FALSE(e.hasAlias("Pavset1"));
+    EXPECT_EQ(e.aliasFolder("Pavset1"), "");
+
+    e.addAlias("Pavset1", folder());
+    EXPECT_TRUE(e.hasAlias("Pavset1"));
+    EXPECT_EQ(e.aliasFolder("Pavset1"), folder());
+    EXPECT_EQ(e.aliasDriver("Pavset1"), store::Driver::Paradox);
+
+    e.addAlias("Pavset1", other, store::Driver::Dbase);   // replaces
+    EXPECT_EQ(e.aliasFolder("Pavset1"), other);
+    EXPECT_EQ(e.aliasDriver("Pavset1"), store::Driver::Dbase);
+
+    e.deleteAlias("Pavset1");
+    EXPECT_FALSE(e.hasAlias("Pavset1"));
+    EXPECT_NO_THROW(e.deleteAlias("NeverAdded"));
+    EXPECT_THROW(e.addAlias("Empty", ""), store::EngineError);
+}
+
+TEST_F(Engine, AliasAndFolderReachTheSameFile)
+{
+    store::engine().addAlias("Pavset1", folder());
+    store::Table viaAlias("Pavset1", "Members");
+    viaAlias.createTable(membersDef());
+    EXPECT_TRUE(fs::equivalent(viaAlias.folder(), folder()));
+
+    store::Table viaFolder(folder(), "Members");
+    EXPECT_TRUE(viaFolder.exists());
+    viaAlias.open();
+    viaFolder.open();
+    appendRows(viaAlias, twoMembers());
+    EXPECT_EQ(column(viaFolder, "Name"), (Keys{"Smith", "Jones"}));
+    EXPECT_TRUE(fs::equivalent(viaAlias.filePath(), viaFolder.filePath()));
+}
+
+TEST_F(Engine, CloseAllClosesEveryTableAndDropsAliases)
+{
+    create("Members", membersDef());
+    store::engine().addAlias("Pavset1", folder());
+    store::Table a("Pavset1", "Members");
+    store::Table b(folder(), "Members");
+    a.open();
+    appendRows(a, twoMembers());
+    b.open();
+    ASSERT_TRUE(b.findKey({"1"}));
+    b.edit();
+    b.setString("Name", "Unposted");
+
+    store::engine().closeAll();
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_FALSE(b.isOpen());
+    EXPECT_FALSE(store::engine().hasAlias("Pavset1"));
+
+    // The edit was dropped; the folder-bound object opens again, the alias-bound one cannot.
+    b.open();
+    EXPECT_EQ(column(b, "Name"), (Keys{"Smith", "Jones"}));
+    EXPECT_THROW(a.open(), store::EngineError);
+}
+
+TEST_F(Engine, NamesMatchWithoutRegardToCase)
+{
+    create("RACE1", membersDef());
+    {
+        store::Table t(folder(), "RACE1");
+        t.open();
+        appendRows(t, twoMembers());
+    }
+    // Files come from elsewhere with their own spelling.
+    for (const auto& name : dbFiles(folder()))
+        fs::rename(m_folder / name, m_folder / "RACE1.DB");
+    ASSERT_EQ(dbFiles(folder()), Keys{"RACE1.DB"});
+    EXPECT_EQ(store::findFileNoCase(folder(), "race1.db"), (m_folder / "RACE1.DB").string());
+    EXPECT_EQ(store::findFileNoCase(folder(), "Nothing.db"), (m_folder / "Nothing.db").string());
+
+    store::Table t(folder(), "Race1");
+    EXPECT_TRUE(t.exists());
+    EXPECT_EQ(t.filePath(), (m_folder / "RACE1.DB").string());
+    t.open();
+    EXPECT_TRUE(t.hasField("NAME"));
+    EXPECT_EQ(column(t, "name"), (Keys{"Smith", "Jones"}));
+    ASSERT_TRUE(t.findKey({"2"}));
+    t.edit();
+    t.setString("nAmE", "Jonas");
+    t.post();
+    EXPECT_EQ(t.asString("NAME"), "Jonas");
+    t.close();
+
+    // Re-creating under another spelling replaces the file rather than adding one.
+    t.createTable(membersDef());
+    EXPECT_EQ(dbFiles(folder()).size(), 1u);
+    t.open();
+    EXPECT_TRUE(t.isEmpty());
+}
+
+TEST_F(Engine, CreateReplacesEmptyKeepsLayoutExistsIsTheFile)
+{
+    store::Table t(folder(), "Members");
+    EXPECT_FALSE(t.exists());
+    t.createTable(membersDef());
+    EXPECT_TRUE(t.exists());
+    t.open();
+    EXPECT_TRUE(t.isEmpty());
+    appendRows(t, twoMembers());
+    EXPECT_EQ(t.recordCount(), 2);
+    EXPECT_FALSE(t.isEmpty());
+
+    // Emptied while open: the same object goes on with the same layout.
+    store::Table other(folder(), "Members");
+    other.open();
+    t.emptyTable();
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_EQ(other.recordCount(), 0);
+    appendRows(t, twoMembers());
+    EXPECT_EQ(other.recordCount(), 2);
+    other.close();
+    t.close();
+
+    // Emptied while closed.
+    t.emptyTable();
+    t.open();
+    EXPECT_EQ(t.recordCount(), 0);
+    EXPECT_TRUE(t.hasField("Name"));
+    t.close();
+
+    // Created again with another layout: the old rows and fields are gone.
+    t.open();
+    appendRows(t, twoMembers());
+    t.close();
+    using store::FieldType;
+    t.createTable({"ignored", {{"Code", FieldType::Integer, 0}}, {}});
+    t.open();
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_TRUE(t.hasField("Code"));
+    EXPECT_FALSE(t.hasField("Name"));
+    t.close();
+
+    // Existence is the file alone, whatever it holds.
+    store::Table junk(folder(), "Junk");
+    std::ofstream(m_folder / "Junk.db") << "not a table";
+    EXPECT_TRUE(junk.exists());
+    fs::remove(m_folder / "Junk.db");
+    EXPECT_FALSE(junk.exists());
+}
+
+TEST_F(Engine, ExclusiveOpenRefusedWhileAnotherHoldsTheFile)
+{
+    create("Members", membersDef());
+    store::Table shared(folder(), "Members");
+    store::Table sole(folder(), "MEMBERS");
+    shared.open();
+    appendRows(shared, twoMembers());
+    EXPECT_THROW(sole.openExclusive(), store::EngineError);
+    EXPECT_FALSE(sole.isOpen());
+
+    shared.close();
+    sole.openExclusive();
+    EXPECT_TRUE(sole.isExclusive());
+    sole.rebuildIndexes();
+    EXPECT_EQ(column(sole, "MemNo"), (Keys{"1", "2"}));
+}
+
+}

@@ -1,0 +1,213 @@
+// Table files as users handle them: a row posted just before the process is
+// killed is there afterwards, a file that is not one of our tables is refused
+// and left as it was, and copies, moves and deletes from inside the program
+// let go of the file first.
+#include "store_test_support.h"
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace storetest;
+using Keys = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+store::TableDef membersDef()
+{
+    using store::FieldType;
+    return {"Members",
+            {{"MemNo", FieldType::String, 10}, {"Name", FieldType::String, 20}},
+            {ix("", "MemNo", Primary)}};
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+Keys folderEntries(const fs::path& folder)
+{
+    Keys out;
+    for (const auto& entry : fs::directory_iterator(folder))
+        out.push_back(entry.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A one-table SQLite database of some other program, page size 512: table X
+// (Name TEXT, Velocity REAL) with one row. Only the non-zero stretches are listed.
+std::string foreignDatabase()
+{
+    struct Stretch { std::size_t at; std::string_view bytes; };
+    const Stretch stretches[] = {
+        {0, std::string_view("\x53\x51\x4c\x69\x74\x65\x20\x66\x6f\x72\x6d\x61\x74\x20\x33\x00\x02\x00\x01\x01"
+                             "\x00\x40\x20\x20\x00\x00\x00\x02\x00\x00\x00\x02", 32)},
+        {43, std::string_view("\x01\x00\x00\x00\x04", 5)},
+        {59, std::string_view("\x01", 1)},
+        {95, std::string_view("\x02\x00\x2e\x63\x01\x0d\x00\x00\x00\x01\x01\xc8\x00\x01\xc8", 15)},
+        {456, std::string_view("\x36\x01\x06\x17\x0f\x0f\x01\x5d\x74\x61\x62\x6c\x65\x58\x58\x02\x43\x52\x45\x41"
+                               "\x54\x45\x20\x54\x41\x42\x4c\x45\x20\x58\x28\x4e\x61\x6d\x65\x20\x54\x45\x58\x54"
+                               "\x2c\x20\x56\x65\x6c\x6f\x63\x69\x74\x79\x20\x52\x45\x41\x4c\x29\x0d\x00\x00\x00"
+                               "\x01\x01\xe8\x00\x01\xe8", 66)},
+        {1000, std::string_view("\x16\x01\x03\x23\x07\x52\x61\x6e\x64\x20\x48\x6f\x6d\x69\x6e\x67\x40\x93\x4a", 19)},
+    };
+    std::string file(1024, '\0');
+    for (const auto& s : stretches)
+        file.replace(s.at, s.bytes.size(), s.bytes);
+    return file;
+}
+
+std::string randomBytes(std::size_t n)
+{
+    std::mt19937 gen(1899);
+    std::string out(n, '\0');
+    for (auto& ch : out)
+        ch = static_cast<char>(gen() & 0xff);
+    return out;
+}
+
+class Files : public StoreTest {};
+
+TEST_F(Files, PostedRowSurvivesAKillRightAfterThePost)
+{
+    create("Members", membersDef());
+    const std::string where = folder();
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Nothing of the test framework runs here: any failure is an exit code.
+        try {
+            store::Table t(where, "Members");
+            t.open();
+            t.append();
+            t.setString("MemNo", "17");
+            t.setString("Name", "Posted");
+            t.post();
+        } catch (...) {
+            _exit(3);
+        }
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    store::Table t(folder(), "Members");
+    t.open();
+    ASSERT_TRUE(t.findKey({"17"}));
+    EXPECT_EQ(t.asString("Name"), "Posted");
+}
+
+TEST_F(Files, ForeignFileIsRefusedAndLeftAsItWas)
+{
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        {"random bytes", randomBytes(4096)},
+        {"another program's database", foreignDatabase()},
+        {"empty file", ""},
+        {"text", "MemNo;Name\n17;Smith\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = m_folder / "X.db";
+        writeFile(file, c.bytes);
+        {
+            store::Table t(folder(), "X");
+            EXPECT_TRUE(t.exists());
+            try {
+                t.open();
+                ADD_FAILURE() << "opened";
+            } catch (const store::EngineError& e) {
+                EXPECT_TRUE(namesTable(e, "X")) << e.what();
+            }
+            EXPECT_FALSE(t.isOpen());
+            EXPECT_THROW(t.openExclusive(), store::EngineError);
+        }
+        store::engine().closeAll();
+        EXPECT_TRUE(readFile(file) == c.bytes) << "the file was changed";
+        EXPECT_EQ(folderEntries(m_folder.path()), Keys{"X.db"});
+        fs::remove(file);
+    }
+}
+
+TEST_F(Files, CopyOfAnOpenTableIsComplete)
+{
+    create("Members", membersDef());
+    store::Table t(folder(), "Members");
+    t.open();
+    std::vector<Row> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.push_back({{"MemNo", std::to_string(1000 + i)}, {"Name", std::string("Member")}});
+    appendRows(t, rows);
+
+    // The copy goes where the original's side files cannot follow.
+    const fs::path elsewhere = m_folder / "mail";
+    fs::create_directory(elsewhere);
+    store::copyTableFile(t.filePath(), (elsewhere / "Members.db").string());
+    EXPECT_TRUE(t.isOpen());
+    EXPECT_EQ(folderEntries(elsewhere), Keys{"Members.db"});
+
+    store::Table copy(elsewhere.string(), "Members");
+    copy.open();
+    EXPECT_EQ(copy.recordCount(), 200);
+    ASSERT_TRUE(copy.findKey({"1199"}));
+    EXPECT_EQ(copy.asString("Name"), "Member");
+
+    // The original goes on independently of the copy.
+    appendRows(t, {{{"MemNo", std::string("1")}}});
+    EXPECT_EQ(copy.recordCount(), 200);
+}
+
+TEST_F(Files, MoveAndDeleteCloseTheFileFirst)
+{
+    create("Members", membersDef());
+    store::Table a(folder(), "Members");
+    store::Table b(folder(), "members");
+    a.open();
+    appendRows(a, {{{"MemNo", std::string("1")}, {"Name", std::string("Smith")}}});
+    b.open();
+    b.first();
+    b.edit();
+    b.setString("Name", "Unposted");
+
+    const fs::path elsewhere = m_folder / "moved";
+    fs::create_directory(elsewhere);
+    const std::string from = a.filePath();
+    store::moveTableFile(from, (elsewhere / "Members.db").string());
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_FALSE(b.isOpen());
+    EXPECT_FALSE(fs::exists(from));
+    EXPECT_FALSE(a.exists());
+
+    store::Table moved(elsewhere.string(), "Members");
+    moved.open();
+    EXPECT_EQ(column(moved, "Name"), Keys{"Smith"});
+
+    EXPECT_TRUE(store::deleteTableFile(moved.filePath()));
+    EXPECT_FALSE(moved.isOpen());
+    EXPECT_FALSE(moved.exists());
+    EXPECT_TRUE(folderEntries(elsewhere).empty());
+
+    // The name is free again.
+    moved.createTable(membersDef());
+    moved.open();
+    EXPECT_TRUE(moved.isEmpty());
+}
+
+}

@@ -1,0 +1,112 @@
+#include "store_test_support.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace storetest {
+
+void StoreTest::create(const std::string& name, const store::TableDef& def)
+{
+    store::Table table(folder(), name);
+    table.createTable(def);
+}
+
+void appendRows(store::Table& table, const std::vector<Row>& rows)
+{
+    for (const auto& row : rows) {
+        table.append();
+        for (const auto& [field, value] : row)
+            table.setValue(field, value);
+        table.post();
+    }
+}
+
+std::vector<std::string> column(store::Table& table, const std::string& field)
+{
+    std::vector<std::string> out;
+    for (table.first(); !table.eof(); table.next())
+        out.push_back(table.asString(field));
+    return out;
+}
+
+std::vector<std::string> columnBackwards(store::Table& table, const std::string& field)
+{
+    std::vector<std::string> out;
+    for (table.last(); !table.bof(); table.prior())
+        out.push_back(table.asString(field));
+    return out;
+}
+
+std::string birdKey(const store::Table& table)
+{
+    return table.asString("MemNo") + "/" + table.asString("Letters");
+}
+
+std::vector<std::string> birdKeys(store::Table& table)
+{
+    std::vector<std::string> out;
+    for (table.first(); !table.eof(); table.next())
+        out.push_back(birdKey(table));
+    return out;
+}
+
+store::TableDef birdDef(std::vector<store::IndexDef> indexes)
+{
+    using store::FieldType;
+    return store::TableDef{"Birds",
+                           {{"MemNo", FieldType::String, 10},
+                            {"Letters", FieldType::String, 10},
+                            {"Velocity", FieldType::Float, 0},
+                            {"ClubName", FieldType::String, 30},
+                            {"Name", FieldType::String, 20},
+                            {"Position", FieldType::Integer, 0},
+                            {"Flown", FieldType::String, 1}},
+                           std::move(indexes)};
+}
+
+store::IndexDef ix(std::string name, std::string fields, unsigned options, std::string descField)
+{
+    store::IndexDef def;
+    def.name = std::move(name);
+    def.fields = std::move(fields);
+    def.primary = options & Primary;
+    def.unique = options & Unique;
+    def.descending = (options & Descending) || !descField.empty();
+    def.descField = std::move(descField);
+    def.caseInsensitive = options & CaseInsensitive;
+    return def;
+}
+
+store::IndexDef birdPrimary()
+{
+    return ix("", "MemNo;Letters;", Primary | Unique);
+}
+
+std::vector<Row> birdRows()
+{
+    auto bird = [](const char* memNo, const char* letters, double velocity, const char* club,
+                   const char* name, std::int64_t position, const char* flown) {
+        Row row{{"MemNo", std::string(memNo)},   {"Letters", std::string(letters)},
+                {"Velocity", velocity},          {"ClubName", std::string(club)},
+                {"Name", std::string(name)},     {"Position", position}};
+        if (*flown)
+            row.emplace_back("Flown", std::string(flown));
+        return row;
+    };
+    return {bird("10", "A", 1350.25, "Alpha", "adams2", 10, "Y"),
+            bird("2", "B", 999.0, "Rand", "Clark", 2, "N"),
+            bird("10", "B", 1300.0, "rand", "Adams", 1, "Y"),
+            bird("1", "C", 1100.0, "Alpha", "brown", 30, ""),
+            bird("2", "A", 1200.5, "Rand", "smith", 3, "Y")};
+}
+
+bool namesTable(const std::exception& error, const std::string& tableName)
+{
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    return lower(error.what()).find(lower(tableName)) != std::string::npos;
+}
+
+}

@@ -1,0 +1,105 @@
+// The fixed text forms of dates, times and numbers, and their strict parses.
+#include "store/text_format.h"
+#include "store/value.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using store::encodeDate;
+using store::encodeTime;
+
+const double march7 = encodeDate(2026, 3, 7);
+
+TEST(TextFormat, Formats)
+{
+    struct Case { const char* what; std::string got, want; };
+    const Case cases[] = {
+        {"date", store::formatDate(march7), "03/07/2026"},
+        {"date ignores the time", store::formatDate(march7 + 0.75), "03/07/2026"},
+        {"day zero", store::formatDate(0), "12/30/1899"},
+        {"time", store::formatTime(encodeTime(14, 5, 9)), "14:05:09"},
+        {"time of a date-time", store::formatTime(march7 + encodeTime(6, 0, 1)), "06:00:01"},
+        {"midnight", store::formatTime(march7), "00:00:00"},
+        {"last second", store::formatTime(encodeTime(23, 59, 59)), "23:59:59"},
+        {"date-time", store::formatDateTime(march7 + encodeTime(14, 5, 9)), "03/07/2026 14:05:09"},
+        {"float with a fraction", store::formatFloat(12.5), "12.5"},
+        {"whole float", store::formatFloat(1000), "1000"},
+        {"binary fraction shown short", store::formatFloat(0.1), "0.1"},
+        {"negative float", store::formatFloat(-3.25), "-3.25"},
+        {"zero", store::formatFloat(0), "0"},
+        {"fifteen digits", store::formatFloat(1234.56789012345), "1234.56789012345"},
+        {"fixed pads", store::formatFixed(1234.5, 4), "1234.5000"},
+        {"fixed rounds", store::formatFixed(2.71828, 2), "2.72"},
+        {"fixed, no decimals", store::formatFixed(41.6, 0), "42"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.got, c.want);
+    }
+}
+
+TEST(TextFormat, ParsesAreStrict)
+{
+    struct Case { const char* what; std::optional<double> got, want; };
+    const Case cases[] = {
+        {"date", store::parseDate("03/07/2026"), march7},
+        {"date without leading zeros", store::parseDate("3/7/2026"), march7},
+        {"date is month first", store::parseDate("12/01/2026"), encodeDate(2026, 12, 1)},
+        {"no month 13", store::parseDate("13/01/2026"), std::nullopt},
+        {"no 30 February", store::parseDate("02/30/2026"), std::nullopt},
+        {"other date form", store::parseDate("2026-03-07"), std::nullopt},
+        {"date with trailing text", store::parseDate("03/07/2026x"), std::nullopt},
+        {"empty date", store::parseDate(""), std::nullopt},
+        {"time", store::parseTime("14:05:09"), encodeTime(14, 5, 9)},
+        {"time without seconds", store::parseTime("14:05"), encodeTime(14, 5, 0)},
+        {"no hour 25", store::parseTime("25:00:00"), std::nullopt},
+        {"no minute 60", store::parseTime("10:60:00"), std::nullopt},
+        {"not a time", store::parseTime("ten past two"), std::nullopt},
+        {"date-time", store::parseDateTime("03/07/2026 14:05:09"), march7 + encodeTime(14, 5, 9)},
+        {"float", store::parseFloat("12.5"), 12.5},
+        {"negative whole", store::parseFloat("-3"), -3.0},
+        {"blanks around", store::parseFloat(" 7 "), 7.0},
+        {"comma is no decimal point", store::parseFloat("12,5"), std::nullopt},
+        {"trailing text", store::parseFloat("12.5km"), std::nullopt},
+        {"empty float", store::parseFloat(""), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.got.has_value(), c.want.has_value());
+        if (c.want) {
+            EXPECT_NEAR(*c.got, *c.want, 1e-9);
+        }
+    }
+}
+
+TEST(TextFormat, ParseInteger)
+{
+    struct Case { const char* text; std::optional<long long> want; };
+    const Case cases[] = {
+        {"42", 42}, {"-7", -7}, {"0", 0}, {"4.2", std::nullopt}, {"", std::nullopt},
+        {"12a", std::nullopt}, {"9223372036854775808", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(store::parseInteger(c.text), c.want);
+    }
+}
+
+TEST(TextFormat, RoundTrips)
+{
+    for (double days : {0.0, march7, march7 + encodeTime(23, 59, 59), encodeDate(1850, 6, 15)}) {
+        SCOPED_TRACE(days);
+        const auto back = store::parseDateTime(store::formatDateTime(days));
+        ASSERT_TRUE(back);
+        EXPECT_NEAR(*back, days, 1e-9);
+    }
+    for (double v : {12.5, 0.1, -3.25, 1e10, 1234.56789012345}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(store::parseFloat(store::formatFloat(v)), v);
+    }
+}
+
+}
