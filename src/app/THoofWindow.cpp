@@ -1,0 +1,317 @@
+#include "THoofWindow.h"
+
+#include "TOrgWindow.h"
+#include "level_registry.h"
+#include "platform/paths.h"
+#include "store/engine.h"
+#include "ui/aqua_focus.h"
+#include "ui/button_label.h"
+#include "ui/file_lists.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/modal.h"
+#include "ui/shared_values.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+
+namespace {
+
+const ui::LevelInfo& club = ui::levelInfo(ui::Level::Club);
+const ui::LevelInfo& division = ui::levelInfo(ui::Level::Division);
+const ui::LevelInfo& federation = ui::levelInfo(ui::Level::Federation);
+const ui::LevelInfo& combine = ui::levelInfo(ui::Level::Combine);
+
+const QColor maroon(128, 0, 0);
+
+}
+
+THoofWindow::THoofWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("HoofWindow"));
+    setWindowTitle(QStringLiteral("Main Pavorin Window"));
+    buildControls();
+    ui::shared().bindOrganisationName(Label3);
+    ui::runGuarded([this] { FormCreate(); });
+}
+
+THoofWindow::~THoofWindow() = default;
+
+void THoofWindow::buildControls()
+{
+    auto* grid = new QGridLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Pavorin"), this);
+    QFont big = heading->font();
+    big.setPointSize(big.pointSize() * 2);
+    big.setBold(true);
+    heading->setFont(big);
+    grid->addWidget(heading, 0, 0, 1, 2);
+
+    for (const auto& level : ui::levels) {
+        const auto i = static_cast<std::size_t>(level.level);
+        auto* add = new ui::ButtonLabel(QString::fromUtf8(level.addCaption), this);
+        add->setObjectName(QString::fromUtf8(level.addLabelName));
+        add->setToolTip(QString::fromUtf8(level.addHint));
+        add->setHighlight(maroon, Qt::red);
+        auto* list = new QComboBox(this);
+        list->setObjectName(QString::fromUtf8(level.listName));
+        list->setMinimumWidth(260);
+        list->installEventFilter(this);
+        grid->addWidget(add, static_cast<int>(i) + 1, 0);
+        grid->addWidget(list, static_cast<int>(i) + 1, 1);
+        m_addLabels[i] = add;
+        m_lists[i] = list;
+        connect(list, &QComboBox::activated, this, ui::guard([this, list] { BitBtn1Click(list); }));
+    }
+    ClubLable = m_addLabels[0];
+    DivLable = m_addLabels[1];
+    FedLable = m_addLabels[2];
+    CombineLable = m_addLabels[3];
+    ClubCombo = m_lists[0];
+    SecCombo = m_lists[1];
+    FedCombo = m_lists[2];
+    ComCombo = m_lists[3];
+    connect(ClubLable, &ui::ButtonLabel::clicked, this, ui::guard([this] { ClubLableClick(); }));
+    connect(DivLable, &ui::ButtonLabel::clicked, this, ui::guard([this] { DivLableClick(); }));
+    connect(FedLable, &ui::ButtonLabel::clicked, this, ui::guard([this] { FedLableClick(); }));
+    connect(CombineLable, &ui::ButtonLabel::clicked, this, ui::guard([this] { CombineLableClick(); }));
+
+    Label1 = new QLabel(QStringLiteral("Click on the wording to add Organisations"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    grid->addWidget(Label1, 5, 0, 1, 2);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    grid->addWidget(ComboBox1, 6, 1);
+    connect(ComboBox1, &QComboBox::activated, this, ui::guard([this] { ComboBox1Click(); }));
+
+    HoofExitButton = new ui::ButtonLabel(QStringLiteral("Exit Program"), this);
+    HoofExitButton->setObjectName(QStringLiteral("HoofExitButton"));
+    HoofExitButton->setHighlight(maroon, Qt::red);
+    grid->addWidget(HoofExitButton, 7, 0);
+    connect(HoofExitButton, &ui::ButtonLabel::clicked, this, ui::guard([this] { HoofExitButtonClick(); }));
+
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->hide();
+    grid->addWidget(Label4, 8, 0, 1, 2);
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->hide();
+    DirectoryListBox1 = new ui::FolderList(this);
+    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->hide();
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->hide();
+
+    ui::installAquaFocus(this);
+}
+
+void THoofWindow::FormCreate()
+{
+    // Aliases are the run's own; any an earlier run left behind go before anything opens.
+    for (const char* alias : {app::organisationAlias, "Pavset2", "Basset"}) {
+        if (store::engine().hasAlias(alias)) {
+            store::engine().deleteAlias(alias);
+            store::engine().saveConfiguration();
+        }
+    }
+    // Numbers and dates in widgets follow fixed formats, not the desktop's; the text
+    // formats of the tables are fixed in store/text_format.h.
+    QLocale::setDefault(QLocale::c());
+    const QString current = QDir::currentPath();
+    DirectoryListBox1->setFolder(current);
+    app::createMissingRegistries(Table1, current.toStdString());
+}
+
+void THoofWindow::FormShow()
+{
+    auto& shared = ui::shared();
+    shared.setOrganisationName(ui::SharedValues::noName);
+    ComboBox1->clear();
+    ComboBox1->addItems({QStringLiteral("Canada"), QStringLiteral("South Africa")});
+    ComboBox1->setCurrentIndex(1);
+    shared.countryIndex = 1;
+    shared.baseFolder = DirectoryListBox1->folder().toStdString();
+    for (const auto& level : ui::levels) {
+        app::openRegistry(Table1, shared.baseFolder, level);
+        const auto migration = app::migrateOlderLayout(Table1, Table2, shared.baseFolder, level, *m_mover);
+        if (!migration.refusedEntry.empty()) {
+            ui::messages().info(QStringLiteral("Cannot move file %1").arg(QString::fromStdString(migration.refusedEntry)));
+            return;
+        }
+        fillLevel(level);
+    }
+}
+
+void THoofWindow::fillLevel(const ui::LevelInfo& level)
+{
+    QComboBox* list = listOf(level);
+    list->clear();
+    for (const auto& name : app::registryNames(Table1))
+        list->addItem(QString::fromStdString(name));
+    // Showing the first entry opens nothing: only a pick does.
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+void THoofWindow::ClubLableClick() { addOrganisation(club); }
+void THoofWindow::DivLableClick() { addOrganisation(division); }
+void THoofWindow::FedLableClick() { addOrganisation(federation); }
+void THoofWindow::CombineLableClick() { addOrganisation(combine); }
+
+void THoofWindow::addOrganisation(const ui::LevelInfo& level)
+{
+    if (optionWindowOnScreen())
+        return;
+    {
+        TOrgWindow dialog(this);
+        ui::showModal(dialog);
+    }
+    auto& shared = ui::shared();
+    if (shared.noNameChosen())
+        return;
+    const std::string name = shared.organisationName();
+    app::openRegistry(Table1, shared.baseFolder, level);
+    if (app::addOrganisation(Table1, shared.baseFolder, level, name) == app::AddOutcome::AlreadyUsed) {
+        ui::messages().info(QStringLiteral("Organisation name already used"));
+        return;
+    }
+    QComboBox* list = listOf(level);
+    list->addItem(QString::fromStdString(name));
+    list->setCurrentIndex(list->count() - 1);
+}
+
+void THoofWindow::ClubComboKeyPress() { keyTyped(club); }
+void THoofWindow::SecComboKeyPress() { keyTyped(division); }
+void THoofWindow::FedComboKeyPress() { keyTyped(federation); }
+void THoofWindow::ComComboKeyPress() { keyTyped(combine); }
+
+void THoofWindow::keyTyped(const ui::LevelInfo& level)
+{
+    ui::messages().info(QString::fromUtf8(level.keyMessage));
+}
+
+void THoofWindow::ComboBox1Click() { ui::shared().countryIndex = ComboBox1->currentIndex(); }
+
+void THoofWindow::BitBtn1Click(QComboBox* sender)
+{
+    if (optionWindowOnScreen() || sender->currentText().isEmpty())
+        return;
+    const auto at = std::find(m_lists.begin(), m_lists.end(), sender);
+    if (at == m_lists.end())
+        return;
+    const auto& level = ui::levels[static_cast<std::size_t>(at - m_lists.begin())];
+    app::OrganisationOpening opening(*this, Table1);
+    if (opening.open(level, sender->currentText().toStdString()) == app::OpeningResult::Opened && m_optionWindow) {
+        m_optionWindow->show();
+        m_optionWindow->raise();
+        m_optionWindow->activateWindow();
+    }
+}
+
+void THoofWindow::HoofExitButtonClick() { close(); }
+
+void THoofWindow::FormClose()
+{
+    app::closeAndUnbind(Table2);
+    app::closeAndUnbind(Table1);
+    if (store::engine().hasAlias(app::organisationAlias)) {
+        store::engine().deleteAlias(app::organisationAlias);
+        store::engine().saveConfiguration();
+    }
+    // The end of the program: every other window goes with this one, without a question.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->close();
+    QApplication::quit();
+}
+
+void THoofWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    ui::runGuarded([this] { FormShow(); });
+}
+
+void THoofWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        ui::runGuarded([this] { FormClose(); });
+    }
+    event->accept();
+}
+
+bool THoofWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_optionWindow && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        followOptionWindow();
+        return false;
+    }
+    const auto at = std::find(m_lists.begin(), m_lists.end(), watched);
+    if (at == m_lists.end())
+        return false;
+    if (event->type() == QEvent::Wheel)
+        return true;   // scrolling over a list must not open an organisation
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->text().isEmpty())
+        return false;
+    ui::runGuarded([this, at] {
+        switch (at - m_lists.begin()) {
+        case 0: ClubComboKeyPress(); break;
+        case 1: SecComboKeyPress(); break;
+        case 2: FedComboKeyPress(); break;
+        default: ComComboKeyPress(); break;
+        }
+    });
+    return true;
+}
+
+void THoofWindow::setOptionWindow(QWidget* window)
+{
+    if (m_optionWindow)
+        m_optionWindow->removeEventFilter(this);
+    m_optionWindow = window;
+    if (window)
+        window->installEventFilter(this);
+    followOptionWindow();
+}
+
+bool THoofWindow::optionWindowOnScreen() const { return m_optionWindow && m_optionWindow->isVisible(); }
+
+void THoofWindow::followOptionWindow()
+{
+    const bool usable = !optionWindowOnScreen();
+    for (auto* label : m_addLabels)
+        label->setEnabled(usable);
+    for (auto* list : m_lists)
+        list->setEnabled(usable);
+}
+
+QComboBox* THoofWindow::listOf(const ui::LevelInfo& level) const
+{
+    return m_lists[static_cast<std::size_t>(level.level)];
+}
+
+void THoofWindow::showProgress(const QString& caption)
+{
+    Label4->setText(caption);
+    Label4->show();
+    Label4->repaint();
+}
+
+void THoofWindow::hideProgress()
+{
+    Label4->clear();
+    Label4->hide();
+}

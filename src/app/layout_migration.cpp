@@ -1,0 +1,100 @@
+#include "layout_migration.h"
+
+#include "level_registry.h"
+#include "organisation_name.h"
+#include "platform/paths.h"
+#include "store/engine.h"
+#include "store/errors.h"
+#include "store/table_def.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace app {
+
+namespace {
+
+const std::string fixListFile = "FixList.db";
+
+bool isTableFile(const std::string& path)
+{
+    const std::string ext = std::filesystem::path(path).extension().string();
+    return store::sameName(ext, ".db") && platform::fileExists(path);
+}
+
+std::string readOrganisationName(store::Table& work, const std::string& levelFolder)
+{
+    closeAndUnbind(work);
+    work.setDatabase(levelFolder);
+    work.setTableName("FixList");
+    work.open();
+    work.first();
+    const std::string name = work.hasRow() ? work.asString("OrgName") : std::string();
+    closeAndUnbind(work);
+    return name;
+}
+
+std::string trimmed(const std::string& text)
+{
+    return QString::fromStdString(text).trimmed().toStdString();
+}
+
+}
+
+platform::MoveOutcome FileSystemMover::move(const std::string& from, const std::string& to)
+{
+    if (!isTableFile(from))
+        return platform::moveEntry(from, to);
+    try {
+        store::moveTableFile(from, to);
+        return platform::MoveOutcome::Moved;
+    } catch (const store::EngineError&) {
+        return platform::moveEntry(from, to);
+    }
+}
+
+bool hasOlderLayout(store::Table& registry, const std::string& baseFolder, const ui::LevelInfo& level)
+{
+    const std::string levelFolder = platform::joinPath(baseFolder, level.folder);
+    return registry.isEmpty() && platform::fileExists(store::findFileNoCase(levelFolder, fixListFile));
+}
+
+MigrationResult migrateOlderLayout(store::Table& registry, store::Table& work, const std::string& baseFolder,
+                                   const ui::LevelInfo& level, EntryMover& mover)
+{
+    MigrationResult result;
+    if (!hasOlderLayout(registry, baseFolder, level))
+        return result;
+    const std::string levelFolder = platform::joinPath(baseFolder, level.folder);
+    result.organisation = readOrganisationName(work, levelFolder);
+    // A FixList without a usable name gives no folder to move into: the level is left as it is.
+    const std::string folderName = trimmed(result.organisation);
+    if (!isPlainFolderName(QString::fromStdString(folderName)))
+        return result;
+    const std::string target = platform::joinPath(levelFolder, folderName);
+    platform::makeFolders(target);
+
+    std::vector<std::string> entries = platform::folderEntries(levelFolder);
+    std::erase(entries, folderName);
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const std::string& e) { return !store::sameName(e, fixListFile); });
+    for (const auto& entry : entries) {
+        const std::string from = platform::joinPath(levelFolder, entry);
+        // A table's side files go with the table itself.
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec)))
+            continue;
+        const auto outcome = mover.move(from, platform::joinPath(target, entry));
+        if (outcome == platform::MoveOutcome::ReadOnly || outcome == platform::MoveOutcome::Failed) {
+            result.refusedEntry = from;
+            return result;
+        }
+    }
+    registry.append();
+    registry.setString("OrgName", result.organisation);
+    registry.post();
+    result.migrated = true;
+    return result;
+}
+
+}

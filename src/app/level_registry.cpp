@@ -1,0 +1,73 @@
+#include "level_registry.h"
+
+#include "platform/folders.h"
+#include "platform/paths.h"
+
+namespace app {
+
+store::TableDef levelRegistryLayout()
+{
+    store::TableDef def;
+    def.fields = {{"OrgName", store::FieldType::String, 30}};
+    store::IndexDef primary;
+    primary.fields = "OrgName";
+    primary.primary = true;
+    primary.unique = true;
+    def.indexes = {primary};
+    return def;
+}
+
+void closeAndUnbind(store::Table& table)
+{
+    table.close();
+    table.setDatabase("");
+    table.setTableName("");
+}
+
+void createMissingRegistries(store::Table& work, const std::string& baseFolder)
+{
+    closeAndUnbind(work);
+    work.setDatabase(baseFolder);
+    for (const auto& level : ui::levels) {
+        work.setTableName(level.registry);
+        if (!work.exists())
+            work.createTable(levelRegistryLayout());
+    }
+    closeAndUnbind(work);
+}
+
+void openRegistry(store::Table& table, const std::string& baseFolder, const ui::LevelInfo& level)
+{
+    closeAndUnbind(table);
+    table.setDatabase(baseFolder);
+    table.setTableName(level.registry);
+    table.setIndexName("");
+    table.open();
+}
+
+std::vector<std::string> registryNames(store::Table& registry)
+{
+    std::vector<std::string> names;
+    for (registry.first(); !registry.eof(); registry.next())
+        names.push_back(registry.asString("OrgName"));
+    return names;
+}
+
+std::string organisationFolder(const std::string& baseFolder, const ui::LevelInfo& level, const std::string& name)
+{
+    return platform::joinPath(baseFolder, level.folder, name);
+}
+
+AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder, const ui::LevelInfo& level,
+                           const std::string& name)
+{
+    platform::makeFolders(organisationFolder(baseFolder, level, name));
+    if (registry.findKey({name}))
+        return AddOutcome::AlreadyUsed;
+    registry.append();
+    registry.setString("OrgName", name);
+    registry.post();
+    return AddOutcome::Added;
+}
+
+}

@@ -1,0 +1,39 @@
+// The four `LevelRegistry` tables in the base folder: one row per organisation of
+// a level, keyed by its name, and the folder each organisation gets. Rows are only
+// ever appended: an organisation is neither renamed nor removed here.
+#pragma once
+#include "store/table.h"
+#include "ui/levels.h"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+store::TableDef levelRegistryLayout();
+
+// Creates each registry that does not exist yet, in level order, through the work
+// table (closed and unbound afterwards). An existing registry is not touched.
+void createMissingRegistries(store::Table& work, const std::string& baseFolder);
+
+// Binds the table to the level's registry in the base folder, in key order, and opens it.
+void openRegistry(store::Table& table, const std::string& baseFolder, const ui::LevelInfo& level);
+
+// Closes the table and clears its binding.
+void closeAndUnbind(store::Table& table);
+
+// Every name of an open registry, in key order.
+std::vector<std::string> registryNames(store::Table& registry);
+
+// base folder / level folder / name.
+std::string organisationFolder(const std::string& baseFolder, const ui::LevelInfo& level, const std::string& name);
+
+enum class AddOutcome { Added, AlreadyUsed };
+
+// Makes the organisation's folder (with the level folder) whether or not the name
+// is new, then appends the registry row when the name is not there yet. The
+// registry must be open on the level.
+AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder, const ui::LevelInfo& level,
+                           const std::string& name);
+
+}

@@ -1,0 +1,125 @@
+#include "window_registry.h"
+
+#include "THoofWindow.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+template <class T>
+std::function<QWidget*()> maker()
+{
+    return [] { return new T; };
+}
+
+WindowRegistry* current = nullptr;
+
+}
+
+const std::vector<PersistentWindow>& persistentWindows()
+{
+    static const std::vector<PersistentWindow> order{
+        {"THoofWindow", maker<THoofWindow>()},
+        {"TMemberListWindow", {}},
+        {"TUPRResultWindow", {}},
+        {"TPrintDetailwindow", {}},
+        {"TTransferCalcWindow", {}},
+        {"TCheckValueWindow", {}},
+        {"TPCTransferWindow", {}},
+        {"TTipesTLoadWindow", {}},
+        {"TElectronChooseWindow", {}},
+        {"TDistanceCalcWindow", {}},
+        {"TRaceAddWindow", {}},
+        {"TRaceResultWindow", {}},
+        {"TResultWindow", {}},
+        {"TSchemeMenuWindow", {}},
+        {"TMemberWindow", {}},
+        {"TSchemeCreateWindow", {}},
+        {"TBirdRegisterWindow", {}},
+        {"TNewRacePointWindow", {}},
+        {"TPlaceNumberWindow", {}},
+        {"TBasketReport", {}},
+        {"TResultTransferWindow", {}},
+        {"TPrintWindow", {}},
+        {"TQRListForm", {}},
+        {"TClubResultWindow", {}},
+        {"TRaceNomSelectWindow", {}},
+        {"TClubAResultWindow", {}},
+        {"TResultAWindow", {}},
+        {"TDistanceDrukWindow", {}},
+        {"TMemberPrintWindow", {}},
+        {"TClearDataWindow", {}},
+        {"TRaceSchemeSelectWindow", {}},
+        {"TVasteOpsitWindow", {}},
+        {"TBRegisterPrint", {}},
+        {"TSchemeNorWindow", {}},
+        {"TBestBirdWindow", {}},
+        {"TBBasketWindow", {}},
+        {"THoofOpsie", {}},
+        {"TPrintImportWindow", {}},
+        {"TBestBird1Window", {}},
+        {"TRaceCalc1Window", {}},
+        {"TRaceMultiWindow", {}},
+        {"TCertPrintWindow", {}},
+        {"TFileNameWindow", {}},
+        {"TSchemeCalcWindow", {}},
+        {"TCUYearWindow", {}},
+        {"TClubNameWindow", {}},
+        {"TClubSWindow", {}},
+        {"TSRegisterWindow", {}},
+        {"TDisUpdateWindow", {}},
+        {"TCertPrintBWindow", {}},
+        {"TRedevCalcWindow", {}},
+        {"TRedevClubWindow", {}},
+        {"TPrintRedevSum", {}},
+        {"TPrintRedevNom", {}},
+        {"TDisChangeWindow", {}},
+        {"TDeleteDisPointWindow", {}},
+        {"TTextWindow", {}},
+        {"TCorruptWindow", {}},
+        {"TFilesRegister", {}},
+        {"TCRPUWindow", {}},
+        {"TCUDataWindow", {}},
+        {"TDarkWindow", {}},
+        {"TFirstThreeWindow", {}},
+        {"TFilterResult", {}},
+        {"TPreRace", {}},
+    };
+    return order;
+}
+
+WindowRegistry::~WindowRegistry()
+{
+    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it)
+        delete *it;
+}
+
+void WindowRegistry::createAll()
+{
+    for (const auto& entry : persistentWindows()) {
+        const bool made = std::any_of(m_made.begin(), m_made.end(),
+                                      [&](const char* name) { return std::strcmp(name, entry.className) == 0; });
+        if (!entry.make || made)
+            continue;
+        QWidget* window = entry.make();
+        window->hide();
+        m_windows.push_back(window);
+        m_made.push_back(entry.className);
+    }
+}
+
+QWidget* WindowRegistry::find(const QString& objectName) const
+{
+    for (QWidget* w : m_windows)
+        if (w->objectName() == objectName)
+            return w;
+    return nullptr;
+}
+
+WindowRegistry* windows() { return current; }
+void setWindows(WindowRegistry* registry) { current = registry; }
+
+}

@@ -1,0 +1,70 @@
+#include "folders.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+bool folderExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool fileExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool makeFolders(const std::string& path)
+{
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return folderExists(path);
+}
+
+bool makeFolder(const std::string& path)
+{
+    std::error_code ec;
+    fs::create_directory(path, ec);
+    return folderExists(path);
+}
+
+std::vector<std::string> folderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+namespace {
+
+bool isReadOnly(const fs::path& path)
+{
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    return !ec && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+}
+
+MoveOutcome moveEntry(const std::string& from, const std::string& to)
+{
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (!ec)
+        return MoveOutcome::Moved;
+    if (isReadOnly(from))
+        return MoveOutcome::ReadOnly;
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::overwrite_existing, ec);
+    return ec ? MoveOutcome::Failed : MoveOutcome::Copied;
+}
+
+}

@@ -1,0 +1,33 @@
+// Folder work on the file system itself: making folders, listing every entry and
+// moving an entry the way the older layout's conversion needs (rename first, copy
+// when a rename is refused). Failures come back as results, never as exceptions.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace platform {
+
+bool folderExists(const std::string& path);
+bool fileExists(const std::string& path);
+
+// Makes the folder with any missing folder above it. True when it exists afterwards.
+bool makeFolders(const std::string& path);
+// Makes only the last folder of the path; false when the folder above is missing.
+bool makeFolder(const std::string& path);
+
+// Every entry of the folder, hidden ones included, without "." and "..", sorted by
+// name. Empty when the folder cannot be read.
+std::vector<std::string> folderEntries(const std::string& folder);
+
+enum class MoveOutcome {
+    Moved,      // renamed into place
+    Copied,     // the rename was refused; a copy is in place and the original stays
+    ReadOnly,   // the rename was refused and the entry is read-only: nothing done
+    Failed,     // neither rename nor copy worked
+};
+
+// Moves a file or folder (with everything in it) to `to`. A copy made after a
+// refused rename replaces what `to` already holds (an earlier, broken-off move).
+MoveOutcome moveEntry(const std::string& from, const std::string& to);
+
+}

@@ -1,0 +1,101 @@
+#include "paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr char separator = static_cast<char>(fs::path::preferred_separator);
+
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool sameNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::vector<std::string> splitParts(const std::string& rest)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : rest) {
+        if (isSeparator(c)) {
+            if (!part.empty())
+                parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty())
+        parts.push_back(part);
+    return parts;
+}
+
+}
+
+std::string joinPath(const std::string& a, const std::string& b)
+{
+    if (a.empty())
+        return b;
+    if (a.back() == separator)
+        return a + b;
+    return a + separator + b;
+}
+
+bool isWindowsPath(const std::string& path)
+{
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':'
+        && (path.size() == 2 || isSeparator(path[2]));
+}
+
+std::string driveFolder(char letter, const std::string& baseFolder)
+{
+    const std::string wanted = std::string("drive_") + lower(letter);
+    const std::string found = findEntryNoCase(baseFolder, wanted);
+    return joinPath(baseFolder, found.empty() ? wanted : found);
+}
+
+std::string fixedPath(const std::string& windowsPath, const std::string& baseFolder)
+{
+    if (!isWindowsPath(windowsPath))
+        return windowsPath;
+    std::string path = driveFolder(windowsPath[0], baseFolder);
+    bool matching = true;
+    for (const auto& part : splitParts(windowsPath.substr(2))) {
+        std::string onDisk;
+        if (matching) {
+            onDisk = findEntryNoCase(path, part);
+            matching = !onDisk.empty();
+        }
+        path = joinPath(path, matching ? onDisk : part);
+    }
+    return path;
+}
+
+std::string findEntryNoCase(const std::string& folder, const std::string& name)
+{
+    std::error_code ec;
+    if (name == "." || name == "..")
+        return name;
+    if (fs::exists(fs::path(folder) / name, ec))
+        return name;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (sameNoCase(entry, name))
+            return entry;
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,34 @@
+// Paths as the program builds them. Folders join with the native separator, and
+// the fixed Windows paths the program knows ("c:\Tipes", drive A:) live under the
+// base folder, one folder per drive letter, found without regard to case.
+#pragma once
+#include <string>
+
+namespace platform {
+
+// "a" + separator + "b"; no doubled separator when "a" already ends in one, and
+// "b" alone when "a" is empty. Never treats "b" as absolute.
+std::string joinPath(const std::string& a, const std::string& b);
+
+template <class... Rest>
+std::string joinPath(const std::string& a, const std::string& b, const Rest&... rest)
+{
+    return joinPath(joinPath(a, b), rest...);
+}
+
+// True for "X:", "X:\..." and "X:/..." with X a letter.
+bool isWindowsPath(const std::string& path);
+
+// The folder standing for drive X: "<baseFolder>/drive_x".
+std::string driveFolder(char letter, const std::string& baseFolder);
+
+// "X:\rest" -> "<baseFolder>/drive_x/rest". Each part of the path is matched
+// without regard to case against what is on disk; from the first part that
+// matches nothing on, the parts stay as written. Any other path comes back unchanged.
+std::string fixedPath(const std::string& windowsPath, const std::string& baseFolder);
+
+// The entry of `folder` named `name` without regard to case (ASCII), as it is
+// spelt on disk; the exact name when it exists, "" when nothing matches.
+std::string findEntryNoCase(const std::string& folder, const std::string& name);
+
+}

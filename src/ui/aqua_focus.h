@@ -1,0 +1,15 @@
+// The field that has the focus turns aqua and gets its own colour back when left.
+// Installed once per window; fields added later are covered by calling it again.
+#pragma once
+#include <QColor>
+
+class QWidget;
+
+namespace ui {
+
+inline QColor aqua() { return QColor(0, 255, 255); }
+
+// Covers every edit, combo box, spin box, list, grid and text area inside the window.
+void installAquaFocus(QWidget* window);
+
+}

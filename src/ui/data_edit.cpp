@@ -1,0 +1,44 @@
+#include "data_edit.h"
+
+#include "field_text.h"
+#include "guard.h"
+
+namespace ui {
+
+DataEdit::DataEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::editingFinished, this, guard([this] { writeBack(); }));
+}
+
+void DataEdit::bind(DataSource* source, const std::string& field)
+{
+    if (m_source)
+        m_source->disconnect(this);
+    m_source = source;
+    m_field = field;
+    connect(source, &DataSource::reloaded, this, guard([this] { showField(); }));
+    connect(source, &DataSource::currentChanged, this, guard([this] { showField(); }));
+    showField();
+}
+
+void DataEdit::showField()
+{
+    store::Table& table = m_source->table();
+    m_shown = table.isOpen() && (table.hasRow() || table.state() == store::Table::State::Insert)
+        ? fieldText(table, m_field)
+        : QString();
+    setText(m_shown);
+}
+
+void DataEdit::writeBack()
+{
+    if (!m_source || text() == m_shown)
+        return;
+    store::Table& table = m_source->table();
+    if (table.state() == store::Table::State::Browse)
+        table.edit();
+    setFieldText(table, m_field, text());
+    m_shown = text();
+}
+
+}

@@ -1,0 +1,61 @@
+// A grid over a table. It shows the chosen fields of every row in the table's
+// order and keeps its current row and the table's in step. When editable, a
+// changed cell is posted at once, Down on the last row opens a new row, and
+// Ctrl+Del deletes the current row after the grid's question.
+#pragma once
+#include "data_source.h"
+
+#include <QTableView>
+#include <functional>
+
+namespace store { class EngineError; }
+
+namespace ui {
+
+struct GridColumn {
+    std::string field;
+    QString title;   // empty: the field's name
+};
+
+class GridModel;
+
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    void bind(DataSource* source, std::vector<GridColumn> columns);
+    DataSource* source() const { return m_source; }
+
+    void setEditable(bool editable);
+    // Ctrl+Del asks this (Yes/No); with no question set, Ctrl+Del does nothing.
+    void setDeleteQuestion(const QString& question) { m_deleteQuestion = question; }
+    // A refused post (a duplicate key, text a number field cannot take): the edit is
+    // dropped and this is told. By default the error's message is shown.
+    void setPostFailed(std::function<void(const store::EngineError&)> handler);
+
+    int rowsShown() const;
+    QString cellText(int row, int column) const;
+    // Commits an edit still open in a cell, as leaving the grid would.
+    void commitOpenEdit();
+
+signals:
+    // A click on a cell, after the table has moved to its row.
+    void cellClicked(int row, int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void reload();
+    void followTable();
+    void deleteCurrentRow();
+
+    DataSource* m_source = nullptr;
+    GridModel* m_model = nullptr;
+    QString m_deleteQuestion;
+    bool m_following = false;
+};
+
+}

@@ -1,0 +1,25 @@
+#include "guard.h"
+
+#include "messages.h"
+
+namespace ui {
+
+void reportUncaught(const std::exception& error)
+{
+    messages().info(QString::fromStdString(error.what()));
+}
+
+bool runGuarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        reportUncaught(error);
+    } catch (...) {
+        messages().info(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+}

@@ -1,0 +1,33 @@
+// One user action at a time. An error of the table store that nothing caught ends
+// the action with its message in an information box, and the program runs on:
+// no exception ever reaches the Qt event loop.
+#pragma once
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace ui {
+
+// Shows the error's message as an information box.
+void reportUncaught(const std::exception& error);
+
+// Runs the action; false when an error ended it (its message has been shown).
+bool runGuarded(const std::function<void()>& action);
+
+// Wraps a handler for connect(): whatever the signal passes, the handler takes
+// what it can use, and runs guarded.
+template <class Handler>
+auto guard(Handler handler)
+{
+    return [handler](auto&&... args) mutable {
+        runGuarded([&] {
+            if constexpr (std::is_invocable_v<Handler&, decltype(args)...>)
+                handler(std::forward<decltype(args)>(args)...);
+            else
+                handler();
+        });
+    };
+}
+
+}

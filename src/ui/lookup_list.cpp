@@ -1,0 +1,56 @@
+#include "lookup_list.h"
+
+#include "guard.h"
+
+namespace ui {
+
+LookupList::LookupList(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, guard([this](int index) {
+        if (!m_source || index < 0)
+            return;
+        m_source->goToRow(index);
+        emit picked(key());
+    }));
+}
+
+void LookupList::bind(DataSource* source, const std::string& listField, const std::string& keyField)
+{
+    if (m_source)
+        m_source->disconnect(this);
+    m_source = source;
+    m_listField = listField;
+    m_keyField = keyField.empty() ? listField : keyField;
+    connect(source, &DataSource::reloaded, this, guard([this] { reload(); }));
+    reload();
+}
+
+void LookupList::reload()
+{
+    const QString keep = key();
+    clear();
+    m_keys.clear();
+    for (const auto& row : m_source->readRows({m_listField, m_keyField})) {
+        addItem(row.value(0));
+        m_keys << row.value(1);
+    }
+    setCurrentIndex(static_cast<int>(m_keys.indexOf(keep)));
+}
+
+QString LookupList::key() const
+{
+    const int i = currentIndex();
+    return i >= 0 && i < m_keys.size() ? m_keys[i] : QString();
+}
+
+bool LookupList::setKey(const QString& key)
+{
+    const int i = static_cast<int>(m_keys.indexOf(key));
+    setCurrentIndex(i);
+    if (i < 0 || !m_source)
+        return false;
+    m_source->goToRow(i);
+    return true;
+}
+
+}

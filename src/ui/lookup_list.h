@@ -1,0 +1,33 @@
+// A drop-down list of one field of a table's rows, in the table's order. Picking
+// an entry moves the table to that row, so the table's current row is the pick.
+#pragma once
+#include "data_source.h"
+
+#include <QComboBox>
+
+namespace ui {
+
+class LookupList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit LookupList(QWidget* parent = nullptr);
+
+    // Shows `listField`; the key of an entry is its `keyField` (default: the shown field).
+    void bind(DataSource* source, const std::string& listField, const std::string& keyField = {});
+    // The key of the entry shown; "" when none.
+    QString key() const;
+    // Shows the first entry with this key and moves the table there; false when absent.
+    bool setKey(const QString& key);
+
+signals:
+    void picked(const QString& key);
+
+private:
+    void reload();
+
+    DataSource* m_source = nullptr;
+    std::string m_listField, m_keyField;
+    QStringList m_keys;
+};
+
+}

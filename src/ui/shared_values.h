@@ -1,0 +1,45 @@
+// The few values every window reads: which organisation is open, where its tables
+// are, and the country whose provinces a new organisation gets. `OrganisationName`
+// lives in the main window's hidden `Label3` once that window binds it.
+#pragma once
+#include "levels.h"
+
+#include <QPointer>
+#include <string>
+
+class QLabel;
+
+namespace ui {
+
+class SharedValues {
+public:
+    // `OrganisationLevel`: "Club", "Divv", "Fedd", "Comb"; "" before the first opening.
+    std::string organisationLevel;
+    // `OrganisationFolder`: base folder / level folder / name; "" before the first opening.
+    std::string organisationFolder;
+    // `BaseFolder`: the folder the program started in; holds the registries.
+    std::string baseFolder;
+    // `CountryIndex`: 0 Canada, 1 South Africa.
+    int countryIndex = 1;
+
+    // `OrganisationName`: "YY" while no name is chosen.
+    std::string organisationName() const;
+    void setOrganisationName(const std::string& name);
+    bool noNameChosen() const { return organisationName() == noName; }
+    // From now on the label's caption holds the name (until the label goes).
+    void bindOrganisationName(QLabel* label);
+
+    // The open organisation's level; nullptr before the first opening.
+    const LevelInfo* level() const { return findLevel(organisationLevel); }
+
+    static constexpr const char* noName = "YY";
+
+private:
+    std::string m_name = noName;
+    QPointer<QLabel> m_nameLabel;
+};
+
+// The program's one set of shared values.
+SharedValues& shared();
+
+}
