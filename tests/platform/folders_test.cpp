@@ -1,0 +1,84 @@
+#include "platform/folders.h"
+#include "temp_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+TEST(FolderEntries, ListsHiddenEntriesSortedWithoutDots)
+{
+    testsupport::TempFolder folder;
+    std::ofstream(folder / "b.db") << "x";
+    std::ofstream(folder / ".hidden") << "x";
+    fs::create_directory(folder / "a");
+    EXPECT_EQ(platform::folderEntries(folder.str()), (std::vector<std::string>{".hidden", "a", "b.db"}));
+    EXPECT_TRUE(platform::folderEntries((folder / "missing").string()).empty());
+}
+
+TEST(MakeFolder, OnlyTheLastLevelUnlessAskedForAll)
+{
+    testsupport::TempFolder base;
+    EXPECT_FALSE(platform::makeFolder((base / "PavClub" / "Eagles").string()));
+    EXPECT_TRUE(platform::makeFolders((base / "PavClub" / "Eagles").string()));
+    EXPECT_TRUE(platform::makeFolder((base / "PavClub" / "Eagles").string()));   // existing is no error
+}
+
+TEST(MoveEntry, RenamesAFolderWithEverythingInIt)
+{
+    testsupport::TempFolder base;
+    fs::create_directories(base / "from" / "inner");
+    std::ofstream(base / "from" / "inner" / "t.db") << "rows";
+    EXPECT_EQ(platform::moveEntry((base / "from").string(), (base / "to").string()), platform::MoveOutcome::Moved);
+    EXPECT_FALSE(fs::exists(base / "from"));
+    EXPECT_TRUE(fs::exists(base / "to" / "inner" / "t.db"));
+}
+
+// A rename across file systems is refused by the system, which is the one refusal a
+// test can bring about even with every permission.
+class MoveAcrossFileSystems : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        struct stat shm{}, tmp{};
+        if (stat("/dev/shm", &shm) != 0 || stat(fs::temp_directory_path().c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev)
+            GTEST_SKIP() << "no second file system at hand";
+        char pattern[] = "/dev/shm/pavorin-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_other = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!m_other.empty()) {
+            fs::permissions(m_other, fs::perms::owner_all, fs::perm_options::add, ec);
+            fs::remove_all(m_other, ec);
+        }
+    }
+    fs::path m_other;
+    testsupport::TempFolder m_here;
+};
+
+TEST_F(MoveAcrossFileSystems, RefusedRenameCopiesAndLeavesTheOriginal)
+{
+    std::ofstream(m_other / "FixList.db") << "rows";
+    EXPECT_EQ(platform::moveEntry((m_other / "FixList.db").string(), (m_here / "FixList.db").string()),
+              platform::MoveOutcome::Copied);
+    EXPECT_TRUE(fs::exists(m_other / "FixList.db"));
+    std::ifstream copy(m_here / "FixList.db");
+    std::string text;
+    copy >> text;
+    EXPECT_EQ(text, "rows");
+}
+
+TEST_F(MoveAcrossFileSystems, RefusedRenameOfAReadOnlyEntryDoesNothing)
+{
+    std::ofstream(m_other / "locked.db") << "rows";
+    fs::permissions(m_other / "locked.db", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_EQ(platform::moveEntry((m_other / "locked.db").string(), (m_here / "locked.db").string()),
+              platform::MoveOutcome::ReadOnly);
+    EXPECT_FALSE(fs::exists(m_here / "locked.db"));
+}

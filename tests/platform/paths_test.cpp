@@ -1,0 +1,58 @@
+#include "platform/paths.h"
+#include "temp_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+TEST(JoinPath, Cases)
+{
+    struct Case { const char* what; std::string a, b, want; };
+    const Case cases[] = {
+        {"plain", "/base", "PavClub", "/base/PavClub"},
+        {"trailing separator", "/base/", "PavClub", "/base/PavClub"},
+        {"empty first", "", "PavClub", "PavClub"},
+        {"second is not taken as absolute", "/base", "/x", "/base//x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(platform::joinPath(c.a, c.b), c.want);
+    }
+    EXPECT_EQ(platform::joinPath("/base", "PavClub", "Eagles"), "/base/PavClub/Eagles");
+}
+
+TEST(FixedPath, DriveLettersLiveUnderTheBaseFolderWithoutRegardToCase)
+{
+    testsupport::TempFolder base;
+    fs::create_directories(base / "drive_c" / "APavorin");
+    fs::create_directories(base / "drive_c" / "Tipes");
+    std::ofstream(base / "drive_c" / "Tipes" / "Data.TXT") << "x";
+    const std::string b = base.str();
+
+    struct Case { const char* what; std::string windows, want; };
+    const Case cases[] = {
+        {"folder as spelt", "c:\\APavorin", b + "/drive_c/APavorin"},
+        {"other case, file that does not exist yet", "C:\\apavorin\\MembersList1.db",
+         b + "/drive_c/APavorin/MembersList1.db"},
+        {"file found in another case", "c:\\TIPES\\data.txt", b + "/drive_c/Tipes/Data.TXT"},
+        {"forward slashes too", "c:/tipes/DATA.txt", b + "/drive_c/Tipes/Data.TXT"},
+        {"a drive with nothing on it", "A:\\", b + "/drive_a"},
+        {"the drive alone", "a:", b + "/drive_a"},
+        {"missing parts stay as written", "c:\\New\\Sub", b + "/drive_c/New/Sub"},
+        {"not a Windows path", "relative\\path", "relative\\path"},
+        {"an absolute path of ours", "/var/data", "/var/data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(platform::fixedPath(c.windows, b), c.want);
+    }
+}
+
+TEST(FixedPath, DriveFolderMadeByHandInCapitalsIsFound)
+{
+    testsupport::TempFolder base;
+    fs::create_directories(base / "DRIVE_C" / "Uni");
+    EXPECT_EQ(platform::fixedPath("c:\\uni", base.str()), base.str() + "/DRIVE_C/Uni");
+}

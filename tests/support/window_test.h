@@ -1,0 +1,56 @@
+// Driving windows headless by their controls' object names: find a control, type
+// into it, click it, press a key on it; and scripting the modal dialogs a window
+// opens, one step per dialog, so no test waits on a loop.
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+class QDialog;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace testsupport {
+
+// The named control inside the window; fails the test when there is none.
+QWidget* control(const QWidget& window, const char* name);
+
+template <class T>
+T* control(const QWidget& window, const char* name)
+{
+    auto* typed = qobject_cast<T*>(control(window, name));
+    EXPECT_NE(typed, nullptr) << name << " is not of the expected kind";
+    return typed;
+}
+
+// Replaces the text of an edit (line edit or editable combo box) and leaves it, as a user would.
+void type(const QWidget& window, const char* name, const QString& text);
+// A left-button click on the control's middle: buttons, labels used as buttons, lists.
+void click(const QWidget& window, const char* name);
+// One key with its text, sent to the control.
+void pressKey(const QWidget& window, const char* name, Qt::Key key, const QString& text = {},
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Scripted modal dialogs: each dialog the code shows gets the next step. A dialog
+// with no step left fails the test and is rejected; steps never used fail it too.
+class ModalScript {
+public:
+    ModalScript();
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    ModalScript& then(std::function<void(QDialog&)> step);
+    int dialogsShown() const { return m_shown; }
+
+private:
+    std::deque<std::function<void(QDialog&)>> m_steps;
+    int m_shown = 0;
+};
+
+}
