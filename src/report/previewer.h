@@ -1,0 +1,47 @@
+// Where a report goes when it is previewed. On a display that is the modal
+// preview window; headless (the "offscreen" or "minimal" platform, as in tests)
+// it is a recorder that keeps every rendered report and opens nothing. A caller
+// may install its own previewer for a while with ScopedPreviewer.
+#pragma once
+#include "report/rendered.h"
+
+#include <vector>
+
+namespace report {
+
+class Previewer {
+public:
+    virtual ~Previewer() = default;
+    // Returns when the preview is closed.
+    virtual void preview(const RenderedReport& report) = 0;
+};
+
+// Keeps what was previewed, in order, for checks.
+class RecordingPreviewer : public Previewer {
+public:
+    void preview(const RenderedReport& report) override { m_reports.push_back(report); }
+    const std::vector<RenderedReport>& reports() const { return m_reports; }
+    const RenderedReport& last() const { return m_reports.back(); }
+    void clear() { m_reports.clear(); }
+
+private:
+    std::vector<RenderedReport> m_reports;
+};
+
+// The installed previewer, else the default for this platform.
+Previewer& currentPreviewer();
+// The recorder that headless runs fall back on when nothing is installed.
+RecordingPreviewer& headlessRecorder();
+
+class ScopedPreviewer {
+public:
+    explicit ScopedPreviewer(Previewer& previewer);
+    ~ScopedPreviewer();
+    ScopedPreviewer(const ScopedPreviewer&) = delete;
+    ScopedPreviewer& operator=(const ScopedPreviewer&) = delete;
+
+private:
+    Previewer* m_previous;
+};
+
+}
