@@ -57,17 +57,4 @@ const Element* Band::find(const std::string& name) const
     return const_cast<Band*>(this)->find(name);
 }
 
-const char* bandKindName(BandKind kind)
-{
-    switch (kind) {
-    case BandKind::PageHeader: return "page header";
-    case BandKind::Title: return "title";
-    case BandKind::ColumnHeader: return "column header";
-    case BandKind::Detail: return "detail";
-    case BandKind::Summary: return "summary";
-    case BandKind::PageFooter: return "page footer";
-    }
-    return "band";
-}
-
 }

@@ -71,6 +71,4 @@ struct Band {
     const Element* find(const std::string& name) const;
 };
 
-const char* bandKindName(BandKind kind);
-
 }
