@@ -66,11 +66,13 @@ MigrationResult migrateOlderLayout(store::Table& registry, store::Table& work, c
     if (!hasOlderLayout(registry, baseFolder, level))
         return result;
     const std::string levelFolder = platform::joinPath(baseFolder, level.folder);
-    result.organisation = readOrganisationName(work, levelFolder);
+    // The name is registered as the folder is named, without the blanks around it,
+    // so that picking it in the list opens that folder.
+    const std::string folderName = trimmed(readOrganisationName(work, levelFolder));
     // A FixList without a usable name gives no folder to move into: the level is left as it is.
-    const std::string folderName = trimmed(result.organisation);
     if (!isPlainFolderName(QString::fromStdString(folderName)))
         return result;
+    result.organisation = folderName;
     const std::string target = platform::joinPath(levelFolder, folderName);
     platform::makeFolders(target);
 

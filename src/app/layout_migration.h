@@ -1,6 +1,6 @@
 // The older layout kept one organisation directly in a level folder. Its entries
-// move into a folder of their own, named after FixList's OrgName, and the name is
-// registered. The registry row is written only once every entry has moved, and
+// move into a folder of their own, named after FixList's OrgName (blanks around it
+// dropped), and that name is registered. The registry row is written only once every entry has moved, and
 // FixList.db moves last, so a conversion that stops half-way runs again at the
 // next start instead of stranding files.
 #pragma once
@@ -27,7 +27,7 @@ public:
 
 struct MigrationResult {
     bool migrated = false;          // every entry moved and the row written
-    std::string organisation;       // FixList's OrgName, as registered
+    std::string organisation;       // FixList's OrgName without blanks around it, as registered
     std::string refusedEntry;       // the entry that stopped it; "" when none did
 };
 

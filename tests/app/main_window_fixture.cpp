@@ -1,0 +1,76 @@
+#include "main_window_fixture.h"
+
+#include "store/engine.h"
+#include "store/table.h"
+#include "ui/shared_values.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+
+void MainWindowTest::SetUp()
+{
+    m_oldCurrent = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(m_base.str()));
+    ui::shared() = ui::SharedValues{};
+}
+
+void MainWindowTest::TearDown()
+{
+    m_window.reset();
+    store::engine().closeAll();
+    ui::shared() = ui::SharedValues{};
+    QDir::setCurrent(m_oldCurrent);
+}
+
+THoofWindow& MainWindowTest::start(app::EntryMover* mover)
+{
+    m_window.reset();
+    m_window = std::make_unique<THoofWindow>();
+    m_window->setEntryMover(mover);
+    m_window->show();
+    return *m_window;
+}
+
+void MainWindowTest::stop()
+{
+    m_window->close();
+    m_window.reset();
+}
+
+void MainWindowTest::add(const char* addLabel, const QString& name)
+{
+    modals.then([name](QDialog& dialog) {
+        testsupport::type(dialog, "OrgEdit", name);
+        testsupport::click(dialog, "BitBtn2");
+    });
+    testsupport::click(window(), addLabel);
+}
+
+void MainWindowTest::pick(const char* list, const QString& name)
+{
+    auto* combo = testsupport::control<QComboBox>(window(), list);
+    const int at = combo->findText(name);
+    ASSERT_GE(at, 0) << name.toStdString() << " is not listed";
+    combo->setCurrentIndex(at);
+    emit combo->activated(at);
+}
+
+QStringList MainWindowTest::listed(const char* list)
+{
+    auto* combo = testsupport::control<QComboBox>(window(), list);
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i)
+        names << combo->itemText(i);
+    return names;
+}
+
+std::vector<std::string> MainWindowTest::registry(const char* table)
+{
+    store::Table t(m_base.str(), table);
+    t.open();
+    std::vector<std::string> names;
+    for (t.first(); !t.eof(); t.next())
+        names.push_back(t.asString("OrgName"));
+    return names;
+}

@@ -1,0 +1,42 @@
+// A fresh base folder as the current folder, the message double and scripted
+// dialogs, and the main window started in it, as the program starts it.
+#pragma once
+#include "app/THoofWindow.h"
+#include "scripted_messages.h"
+#include "temp_folder.h"
+#include "window_test.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the main window (its creation step) and shows it (its showing step),
+    // with this mover for the older layout's entries when one is given.
+    THoofWindow& start(app::EntryMover* mover = nullptr);
+    THoofWindow& window() { return *m_window; }
+    // Ends the run of the window as closing it would, and forgets it.
+    void stop();
+
+    // Clicks the Add label; the dialog gets the name and "Accept Organisation".
+    void add(const char* addLabel, const QString& name);
+    // Picks the name in the level's list, as a user's pick does.
+    void pick(const char* list, const QString& name);
+
+    QStringList listed(const char* list);
+    // The names in a registry of the base folder, in key order.
+    std::vector<std::string> registry(const char* table);
+    std::filesystem::path base() const { return m_base.path(); }
+
+    testsupport::TempFolder m_base;
+    testsupport::ScriptedMessages messages;
+    testsupport::ModalScript modals;
+
+private:
+    std::unique_ptr<THoofWindow> m_window;
+    QString m_oldCurrent;
+};

@@ -1,0 +1,115 @@
+#include "main_window_fixture.h"
+
+#include "store/table.h"
+#include "ui/shared_values.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The older layout: one organisation's tables straight in the level folder.
+void writeOlderLayout(const fs::path& levelFolder, const std::string& orgName)
+{
+    fs::create_directories(levelFolder / "Races");
+    store::TableDef fixList;
+    fixList.fields = {{"OrgName", store::FieldType::String, 30}};
+    store::Table fix(levelFolder.string(), "FixList");
+    fix.createTable(fixList);
+    fix.open();
+    fix.append();
+    fix.setString("OrgName", orgName);
+    fix.post();
+    fix.close();
+    store::Table members(levelFolder.string(), "MembersList1");
+    members.createTable(fixList);
+    std::ofstream(levelFolder / "notes.txt") << "kept";
+    std::ofstream(levelFolder / ".hidden") << "kept";
+    std::ofstream(levelFolder / "Races" / "Race 1.db") << "kept";
+}
+
+std::vector<std::string> entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Refuses to move one entry, as a read-only file would be refused.
+class RefusingMover final : public app::EntryMover {
+public:
+    explicit RefusingMover(std::string refused) : m_refused(std::move(refused)) {}
+    platform::MoveOutcome move(const std::string& from, const std::string& to) override
+    {
+        if (fs::path(from).filename() == m_refused)
+            return platform::MoveOutcome::ReadOnly;
+        return m_real.move(from, to);
+    }
+
+private:
+    std::string m_refused;
+    app::FileSystemMover m_real;
+};
+
+}
+
+TEST_F(MainWindowTest, OlderLayoutMovesIntoAFolderOfItsOwn)
+{
+    writeOlderLayout(base() / "PavClub", "  Old Club ");
+    start();
+    const fs::path moved = base() / "PavClub" / "Old Club";
+    EXPECT_EQ(entries(base() / "PavClub"), std::vector<std::string>{"Old Club"});
+    EXPECT_EQ(entries(moved),
+              (std::vector<std::string>{".hidden", "FixList.db", "MembersList1.db", "Races", "notes.txt"}));
+    EXPECT_TRUE(fs::exists(moved / "Races" / "Race 1.db"));
+    // The name is registered as its folder is named, so the list opens that folder.
+    EXPECT_EQ(registry("Clubs"), std::vector<std::string>{"Old Club"});
+    EXPECT_EQ(listed("ClubCombo"), QStringList{"Old Club"});
+    for (const char* other : {"Sections", "Unions", "Combines"})
+        EXPECT_TRUE(registry(other).empty()) << other;
+    EXPECT_TRUE(messages.none());
+
+    store::Table fix(moved.string(), "FixList");
+    fix.open();
+    fix.first();
+    EXPECT_EQ(fix.asString("OrgName"), "  Old Club ");
+}
+
+TEST_F(MainWindowTest, OlderLayoutIsLeftAloneOnceTheLevelHasARow)
+{
+    start();
+    add("FedLable", "Highveld");
+    stop();
+    writeOlderLayout(base() / "PavFed", "Old Union");
+    start();
+    EXPECT_TRUE(fs::exists(base() / "PavFed" / "FixList.db"));
+    EXPECT_EQ(registry("Unions"), std::vector<std::string>{"Highveld"});
+    EXPECT_EQ(listed("FedCombo"), QStringList{"Highveld"});
+}
+
+TEST_F(MainWindowTest, RefusedMoveStopsTheStartAndIsRetriedAtTheNext)
+{
+    writeOlderLayout(base() / "PavDiv", "Old Section");
+    RefusingMover refusing("notes.txt");
+    start(&refusing);
+    const std::string levelFolder = ui::shared().baseFolder + "/PavDiv";
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Cannot move file " + levelFolder + "/notes.txt"});
+    // No row yet, and FixList.db still where the next start looks for it.
+    EXPECT_TRUE(registry("Sections").empty());
+    EXPECT_TRUE(listed("SecCombo").isEmpty());
+    EXPECT_TRUE(fs::exists(base() / "PavDiv" / "FixList.db"));
+    EXPECT_TRUE(fs::exists(base() / "PavDiv" / "notes.txt"));
+    stop();
+
+    messages.clear();
+    start();
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(registry("Sections"), std::vector<std::string>{"Old Section"});
+    EXPECT_EQ(entries(base() / "PavDiv"), std::vector<std::string>{"Old Section"});
+    EXPECT_TRUE(fs::exists(base() / "PavDiv" / "Old Section" / "notes.txt"));
+    EXPECT_TRUE(fs::exists(base() / "PavDiv" / "Old Section" / "FixList.db"));
+}

@@ -1,0 +1,53 @@
+#include "app/THoofWindow.h"
+#include "app/TSplashForm.h"
+#include "app/window_registry.h"
+#include "scripted_messages.h"
+#include "store/engine.h"
+#include "temp_folder.h"
+#include "ui/shared_values.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+TEST(WindowRegistry, MainWindowFirstOfSixtyFiveEachOnce)
+{
+    const auto& order = app::persistentWindows();
+    ASSERT_EQ(order.size(), 65u);
+    EXPECT_STREQ(order.front().className, "THoofWindow");
+    EXPECT_STREQ(order.back().className, "TPreRace");
+    std::set<std::string> names;
+    for (const auto& w : order)
+        names.insert(w.className);
+    EXPECT_EQ(names.size(), order.size());
+}
+
+TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
+{
+    testsupport::TempFolder base;
+    testsupport::ScriptedMessages messages;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(base.str()));
+    {
+        app::WindowRegistry registry;
+        registry.createAll();
+        registry.createAll();
+        ASSERT_EQ(registry.created().size(), 1u);
+        EXPECT_EQ(registry.created().front()->objectName(), "HoofWindow");
+        EXPECT_FALSE(registry.created().front()->isVisible());
+        EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
+        EXPECT_EQ(registry.find("HoofOpsie"), nullptr);
+    }
+    store::engine().closeAll();
+    ui::shared() = ui::SharedValues{};
+    QDir::setCurrent(old);
+    EXPECT_TRUE(messages.none());
+}
+
+TEST(SplashForm, ShowsOurPicture)
+{
+    TSplashForm splash;
+    EXPECT_EQ(splash.size(), QSize(480, 300));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
