@@ -11,6 +11,7 @@
 #include "report/text_file.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -106,6 +107,23 @@ TEST_F(SavedFiles, CsvQuotesEveryValueAndDoublesInnerQuotes)
         R"("","LOFTS THAT DID NOT MAKE THE BOARD","","","","")",
     };
     EXPECT_EQ(records, expected);
+}
+
+TEST_F(SavedFiles, DetailOfTwoLinesIsTwoTextLinesButOneRecord)
+{
+    renderSample(awkwardRows());
+    // A second line under the name, a little off the first line's grid, as designers place them.
+    m_report.band(report::BandKind::Detail).addField("DivT", {"DivNom"}, 60, 42);
+    m_report.element("NomT").top = 12;
+    const report::RenderedReport r = m_report.render(printMoment());
+
+    const QStringList lines = report::reportAsText(r).split(u'\n');
+    const qsizetype smith = lines.indexOf(QRegularExpression(QStringLiteral(".*J Smith.*A#1")));
+    ASSERT_GE(smith, 0);
+    EXPECT_EQ(lines[smith + 1].trimmed(), QStringLiteral("D1"));
+
+    EXPECT_TRUE(report::reportAsCsv(r).contains(
+        QStringLiteral(R"("1","J Smith","2020 ZA 12345","BB","1234.5000","A#1","D1")")));
 }
 
 TEST_F(SavedFiles, PdfReadsBackWithTheReportsTexts)
