@@ -147,7 +147,7 @@ TEST_F(SavedFiles, PdfReadsBackWithTheReportsTexts)
     EXPECT_FALSE(pages[1].contains(u"Kimberley"));
 }
 
-TEST_F(SavedFiles, PngShowsThePageAndWritesFail)
+TEST_F(SavedFiles, PngShowsThePage)
 {
     const report::RenderedReport r = renderSample(awkwardRows());
     const QImage image = report::pageImage(r, 0, 96);
@@ -164,7 +164,11 @@ TEST_F(SavedFiles, PngShowsThePageAndWritesFail)
     const QString png = QString::fromStdString(path("page.png"));
     report::writePng(r, 0, png, 150);
     EXPECT_EQ(QImage(png).width(), 1241);   // 794 units at 150 dpi
+}
 
+TEST_F(SavedFiles, AFileThatCannotBeWrittenIsReported)
+{
+    const report::RenderedReport r = renderSample(awkwardRows());
     const QString nowhere = QString::fromStdString(path("missing/folder/file"));
     for (auto format : {report::SaveFormat::Pdf, report::SaveFormat::Text, report::SaveFormat::Html,
                         report::SaveFormat::Csv})
