@@ -1,0 +1,125 @@
+#include "ui/aqua_focus.h"
+#include "ui/button_label.h"
+#include "ui/flag_label.h"
+#include "ui/saved_cursor.h"
+#include "ui/shared_values.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+TEST(SavedCursor, HourglassUntilTheRunEndsHoweverItEnds)
+{
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    try {
+        ui::SavedCursor outer;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            ui::SavedCursor inner;
+        }
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        throw std::runtime_error("run ends early");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(ButtonLabel, PressIsMouseDownAndPressWithReleaseOnItIsClick)
+{
+    ui::ButtonLabel label("Member/Flyer Register");
+    label.resize(200, 20);
+    QSignalSpy down(&label, &ui::ButtonLabel::mouseDown);
+    QSignalSpy clicked(&label, &ui::ButtonLabel::clicked);
+
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(down.count(), 1);
+    EXPECT_EQ(clicked.count(), 1);
+
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(500, 500));   // slid off
+    EXPECT_EQ(down.count(), 2);
+    EXPECT_EQ(clicked.count(), 1);
+
+    label.setEnabled(false);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(down.count(), 2);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(ButtonLabel, TurnsTheHoverColourUnderTheMouse)
+{
+    ui::ButtonLabel label("Distance");
+    label.setHighlight(QColor(128, 0, 0), Qt::red);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&label, &enter);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&label, &leave);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(128, 0, 0));
+}
+
+namespace {
+enum class Answer { Yes, No, Done };
+constexpr ui::FlagText<Answer> answerTexts[] = {{Answer::Yes, "Yes"}, {Answer::No, "No"}, {Answer::Done, "Done"}};
+}
+
+TEST(FlagLabel, NeverShownAndReadThroughItsTexts)
+{
+    QWidget window;
+    auto* flag = new ui::FlagLabel("Label7", &window);
+    window.show();
+    flag->show();
+    EXPECT_FALSE(flag->isVisible());
+    EXPECT_EQ(flag->objectName(), "Label7");
+
+    ui::TypedFlag answer(*flag, answerTexts);
+    EXPECT_EQ(answer.get(), std::nullopt);
+    answer.set(Answer::Done);
+    EXPECT_EQ(flag->value(), "Done");
+    EXPECT_EQ(answer.get(), Answer::Done);
+    flag->setValue("Maybe");   // a text another window wrote that this one does not know
+    EXPECT_EQ(answer.get(), std::nullopt);
+}
+
+TEST(AquaFocus, FocusedFieldTurnsAquaAndGetsItsColourBack)
+{
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    const QColor own = edit->palette().color(QPalette::Base);
+    ui::installAquaFocus(&window);
+    ui::installAquaFocus(&window);   // again, for fields added later: no harm to the others
+
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(edit, &in);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), ui::aqua());
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(edit, &out);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), own);
+}
+
+TEST(SharedValues, OrganisationNameLivesInTheBoundLabel)
+{
+    ui::SharedValues values;
+    EXPECT_EQ(values.organisationName(), "YY");
+    EXPECT_EQ(values.level(), nullptr);
+    {
+        QLabel label3;
+        values.bindOrganisationName(&label3);
+        EXPECT_EQ(label3.text(), "YY");
+        values.setOrganisationName("Kestrels");
+        EXPECT_EQ(label3.text(), "Kestrels");
+        label3.setText("Written by another window");
+        EXPECT_EQ(values.organisationName(), "Written by another window");
+    }
+    EXPECT_EQ(values.organisationName(), "Kestrels");   // the label is gone; the last name set remains
+    values.organisationLevel = "Fedd";
+    ASSERT_NE(values.level(), nullptr);
+    EXPECT_STREQ(values.level()->folder, "PavFed");
+    EXPECT_EQ(ui::levelField(*values.level(), "Position"), "FedPosition");
+}

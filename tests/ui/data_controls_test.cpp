@@ -1,0 +1,215 @@
+#include "scripted_messages.h"
+#include "store/errors.h"
+#include "store/table.h"
+#include "store/value.h"
+#include "temp_folder.h"
+#include "ui/data_edit.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h"
+#include "ui/field_text.h"
+#include "ui/lookup_list.h"
+#include "window_test.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small club list keyed by name, open in `clubs`, with the grid over it.
+class DataControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        store::TableDef def;
+        def.fields = {{"OrgName", store::FieldType::String, 30},
+                      {"ClubPoint", store::FieldType::Integer, 0},
+                      {"Joined", store::FieldType::Date, 0}};
+        store::IndexDef key;
+        key.fields = "OrgName";
+        key.primary = true;
+        def.indexes = {key};
+        clubs.setDatabase(folder.str());
+        clubs.setTableName("Clubs");
+        clubs.createTable(def);
+        clubs.open();
+        for (const auto& [name, point] : {std::pair{"Kestrels", 3}, {"Alpha", 1}, {"Eagles", 2}}) {
+            clubs.append();
+            clubs.setString("OrgName", name);
+            clubs.setInteger("ClubPoint", point);
+            clubs.post();
+        }
+        clubs.first();
+        grid.bind(&source, {{"OrgName", "Club Names"}, {"ClubPoint", {}}});
+    }
+
+    std::string current() { return clubs.asString("OrgName"); }
+    QStringList column0()
+    {
+        QStringList names;
+        for (int r = 0; r < grid.rowsShown(); ++r)
+            names << grid.cellText(r, 0);
+        return names;
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(&grid, &press);
+    }
+    void editCell(int row, int column, const QString& text)
+    {
+        grid.model()->setData(grid.model()->index(row, column), text, Qt::EditRole);
+    }
+
+    testsupport::TempFolder folder;
+    testsupport::ScriptedMessages messages;
+    store::Table clubs;
+    ui::DataSource source{clubs};
+    ui::DataGrid grid;
+};
+
+}
+
+TEST_F(DataControlsTest, GridShowsTheRowsInKeyOrderUnderItsTitles)
+{
+    EXPECT_EQ(column0(), (QStringList{"Alpha", "Eagles", "Kestrels"}));
+    EXPECT_EQ(grid.cellText(2, 1), "3");
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal), "Club Names");
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal), "ClubPoint");
+}
+
+TEST_F(DataControlsTest, GridAndTableStayOnOneRow)
+{
+    QSignalSpy clicked(&grid, &ui::DataGrid::cellClicked);
+    emit grid.clicked(grid.model()->index(2, 1));
+    EXPECT_EQ(current(), "Kestrels");
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 2);
+
+    grid.setCurrentIndex(grid.model()->index(1, 0));   // keyboard moves too
+    EXPECT_EQ(current(), "Eagles");
+
+    clubs.first();                                      // code moves the table
+    source.rowMoved();
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(current(), "Alpha");
+}
+
+TEST_F(DataControlsTest, EditedCellIsPostedAtOnce)
+{
+    grid.setEditable(true);
+    editCell(0, 0, "Zulu Lofts");
+    EXPECT_EQ(column0(), (QStringList{"Eagles", "Kestrels", "Zulu Lofts"}));
+    EXPECT_EQ(clubs.state(), store::Table::State::Browse);
+    EXPECT_TRUE(clubs.findKey({std::string("Zulu Lofts")}));
+    EXPECT_FALSE(clubs.findKey({std::string("Alpha")}));
+}
+
+TEST_F(DataControlsTest, RefusedPostDropsTheEditAndIsTold)
+{
+    grid.setEditable(true);
+    std::string told;
+    grid.setPostFailed([&](const store::EngineError& e) { told = dynamic_cast<const store::KeyViolation*>(&e) ? "key" : "other"; });
+    editCell(0, 0, "Eagles");
+    editCell(1, 1, "many");
+    EXPECT_EQ(told, "other");
+    EXPECT_EQ(column0(), (QStringList{"Alpha", "Eagles", "Kestrels"}));
+    EXPECT_EQ(grid.cellText(1, 1), "2");
+    EXPECT_EQ(clubs.recordCount(), 3);
+    EXPECT_EQ(clubs.state(), store::Table::State::Browse);
+
+    told.clear();
+    editCell(0, 0, "Eagles");
+    EXPECT_EQ(told, "key");
+}
+
+TEST_F(DataControlsTest, RefusedPostShowsTheMessageByDefault)
+{
+    grid.setEditable(true);
+    editCell(0, 0, "Eagles");
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(clubs.recordCount(), 3);
+}
+
+TEST_F(DataControlsTest, DownOnTheLastRowOpensANewRow)
+{
+    grid.setEditable(true);
+    grid.setCurrentIndex(grid.model()->index(2, 0));
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid.rowsShown(), 4);
+    EXPECT_EQ(clubs.recordCount(), 3);   // nothing written until a name is typed
+    editCell(3, 0, "Bluebirds");
+    EXPECT_EQ(column0(), (QStringList{"Alpha", "Bluebirds", "Eagles", "Kestrels"}));
+    EXPECT_EQ(clubs.recordCount(), 4);
+
+    grid.setCurrentIndex(grid.model()->index(3, 0));
+    key(Qt::Key_Down);
+    grid.setCurrentIndex(grid.model()->index(0, 0));   // left empty: the new row goes
+    EXPECT_EQ(grid.rowsShown(), 4);
+}
+
+TEST_F(DataControlsTest, CtrlDelDeletesAfterTheQuestion)
+{
+    grid.setDeleteQuestion("Delete record?");
+    grid.setCurrentIndex(grid.model()->index(1, 0));
+    messages.answer({false, true});
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(clubs.recordCount(), 3);
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(column0(), (QStringList{"Alpha", "Kestrels"}));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Delete record?", "Delete record?"}));
+}
+
+TEST_F(DataControlsTest, EditFollowsTheRowAndWritesIntoIt)
+{
+    ui::DataEdit edit;
+    edit.bind(&source, "ClubPoint");
+    emit grid.clicked(grid.model()->index(2, 0));
+    EXPECT_EQ(edit.text(), "3");
+
+    edit.setText("12");
+    emit edit.editingFinished();
+    EXPECT_EQ(clubs.state(), store::Table::State::Edit);
+    clubs.post();
+    EXPECT_EQ(clubs.asInteger("ClubPoint"), 12);
+
+    edit.setText("twelve");
+    emit edit.editingFinished();       // the store refuses: shown, the program runs on
+    EXPECT_EQ(messages.shown().size(), 1u);
+    clubs.cancel();
+}
+
+TEST_F(DataControlsTest, LookupListPickMovesTheTable)
+{
+    ui::LookupList list;
+    list.bind(&source, "OrgName", "ClubPoint");
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.itemText(1), "Eagles");
+    QSignalSpy picked(&list, &ui::LookupList::picked);
+    list.setCurrentIndex(2);
+    emit list.activated(2);
+    EXPECT_EQ(current(), "Kestrels");
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked[0][0].toString(), "3");
+    EXPECT_TRUE(list.setKey("1"));
+    EXPECT_EQ(current(), "Alpha");
+    EXPECT_FALSE(list.setKey("9"));
+}
+
+TEST_F(DataControlsTest, FieldTextUsesTheFixedFormats)
+{
+    clubs.first();
+    clubs.edit();
+    ui::setFieldText(clubs, "Joined", "03/07/2026");
+    clubs.post();
+    EXPECT_EQ(ui::fieldText(clubs, "Joined"), "03/07/2026");
+    EXPECT_DOUBLE_EQ(clubs.asDateTime("Joined"), store::encodeDate(2026, 3, 7));
+    clubs.next();
+    EXPECT_EQ(ui::fieldText(clubs, "Joined"), "");   // empty, not the zero date
+    clubs.edit();
+    EXPECT_THROW(ui::setFieldText(clubs, "Joined", "2026-03-07"), store::EngineError);
+    ui::setFieldText(clubs, "ClubPoint", "");
+    clubs.post();
+    EXPECT_TRUE(clubs.isNull("ClubPoint"));
+}
