@@ -116,6 +116,8 @@ private:
     void checkActive(const char* what) const;
     void checkBrowseMode();
     void loadRow(bool forceReload = false) const;
+    // The stored value of a field in the row being read or edited; nullptr when there is no row.
+    const Value* cell(const std::string& field, const FieldDef*& def) const;
 
     std::string m_database, m_tableName, m_indexName, m_indexFields;
     State m_state = State::Inactive;

@@ -1,0 +1,187 @@
+// The state behind a table object: its file, walk order, filter, current row,
+// edit buffer and the rows read ahead. Internal to the store.
+#pragma once
+#include "cursor_sql.h"
+#include "errors.h"
+#include "field_values.h"
+#include "table.h"
+#include "table_file.h"
+
+#include <deque>
+
+namespace store {
+
+struct FetchedRow {
+    std::int64_t rid;
+    Row row;
+};
+
+constexpr size_t kFirstBatch = 16;
+constexpr size_t kMaxBatch = 1024;
+
+struct Table::Impl {
+    std::shared_ptr<TableFile> file;
+    Order order;
+    std::string filterField;
+    Value filterValue;
+
+    std::int64_t rid = 0;
+    Row row;
+    std::uint64_t rowGeneration = 0;
+
+    Row edit;
+    Row original;
+
+    std::deque<FetchedRow> ahead;
+    std::uint64_t aheadGeneration = 0;
+    size_t batch = kFirstBatch;
+
+    const TableDef& def() const { return file->def(); }
+    std::string label() const { return tableLabel(file->path()); }
+
+    int fieldOrThrow(const std::string& name) const
+    {
+        const int f = def().fieldIndex(name);
+        if (f < 0)
+            throw EngineError("Field '" + name + "' not found.\nTable: " + label());
+        return f;
+    }
+
+    // Built once per opening: every read and write names all columns.
+    std::string selectSql, insertSql, updateSql;
+
+    void prepareSql()
+    {
+        const size_t n = def().fields.size();
+        std::string cols, marks, sets;
+        for (size_t i = 0; i < n; ++i) {
+            const std::string c = columnName(static_cast<int>(i));
+            cols += (i ? ", " : "") + c;
+            marks += i ? ", ?" : "?";
+            sets += (i ? ", " : "") + c + " = ?";
+        }
+        selectSql = "SELECT rid, " + cols + " FROM data WHERE ";
+        insertSql = "INSERT INTO data(" + cols + ") VALUES(" + marks + ")";
+        updateSql = "UPDATE data SET " + sets + " WHERE rid = ?";
+    }
+
+    std::string filterSql(std::vector<Value>& binds) const
+    {
+        if (filterField.empty())
+            return {};
+        const int f = fieldOrThrow(filterField);
+        const Value v = toStored(def().fields[static_cast<size_t>(f)], filterValue, label());
+        if (store::isEmpty(v))
+            return " AND " + columnName(f) + " IS NULL";
+        binds.push_back(v);
+        return " AND " + columnName(f) + " = ?";
+    }
+
+    Row readRow(const Statement& st) const
+    {
+        Row r;
+        r.reserve(def().fields.size());
+        for (size_t i = 0; i < def().fields.size(); ++i)
+            r.push_back(st.column(static_cast<int>(i) + 1, def().fields[i].type));
+        return r;
+    }
+
+    void step(Statement& st, std::vector<FetchedRow>& out, size_t limit) const
+    {
+        try {
+            while (out.size() < limit && st.step())
+                out.push_back({st.columnInt(0), readRow(st)});
+        } catch (const KeyViolation&) {
+            throw;
+        } catch (const EngineError& e) {
+            st.reset();
+            throw EngineError(std::string(e.what()) + ".\nTable: " + label());
+        }
+        st.reset();
+    }
+
+    std::vector<FetchedRow> query(const Predicate& p, const Order& walk, size_t limit) const
+    {
+        std::vector<FetchedRow> out;
+        std::vector<Value> binds = p.binds;
+        const std::string filter = filterSql(binds);
+        const std::string orderBy = " ORDER BY " + orderByClause(def(), walk) + " LIMIT ?";
+        Statement& st = file->prepare(selectSql + "(" + p.sql + ")" + filter + orderBy);
+        int pos = 1;
+        for (const auto& b : binds)
+            st.bind(pos++, b);
+        st.bind(pos, static_cast<std::int64_t>(limit));
+        step(st, out, limit);
+        if (p.nullTail && out.size() < limit) {
+            std::vector<Value> tailBinds;
+            const std::string tailFilter = filterSql(tailBinds);
+            Statement& tail = file->prepare(selectSql + columnName(walk[0].field) + " IS NULL" + tailFilter + orderBy);
+            pos = 1;
+            for (const auto& b : tailBinds)
+                tail.bind(pos++, b);
+            tail.bind(pos, static_cast<std::int64_t>(limit - out.size()));
+            step(tail, out, limit);
+        }
+        return out;
+    }
+
+    std::vector<Value> keyOf(const Order& o, std::int64_t id, const Row& r) const
+    {
+        std::vector<Value> key;
+        key.reserve(o.size());
+        for (const auto& c : o)
+            key.push_back(c.field < 0 ? Value{id} : r[static_cast<size_t>(c.field)]);
+        return key;
+    }
+
+    void setCurrent(FetchedRow&& fr)
+    {
+        rid = fr.rid;
+        row = std::move(fr.row);
+        rowGeneration = file->generation();
+    }
+
+    bool aheadValid() const { return !ahead.empty() && aheadGeneration == file->generation(); }
+
+    void dropAhead()
+    {
+        ahead.clear();
+        batch = kFirstBatch;
+    }
+
+    void keepAhead(std::vector<FetchedRow>& rows, size_t from)
+    {
+        ahead.clear();
+        for (size_t i = from; i < rows.size(); ++i)
+            ahead.push_back(std::move(rows[i]));
+        aheadGeneration = file->generation();
+    }
+
+    bool reloadCurrent()
+    {
+        Statement& st = file->prepare(selectSql + "rid = ?");
+        st.bind(1, Value{rid});
+        std::vector<FetchedRow> out;
+        step(st, out, 1);
+        if (out.empty())
+            return false;
+        setCurrent(std::move(out[0]));
+        return true;
+    }
+
+    std::vector<Value> searchKey(const std::vector<Value>& key) const
+    {
+        size_t fields = 0;
+        while (fields < order.size() && order[fields].field >= 0)
+            ++fields;
+        if (key.size() > fields || key.empty())
+            throw EngineError("Search key has " + std::to_string(key.size()) + " values for an order of "
+                              + std::to_string(fields) + " fields.\nTable: " + label());
+        std::vector<Value> out;
+        for (size_t i = 0; i < key.size(); ++i)
+            out.push_back(toStored(def().fields[static_cast<size_t>(order[i].field)], key[i], label()));
+        return out;
+    }
+};
+
+}
