@@ -266,14 +266,11 @@ bool THoofWindow::eventFilter(QObject* watched, QEvent* event)
         return true;   // scrolling over a list must not open an organisation
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->text().isEmpty())
         return false;
-    ui::runGuarded([this, at] {
-        switch (at - m_lists.begin()) {
-        case 0: ClubComboKeyPress(); break;
-        case 1: SecComboKeyPress(); break;
-        case 2: FedComboKeyPress(); break;
-        default: ComComboKeyPress(); break;
-        }
-    });
+    using KeyPress = void (THoofWindow::*)();
+    static constexpr std::array<KeyPress, 4> keyPress{&THoofWindow::ClubComboKeyPress, &THoofWindow::SecComboKeyPress,
+                                                      &THoofWindow::FedComboKeyPress, &THoofWindow::ComComboKeyPress};
+    const KeyPress handler = keyPress[static_cast<std::size_t>(at - m_lists.begin())];
+    ui::runGuarded([this, handler] { (this->*handler)(); });
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/guard.h"
 
+#include <stdexcept>
+
 namespace app {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -11,9 +13,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
-    bool handled = false;
-    ui::runGuarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    // Every event passes here, so no wrapper is built around it.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ui::reportUncaught(error);
+    } catch (...) {
+        ui::reportUncaught(std::runtime_error("Unknown error"));
+    }
+    return false;
 }
 
 }

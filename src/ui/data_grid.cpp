@@ -78,6 +78,10 @@ public:
 
     void reload()
     {
+        // A row being edited (through an edit on the same table) cannot be walked
+        // past; the rows shown stay until it is posted or cancelled.
+        if (!m_source.canWalk() && m_source.table().isOpen())
+            return;
         beginResetModel();
         m_newRow = false;
         m_rows = m_source.readRows(m_fields);
@@ -204,11 +208,10 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     if (!m_model || m_following || !current.isValid())
         return;
-    if (previous.isValid() && m_model->isNewRow(previous.row()) && current.row() != previous.row()) {
+    // A new row left without a name typed into it goes.
+    if (previous.isValid() && m_model->isNewRow(previous.row()) && current.row() != previous.row())
         m_model->dropNewRow();
-        return;
-    }
-    if (current.row() != previous.row() && !m_model->isNewRow(current.row())) {
+    if (current.row() != previous.row() && current.row() < m_model->postedRows()) {
         m_following = true;
         runGuarded([&] { m_source->goToRow(current.row()); });
         m_following = false;

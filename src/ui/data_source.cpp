@@ -6,15 +6,12 @@ namespace ui {
 
 DataSource::DataSource(store::Table& table, QObject* parent) : QObject(parent), m_table(table) {}
 
-bool DataSource::editing() const
-{
-    return m_table.state() == store::Table::State::Edit || m_table.state() == store::Table::State::Insert;
-}
+bool DataSource::canWalk() const { return m_table.state() == store::Table::State::Browse; }
 
 std::vector<QStringList> DataSource::readRows(const std::vector<std::string>& fields)
 {
     std::vector<QStringList> rows;
-    if (!m_table.isOpen() || editing())
+    if (!canWalk())
         return rows;
     const int current = currentRow();
     for (m_table.first(); !m_table.eof(); m_table.next()) {
@@ -51,7 +48,7 @@ bool DataSource::goToRow(int row)
 
 int DataSource::currentRow()
 {
-    if (!m_table.isOpen() || editing() || !m_table.hasRow())
+    if (!canWalk() || !m_table.hasRow())
         return -1;
     // No bookmarks in the store: the row is found again by its values. Rows that are
     // alike in every field are alike to the user too, so the first of them will do.

@@ -16,6 +16,8 @@ class DataSource : public QObject {
 public:
     explicit DataSource(store::Table& table, QObject* parent = nullptr);
     store::Table& table() const { return m_table; }
+    // The rows can be read: the table is open and no row is being edited.
+    bool canWalk() const;
 
     // The shown text of these fields for every row in the table's order. The table
     // ends on the row it stood on. Nothing while closed or while a row is edited.
@@ -39,8 +41,6 @@ signals:
     void currentChanged();
 
 private:
-    bool editing() const;
-
     store::Table& m_table;
 };
 

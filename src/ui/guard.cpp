@@ -2,6 +2,8 @@
 
 #include "messages.h"
 
+#include <stdexcept>
+
 namespace ui {
 
 void reportUncaught(const std::exception& error)
@@ -17,7 +19,7 @@ bool runGuarded(const std::function<void()>& action)
     } catch (const std::exception& error) {
         reportUncaught(error);
     } catch (...) {
-        messages().info(QStringLiteral("Unknown error"));
+        reportUncaught(std::runtime_error("Unknown error"));
     }
     return false;
 }

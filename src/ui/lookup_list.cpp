@@ -27,6 +27,8 @@ void LookupList::bind(DataSource* source, const std::string& listField, const st
 
 void LookupList::reload()
 {
+    if (!m_source->canWalk() && m_source->table().isOpen())
+        return;
     const QString keep = key();
     clear();
     m_keys.clear();

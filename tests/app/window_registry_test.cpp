@@ -7,6 +7,7 @@
 #include "ui/shared_values.h"
 
 #include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -50,4 +51,7 @@ TEST(SplashForm, ShowsOurPicture)
     TSplashForm splash;
     EXPECT_EQ(splash.size(), QSize(480, 300));
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Without the picture the window would be one plain colour.
+    const QImage shown = splash.grab().toImage();
+    EXPECT_NE(shown.pixelColor(240, 40), shown.pixelColor(240, 280));
 }
