@@ -171,6 +171,8 @@ TEST_F(DataControlsTest, EditFollowsTheRowAndWritesIntoIt)
     edit.setText("12");
     emit edit.editingFinished();
     EXPECT_EQ(clubs.state(), store::Table::State::Edit);
+    source.refresh();                  // the grid cannot walk past the edited row: it keeps its rows
+    EXPECT_EQ(column0(), (QStringList{"Alpha", "Eagles", "Kestrels"}));
     clubs.post();
     EXPECT_EQ(clubs.asInteger("ClubPoint"), 12);
 
