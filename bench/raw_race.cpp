@@ -1,0 +1,201 @@
+#include "raw_race.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <variant>
+
+namespace bench {
+
+namespace {
+
+std::string quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+const char* sqlType(store::FieldType type)
+{
+    switch (type) {
+    case store::FieldType::String: return "TEXT";
+    case store::FieldType::Integer: return "INTEGER";
+    default: return "REAL";
+    }
+}
+
+// Owns one prepared statement.
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql)
+    {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(m_st); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    operator sqlite3_stmt*() const { return m_st; }
+
+private:
+    sqlite3_stmt* m_st = nullptr;
+};
+
+void bindRow(sqlite3_stmt* st, const std::vector<store::Value>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int at = static_cast<int>(i) + 1;
+        const auto& v = values[i];
+        if (const auto* s = std::get_if<std::string>(&v))
+            sqlite3_bind_text(st, at, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+        else if (const auto* n = std::get_if<std::int64_t>(&v))
+            sqlite3_bind_int64(st, at, *n);
+        else if (const auto* d = std::get_if<double>(&v))
+            sqlite3_bind_double(st, at, *d);
+        else
+            sqlite3_bind_null(st, at);
+    }
+}
+
+std::string columnText(sqlite3_stmt* st, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, column))) : std::string();
+}
+
+// The same reads the store benchmark makes of a row.
+double readRow(sqlite3_stmt* st)
+{
+    const std::string memNo = columnText(st, MemNoColumn);
+    const double velocity = sqlite3_column_double(st, VelocityColumn);
+    const std::string club = columnText(st, ClubNameColumn);
+    const auto position = sqlite3_column_int64(st, PositionColumn);
+    return velocity + static_cast<double>(memNo.size() + club.size() + static_cast<std::size_t>(position));
+}
+
+}
+
+RawRace::RawRace(const std::string& path, const store::TableDef& def, Journal journal) : m_def(def)
+{
+    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path);
+    if (journal == Journal::Wal) {
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=NORMAL");
+    } else {
+        exec("PRAGMA journal_mode=DELETE");
+        exec("PRAGMA synchronous=FULL");
+    }
+}
+
+RawRace::~RawRace()
+{
+    sqlite3_close(m_db);
+}
+
+void RawRace::exec(const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "sqlite error";
+        sqlite3_free(error);
+        throw std::runtime_error(message + " in " + sql);
+    }
+}
+
+void RawRace::createTable()
+{
+    exec("DROP TABLE IF EXISTS race");
+    std::string sql = "CREATE TABLE race (";
+    for (const auto& f : m_def.fields)
+        sql += quoted(f.name) + " " + sqlType(f.type) + ", ";
+    std::string key;
+    for (const auto& name : store::splitFieldList(m_def.primaryKey()->fields))
+        key += (key.empty() ? "" : ", ") + quoted(name);
+    exec(sql + "PRIMARY KEY (" + key + "))");
+    for (const auto& ix : m_def.indexes) {
+        if (ix.primary)
+            continue;
+        std::string columns;
+        for (const auto& name : store::splitFieldList(ix.fields)) {
+            columns += (columns.empty() ? "" : ", ") + quoted(name);
+            if (ix.caseInsensitive && m_def.fields[m_def.fieldIndex(name)].type == store::FieldType::String)
+                columns += " COLLATE NOCASE";
+            if (ix.descending && (ix.descField.empty() || store::sameName(ix.descField, name)))
+                columns += " DESC";
+        }
+        exec("CREATE INDEX " + quoted(ix.name) + " ON race (" + columns + ")");
+    }
+}
+
+std::string RawRace::insertSql() const
+{
+    std::string sql = "INSERT INTO race VALUES (";
+    for (std::size_t i = 0; i < m_def.fields.size(); ++i)
+        sql += i ? ", ?" : "?";
+    return sql + ")";
+}
+
+void RawRace::insertEach(const RaceRows& rows, std::int64_t count)
+{
+    Statement st(m_db, insertSql());
+    std::vector<store::Value> values;
+    for (std::int64_t row = 0; row < count; ++row) {
+        rows.fill(row, values);
+        bindRow(st, values);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        sqlite3_reset(st);
+    }
+}
+
+void RawRace::insertRows(const RaceRows& rows, std::int64_t count)
+{
+    exec("BEGIN");
+    insertEach(rows, count);
+    exec("COMMIT");
+}
+
+void RawRace::insertRowsEachCommitted(const RaceRows& rows, std::int64_t count)
+{
+    insertEach(rows, count);
+}
+
+void RawRace::insertOneRow(const RaceRows& rows, std::int64_t row)
+{
+    Statement st(m_db, insertSql());
+    std::vector<store::Value> values;
+    rows.fill(row, values);
+    bindRow(st, values);
+    if (sqlite3_step(st) != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+}
+
+std::int64_t RawRace::walkByVelocity(double& checksum)
+{
+    Statement st(m_db, "SELECT * FROM race ORDER BY \"Velocity\" DESC");
+    std::int64_t seen = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        checksum += readRow(st);
+        ++seen;
+    }
+    return seen;
+}
+
+std::int64_t RawRace::findEach(const std::vector<RaceKey>& keys, double& checksum)
+{
+    Statement st(m_db, "SELECT * FROM race WHERE \"MemNo\" = ? AND \"Letters\" = ? AND \"Year\" = ? "
+                       "AND \"RingNo\" = ? LIMIT 1");
+    std::int64_t found = 0;
+    for (const auto& key : keys) {
+        for (int i = 0; i < 4; ++i)
+            sqlite3_bind_text(st, i + 1, key[i].data(), static_cast<int>(key[i].size()), SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            checksum += readRow(st);
+            ++found;
+        }
+        sqlite3_reset(st);
+    }
+    return found;
+}
+
+}

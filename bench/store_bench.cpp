@@ -1,0 +1,317 @@
+// The store against plain SQLite on a 100,000-row race table: appending with a
+// post per row, walking the descending velocity index, and exact key searches;
+// plus the cost of one autocommit post. run_store_bench.sh prints the ratios.
+#include "race_rows.h"
+#include "raw_race.h"
+
+#include "store/engine.h"
+#include "store/table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+using bench::kRaceName;
+using bench::kRows;
+
+// One folder for the run, removed at exit.
+const fs::path& dataFolder()
+{
+    static const fs::path folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "pavorin-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(dataFolder(), ec);
+        });
+        return fs::path(pattern);
+    }();
+    return folder;
+}
+
+fs::path subFolder(const std::string& name)
+{
+    const fs::path folder = dataFolder() / name;
+    fs::create_directories(folder);
+    return folder;
+}
+
+void removeDatabase(const fs::path& file)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(file.string() + suffix);
+}
+
+const store::TableDef& def()
+{
+    static const store::TableDef d = bench::raceDef(kRaceName);
+    return d;
+}
+
+const bench::RaceRows& rows()
+{
+    static const bench::RaceRows r(def());
+    return r;
+}
+
+void appendThroughStore(store::Table& table, std::int64_t count)
+{
+    std::vector<store::Value> values;
+    const auto& fields = def().fields;
+    for (std::int64_t row = 0; row < count; ++row) {
+        rows().fill(row, values);
+        table.append();
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            table.setValue(fields[f].name, values[f]);
+        table.post();
+    }
+}
+
+double readRow(const store::Table& table)
+{
+    const std::string memNo = table.asString("MemNo");
+    const double velocity = table.asFloat("Velocity");
+    const std::string club = table.asString("ClubName");
+    const auto position = table.asInteger("Position");
+    return velocity + static_cast<double>(memNo.size() + club.size() + static_cast<std::size_t>(position));
+}
+
+// The filled race table through the store, built once (in one transaction, for speed).
+std::string storeFixture()
+{
+    static const std::string folder = [] {
+        const fs::path f = subFolder("store-fixture");
+        store::Table table(f.string(), kRaceName);
+        table.createTable(def());
+        table.open();
+        store::Transaction tx(table);
+        appendThroughStore(table, kRows);
+        tx.commit();
+        return f.string();
+    }();
+    return folder;
+}
+
+std::string rawFixture()
+{
+    static const std::string path = [] {
+        const std::string p = (subFolder("raw-fixture") / "race.sqlite").string();
+        bench::RawRace raw(p, def());
+        raw.createTable();
+        raw.insertRows(rows(), kRows);
+        return p;
+    }();
+    return path;
+}
+
+// Every key once, in an order unrelated to the file's.
+const std::vector<bench::RaceKey>& shuffledKeys()
+{
+    static const std::vector<bench::RaceKey> keys = [] {
+        std::vector<bench::RaceKey> k;
+        for (std::int64_t row = 0; row < kRows; ++row)
+            k.push_back(bench::raceKey(row));
+        std::shuffle(k.begin(), k.end(), std::mt19937(1899));
+        return k;
+    }();
+    return keys;
+}
+
+void checkCount(benchmark::State& state, std::int64_t got)
+{
+    if (got != kRows)
+        state.SkipWithError("not every row was seen");
+}
+
+void appendStore(benchmark::State& state)
+{
+    const std::string folder = subFolder("append-store").string();
+    for (auto _ : state) {
+        state.PauseTiming();
+        store::Table table(folder, kRaceName);
+        table.createTable(def());
+        table.open();
+        state.ResumeTiming();
+        appendThroughStore(table, kRows);
+        state.PauseTiming();
+        checkCount(state, table.recordCount());
+        table.close();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// The raw append, all rows in one transaction or (for reference) each committed alone:
+// the second is the floor for any store that makes each post durable.
+void appendRaw(benchmark::State& state, bool eachCommitted)
+{
+    const fs::path file = subFolder("append-raw") / "race.sqlite";
+    for (auto _ : state) {
+        state.PauseTiming();
+        removeDatabase(file);
+        {
+            bench::RawRace raw(file.string(), def());
+            raw.createTable();
+            state.ResumeTiming();
+            if (eachCommitted)
+                raw.insertRowsEachCommitted(rows(), kRows);
+            else
+                raw.insertRows(rows(), kRows);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void appendRawOneTransaction(benchmark::State& state)
+{
+    appendRaw(state, false);
+}
+
+void appendRawEachCommitted(benchmark::State& state)
+{
+    appendRaw(state, true);
+}
+
+void walkStore(benchmark::State& state)
+{
+    store::Table table(storeFixture(), kRaceName);
+    table.open();
+    table.setIndexName("Vel" + kRaceName);
+    for (auto _ : state) {
+        double checksum = 0;
+        std::int64_t seen = 0;
+        for (table.first(); !table.eof(); table.next()) {
+            checksum += readRow(table);
+            ++seen;
+        }
+        benchmark::DoNotOptimize(checksum);
+        checkCount(state, seen);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void walkRaw(benchmark::State& state)
+{
+    bench::RawRace raw(rawFixture(), def());
+    for (auto _ : state) {
+        double checksum = 0;
+        checkCount(state, raw.walkByVelocity(checksum));
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void findKeyStore(benchmark::State& state)
+{
+    store::Table table(storeFixture(), kRaceName);
+    table.open();
+    const auto& keys = shuffledKeys();
+    for (auto _ : state) {
+        double checksum = 0;
+        std::int64_t found = 0;
+        for (const auto& key : keys) {
+            if (table.findKey({key[0], key[1], key[2], key[3]})) {
+                checksum += readRow(table);
+                ++found;
+            }
+        }
+        benchmark::DoNotOptimize(checksum);
+        checkCount(state, found);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void findKeyRaw(benchmark::State& state)
+{
+    bench::RawRace raw(rawFixture(), def());
+    for (auto _ : state) {
+        double checksum = 0;
+        checkCount(state, raw.findEach(shuffledKeys(), checksum));
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+// One edit and post of one field: a write the user makes at a time.
+void postStore(benchmark::State& state)
+{
+    const std::string folder = subFolder("post-store").string();
+    store::Table table(folder, kRaceName);
+    table.createTable(def());
+    table.open();
+    appendThroughStore(table, 1);
+    table.first();
+    double velocity = 1000;
+    for (auto _ : state) {
+        table.edit();
+        table.setFloat("Velocity", velocity += 0.5);
+        table.post();
+    }
+}
+
+// One appended race row posted on its own, through the store and raw under both journals.
+void appendOneStore(benchmark::State& state)
+{
+    const std::string folder = subFolder("append-one-store").string();
+    store::Table table(folder, kRaceName);
+    table.createTable(def());
+    table.open();
+    std::vector<store::Value> values;
+    std::int64_t row = 0;
+    for (auto _ : state) {
+        rows().fill(row++, values);
+        table.append();
+        for (std::size_t f = 0; f < values.size(); ++f)
+            table.setValue(def().fields[f].name, values[f]);
+        table.post();
+    }
+}
+
+void appendOneRaw(benchmark::State& state)
+{
+    const auto journal = state.range(0) == 0 ? bench::Journal::Wal : bench::Journal::Rollback;
+    const fs::path file = subFolder("append-one-raw") / (std::to_string(state.range(0)) + ".sqlite");
+    removeDatabase(file);
+    bench::RawRace raw(file.string(), def(), journal);
+    raw.createTable();
+    std::int64_t row = 0;
+    for (auto _ : state)
+        raw.insertOneRow(rows(), row++);
+}
+
+double minimum(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+// The large runs take one pass per repetition; the fastest of three is reported.
+void large(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(3)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
+        ->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+}
+
+BENCHMARK(appendStore)->Name("append/store")->Apply(large);
+BENCHMARK(appendRawOneTransaction)->Name("append/raw")->Apply(large);
+BENCHMARK(appendRawEachCommitted)->Name("append_each_committed/raw")->Apply(large);
+BENCHMARK(walkStore)->Name("walk/store")->Apply(large);
+BENCHMARK(walkRaw)->Name("walk/raw")->Apply(large);
+BENCHMARK(findKeyStore)->Name("findkey/store")->Apply(large);
+BENCHMARK(findKeyRaw)->Name("findkey/raw")->Apply(large);
+BENCHMARK(postStore)->Name("post/store")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(appendOneStore)->Name("append_one/store")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(appendOneRaw)->Name("append_one/raw")->ArgName("rollback")->Arg(0)->Arg(1)->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
