@@ -139,6 +139,29 @@ TEST_F(Engine, NamesMatchWithoutRegardToCase)
     EXPECT_TRUE(t.isEmpty());
 }
 
+// Race names become table and index names: quotes, blanks and SQL words are just names.
+TEST_F(Engine, AnyTextServesAsAName)
+{
+    using store::FieldType;
+    const std::string race = "O'Neil \"Open\" 26";
+    store::Table t(folder(), race);
+    t.createTable({race,
+                   {{"Group", FieldType::String, 1}, {"Order", FieldType::Integer, 0},
+                    {"Odd \"Name\"", FieldType::String, 10}},
+                   {ix("", "Group;Order", Primary), ix("Vel" + race, "Order", Descending)}});
+    EXPECT_TRUE(fs::exists(m_folder / (race + ".db")));
+    t.open();
+    appendRows(t, {{{"Group", std::string("A")}, {"Order", std::int64_t{1}}, {"odd \"name\"", std::string("x'y")}},
+                   {{"Group", std::string("B")}, {"Order", std::int64_t{2}}, {"Odd \"Name\"", std::string("\"")}}});
+    t.setIndexName("vel" + race);
+    EXPECT_EQ(column(t, "Group"), (Keys{"B", "A"}));
+    t.setIndexName("");
+    ASSERT_TRUE(t.findKey({"A", std::int64_t{1}}));
+    EXPECT_EQ(t.asString("Odd \"Name\""), "x'y");
+    t.setFilter("Odd \"Name\"", std::string("\""));
+    EXPECT_EQ(column(t, "Group"), Keys{"B"});
+}
+
 TEST_F(Engine, CreateReplacesEmptyKeepsLayoutExistsIsTheFile)
 {
     store::Table t(folder(), "Members");

@@ -49,7 +49,7 @@ class Types : public StoreTest {};
 TEST_F(Types, EveryTypeRoundTrips)
 {
     const double march7 = store::encodeDate(2026, 3, 7);
-    const double fiveToThree = store::encodeTime(14, 5, 9);
+    const double afternoon = store::encodeTime(14, 5, 9);
     struct Case { const char* what; const char* field; Value in; Value want; };
     const Case cases[] = {
         {"text", "S", std::string("Smith"), std::string("Smith")},
@@ -69,9 +69,13 @@ TEST_F(Types, EveryTypeRoundTrips)
         {"large currency", "C", 12345678.9012, 12345678.9012},
         {"date", "D", march7, march7},
         {"date before 1900", "D", store::encodeDate(1850, 6, 15), -18095.0},
-        {"time", "T", fiveToThree, fiveToThree},
+        {"date keeps the day only", "D", march7 + 0.75, march7},
+        {"date given as text", "D", std::string("03/07/2026"), march7},
+        {"time", "T", afternoon, afternoon},
+        {"time keeps the time of day only", "T", march7 + afternoon, afternoon},
+        {"time given as text", "T", std::string("14:05:09"), afternoon},
         {"time to the millisecond", "T", store::encodeTime(23, 59, 59, 999), store::encodeTime(23, 59, 59, 999)},
-        {"date-time", "DT", march7 + fiveToThree, march7 + fiveToThree},
+        {"date-time", "DT", march7 + afternoon, march7 + afternoon},
     };
     create("Types", typesDef());
     {
