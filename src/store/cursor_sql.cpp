@@ -76,7 +76,11 @@ struct Builder {
 
 std::string columnName(int field)
 {
-    return field < 0 ? "rid" : "c" + std::to_string(field);
+    if (field < 0)
+        return "rid";
+    std::string name = std::to_string(field);
+    name.insert(name.begin(), 'c');
+    return name;
 }
 
 Order indexColumns(const TableDef& def, const IndexDef& index, const std::string& label)

@@ -282,9 +282,10 @@ void TableFile::create(const std::string& path, const TableDef& defIn)
         throw EngineError(msg + ".\nTable: " + label);
     }
     try {
+        // One commit for the whole new file: header marks, layout and indexes.
+        execOn(db, "BEGIN", label);
         execOn(db, "PRAGMA application_id=" + std::to_string(kApplicationId), label);
         execOn(db, "PRAGMA user_version=" + std::to_string(kFormatVersion), label);
-        execOn(db, "BEGIN", label);
         std::string sql = "CREATE TABLE data(rid INTEGER PRIMARY KEY";
         for (size_t i = 0; i < def.fields.size(); ++i)
             sql += std::string(", ") + columnName(static_cast<int>(i)) + " " + sqlType(def.fields[i].type);
