@@ -188,7 +188,7 @@ const TableDef& Table::definition() const
 
 bool Table::hasField(const std::string& field) const
 {
-    return isOpen() && m_impl->def().fieldIndex(field) >= 0;
+    return isOpen() && m_impl->file->fieldIndex(field) >= 0;
 }
 
 void Table::checkBrowseMode()
@@ -463,7 +463,7 @@ void Table::post()
             if (c.field >= 0 && impl.edit[static_cast<size_t>(c.field)] != impl.original[static_cast<size_t>(c.field)])
                 orderMoved = true;
         if (!impl.filterField.empty()) {
-            const int f = impl.def().fieldIndex(impl.filterField);
+            const int f = impl.file->fieldIndex(impl.filterField);
             if (f >= 0 && impl.edit[static_cast<size_t>(f)] != impl.original[static_cast<size_t>(f)])
                 orderMoved = true;
         }

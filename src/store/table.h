@@ -127,7 +127,9 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-// Groups the writes of one table object into one unit: rolled back unless committed.
+// Groups writes into one unit: rolled back unless committed. Table objects on
+// one file share its connection, so the unit holds every post made to that file
+// while it is open, through any object.
 class Transaction {
 public:
     explicit Transaction(Table& table);

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,13 @@ void execOn(sqlite3* db, const std::string& sql, const std::string& label)
         sqlite3_free(err);
         throw EngineError(msg + ".\nTable: " + label);
     }
+}
+
+std::string lowerCase(std::string s)
+{
+    for (char& ch : s)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
 }
 
 void removeSidecars(const std::string& path)
@@ -230,8 +238,10 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     sqlite3_busy_timeout(db, 5000);
     // WAL with NORMAL sync: a post is one WAL append, and it survives the process
     // being killed right after; the last close folds the WAL back into the file.
+    // Folding back less often keeps a long run of single-row posts cheap.
     file->exec("PRAGMA journal_mode=WAL");
     file->exec("PRAGMA synchronous=NORMAL");
+    file->exec("PRAGMA wal_autocheckpoint=8192");
     file->loadDefinition();
     liveFiles()[key] = file;
     return file;
@@ -378,6 +388,8 @@ void TableFile::loadDefinition()
     }
     if (m_def.fields.empty())
         fail("Damaged table layout");
+    for (size_t i = 0; i < m_def.fields.size(); ++i)
+        m_fieldPositions.emplace(lowerCase(m_def.fields[i].name), static_cast<int>(i));
     for (const auto& cols : splitLines(indexes)) {
         if (cols.size() < 4 || cols[2].size() < 4)
             fail("Damaged table layout");
@@ -391,6 +403,12 @@ void TableFile::loadDefinition()
         ix.descField = cols[3];
         m_def.indexes.push_back(ix);
     }
+}
+
+int TableFile::fieldIndex(const std::string& name) const
+{
+    const auto it = m_fieldPositions.find(lowerCase(name));
+    return it == m_fieldPositions.end() ? -1 : it->second;
 }
 
 Statement& TableFile::prepare(const std::string& sql)

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -62,6 +63,9 @@ public:
 
     const std::string& path() const { return m_path; }
     const TableDef& def() const { return m_def; }
+    // Field position by name without regard to case, -1 when absent; a hash look-up,
+    // since every read and write of a field goes through it.
+    int fieldIndex(const std::string& name) const;
     sqlite3* db() const { return m_db; }
 
     // A cached prepared statement, reset and ready for binding.
@@ -85,6 +89,7 @@ private:
     std::string m_path;
     sqlite3* m_db = nullptr;
     TableDef m_def;
+    std::unordered_map<std::string, int> m_fieldPositions;   // lower-case name -> position
     std::map<std::string, std::unique_ptr<Statement>> m_statements;
     std::uint64_t m_generation = 1;
 };

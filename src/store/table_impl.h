@@ -41,7 +41,7 @@ struct Table::Impl {
 
     int fieldOrThrow(const std::string& name) const
     {
-        const int f = def().fieldIndex(name);
+        const int f = file->fieldIndex(name);
         if (f < 0)
             throw EngineError("Field '" + name + "' not found.\nTable: " + label());
         return f;
