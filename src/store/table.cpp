@@ -284,37 +284,32 @@ bool Table::isEmpty()
 
 void Table::first()
 {
-    checkActive("move in");
-    checkBrowseMode();
-    auto rows = m_impl->query({"1", {}, false}, m_impl->order, kFirstBatch);
-    m_impl->dropAhead();
-    if (rows.empty()) {
-        m_hasRow = false;
-        m_eof = m_bof = true;
-        return;
-    }
-    m_impl->setCurrent(std::move(rows[0]));
-    m_impl->keepAhead(rows, 1);
-    m_hasRow = true;
-    m_bof = true;
-    m_eof = false;
+    moveToEnd(true);
 }
 
 void Table::last()
 {
+    moveToEnd(false);
+}
+
+// first() leaves bof set and reads ahead; last() leaves eof set.
+void Table::moveToEnd(bool start)
+{
     checkActive("move in");
     checkBrowseMode();
-    auto rows = m_impl->query({"1", {}, false}, reversed(m_impl->order), 1);
+    auto rows = m_impl->query({"1", {}, false}, start ? m_impl->order : reversed(m_impl->order),
+                              start ? kFirstBatch : 1);
     m_impl->dropAhead();
-    if (rows.empty()) {
-        m_hasRow = false;
+    m_hasRow = !rows.empty();
+    if (!m_hasRow) {
         m_eof = m_bof = true;
         return;
     }
     m_impl->setCurrent(std::move(rows[0]));
-    m_hasRow = true;
-    m_eof = true;
-    m_bof = false;
+    if (start)
+        m_impl->keepAhead(rows, 1);
+    m_bof = start;
+    m_eof = !start;
 }
 
 void Table::next()

@@ -115,6 +115,7 @@ private:
     void execOnFile(const char* sql);
     void checkActive(const char* what) const;
     void checkBrowseMode();
+    void moveToEnd(bool start);
     void loadRow(bool forceReload = false) const;
     // The stored value of a field in the row being read or edited; nullptr when there is no row.
     const Value* cell(const std::string& field, const FieldDef*& def) const;

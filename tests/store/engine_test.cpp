@@ -12,20 +12,6 @@ using namespace storetest;
 using Keys = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-store::TableDef membersDef()
-{
-    using store::FieldType;
-    return {"Members",
-            {{"MemNo", FieldType::String, 10}, {"Name", FieldType::String, 20}},
-            {ix("", "memno;", Primary)}};
-}
-
-std::vector<Row> twoMembers()
-{
-    return {{{"MemNo", std::string("2")}, {"Name", std::string("Jones")}},
-            {{"MemNo", std::string("1")}, {"Name", std::string("Smith")}}};
-}
-
 // Table files (main files only) in the folder, names as on disk.
 Keys dbFiles(const std::string& folder)
 {

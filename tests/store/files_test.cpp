@@ -20,14 +20,6 @@ using namespace storetest;
 using Keys = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-store::TableDef membersDef()
-{
-    using store::FieldType;
-    return {"Members",
-            {{"MemNo", FieldType::String, 10}, {"Name", FieldType::String, 20}},
-            {ix("", "MemNo", Primary)}};
-}
-
 std::string readFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -109,4 +109,18 @@ bool namesTable(const std::exception& error, const std::string& tableName)
     return lower(error.what()).find(lower(tableName)) != std::string::npos;
 }
 
+store::TableDef membersDef()
+{
+    using store::FieldType;
+    return {"Members",
+            {{"MemNo", FieldType::String, 10}, {"Name", FieldType::String, 20}},
+            {ix("", "memno;", Primary)}};
+}
+
+std::vector<Row> twoMembers()
+{
+    return {{{"MemNo", std::string("2")}, {"Name", std::string("Jones")}},
+            {{"MemNo", std::string("1")}, {"Name", std::string("Smith")}}};
+}
+
 }

@@ -60,6 +60,11 @@ store::IndexDef birdPrimary();
 //   2/A     1200.5    Rand      smith    3         Y
 std::vector<Row> birdRows();
 
+// MemNo String 10 (the key), Name String 20.
+store::TableDef membersDef();
+// Members 2 Jones and 1 Smith, in that order.
+std::vector<Row> twoMembers();
+
 // True when the error's message names the table (any case).
 bool namesTable(const std::exception& error, const std::string& tableName);
 
