@@ -436,6 +436,8 @@ void Table::post()
     if (m_state != State::Edit && m_state != State::Insert)
         return;
     auto& impl = *m_impl;
+    if (impl.blankKeyTaken(impl.edit, m_state == State::Insert ? 0 : impl.rid))
+        throw KeyViolation("Key violation.\nTable: " + impl.label());
     Statement& st = impl.file->prepare(m_state == State::Insert ? impl.insertSql : impl.updateSql);
     int pos = 1;
     for (const auto& v : impl.edit)

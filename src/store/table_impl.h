@@ -49,9 +49,16 @@ struct Table::Impl {
 
     // Built once per opening: every read and write names all columns.
     std::string selectSql, insertSql, updateSql;
+    // Columns of every primary or unique index. SQLite lets NULLs repeat in a
+    // unique index; the engine counts a blank key value like any other.
+    std::vector<Order> uniqueKeys;
 
     void prepareSql()
     {
+        uniqueKeys.clear();
+        for (const auto& ix : def().indexes)
+            if (ix.primary || ix.unique)
+                uniqueKeys.push_back(indexColumns(def(), ix, label()));
         const size_t n = def().fields.size();
         std::string cols, marks, sets;
         for (size_t i = 0; i < n; ++i) {
@@ -123,6 +130,32 @@ struct Table::Impl {
             step(tail, out, limit);
         }
         return out;
+    }
+
+    // A blank number or date in a unique key clashes with another row's blank.
+    bool blankKeyTaken(const Row& values, std::int64_t self) const
+    {
+        for (const auto& key : uniqueKeys) {
+            bool blank = false;
+            std::vector<Value> probe;
+            for (const auto& c : key) {
+                probe.push_back(values[static_cast<size_t>(c.field)]);
+                blank = blank || store::isEmpty(probe.back());
+            }
+            if (!blank)
+                continue;
+            Predicate p = equalKey(def(), key, probe);
+            Statement& st = file->prepare("SELECT rid FROM data WHERE " + p.sql + " AND rid <> ? LIMIT 1");
+            int pos = 1;
+            for (const auto& b : p.binds)
+                st.bind(pos++, b);
+            st.bind(pos, Value{self});
+            const bool taken = st.step();
+            st.reset();
+            if (taken)
+                return true;
+        }
+        return false;
     }
 
     std::vector<Value> keyOf(const Order& o, std::int64_t id, const Row& r) const

@@ -87,6 +87,35 @@ TEST_F(Writes, KeysDifferingOnlyInCaseAreDistinctOnCaseSensitiveKey)
     EXPECT_EQ(onFile("MemNo"), (Keys{"ABCDE", "B", "b"}));
 }
 
+// A blank number in a key is a value like any other: a second blank clashes,
+// though the file's own unique index would let empty values repeat.
+TEST_F(Writes, BlankNumberInAKeyIsUniqueToo)
+{
+    using store::FieldType;
+    create("Places", {"Places",
+                      {{"RaceName", FieldType::String, 20}, {"Places", FieldType::Integer, 0}},
+                      {ix("", "RaceName;Places", Primary)}});
+    store::Table t(folder(), "Places");
+    t.open();
+    t.append();
+    t.setString("RaceName", "Cape");
+    t.post();
+    t.append();
+    t.setString("RaceName", "Cape");
+    t.setInteger("Places", 0);
+    t.post();   // 0 is not blank
+    t.append();
+    t.setString("RaceName", "Cape");
+    EXPECT_THROW(t.post(), store::KeyViolation);
+    t.cancel();
+    ASSERT_TRUE(t.findKey({"Cape", 0}));
+    t.edit();
+    t.clearField("Places");
+    EXPECT_THROW(t.post(), store::KeyViolation);
+    t.cancel();
+    EXPECT_EQ(t.recordCount(), 2);
+}
+
 TEST_F(Writes, OtherFailuresAreEngineErrorsNamingTheTable)
 {
     struct Case { const char* what; std::function<void(store::Table&)> act; const char* table = "Members"; };
