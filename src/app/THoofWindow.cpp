@@ -180,7 +180,6 @@ void THoofWindow::addOrganisation(const ui::LevelInfo& level)
     if (shared.noNameChosen())
         return;
     const std::string name = shared.organisationName();
-    app::openRegistry(Table1, shared.baseFolder, level);
     if (app::addOrganisation(Table1, shared.baseFolder, level, name) == app::AddOutcome::AlreadyUsed) {
         ui::messages().info(QStringLiteral("Organisation name already used"));
         return;

@@ -62,6 +62,7 @@ AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder
                            const std::string& name)
 {
     platform::makeFolders(organisationFolder(baseFolder, level, name));
+    openRegistry(registry, baseFolder, level);
     if (registry.findKey({name}))
         return AddOutcome::AlreadyUsed;
     registry.append();

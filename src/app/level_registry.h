@@ -31,8 +31,9 @@ std::string organisationFolder(const std::string& baseFolder, const ui::LevelInf
 enum class AddOutcome { Added, AlreadyUsed };
 
 // Makes the organisation's folder (with the level folder) whether or not the name
-// is new, then appends the registry row when the name is not there yet. The
-// registry must be open on the level.
+// is new, and only then opens `registry` on the level and appends the row when the
+// name is not there yet. The registry is left open. A registry that cannot be
+// opened throws EngineError with the folder already made.
 AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder, const ui::LevelInfo& level,
                            const std::string& name);
 

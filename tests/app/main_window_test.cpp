@@ -108,6 +108,18 @@ TEST_F(MainWindowTest, DuplicateNameIsRefusedAndItsFolderLeftAsItWas)
     EXPECT_TRUE(fs::exists(base() / "PavFed" / "Highveld" / "MembersList1.db"));
 }
 
+TEST_F(MainWindowTest, AddMakesTheFolderBeforeTheRegistryIsOpened)
+{
+    start();
+    fs::remove(base() / "Clubs.db");   // a registry that can no longer be opened
+    add("ClubLable", "Kestrels");
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.shown()[0].text, "Organisation name already used");
+    EXPECT_FALSE(messages.shown()[0].text.empty());
+    EXPECT_TRUE(fs::is_directory(base() / "PavClub" / "Kestrels"));
+    EXPECT_TRUE(listed("ClubCombo").isEmpty());
+}
+
 TEST_F(MainWindowTest, BackingOutOfTheDialogAddsNothing)
 {
     struct Case { const char* what; std::function<void(QDialog&)> leave; };
