@@ -28,6 +28,12 @@ QString style(const RenderedText& t)
              t.colour.name());
 }
 
+// HTML requires a title with text in it; a report may leave its own blank.
+QString documentTitle(const RenderedReport& report)
+{
+    return report.title.trimmed().isEmpty() ? QStringLiteral("Report") : report.title;
+}
+
 }
 
 QString htmlEscaped(const QString& text)
@@ -56,7 +62,8 @@ QString reportAsHtml(const RenderedReport& report)
         "border:1px solid #999;background:#fff;overflow:hidden}\n"
         ".page span{position:absolute;white-space:pre}\n"
         "</style>\n</head>\n<body>\n")
-                      .arg(htmlEscaped(report.title), QString::number(report.pageSize.width()),
+                      .arg(htmlEscaped(documentTitle(report)),
+                           QString::number(report.pageSize.width()),
                            QString::number(report.pageSize.height()));
     for (const RenderedPage& page : report.pages) {
         out += QStringLiteral("<div class=\"page\">\n");

@@ -19,6 +19,16 @@ int mmToUnits(double mm) { return static_cast<int>(std::lround(mm / 25.4 * kUnit
 
 int elementHeight(const Element& e) { return e.height > 0 ? e.height : lineHeight(e.font); }
 
+// A stored line break or stray control byte prints as a blank, as it does on
+// paper, so a saved text or CSV line never splits and the HTML stays valid.
+QString printedText(QString text)
+{
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return text;
+}
+
 int bandHeight(const Band& band)
 {
     if (band.height > 0)
@@ -35,7 +45,7 @@ public:
     Layout(const Report& report, double moment) : m_report(report), m_moment(moment)
     {
         const QSizeF paper = report.pageSize().size(QPageSize::Millimeter);
-        m_out.title = report.title();
+        m_out.title = printedText(report.title());
         m_out.pageSize = QSize(mmToUnits(paper.width()), mmToUnits(paper.height()));
         const QMarginsF& mm = report.marginsMm();
         m_out.margins = QMargins(mmToUnits(mm.left()), mmToUnits(mm.top()), mmToUnits(mm.right()),
@@ -126,7 +136,7 @@ private:
     {
         RenderedText t;
         t.name = e.name;
-        t.text = textOf(e);
+        t.text = printedText(textOf(e));
         t.align = e.align;
         t.font = e.font;
         t.colour = e.colour;

@@ -126,6 +126,47 @@ TEST_F(SavedFiles, DetailOfTwoLinesIsTwoTextLinesButOneRecord)
         QStringLiteral(R"("1","J Smith","2020 ZA 12345","BB","1234.5000","A#1","D1")")));
 }
 
+// Imported names may carry line breaks, tabs or stray control bytes. Paper shows
+// them as blanks; the saved files must too, or a record splits and the HTML breaks.
+TEST_F(SavedFiles, ControlCharactersInATextPrintAsBlanks)
+{
+    std::vector<SheetRow> rows = awkwardRows();
+    rows[0].memberName = "J\r\nSmith\tJr\x01";
+    renderSample(rows);
+    m_report.setTitle(QStringLiteral("Kimberley\nFinal"));
+    const report::RenderedReport r = m_report.render(printMoment());
+    const QString shown = QStringLiteral("J  Smith Jr ");
+    EXPECT_EQ(r.texts("MemberT").value(0), shown);
+    EXPECT_EQ(r.title, QStringLiteral("Kimberley Final"));
+
+    const QStringList lines = report::reportAsText(r).split(u'\n');
+    const qsizetype smith = lines.indexOf(QRegularExpression(QStringLiteral(".*2020 ZA 12345.*")));
+    ASSERT_GE(smith, 0);
+    EXPECT_TRUE(lines[smith].contains(shown));
+
+    const QStringList records =
+        report::reportAsCsv(r).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(records.size(), 5);
+    EXPECT_TRUE(records[1].startsWith(QStringLiteral(R"("1","J  Smith Jr ",)")));
+
+    // HTML allows no control characters but the line breaks between its tags.
+    const QString html = report::reportAsHtml(r);
+    for (QChar c : html)
+        EXPECT_TRUE(c.category() != QChar::Other_Control || c == u'\n') << int(c.unicode());
+}
+
+TEST_F(SavedFiles, HtmlOfAReportWithoutTitleStillHasATitle)
+{
+    renderSample({});
+    for (const QString& title : {QString(), QStringLiteral("   ")}) {
+        m_report.setTitle(title);
+        const QString html = report::reportAsHtml(m_report.render(printMoment()));
+        // An empty <title> is not valid HTML.
+        const qsizetype open = html.indexOf(u"<title>") + 7;
+        EXPECT_FALSE(html.mid(open, html.indexOf(u"</title>") - open).trimmed().isEmpty());
+    }
+}
+
 TEST_F(SavedFiles, PdfReadsBackWithTheReportsTexts)
 {
     renderSample(numberedRows(12));
