@@ -3,6 +3,7 @@
 // it is a recorder that keeps every rendered report and opens nothing. A caller
 // may install its own previewer for a while with ScopedPreviewer.
 #pragma once
+#include "report/errors.h"
 #include "report/rendered.h"
 
 #include <vector>
@@ -21,7 +22,13 @@ class RecordingPreviewer : public Previewer {
 public:
     void preview(const RenderedReport& report) override { m_reports.push_back(report); }
     const std::vector<RenderedReport>& reports() const { return m_reports; }
-    const RenderedReport& last() const { return m_reports.back(); }
+    // ReportError when nothing was previewed.
+    const RenderedReport& last() const
+    {
+        if (m_reports.empty())
+            throw ReportError("No report was previewed");
+        return m_reports.back();
+    }
     void clear() { m_reports.clear(); }
 
 private:

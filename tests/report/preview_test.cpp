@@ -3,6 +3,7 @@
 // controls do what they say, with the dialogs answered by a fake.
 #include "report_fixture.h"
 
+#include "report/errors.h"
 #include "report/page_view.h"
 #include "report/preview_dialogs.h"
 #include "report/preview_window.h"
@@ -52,6 +53,13 @@ TEST_F(Previewing, AnInstalledPreviewerTakesOverUntilItsScopeEnds)
     m_report.preview();
     EXPECT_EQ(mine.reports().size(), 1u);
     EXPECT_EQ(report::headlessRecorder().reports().size(), 1u);
+}
+
+TEST(RecordingPreviewerRules, AskingForTheLastWhenNothingWasPreviewedFailsCleanly)
+{
+    // A window test whose report never previewed must fail, not crash the suite.
+    report::RecordingPreviewer empty;
+    EXPECT_THROW(empty.last(), report::ReportError);
 }
 
 TEST(PreviewStateRules, PagesStayInRange)
