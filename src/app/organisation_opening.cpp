@@ -9,6 +9,8 @@
 #include "ui/saved_cursor.h"
 #include "ui/shared_values.h"
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -30,9 +32,14 @@ private:
 
 }
 
-OrganisationOpening::OrganisationOpening(OpeningProgress& progress, store::Table& filesData)
-    : m_progress(progress), m_filesData(filesData)
+OrganisationOpening::OrganisationOpening(OpeningProgress& progress, store::Table& filesData,
+                                         AliasRegistration registerAlias)
+    : m_progress(progress), m_filesData(filesData), m_registerAlias(std::move(registerAlias))
 {
+    if (!m_registerAlias)
+        m_registerAlias = [](const std::string& alias, const std::string& folder) {
+            store::engine().addAlias(alias, folder, store::Driver::Paradox);
+        };
 }
 
 OpeningResult OrganisationOpening::open(const ui::LevelInfo& level, const std::string& name)
@@ -54,7 +61,7 @@ OpeningResult OrganisationOpening::open(const ui::LevelInfo& level, const std::s
     platform::makeFolder(shared.organisationFolder);
 
     try {
-        store::engine().addAlias(organisationAlias, shared.organisationFolder, store::Driver::Paradox);
+        m_registerAlias(organisationAlias, shared.organisationFolder);
     } catch (const store::EngineError&) {
         ui::messages().info(QStringLiteral("Error creating Alias"));
         return OpeningResult::AliasRefused;

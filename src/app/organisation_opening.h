@@ -8,6 +8,7 @@
 #include "ui/levels.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 
 namespace app {
@@ -23,11 +24,15 @@ public:
 
 enum class OpeningResult { Opened, AliasRefused };
 
+// Registers the alias on the folder for this run; throws EngineError when refused.
+using AliasRegistration = std::function<void(const std::string& alias, const std::string& folder)>;
+
 class OrganisationOpening {
 public:
     // `filesData` is the main window's Table1: closed at the start, and left open on
-    // FilesData by the catalogue.
-    OrganisationOpening(OpeningProgress& progress, store::Table& filesData);
+    // FilesData by the catalogue. The alias goes to the engine unless a test
+    // passes a registration that refuses.
+    OrganisationOpening(OpeningProgress& progress, store::Table& filesData, AliasRegistration registerAlias = {});
 
     // "Error creating Alias" is shown and AliasRefused returned when the engine
     // refuses the alias. An engine error while the catalogue is applied propagates,
@@ -37,6 +42,7 @@ public:
 private:
     OpeningProgress& m_progress;
     store::Table& m_filesData;
+    AliasRegistration m_registerAlias;
 };
 
 }

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTest>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -112,4 +113,66 @@ TEST_F(MainWindowTest, OpeningStepsRunInOrderWhicheverWayItEnds)
     fs::create_directories(base() / "PavClub");
     EXPECT_EQ(opening.open(ui::levelInfo(ui::Level::Club), "Kestrels"), app::OpeningResult::Opened);
     EXPECT_EQ(progress.steps, expected);
+}
+
+namespace {
+
+// What the progress caption looked like each time it was painted.
+class PaintWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* label = static_cast<QLabel*>(watched);
+            painted.push_back({label->text(), label->geometry()});
+        }
+        return false;
+    }
+    std::vector<std::pair<QString, QRect>> painted;
+};
+
+}
+
+TEST_F(MainWindowTest, ProgressCaptionIsPaintedInItsPlaceBeforeTheWork)
+{
+    start();
+    add("ClubLable", "Kestrels");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    auto* caption = control<QLabel>(window(), "Label4");
+    PaintWatch watch;
+    caption->installEventFilter(&watch);
+    pick("ClubCombo", "Kestrels");
+    caption->removeEventFilter(&watch);
+    ASSERT_FALSE(watch.painted.empty());
+    EXPECT_EQ(watch.painted.front().first, "Opening Files for selected Organisation");
+    const QRect where = watch.painted.front().second;
+    // Laid out below the lists, not left where a hidden widget starts.
+    EXPECT_GT(where.top(), control(window(), "HoofExitButton")->geometry().top());
+    EXPECT_GE(where.width(), caption->fontMetrics().horizontalAdvance(watch.painted.front().first));
+}
+
+TEST_F(MainWindowTest, RefusedAliasEndsTheOpeningWithEverythingPutBack)
+{
+    start();
+    add("FedLable", "Highveld");
+    store::Table heldByAWindow(m_base.str(), "Unions");
+    heldByAWindow.open();
+    RecordedProgress progress;
+    store::Table filesData;
+    app::OrganisationOpening opening(progress, filesData, [](const std::string&, const std::string&) {
+        throw store::EngineError("refused");
+    });
+    EXPECT_EQ(opening.open(ui::levelInfo(ui::Level::Federation), "Highveld"), app::OpeningResult::AliasRefused);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error creating Alias"});
+    // The values already name the picked organisation and every table is closed,
+    // but nothing of the catalogue has run.
+    EXPECT_EQ(ui::shared().organisationName(), "Highveld");
+    EXPECT_EQ(ui::shared().organisationLevel, "Fedd");
+    EXPECT_EQ(ui::shared().organisationFolder, ui::shared().baseFolder + "/PavFed/Highveld");
+    EXPECT_FALSE(heldByAWindow.isOpen());
+    EXPECT_FALSE(store::engine().hasAlias("Pavset1"));
+    EXPECT_FALSE(fs::exists(base() / "PavFed" / "Highveld" / "FilesData.db"));
+    EXPECT_EQ(progress.steps,
+              (std::vector<std::string>{"show Opening Files for selected Organisation", "hide"}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
