@@ -98,8 +98,13 @@ PreviewWindow::PreviewWindow(const RenderedReport& report, PreviewDialogs& dialo
     connect(saveButton, &QToolButton::clicked, this, &PreviewWindow::save);
     connect(closeButton, &QToolButton::clicked, this, &QDialog::accept);
 
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    resize(std::min(screen.width(), 1000), screen.height() * 9 / 10);
+    // No screen at all is possible (a closed laptop lid): keep a plain size then.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(std::min(area.width(), 1000), area.height() * 9 / 10);
+    } else {
+        resize(1000, 700);
+    }
     m_state.setFit(PreviewState::Fit::Width, m_report.pageSize, fitArea());
     refresh();
 }
