@@ -263,7 +263,11 @@ bool THoofWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (event->type() == QEvent::Wheel)
         return true;   // scrolling over a list must not open an organisation
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->text().isEmpty())
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // Tab and Backtab move the focus on; every other key with a character is typed.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
         return false;
     using KeyPress = void (THoofWindow::*)();
     static constexpr std::array<KeyPress, 4> keyPress{&THoofWindow::ClubComboKeyPress, &THoofWindow::SecComboKeyPress,

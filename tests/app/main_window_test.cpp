@@ -3,6 +3,7 @@
 #include "store/engine.h"
 #include "ui/shared_values.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -209,6 +210,23 @@ TEST_F(MainWindowTest, KeyTypedIntoAListShowsTheLevelsMessage)
     EXPECT_EQ(registry("Clubs"), std::vector<std::string>{"Kestrels"});
     EXPECT_EQ(listed("ClubCombo"), QStringList{"Kestrels"});
     EXPECT_EQ(ui::shared().organisationLevel, "");   // a key opens nothing
+}
+
+TEST_F(MainWindowTest, TabLeavesALevelListWithoutTheMessage)
+{
+    auto& w = start();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const char* list : lists) {
+        SCOPED_TRACE(list);
+        QWidget* combo = control(w, list);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), combo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), combo);
+    }
+    EXPECT_TRUE(messages.none());
 }
 
 TEST_F(MainWindowTest, CountryListSetsTheCountryIndex)
