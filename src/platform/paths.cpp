@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -42,6 +43,24 @@ std::vector<std::string> splitParts(const std::string& rest)
     return parts;
 }
 
+// "." and ".." folded away as Windows does: ".." at the root of a drive stays at
+// the root, so a mapped path never leaves its drive folder.
+std::vector<std::string> foldedParts(const std::string& rest)
+{
+    std::vector<std::string> parts;
+    for (auto& part : splitParts(rest)) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+            continue;
+        }
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
 }
 
 std::string joinPath(const std::string& a, const std::string& b)
@@ -72,7 +91,7 @@ std::string fixedPath(const std::string& windowsPath, const std::string& baseFol
         return windowsPath;
     std::string path = driveFolder(windowsPath[0], baseFolder);
     bool matching = true;
-    for (const auto& part : splitParts(windowsPath.substr(2))) {
+    for (const auto& part : foldedParts(windowsPath.substr(2))) {
         std::string onDisk;
         if (matching) {
             onDisk = findEntryNoCase(path, part);

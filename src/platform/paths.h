@@ -24,7 +24,8 @@ std::string driveFolder(char letter, const std::string& baseFolder);
 
 // "X:\rest" -> "<baseFolder>/drive_x/rest". Each part of the path is matched
 // without regard to case against what is on disk; from the first part that
-// matches nothing on, the parts stay as written. Any other path comes back unchanged.
+// matches nothing on, the parts stay as written; "." and ".." are folded away and
+// never climb out of the drive folder. Any other path comes back unchanged.
 std::string fixedPath(const std::string& windowsPath, const std::string& baseFolder);
 
 // The entry of `folder` named `name` without regard to case (ASCII), as it is

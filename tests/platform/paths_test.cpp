@@ -41,6 +41,8 @@ TEST(FixedPath, DriveLettersLiveUnderTheBaseFolderWithoutRegardToCase)
         {"a drive with nothing on it", "A:\\", b + "/drive_a"},
         {"the drive alone", "a:", b + "/drive_a"},
         {"missing parts stay as written", "c:\\New\\Sub", b + "/drive_c/New/Sub"},
+        {"dots fold away", "c:\\Tipes\\.\\..\\APavorin", b + "/drive_c/APavorin"},
+        {"no climbing above the drive", "c:\\..\\..\\tipes", b + "/drive_c/Tipes"},
         {"not a Windows path", "relative\\path", "relative\\path"},
         {"an absolute path of ours", "/var/data", "/var/data"},
     };
