@@ -21,6 +21,10 @@ std::optional<QString> organisationNameProblem(const QString& name)
     // Counted in characters, as the registry counts them, not in UTF-16 units.
     if (name.toUcs4().size() > maxOrganisationName)
         return QStringLiteral("The name of the Organisation may have at most 30 characters");
+    // "YY" is what the program keeps while no organisation is named, so an
+    // organisation of that name would be taken for a cancelled dialog.
+    if (name == QLatin1String("YY"))
+        return QStringLiteral("YY cannot be the name of an Organisation");
     if (!isPlainFolderName(name))
         return QStringLiteral("The name of the Organisation is also the name of its folder: "
                               "it cannot be \".\" or \"..\" nor hold \\, / or control characters");

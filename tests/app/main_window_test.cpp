@@ -162,6 +162,7 @@ TEST_F(MainWindowTest, RefusedNamesLeaveTheDialogOpen)
         {"dot", ".", notAFolder},
         {"dot dot", "..", notAFolder},
         {"control character", "Tab\tName", notAFolder},
+        {"the no-name mark", "YY", "YY cannot be the name of an Organisation"},
     };
     start();
     for (const auto& c : cases) {
