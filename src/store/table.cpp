@@ -1,4 +1,5 @@
 #include "table.h"
+#include "dbase_snapshot.h"
 #include "engine.h"
 #include "table_impl.h"
 
@@ -8,15 +9,32 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace store {
 
 namespace {
-bool endsWithDb(const std::string& name)
+bool endsWith(const std::string& name, const std::string& extension)
 {
-    return name.size() > 3 && sameName(name.substr(name.size() - 3), ".db");
+    return name.size() > extension.size() && sameName(name.substr(name.size() - extension.size()), extension);
+}
+
+// A private file per opening, so two objects on one dBASE file never share a copy.
+std::string snapshotPath()
+{
+    static unsigned counter = 0;
+    return (fs::temp_directory_path()
+            / ("pavorin-dbase-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db"))
+        .string();
+}
+
+void removeSnapshot(const std::string& path)
+{
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(path + suffix, ec);
 }
 
 void checkTableName(const std::string& name)
@@ -67,10 +85,19 @@ std::string Table::folder() const
     return m_database.empty() ? std::string(".") : m_database;
 }
 
+bool Table::isDbase() const
+{
+    return engine().aliasDriver(m_database) == Driver::Dbase || endsWith(m_tableName, ".dbf");
+}
+
 std::string Table::filePath() const
 {
     checkTableName(m_tableName);
-    const std::string file = endsWithDb(m_tableName) ? m_tableName : m_tableName + ".db";
+    std::string file;
+    if (isDbase())
+        file = endsWith(m_tableName, ".dbf") ? m_tableName : m_tableName + ".DBF";
+    else
+        file = endsWith(m_tableName, ".db") ? m_tableName : m_tableName + ".db";
     return findFileNoCase(folder(), file);
 }
 
@@ -82,6 +109,8 @@ bool Table::exists() const
 
 void Table::createTable(const TableDef& def)
 {
+    if (isDbase())
+        throw EngineError("dBASE tables are only read.\nTable: " + filePath());
     const std::string path = filePath();
     for (Table* t : engine().tablesOn(path))
         if (t->isOpen())
@@ -91,6 +120,8 @@ void Table::createTable(const TableDef& def)
 
 void Table::emptyTable()
 {
+    if (isDbase())
+        throw EngineError("Table is read only.\nTable: " + filePath());
     if (isOpen()) {
         if (m_state != State::Browse)
             cancel();
@@ -112,7 +143,25 @@ void Table::open()
 {
     if (isOpen())
         return;
-    auto file = TableFile::acquire(filePath());
+    std::string path = filePath();
+    if (isDbase()) {
+        const std::string copy = snapshotPath();
+        try {
+            snapshotDbase(path, copy);
+        } catch (...) {
+            removeSnapshot(copy);
+            throw;
+        }
+        m_impl->shownPath = path;
+        m_impl->snapshot = path = copy;
+    }
+    std::shared_ptr<TableFile> file;
+    try {
+        file = TableFile::acquire(path);
+    } catch (...) {
+        dropSnapshot();
+        throw;
+    }
     if (file->exclusiveOwner)
         file->fail("Table is busy");
     m_impl->file = file;
@@ -131,6 +180,7 @@ void Table::open()
             m_impl->fieldOrThrow(m_impl->filterField);
     } catch (...) {
         m_impl->file.reset();
+        dropSnapshot();
         throw;
     }
     ++file->users;
@@ -143,6 +193,12 @@ void Table::openExclusive()
 {
     if (isOpen())
         throw EngineError("Table is already open.\nTable: " + m_tableName);
+    if (isDbase()) {
+        // The object reads its own private copy: nobody else can hold it.
+        open();
+        m_exclusive = true;
+        return;
+    }
     auto file = TableFile::acquire(filePath());
     if (file->users > 0 || file->exclusiveOwner)
         file->fail("Table is busy");
@@ -167,6 +223,21 @@ void Table::close()
     m_impl->dropAhead();
     m_impl->row.clear();
     m_impl->edit.clear();
+    dropSnapshot();
+}
+
+void Table::dropSnapshot()
+{
+    if (!m_impl->snapshot.empty())
+        removeSnapshot(m_impl->snapshot);
+    m_impl->snapshot.clear();
+    m_impl->shownPath.clear();
+}
+
+void Table::checkWritable() const
+{
+    if (isOpen() && !m_impl->snapshot.empty())
+        throw EngineError("Table is read only.\nTable: " + m_impl->label());
 }
 
 void Table::forceClose()
@@ -231,6 +302,7 @@ void Table::setIndexFieldNames(const std::string& fields)
 void Table::rebuildIndexes()
 {
     checkActive("rebuild the indexes of");
+    checkWritable();
     if (!m_exclusive)
         m_impl->file->fail("Table must be opened exclusively to rebuild its indexes");
     m_impl->file->exec("REINDEX");
@@ -405,6 +477,7 @@ void Table::setValue(const std::string& field, const Value& value)
 void Table::append()
 {
     checkActive("append to");
+    checkWritable();
     checkBrowseMode();
     m_impl->edit.clear();
     for (const auto& fd : m_impl->def().fields)
@@ -420,6 +493,7 @@ void Table::insert()
 void Table::edit()
 {
     checkActive("edit");
+    checkWritable();
     if (m_state == State::Edit || m_state == State::Insert)
         return;
     if (!m_hasRow)
@@ -495,6 +569,7 @@ void Table::cancel()
 void Table::deleteRow()
 {
     checkActive("delete from");
+    checkWritable();
     if (m_state == State::Insert) {
         cancel();
         return;

@@ -31,6 +31,9 @@ public:
     void setTableName(const std::string& name);
     const std::string& tableName() const { return m_tableName; }
     std::string folder() const;     // the folder the database resolves to
+    // A dBASE table: its alias has the Dbase driver or its name ends in ".dbf".
+    // It is read only; writes raise EngineError.
+    bool isDbase() const;
     std::string filePath() const;   // the table's main file, matched without regard to case
 
     bool exists() const;            // the main file is present
@@ -116,6 +119,8 @@ private:
     void checkActive(const char* what) const;
     void checkBrowseMode();
     void moveToEnd(bool start);
+    void checkWritable() const;
+    void dropSnapshot();
     void loadRow(bool forceReload = false) const;
     // The stored value of a field in the row being read or edited; nullptr when there is no row.
     const Value* cell(const std::string& field, const FieldDef*& def) const;

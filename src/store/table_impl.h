@@ -36,8 +36,11 @@ struct Table::Impl {
     std::uint64_t aheadGeneration = 0;
     size_t batch = kFirstBatch;
 
+    // A dBASE table is read from a private copy; messages name the original.
+    std::string snapshot, shownPath;
+
     const TableDef& def() const { return file->def(); }
-    std::string label() const { return tableLabel(file->path()); }
+    std::string label() const { return tableLabel(shownPath.empty() ? file->path() : shownPath); }
 
     int fieldOrThrow(const std::string& name) const
     {

@@ -1,0 +1,20 @@
+// dBASE files of the earlier edition are read through the same table object as
+// our own tables: opening one copies its live rows, in file order, into a
+// private table file that the object then walks and searches read-only.
+#pragma once
+#include "table_def.h"
+
+#include <string>
+
+namespace store {
+
+// The layout a dBASE file maps to: character fields as String of their width,
+// numbers with decimals as Float, whole numbers as Integer, dates as Date,
+// logicals as String 1. Throws EngineError when the file cannot be read.
+TableDef dbaseLayout(const std::string& dbfPath);
+
+// Writes a new table file at tablePath holding the dBASE file's rows; deleted
+// rows are left out. Text is read as Latin-1.
+void snapshotDbase(const std::string& dbfPath, const std::string& tablePath);
+
+}

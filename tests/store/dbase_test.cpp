@@ -1,0 +1,126 @@
+// dBASE files of the earlier edition read through a table object: fields by name
+// in any case, rows in file order without the deleted ones, searches on a field
+// list, and no writes.
+#include "store_test_support.h"
+
+#include <shapefil.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using namespace storetest;
+namespace fs = std::filesystem;
+
+// The private copies this process has in the temporary folder.
+int snapshotsOfThisProcess()
+{
+    const std::string prefix = "pavorin-dbase-" + std::to_string(getpid()) + "-";
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+        n += e.path().filename().string().rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+class Dbase : public StoreTest {
+protected:
+    // A member file as the earlier edition wrote it; row 2 is marked deleted.
+    void SetUp() override
+    {
+        const std::string path = folder() + "/NAAMLYS.DBF";
+        DBFHandle h = DBFCreate(path.c_str());
+        ASSERT_NE(h, nullptr);
+        DBFAddField(h, "LIDNO", FTString, 6, 0);
+        DBFAddField(h, "NAAM", FTString, 20, 0);
+        DBFAddField(h, "AFSTAND", FTDouble, 10, 3);
+        DBFAddField(h, "HOKKE", FTInteger, 4, 0);
+        DBFAddField(h, "DATUM", FTDate, 8, 0);
+        struct Member { const char* no; const char* name; double dist; int lofts; const char* date; };
+        const Member rows[] = {
+            {"30", "Botha", 512.25, 2, "20240317"},
+            {"4", "Gone", 1, 1, "20240101"},
+            {"12", "M\xfcller", 498.5, 0, ""},
+        };
+        for (int i = 0; i < 3; ++i) {
+            DBFWriteStringAttribute(h, i, 0, rows[i].no);
+            DBFWriteStringAttribute(h, i, 1, rows[i].name);
+            DBFWriteDoubleAttribute(h, i, 2, rows[i].dist);
+            DBFWriteIntegerAttribute(h, i, 3, rows[i].lofts);
+            if (*rows[i].date) {
+                // The library writes a date only as its raw "yyyymmdd" bytes.
+                std::string date = rows[i].date;
+                DBFWriteAttributeDirectly(h, i, 4, date.data());
+            } else
+                DBFWriteNULLAttribute(h, i, 4);
+        }
+        DBFMarkRecordDeleted(h, 1, 1);
+        DBFClose(h);
+    }
+};
+
+TEST_F(Dbase, ReadsLiveRowsInFileOrderThroughADbaseAlias)
+{
+    store::engine().addAlias("Basset", folder(), store::Driver::Dbase);
+    store::Table t("Basset", "naamlys.dbf");
+    EXPECT_TRUE(t.exists());
+    t.open();
+    EXPECT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(column(t, "LidNo"), (std::vector<std::string>{"30", "12"}));
+    t.first();
+    EXPECT_EQ(t.asString("Naam"), "Botha");
+    EXPECT_DOUBLE_EQ(t.asFloat("afstand"), 512.25);
+    EXPECT_EQ(t.asInteger("Hokke"), 2);
+    EXPECT_EQ(t.asString("Datum"), "03/17/2024");
+    t.next();
+    EXPECT_EQ(t.asString("Naam"), "M\xc3\xbcller");
+    EXPECT_TRUE(t.isNull("Datum"));
+}
+
+TEST_F(Dbase, SearchesOnAFieldListAndRefusesWrites)
+{
+    store::Table t(folder(), "NAAMLYS.DBF");
+    t.setIndexFieldNames("LidNo");
+    t.open();
+    EXPECT_EQ(column(t, "LidNo"), (std::vector<std::string>{"12", "30"}));
+    EXPECT_TRUE(t.findKey({"30"}));
+    EXPECT_EQ(t.asString("Naam"), "Botha");
+    EXPECT_THROW(t.append(), store::EngineError);
+    EXPECT_THROW(t.edit(), store::EngineError);
+    EXPECT_THROW(t.deleteRow(), store::EngineError);
+    try {
+        t.emptyTable();
+        ADD_FAILURE() << "emptied a dBASE table";
+    } catch (const store::EngineError& e) {
+        EXPECT_TRUE(namesTable(e, "NAAMLYS.DBF")) << e.what();
+    }
+}
+
+TEST_F(Dbase, TwoObjectsReadOneFileAndLeaveNoCopiesBehind)
+{
+    {
+        store::Table a(folder(), "NAAMLYS.DBF");
+        store::Table b(folder(), "naamlys.dbf");
+        a.open();
+        b.open();
+        a.next();
+        EXPECT_EQ(a.asString("LidNo"), "12");
+        EXPECT_EQ(b.asString("LidNo"), "30");
+        EXPECT_GE(snapshotsOfThisProcess(), 2);
+    }
+    EXPECT_EQ(snapshotsOfThisProcess(), 0);
+}
+
+TEST_F(Dbase, AMissingOrForeignFileIsAnEngineError)
+{
+    store::Table missing(folder(), "WEDAF.DBF");
+    EXPECT_FALSE(missing.exists());
+    EXPECT_THROW(missing.open(), store::EngineError);
+    std::ofstream(folder() + "/JUNK.DBF") << "not a dbase file";
+    store::Table junk(folder(), "JUNK.DBF");
+    EXPECT_THROW(junk.open(), store::EngineError);
+    EXPECT_FALSE(junk.isOpen());
+}
+
+}
