@@ -27,6 +27,8 @@ Order indexOrder(const TableDef& def, const IndexDef* index, const std::string& 
 // Ascending order over a field list, with the same tie-breakers.
 Order fieldListOrder(const TableDef& def, const std::string& fields, const std::string& label);
 Order reversed(const Order& order);
+// The row id alone: the order rows are stored in.
+inline Order storageOrder() { return {OrderColumn{}}; }
 
 std::string columnExpr(const TableDef& def, const OrderColumn& c);
 std::string orderByClause(const TableDef& def, const Order& order);

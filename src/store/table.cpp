@@ -168,7 +168,9 @@ void Table::open()
     try {
         m_impl->prepareSql();
         const IndexDef* ix = nullptr;
-        if (!m_indexFields.empty()) {
+        if (m_storageOrder) {
+            m_impl->order = storageOrder();
+        } else if (!m_indexFields.empty()) {
             m_impl->order = fieldListOrder(file->def(), m_indexFields, m_impl->label());
         } else {
             ix = file->def().findIndex(m_indexName);
@@ -268,8 +270,22 @@ void Table::checkBrowseMode()
         post();
 }
 
+void Table::setStorageOrder()
+{
+    m_storageOrder = true;
+    m_indexName.clear();
+    m_indexFields.clear();
+    if (!isOpen())
+        return;
+    checkBrowseMode();
+    m_impl->order = storageOrder();
+    m_impl->dropAhead();
+    m_eof = m_bof = !m_hasRow;
+}
+
 void Table::setIndexName(const std::string& indexName)
 {
+    m_storageOrder = false;
     m_indexName = indexName;
     m_indexFields.clear();
     if (!isOpen())
@@ -289,6 +305,7 @@ void Table::setIndexFieldNames(const std::string& fields)
         setIndexName("");
         return;
     }
+    m_storageOrder = false;
     m_indexFields = fields;
     m_indexName.clear();
     if (!isOpen())
@@ -369,8 +386,9 @@ void Table::moveToEnd(bool start)
 {
     checkActive("move in");
     checkBrowseMode();
-    auto rows = m_impl->query({"1", {}, false}, start ? m_impl->order : reversed(m_impl->order),
-                              start ? kFirstBatch : 1);
+    auto rows = start && m_storageOrder
+        ? m_impl->readPast(0)
+        : m_impl->query({"1", {}, false}, start ? m_impl->order : reversed(m_impl->order), start ? kFirstBatch : 1);
     m_impl->dropAhead();
     m_hasRow = !rows.empty();
     if (!m_hasRow) {
@@ -400,9 +418,15 @@ void Table::next()
         return;
     }
     const auto& o = m_impl->order;
-    const Predicate p = afterKey(m_impl->def(), o, m_impl->keyOf(o, m_impl->rid, m_impl->row), true);
-    auto rows = m_impl->query(p, o, m_impl->batch);
-    m_impl->batch = std::min(m_impl->batch * 2, kMaxBatch);
+    std::vector<FetchedRow> rows;
+    if (m_storageOrder) {
+        // Row by row, so a damaged page costs only its own rows.
+        rows = m_impl->readPast(m_impl->rid);
+    } else {
+        const Predicate p = afterKey(m_impl->def(), o, m_impl->keyOf(o, m_impl->rid, m_impl->row), true);
+        rows = m_impl->query(p, o, m_impl->batch);
+        m_impl->batch = std::min(m_impl->batch * 2, kMaxBatch);
+    }
     if (rows.empty()) {
         m_eof = true;
         return;

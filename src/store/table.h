@@ -55,6 +55,9 @@ public:
     void setIndexName(const std::string& indexName);
     const std::string& indexName() const { return m_indexName; }
     void setIndexFieldNames(const std::string& fields);
+    // Rows in the order the file stores them, through no index, one read at a
+    // time: what a damaged table still yields up to its first unreadable row.
+    void setStorageOrder();
     void rebuildIndexes();          // exclusive open only
 
     // Only rows whose field holds this value (text compared as stored).
@@ -126,6 +129,7 @@ private:
     const Value* cell(const std::string& field, const FieldDef*& def) const;
 
     std::string m_database, m_tableName, m_indexName, m_indexFields;
+    bool m_storageOrder = false;
     State m_state = State::Inactive;
     bool m_exclusive = false;
     bool m_eof = true, m_bof = true, m_hasRow = false;

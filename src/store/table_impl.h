@@ -161,6 +161,47 @@ struct Table::Impl {
         return false;
     }
 
+    // The next row in storage order after row id `after` (0: the first row).
+    // A damaged stretch of the file is passed over: probe further and further
+    // ahead until a read works, then narrow down to where reading starts
+    // working again, so only the rows on unreadable pages are lost.
+    std::vector<FetchedRow> readPast(std::int64_t after) const
+    {
+        const Order order = storageOrder();
+        std::vector<FetchedRow> rows;
+        auto readAfter = [&](std::int64_t id) {
+            try {
+                rows = query(afterKey(def(), order, {Value{id}}, true), order, 1);
+                return true;
+            } catch (const EngineError&) {
+                return false;
+            }
+        };
+        if (readAfter(after))
+            return rows;
+        std::int64_t bad = after, good = -1;
+        for (std::int64_t step = 1; step > 0 && step < (std::int64_t(1) << 40); step *= 2) {
+            if (readAfter(after + step)) {
+                good = after + step;
+                break;
+            }
+            bad = after + step;
+        }
+        if (good < 0)
+            return {};
+        std::vector<FetchedRow> found = rows;
+        while (good - bad > 1) {
+            const std::int64_t mid = bad + (good - bad) / 2;
+            if (readAfter(mid)) {
+                good = mid;
+                found = rows;
+            } else {
+                bad = mid;
+            }
+        }
+        return found;
+    }
+
     std::vector<Value> keyOf(const Order& o, std::int64_t id, const Row& r) const
     {
         std::vector<Value> key;

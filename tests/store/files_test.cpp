@@ -203,3 +203,53 @@ TEST_F(Files, MoveAndDeleteCloseTheFileFirst)
 }
 
 }
+
+namespace {
+
+// A damaged file read in storage order yields every row off the damaged pages,
+// in order, and the walk ends normally instead of stopping at the damage.
+TEST_F(Files, StorageOrderReadsPastDamagedPages)
+{
+    using store::FieldType;
+    constexpr int rows = 3000;
+    create("Members", {"Members",
+                       {{"MemNo", FieldType::String, 10}, {"Name", FieldType::String, 30}},
+                       {ix("", "MemNo", Primary), ix("ByName", "Name", Descending)}});
+    {
+        store::Table t(folder(), "Members");
+        t.open();
+        store::Transaction tx(t);
+        for (int i = 0; i < rows; ++i) {
+            t.append();
+            t.setString("MemNo", std::to_string(100000 + i));
+            t.setString("Name", "Member number " + std::to_string(i));
+            t.post();
+        }
+        tx.commit();
+    }
+    // Three pages in the middle of the file turn to rubbish.
+    const std::string path = folder() + "/Members.db";
+    const auto size = fs::file_size(path);
+    constexpr std::size_t page = 4096;
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>((size / page / 2) * page));
+        const std::string rubbish(3 * page, '\xff');
+        f.write(rubbish.data(), static_cast<std::streamsize>(rubbish.size()));
+    }
+
+    store::Table t(folder(), "Members");
+    t.open();
+    t.setStorageOrder();
+    std::vector<int> read;
+    for (t.first(); !t.eof(); t.next())
+        read.push_back(static_cast<int>(t.asInteger("MemNo")));
+    ASSERT_FALSE(read.empty());
+    EXPECT_TRUE(std::is_sorted(read.begin(), read.end()));
+    EXPECT_EQ(read.front(), 100000);
+    EXPECT_EQ(read.back(), 100000 + rows - 1);
+    // Three pages hold a few hundred of these rows at the most.
+    EXPECT_GT(read.size(), static_cast<std::size_t>(rows - 300));
+}
+
+}
