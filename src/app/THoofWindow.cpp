@@ -2,6 +2,7 @@
 
 #include "TOrgWindow.h"
 #include "level_registry.h"
+#include "option_window_working.h"
 #include "platform/paths.h"
 #include "store/engine.h"
 #include "ui/aqua_focus.h"
@@ -11,6 +12,7 @@
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/shared_values.h"
+#include "window_registry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -209,6 +211,9 @@ void THoofWindow::BitBtn1Click(QComboBox* sender)
     if (at == m_lists.end())
         return;
     const auto& level = ui::levels[static_cast<std::size_t>(at - m_lists.begin())];
+    // Nothing may keep working on the organisation that was open before.
+    if (const auto* registry = app::windows())
+        app::closeWorkingWindows(*registry);
     app::OrganisationOpening opening(*this, Table1);
     if (opening.open(level, sender->currentText().toStdString()) == app::OpeningResult::Opened && m_optionWindow) {
         m_optionWindow->show();
@@ -223,10 +228,7 @@ void THoofWindow::FormClose()
 {
     app::closeAndUnbind(Table2);
     app::closeAndUnbind(Table1);
-    if (store::engine().hasAlias(app::organisationAlias)) {
-        store::engine().deleteAlias(app::organisationAlias);
-        store::engine().saveConfiguration();
-    }
+    app::dropOrganisationAlias();
     // The end of the program: every other window goes with this one, without a question.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())

@@ -32,6 +32,14 @@ private:
 
 }
 
+void dropOrganisationAlias()
+{
+    if (store::engine().hasAlias(organisationAlias)) {
+        store::engine().deleteAlias(organisationAlias);
+        store::engine().saveConfiguration();
+    }
+}
+
 OrganisationOpening::OrganisationOpening(OpeningProgress& progress, store::Table& filesData,
                                          AliasRegistration registerAlias)
     : m_progress(progress), m_filesData(filesData), m_registerAlias(std::move(registerAlias))

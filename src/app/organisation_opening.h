@@ -15,6 +15,9 @@ namespace app {
 
 inline constexpr const char* organisationAlias = "Pavset1";
 
+// Leaving the organisation: the alias goes, if the engine knows it.
+void dropOrganisationAlias();
+
 class OpeningProgress {
 public:
     virtual ~OpeningProgress() = default;

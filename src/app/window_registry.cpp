@@ -1,6 +1,8 @@
 #include "window_registry.h"
 
+#include "THoofOpsie.h"
 #include "THoofWindow.h"
+#include "TVasteOpsitWindow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -53,12 +55,12 @@ const std::vector<PersistentWindow>& persistentWindows()
         {"TMemberPrintWindow", {}},
         {"TClearDataWindow", {}},
         {"TRaceSchemeSelectWindow", {}},
-        {"TVasteOpsitWindow", {}},
+        {"TVasteOpsitWindow", maker<TVasteOpsitWindow>()},
         {"TBRegisterPrint", {}},
         {"TSchemeNorWindow", {}},
         {"TBestBirdWindow", {}},
         {"TBBasketWindow", {}},
-        {"THoofOpsie", {}},
+        {"THoofOpsie", maker<THoofOpsie>()},
         {"TPrintImportWindow", {}},
         {"TBestBird1Window", {}},
         {"TRaceCalc1Window", {}},
@@ -109,6 +111,9 @@ void WindowRegistry::createAll()
         m_windows.push_back(window);
         m_made.push_back(entry.className);
     }
+    // The main window keeps to itself while the option window is on screen.
+    if (auto* main = get<THoofWindow>())
+        main->setOptionWindow(find(QStringLiteral("HoofOpsie")));
 }
 
 QWidget* WindowRegistry::find(const QString& objectName) const

@@ -18,6 +18,9 @@ void MainWindowTest::SetUp()
 void MainWindowTest::TearDown()
 {
     m_window.reset();
+    m_registry.reset();
+    app::setWindows(nullptr);
+    m_main = nullptr;
     store::engine().closeAll();
     ui::shared() = ui::SharedValues{};
     QDir::setCurrent(m_oldCurrent);
@@ -27,15 +30,29 @@ THoofWindow& MainWindowTest::start(app::EntryMover* mover)
 {
     m_window.reset();
     m_window = std::make_unique<THoofWindow>();
+    m_main = m_window.get();
     m_window->setEntryMover(mover);
     m_window->show();
     return *m_window;
 }
 
+THoofWindow& MainWindowTest::startProgram()
+{
+    m_registry = std::make_unique<app::WindowRegistry>();
+    app::setWindows(m_registry.get());
+    m_registry->createAll();
+    m_main = m_registry->get<THoofWindow>();
+    m_main->show();
+    return *m_main;
+}
+
 void MainWindowTest::stop()
 {
-    m_window->close();
+    m_main->close();
     m_window.reset();
+    m_registry.reset();
+    app::setWindows(nullptr);
+    m_main = nullptr;
 }
 
 void MainWindowTest::add(const char* addLabel, const QString& name)

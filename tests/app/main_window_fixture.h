@@ -1,7 +1,9 @@
 // A fresh base folder as the current folder, the message double and scripted
-// dialogs, and the main window started in it, as the program starts it.
+// dialogs, and the main window started in it, alone or with every built
+// persistent window as the program starts them.
 #pragma once
 #include "app/THoofWindow.h"
+#include "app/window_registry.h"
 #include "scripted_messages.h"
 #include "temp_folder.h"
 #include "window_test.h"
@@ -18,7 +20,18 @@ protected:
     // Creates the main window (its creation step) and shows it (its showing step),
     // with this mover for the older layout's entries when one is given.
     THoofWindow& start(app::EntryMover* mover = nullptr);
-    THoofWindow& window() { return *m_window; }
+    // Creates every built persistent window, hidden and in order, as the program's
+    // start does, and shows the main window.
+    THoofWindow& startProgram();
+    THoofWindow& window() { return *m_main; }
+    // The persistent window of that class; fails the test when there is none.
+    template <class T>
+    T& persistent()
+    {
+        T* found = m_registry ? m_registry->get<T>() : nullptr;
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
     // Ends the run of the window as closing it would, and forgets it.
     void stop();
 
@@ -38,5 +51,7 @@ protected:
 
 private:
     std::unique_ptr<THoofWindow> m_window;
+    std::unique_ptr<app::WindowRegistry> m_registry;
+    THoofWindow* m_main = nullptr;
     QString m_oldCurrent;
 };

@@ -34,11 +34,14 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
         app::WindowRegistry registry;
         registry.createAll();
         registry.createAll();
-        ASSERT_EQ(registry.created().size(), 1u);
-        EXPECT_EQ(registry.created().front()->objectName(), "HoofWindow");
-        EXPECT_FALSE(registry.created().front()->isVisible());
+        QStringList made;
+        for (const QWidget* w : registry.created()) {
+            made << w->objectName();
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        }
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "VasteOpsitWindow", "HoofOpsie"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
-        EXPECT_EQ(registry.find("HoofOpsie"), nullptr);
+        EXPECT_EQ(registry.find("MemberWindow"), nullptr);
     }
     store::engine().closeAll();
     ui::shared() = ui::SharedValues{};

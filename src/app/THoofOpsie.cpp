@@ -1,0 +1,281 @@
+#include "THoofOpsie.h"
+
+#include "TFedLysWindow.h"
+#include "THoofWindow.h"
+#include "TKlubLysWindow.h"
+#include "TMainHelp.h"
+#include "TVasteOpsitWindow.h"
+#include "option_window_guards.h"
+#include "option_window_labels.h"
+#include "option_window_redev.h"
+#include "option_window_showing.h"
+#include "option_window_working.h"
+#include "organisation_opening.h"
+#include "window_registry.h"
+#include "ui/button_label.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/modal.h"
+#include "ui/shared_values.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+const QColor maroon(128, 0, 0);
+// A label whose window is not built yet.
+const QColor greyed(Qt::gray);
+
+template <class T>
+T* persistent()
+{
+    const app::WindowRegistry* registry = app::windows();
+    return registry ? registry->get<T>() : nullptr;
+}
+
+void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+}
+
+THoofOpsie::THoofOpsie(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("HoofOpsie"));
+    setWindowTitle(QStringLiteral("Pavorin: Main Option Window"));
+    buildControls();
+}
+
+ui::ButtonLabel* THoofOpsie::makeLabel(const char* name, Handler handler, ActsOn actsOn)
+{
+    const app::OptionLabel& entry = *app::findOptionLabel(name);
+    auto* label = new ui::ButtonLabel(QString::fromUtf8(entry.caption), this);
+    label->setObjectName(QString::fromUtf8(name));
+    const QColor normal = entry.opensWindow ? maroon : greyed;
+    label->setHighlight(normal, entry.opensWindow && entry.highlights ? QColor(Qt::red) : normal);
+    if (actsOn == ActsOn::Click)
+        connect(label, &ui::ButtonLabel::clicked, this, ui::guard([this, handler] { (this->*handler)(); }));
+    else
+        connect(label, &ui::ButtonLabel::mouseDown, this, ui::guard([this, handler] { (this->*handler)(); }));
+    m_labels.push_back(label);
+    return label;
+}
+
+void THoofOpsie::buildControls()
+{
+    setMouseTracking(true);   // the background puts every caption back
+    auto* grid = new QGridLayout(this);
+
+    HoofLable = new QLabel(this);
+    HoofLable->setObjectName(QStringLiteral("HoofLable"));
+    QFont big = HoofLable->font();
+    big.setPointSize(big.pointSize() * 3 / 2);
+    big.setBold(true);
+    HoofLable->setFont(big);
+    KlubTag = new QLabel(this);
+    KlubTag->setObjectName(QStringLiteral("KlubTag"));
+    KlubTag->setFont(big);
+    grid->addWidget(HoofLable, 0, 0, 1, 3);
+    grid->addWidget(KlubTag, 1, 0, 1, 3);
+
+    MemberButton = makeLabel("MemberButton", &THoofOpsie::MemberButtonMouseDown);
+    Distancebutton = makeLabel("Distancebutton", &THoofOpsie::DistanceButtonMouseDown);
+    RaceProgramButton = makeLabel("RaceProgramButton", &THoofOpsie::RaceProgramButtonMouseDown);
+    BirdRegButton = makeLabel("BirdRegButton", &THoofOpsie::BirdRegButtonMouseDown);
+    BasketButton = makeLabel("BasketButton", &THoofOpsie::BasketButtonMouseDown);
+    Label10 = makeLabel("Label10", &THoofOpsie::Label10MouseDown);
+    CalcRaceButton = makeLabel("CalcRaceButton", &THoofOpsie::CalcRaceButtonMouseDown);
+    RaceResultButton = makeLabel("RaceResultButton", &THoofOpsie::RaceResultButtonMouseDown);
+    PrintingButton = makeLabel("PrintingButton", &THoofOpsie::PrintingButtonMouseDown);
+    Label9 = makeLabel("Label9", &THoofOpsie::Label9MouseDown);
+    SchemeCreateButton = makeLabel("SchemeCreateButton", &THoofOpsie::SchemeCreateButtonMouseDown);
+    SchemePointsButton = makeLabel("SchemePointsButton", &THoofOpsie::SchemePointsButtonMouseDown);
+    ResultTransferButton = makeLabel("ResultTransferButton", &THoofOpsie::ResultTransferButtonMouseDown);
+    PCButton = makeLabel("PCButton", &THoofOpsie::PCButtonMouseDown);
+    Label7 = makeLabel("Label7", &THoofOpsie::Label7MouseDown);
+    FixInfoButton = makeLabel("FixInfoButton", &THoofOpsie::FixInfoButtonMouseDown);
+    Label3 = makeLabel("Label3", &THoofOpsie::Label3MouseDown);
+    Label6 = makeLabel("Label6", &THoofOpsie::Label6Click, ActsOn::Click);
+    OpsieExitButton = makeLabel("OpsieExitButton", &THoofOpsie::OpsieExitButtonMouseDown);
+
+    // Registers and race entry, races and results, schemes, exchange and the organisation.
+    const std::vector<std::vector<ui::ButtonLabel*>> columns{
+        {MemberButton, Distancebutton, RaceProgramButton, BirdRegButton, BasketButton, Label10},
+        {CalcRaceButton, RaceResultButton, PrintingButton, Label9, SchemeCreateButton, SchemePointsButton},
+        {ResultTransferButton, PCButton, Label7, FixInfoButton, Label3, Label6},
+    };
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t r = 0; r < columns[c].size(); ++r)
+            grid->addWidget(columns[c][r], static_cast<int>(r) + 2, static_cast<int>(c));
+
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    grid->addWidget(Label4, 8, 0, 1, 3);
+
+    BitBtn1 = new QPushButton(QStringLiteral("Help"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
+    grid->addWidget(BitBtn1, 9, 0);
+    grid->addWidget(OpsieExitButton, 9, 2, Qt::AlignRight);
+}
+
+void THoofOpsie::FormShow()
+{
+    const auto& shared = ui::shared();
+    const std::string database = app::organisationAlias;
+    Label4->setText(fromStd(app::folderCaption(shared.organisationFolder)));
+    if (app::beginFirstOpening(database, shared.organisationName()))
+        askFirstOpeningQuestions();
+    KlubTag->setText(fromStd(app::fixedOrganisationName(database)));
+    const ui::LevelInfo* level = shared.level();
+    HoofLable->setText(level ? QString::fromUtf8(level->title) : QString());
+    Label10->setVisible(level && level->level == ui::Level::Club);
+    if (app::redevStepDue(database, shared.organisationLevel))
+        app::runRedevStep(QString::fromUtf8(app::redevSettledRaces));
+    app::seedRacePlaces(database);
+}
+
+void THoofOpsie::askFirstOpeningQuestions()
+{
+    if (auto* fixedInformation = persistent<TVasteOpsitWindow>())
+        ui::showModal(*fixedInformation);
+    switch (app::firstOpeningMemberList(ui::shared().organisationLevel)) {
+    case app::MemberListWindow::MemberClubs: {
+        TKlubLysWindow clubs(this);
+        ui::showModal(clubs);
+        break;
+    }
+    case app::MemberListWindow::MemberFederations: {
+        TFedLysWindow federations(this);
+        ui::showModal(federations);
+        break;
+    }
+    case app::MemberListWindow::None:
+        break;
+    }
+}
+
+void THoofOpsie::FormClose()
+{
+    // The working windows go first, while their tables can still be reached.
+    if (const auto* registry = app::windows())
+        app::closeWorkingWindows(*registry);
+    app::dropOrganisationAlias();
+}
+
+bool THoofOpsie::mayOpen(app::OptionNeeds needs)
+{
+    if (const auto refusal = app::optionRefusal(needs, app::organisationAlias)) {
+        ui::messages().info(fromStd(*refusal));
+        return false;
+    }
+    return true;
+}
+
+// A label whose window is not built yet ends after its refusal check.
+
+void THoofOpsie::MemberButtonMouseDown() {}   // TMemberWindow, shown
+
+void THoofOpsie::DistanceButtonMouseDown()
+{
+    if (!mayOpen(app::OptionNeeds::Members))
+        return;
+    // TDistanceCalcWindow, shown
+}
+
+void THoofOpsie::RaceProgramButtonMouseDown() {}   // TRaceAddWindow, shown
+
+void THoofOpsie::BirdRegButtonMouseDown()
+{
+    if (!mayOpen(app::OptionNeeds::Members))
+        return;
+    // TBirdRegisterWindow, shown
+}
+
+void THoofOpsie::BasketButtonMouseDown() {}   // TBBasketWindow, shown
+void THoofOpsie::Label10MouseDown() {}        // TPreRace, shown
+
+void THoofOpsie::CalcRaceButtonMouseDown()
+{
+    if (!mayOpen(app::OptionNeeds::Members))
+        return;
+    // TRaceCalc1Window, shown
+}
+
+void THoofOpsie::RaceResultButtonMouseDown() {}   // TRaceResultWindow, shown
+void THoofOpsie::PrintingButtonMouseDown() {}     // TPrintWindow, shown
+void THoofOpsie::Label9MouseDown() {}             // TFilterResult, modal
+
+void THoofOpsie::SchemeCreateButtonMouseDown()
+{
+    if (!mayOpen(app::OptionNeeds::RacesThenMembers))
+        return;
+    // TSchemeCreateWindow, shown
+}
+
+void THoofOpsie::SchemePointsButtonMouseDown() {}     // TSchemeMenuWindow, shown
+void THoofOpsie::ResultTransferButtonMouseDown() {}   // TResultTransferWindow, shown
+void THoofOpsie::PCButtonMouseDown() {}               // TPCTransferWindow, shown
+void THoofOpsie::Label7MouseDown() {}                 // TCheckValueWindow modal, then TTransferCalcWindow shown
+
+void THoofOpsie::FixInfoButtonMouseDown() { bringForward(persistent<TVasteOpsitWindow>()); }
+
+void THoofOpsie::Label3MouseDown() {}   // TClearDataWindow, modal
+
+void THoofOpsie::Label6Click()
+{
+    ui::messages().info(QStringLiteral("When you open the program, this option must be used first. If you operated "
+                                       "on the program, close the program and open it again and then go to this "
+                                       "option first"));
+    if (!ui::messages().confirm(QStringLiteral("Did you open the program anew without operating any options?")))
+        return;
+    // TCorruptWindow, shown
+}
+
+void THoofOpsie::BitBtn1Click()
+{
+    TMainHelp help(this);
+    ui::showModal(help);
+}
+
+void THoofOpsie::OpsieExitButtonMouseDown()
+{
+    close();
+    bringForward(persistent<THoofWindow>());
+}
+
+void THoofOpsie::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Only the change from hidden to visible; a window restored by the desktop is not a new opening.
+    if (!event->spontaneous())
+        ui::runGuarded([this] { FormShow(); });
+}
+
+void THoofOpsie::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        ui::runGuarded([this] { FormClose(); });
+    event->accept();
+}
+
+void THoofOpsie::mouseMoveEvent(QMouseEvent* event)
+{
+    // Moves over a label reach here too; the label sees to its own colour then.
+    if (!qobject_cast<ui::ButtonLabel*>(childAt(event->position().toPoint())))
+        for (auto* label : m_labels)
+            label->showNormalColour();
+    QWidget::mouseMoveEvent(event);
+}

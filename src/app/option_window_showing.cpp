@@ -1,0 +1,74 @@
+#include "option_window_showing.h"
+
+#include "store/table.h"
+#include "ui/levels.h"
+
+namespace app {
+
+std::string folderCaption(const std::string& organisationFolder)
+{
+    return organisationFolder.empty() ? noFolderCaption : organisationFolder;
+}
+
+bool beginFirstOpening(const std::string& database, const std::string& organisationName)
+{
+    store::Table fixList(database, "FixList");
+    fixList.open();
+    if (!fixList.isEmpty())
+        return false;
+    fixList.append();
+    fixList.setString("OrgName", organisationName);
+    fixList.post();
+    return true;
+}
+
+MemberListWindow firstOpeningMemberList(const std::string& level)
+{
+    const ui::LevelInfo* info = ui::findLevel(level);
+    if (!info)
+        return MemberListWindow::None;
+    switch (info->level) {
+    case ui::Level::Division:
+    case ui::Level::Federation:
+        return MemberListWindow::MemberClubs;
+    case ui::Level::Combine:
+        return MemberListWindow::MemberFederations;
+    case ui::Level::Club:
+        break;
+    }
+    return MemberListWindow::None;
+}
+
+std::string fixedOrganisationName(const std::string& database)
+{
+    store::Table fixList(database, "FixList");
+    fixList.open();
+    fixList.first();
+    return fixList.hasRow() ? fixList.asString("OrgName") : std::string{};
+}
+
+int seedRacePlaces(const std::string& database)
+{
+    store::Table places(database, "RacePlaces");
+    places.open();
+    if (!places.isEmpty())
+        return 0;
+    store::Table races(database, "RaceMap1");
+    races.open();
+    store::Transaction tx(places);
+    int written = 0;
+    for (races.first(); !races.eof(); races.next()) {
+        const std::string name = races.asString("RaceName");
+        // Races of one name and two types share their places row.
+        if (places.findKey({name}))
+            continue;
+        places.append();
+        places.setString("RaceName", name);
+        places.post();
+        ++written;
+    }
+    tx.commit();
+    return written;
+}
+
+}

@@ -1,0 +1,38 @@
+// The program started in a fresh base folder with every built persistent window,
+// the REDEV step recorded instead of run, and short ways to open an organisation
+// through the main window and to reach its tables.
+#pragma once
+#include "main_window_fixture.h"
+
+#include "app/THoofOpsie.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class OptionWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    THoofOpsie& option() { return persistent<THoofOpsie>(); }
+
+    // Adds the organisation and opens it; the first opening's dialogs each get one
+    // step that records its object name and then runs `during` (when given).
+    std::vector<QString> openFirstTime(const char* addLabel, const char* list, const QString& name,
+                                       int dialogs, const std::function<void(QDialog&)>& during = {});
+    void exitOption();
+
+    using Row = std::vector<std::pair<std::string, std::string>>;
+    // Rows of the open (or last opened) organisation's tables, through its folder.
+    void addRow(const char* table, const Row& values);
+    std::vector<std::string> column(const char* table, const char* field);
+
+    // The captions the REDEV step was called with.
+    std::vector<QString> redevCalls;
+
+private:
+    std::vector<QString> m_shown;
+};

@@ -1,0 +1,67 @@
+#include "app/option_window_redev.h"
+#include "store/catalogue.h"
+#include "store/engine.h"
+#include "store/table.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
+{
+    testsupport::TempFolder folder;
+    store::createCatalogueTables(folder.str(), {"Club", 1, 2026});
+    struct Case {
+        const char* what;
+        const char* level;
+        bool leagueRow;
+        std::vector<std::string> flown;
+        bool due;
+    };
+    const Case cases[] = {
+        {"one settled race", "Club", false, {"Y"}, true},
+        {"settled among others", "Club", false, {"", "N", "Y"}, true},
+        {"open and unflown only", "Club", false, {"", "N"}, false},
+        {"no races", "Club", false, {}, false},
+        {"league has rows", "Club", true, {"Y"}, false},
+        {"lower-case y is not settled", "Club", false, {"y"}, false},
+        {"division", "Divv", false, {"Y"}, false},
+        {"federation", "Fedd", false, {"Y"}, false},
+        {"combine", "Comb", false, {"Y"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store::Table league(folder.str(), "RedevShort");
+        league.emptyTable();
+        if (c.leagueRow) {
+            league.open();
+            league.append();
+            league.setString("RingNo", "123");
+            league.post();
+            league.close();
+        }
+        store::Table races(folder.str(), "RaceMap1");
+        races.emptyTable();
+        races.open();
+        for (std::size_t i = 0; i < c.flown.size(); ++i) {
+            races.append();
+            races.setString("RaceName", "Race " + std::to_string(i));
+            races.setString("Flown", c.flown[i]);
+            races.post();
+        }
+        races.close();
+        EXPECT_EQ(app::redevStepDue(folder.str(), c.level), c.due);
+    }
+    store::engine().closeAll();
+}
+
+TEST(RedevCallPoint, TheInstalledStepGetsTheCaptionAndAnEmptyOneDoesNothing)
+{
+    std::vector<QString> calls;
+    app::setRedevStep([&](const QString& caption) { calls.push_back(caption); });
+    app::runRedevStep(app::redevSettledRaces);
+    app::setRedevStep({});
+    app::runRedevStep(app::redevSettledRaces);
+    EXPECT_EQ(calls, std::vector<QString>{"Yes"});
+}

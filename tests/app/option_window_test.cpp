@@ -1,0 +1,276 @@
+#include "option_window_fixture.h"
+
+#include "app/THoofWindow.h"
+#include "app/TVasteOpsitWindow.h"
+#include "app/option_window_labels.h"
+#include "store/engine.h"
+#include "store/table.h"
+#include "ui/shared_values.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <tuple>
+
+using testsupport::click;
+using testsupport::control;
+
+namespace {
+
+QColor captionColour(const QWidget& label) { return label.palette().color(QPalette::WindowText); }
+
+}
+
+TEST_F(OptionWindowTest, FirstOpeningAsksByLevelInOrderAndTheSecondAsksNothing)
+{
+    struct Case {
+        const char* addLabel;
+        const char* list;
+        const char* name;
+        std::vector<QString> dialogs;
+        const char* title;
+        bool preRace;
+    };
+    const Case cases[] = {
+        {"ClubLable", "ClubCombo", "Kestrels", {"VasteOpsitWindow"}, "Club Level", true},
+        {"DivLable", "SecCombo", "Northern", {"VasteOpsitWindow", "KlubLysWindow"}, "Division / Section", false},
+        {"FedLable", "FedCombo", "Highveld", {"VasteOpsitWindow", "KlubLysWindow"}, "Union / Federation", false},
+        {"CombineLable", "ComCombo", "Western", {"VasteOpsitWindow", "FedLysWindow"}, "Combine Level", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        std::vector<std::string> fixedRowWhenAsked;
+        // The fixed information completes the row posted for it, here with another name.
+        const auto dialogs = openFirstTime(c.addLabel, c.list, c.name, static_cast<int>(c.dialogs.size()),
+                                           [&](QDialog& dialog) {
+                                               if (dialog.objectName() != "VasteOpsitWindow")
+                                                   return;
+                                               fixedRowWhenAsked = column("FixList", "OrgName");
+                                               store::Table fixList("Pavset1", "FixList");
+                                               fixList.open();
+                                               fixList.edit();
+                                               fixList.setString("OrgName", name + " RPC");
+                                               fixList.post();
+                                           });
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_EQ(fixedRowWhenAsked, std::vector<std::string>{name});
+        ASSERT_TRUE(option().isVisible());
+        EXPECT_EQ(control<QLabel>(option(), "KlubTag")->text(), QString::fromStdString(name + " RPC"));
+        EXPECT_EQ(control<QLabel>(option(), "HoofLable")->text(), c.title);
+        EXPECT_EQ(control<QLabel>(option(), "Label4")->text(),
+                  QString::fromStdString(ui::shared().baseFolder + "/" + ui::shared().level()->folder + "/" + name));
+        EXPECT_EQ(control(option(), "Label10")->isVisible(), c.preRace);
+
+        exitOption();
+        pick(c.list, c.name);   // no dialog is scripted: one coming up fails the test
+        EXPECT_TRUE(option().isVisible());
+        EXPECT_EQ(control<QLabel>(option(), "KlubTag")->text(), QString::fromStdString(name + " RPC"));
+        exitOption();
+    }
+    EXPECT_TRUE(messages.none());
+    EXPECT_TRUE(redevCalls.empty());
+}
+
+TEST_F(OptionWindowTest, LabelsRefuseUntilTheirTablesHaveRows)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    const std::string members = "First enter in Member/Flyer Register!";
+    const std::string races = "First enter in Race Program Races!";
+    struct Guarded {
+        const char* label;
+        std::string whenEmpty, whenRacesOnly;
+    };
+    const Guarded guarded[] = {
+        {"Distancebutton", members, members},
+        {"BirdRegButton", members, members},
+        {"CalcRaceButton", members, members},
+        {"SchemeCreateButton", races, members},
+    };
+    auto refusal = [&](const char* label, int stage) -> std::string {
+        for (const auto& g : guarded)
+            if (std::string_view(label) == g.label)
+                return stage == 0 ? g.whenEmpty : stage == 1 ? g.whenRacesOnly : "";
+        return "";
+    };
+
+    for (int stage = 0; stage < 3; ++stage) {
+        SCOPED_TRACE(stage == 0 ? "empty registers" : stage == 1 ? "races only" : "races and members");
+        if (stage == 1)
+            addRow("RaceMap1", {{"RaceName", "Kimberley"}, {"RaceType", "Young Birds"}});
+        if (stage == 2)
+            addRow("MembersList1", {{"MemNo", "17"}, {"MemberName", "J. Smit"}});
+        for (const auto& label : app::optionLabels) {
+            const std::string_view name = label.name;
+            // Exit, the repair's questions and the fixed information have their own tests.
+            if (name == "OpsieExitButton" || name == "Label6" || name == "FixInfoButton")
+                continue;
+            SCOPED_TRACE(label.name);
+            messages.clear();
+            click(option(), label.name);
+            const std::string want = refusal(label.name, stage);
+            EXPECT_EQ(messages.texts(), want.empty() ? std::vector<std::string>{} : std::vector<std::string>{want});
+            EXPECT_TRUE(option().isVisible());
+        }
+    }
+}
+
+TEST_F(OptionWindowTest, RacePlacesAreSeededOnlyWhileEmpty)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    EXPECT_TRUE(column("RacePlaces", "RaceName").empty());
+    exitOption();
+
+    addRow("RaceMap1", {{"RaceName", "Kimberley"}, {"RaceType", "Old Birds"}});
+    addRow("RaceMap1", {{"RaceName", "Beaufort West"}, {"RaceType", "Old Birds"}});
+    addRow("RaceMap1", {{"RaceName", "Kimberley"}, {"RaceType", "Young Birds"}});
+    addRow("RaceMap1", {{"RaceName", "Alpha"}, {"RaceType", "Young Birds"}});
+    pick("ClubCombo", "Kestrels");
+    EXPECT_EQ(column("RacePlaces", "RaceName"), (std::vector<std::string>{"Alpha", "Beaufort West", "Kimberley"}));
+    EXPECT_EQ(column("RacePlaces", "Places"), (std::vector<std::string>(3, "<empty>")));
+    exitOption();
+
+    // A table with rows is left as it is, races missing from it or not.
+    for (const char* race : {"Alpha", "Kimberley"}) {
+        store::Table places(ui::shared().organisationFolder, "RacePlaces");
+        places.open();
+        ASSERT_TRUE(places.findKey({std::string(race)}));
+        places.deleteRow();
+    }
+    addRow("RaceMap1", {{"RaceName", "Zwartkop"}, {"RaceType", "Old Birds"}});
+    pick("ClubCombo", "Kestrels");
+    EXPECT_EQ(column("RacePlaces", "RaceName"), std::vector<std::string>{"Beaufort West"});
+    EXPECT_TRUE(messages.none());
+}
+
+TEST_F(OptionWindowTest, RedevStepRunsAtAClubOpeningWithSettledRacesAndAnEmptyLeague)
+{
+    for (const auto& [addLabel, list, name, dialogs] :
+         {std::tuple{"ClubLable", "ClubCombo", "Kestrels", 1}, std::tuple{"FedLable", "FedCombo", "Highveld", 2}}) {
+        openFirstTime(addLabel, list, name, dialogs);
+        addRow("RaceMap1", {{"RaceName", "Kimberley"}, {"RaceType", "Old Birds"}, {"Flown", "Y"}});
+        exitOption();
+    }
+    EXPECT_TRUE(redevCalls.empty());
+
+    pick("FedCombo", "Highveld");
+    exitOption();
+    EXPECT_TRUE(redevCalls.empty());   // a federation never runs it here
+
+    pick("ClubCombo", "Kestrels");
+    EXPECT_EQ(redevCalls, std::vector<QString>{"Yes"});
+    EXPECT_TRUE(messages.none());
+}
+
+TEST_F(OptionWindowTest, LeavingDropsTheAliasAndClosesTheWorkingWindows)
+{
+    auto& fixedInformation = persistent<TVasteOpsitWindow>();
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    struct Way {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const Way ways[] = {
+        {"Exit", [&] { exitOption(); }},
+        {"close box", [&] { option().close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        click(option(), "FixInfoButton");
+        ASSERT_TRUE(fixedInformation.isVisible());
+        control<QLabel>(option(), "KlubTag")->clear();
+
+        way.leave();
+        EXPECT_FALSE(option().isVisible());
+        EXPECT_FALSE(fixedInformation.isVisible());
+        EXPECT_FALSE(store::engine().hasAlias("Pavset1"));
+        EXPECT_TRUE(control(window(), "ClubCombo")->isEnabled());
+        EXPECT_EQ(ui::shared().organisationName(), "Kestrels");
+
+        // Picked again: the alias is back and the showing step runs once more.
+        store::Table(ui::shared().organisationFolder, "RacePlaces").emptyTable();
+        addRow("RaceMap1", {{"RaceName", way.what}, {"RaceType", "Old Birds"}});
+        pick("ClubCombo", "Kestrels");
+        EXPECT_TRUE(option().isVisible());
+        EXPECT_EQ(store::engine().aliasFolder("Pavset1"), ui::shared().organisationFolder);
+        EXPECT_EQ(control<QLabel>(option(), "KlubTag")->text(), "Kestrels");
+        EXPECT_FALSE(column("RacePlaces", "RaceName").empty());
+    }
+    EXPECT_TRUE(messages.none());
+}
+
+TEST_F(OptionWindowTest, OpeningAnotherOrganisationClosesTheWorkingWindows)
+{
+    add("ClubLable", "Falcons");
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    auto& fixedInformation = persistent<TVasteOpsitWindow>();
+    option().hide();   // left without its close step: the working window stays up
+    fixedInformation.show();
+    modals.then([](QDialog&) {});
+    pick("ClubCombo", "Falcons");
+    EXPECT_FALSE(fixedInformation.isVisible());
+    EXPECT_EQ(control<QLabel>(option(), "KlubTag")->text(), "Falcons");
+}
+
+TEST_F(OptionWindowTest, CorrectCurruptIndexAsksFirstAndOpensNothingYet)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        messages.clear();
+        messages.answer({yes});
+        click(option(), "Label6");
+        const std::vector<std::string> asked{
+            "When you open the program, this option must be used first. If you operated on the program, close the "
+            "program and open it again and then go to this option first",
+            "Did you open the program anew without operating any options?"};
+        EXPECT_EQ(messages.texts(), asked);
+        EXPECT_EQ(messages.shown().back().kind, testsupport::ScriptedMessages::Kind::Question);
+        EXPECT_TRUE(option().isVisible());
+    }
+}
+
+TEST_F(OptionWindowTest, HelpComesUpModallyForOneUse)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    QString shown;
+    QPointer<QDialog> help;
+    modals.then([&](QDialog& dialog) {
+        shown = dialog.objectName();
+        help = &dialog;
+    });
+    click(option(), "BitBtn1");
+    EXPECT_EQ(shown, "MainHelp");
+    EXPECT_TRUE(help.isNull());   // destroyed once closed
+}
+
+TEST_F(OptionWindowTest, CaptionsTurnRedUnderTheMouseAndBackOverTheBackground)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    auto* fixInfo = control(option(), "FixInfoButton");
+    auto* distance = control(option(), "Distancebutton");
+    const QColor maroon(128, 0, 0);
+    EXPECT_EQ(captionColour(*fixInfo), maroon);
+    EXPECT_NE(captionColour(*distance), maroon);   // greyed: its window is not built
+
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(fixInfo, &enter);
+    QApplication::sendEvent(distance, &enter);
+    EXPECT_EQ(captionColour(*fixInfo), QColor(Qt::red));
+    EXPECT_NE(captionColour(*distance), QColor(Qt::red));
+
+    // A move that reaches the window from over a label leaves the label red.
+    const QPointF overLabel = fixInfo->geometry().center();
+    QMouseEvent fromLabel(QEvent::MouseMove, overLabel, option().mapToGlobal(overLabel), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&option(), &fromLabel);
+    EXPECT_EQ(captionColour(*fixInfo), QColor(Qt::red));
+
+    QMouseEvent background(QEvent::MouseMove, QPointF(1, 1), option().mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                           Qt::NoButton, Qt::NoModifier);
+    ASSERT_EQ(option().childAt(1, 1), nullptr);
+    QApplication::sendEvent(&option(), &background);
+    EXPECT_EQ(captionColour(*fixInfo), maroon);
+}
