@@ -1,9 +1,81 @@
-// Placeholder: the window's controls and handlers are being written.
+// The Fixed Information window: edits the one FixList row of the open organisation.
+// OK saves it and carries a changed name into the member register and the settled
+// races; nothing is saved while the name or the province is missing. It lives for
+// the run and opens its two tables each time it is shown.
 #pragma once
+#include "store/table.h"
+#include "ui/data_source.h"
+
 #include <QDialog>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+class DataEdit;
+class LookupList;
+}
 
 class TVasteOpsitWindow : public QDialog {
     Q_OBJECT
 public:
     explicit TVasteOpsitWindow(QWidget* parent = nullptr);
+    ~TVasteOpsitWindow() override;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* OrgNameLabel;
+    ui::DataEdit* OrgNameEdit;
+    QLabel* RaceSecLabel;
+    ui::DataEdit* RaceSecEdit;
+    QLabel* SecTelLabel;
+    ui::DataEdit* SecTelEdit;
+    QGroupBox* MeasureGroup;
+    QRadioButton* KmButton;
+    QRadioButton* MilesButton;
+    QLabel* VarLimitLabel;
+    ui::DataEdit* VarLimitEdit;
+    QLabel* VarLimitExample;
+    QLabel* ProvinceLabel;
+    ui::LookupList* ProvinceList;
+    QPushButton* FixOKButton;
+    QPushButton* ProvBitBtn;
+    QPushButton* BitBtn1;
+
+    // FixList.OrgName as it stood when the window was last shown; empty when it was
+    // shown on an empty FixList. OK renames only away from a name that was there.
+    std::string OldOrganisationName;
+
+    void FormShow();
+    void FixOKButtonClick();
+    void ProvBitBtnClick();
+    void BitBtn1Click();
+    void FormClose();
+    void VarLimitEditExit();
+
+    // OK and the close box both end here, so the tables never stay open.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    // Enter in a field, and Tab out of the seconds field, hand on the focus.
+    void moveOn(ui::DataEdit* from);
+    void pickProvince(const QString& province);
+    // Text typed but not yet left goes into the row; a refused number throws.
+    void writeFieldsBack();
+    void postScreen();
+
+    store::Table m_fixList;
+    store::Table m_provList;
+    ui::DataSource m_fixSource{m_fixList};
+    ui::DataSource m_provSource{m_provList};
 };

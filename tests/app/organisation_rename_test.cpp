@@ -1,0 +1,86 @@
+#include "fixed_information_fixture.h"
+
+#include "app/organisation_opening.h"
+#include "app/organisation_rename.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+const std::vector<std::string> nameFields{"ClubName", "DivName", "FedName", "CombName", "OrgName"};
+
+// A race file row naming every level, and OrgName, as given.
+FixedInformationTest::Row raceRow(const std::string& memNo, const std::string& names, const std::string& orgName)
+{
+    FixedInformationTest::Row row{{"MemNo", memNo}};
+    for (const auto& field : nameFields)
+        row.emplace_back(field, field == "OrgName" ? orgName : names);
+    return row;
+}
+
+struct LevelCase {
+    const char* level;
+    const char* renamed;    // the level's own name field in a race file
+    bool orgNameToo;        // a club also stands in OrgName
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.level; }
+
+class OrganisationRenameTest : public FixedInformationTest, public ::testing::WithParamInterface<LevelCase> {
+protected:
+    void SetUp() override { open(GetParam().level); }
+
+    void run() const
+    {
+        app::OrganisationRenameCascade(app::organisationAlias, m_level).run("Kestrels", "Falcons");
+    }
+};
+
+}
+
+TEST_P(OrganisationRenameTest, SettledRacesAndMembersTakeTheNewNameInTheLevelsOwnField)
+{
+    const LevelCase c = GetParam();
+    addMember("001", "Kestrels");
+    addMember("002", "Hawks");
+    addMember("003", "Kestrels");
+    // 001 is this organisation; 002 another; 003 only says so in OrgName, which a
+    // race file row does not go by.
+    const std::vector<Row> rows{raceRow("001", "Kestrels", "Kestrels"), raceRow("002", "Hawks", "Hawks"),
+                                raceRow("003", "Hawks", "Kestrels")};
+    addRace("Spring", "Y", rows);
+    addRace("Summer", "Y", rows);
+    addRace("Autumn", "N", rows);
+    addRace("Winter", "", rows);
+
+    run();
+
+    EXPECT_EQ(column("MembersList1", "OrgName"), (std::vector<std::string>{"Falcons", "Hawks", "Falcons"}));
+    for (const std::string race : {"Spring", "Summer", "Autumn", "Winter"}) {
+        const bool settled = race == "Spring" || race == "Summer";
+        for (const auto& field : nameFields) {
+            SCOPED_TRACE(race + " " + field);
+            const bool renamed = settled && (field == c.renamed || (c.orgNameToo && field == "OrgName"));
+            const std::string first = renamed ? "Falcons" : "Kestrels";
+            const std::string third = field == "OrgName" ? "Kestrels" : "Hawks";
+            EXPECT_EQ(column(race, field), (std::vector<std::string>{first, "Hawks", third}));
+        }
+    }
+}
+
+TEST_P(OrganisationRenameTest, ASettledRaceWithoutItsFileIsPassedOver)
+{
+    addRace("Alpha", "Y", {}, false);
+    addRace("Bravo", "Y", {raceRow("001", "Kestrels", "Kestrels")});
+
+    EXPECT_NO_THROW(run());
+
+    EXPECT_FALSE(tableExists("Alpha"));
+    EXPECT_EQ(column("Bravo", GetParam().renamed), std::vector<std::string>{"Falcons"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OrganisationRenameTest,
+                         ::testing::Values(LevelCase{"Club", "ClubName", true}, LevelCase{"Divv", "DivName", false},
+                                           LevelCase{"Fedd", "FedName", false}, LevelCase{"Comb", "CombName", false}),
+                         [](const auto& info) { return std::string(info.param.level); });
