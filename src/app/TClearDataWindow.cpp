@@ -1,0 +1,148 @@
+#include "TClearDataWindow.h"
+
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/shared_values.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* namedLabel(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+const char* const helpText =
+    "Clear Data for New Season deletes every file of this organisation except the member register, "
+    "the distances, the race stations, the bird registrations, the provincial names, the club names "
+    "and the fixed information. The race programme, every race result, the schemes, the points and "
+    "the league tables start empty.\n\n"
+    "Clear ALL files deletes every file of this organisation, as if it had just been added.\n\n"
+    "Before clearing, copy the level folder and the program into a folder for the past season: "
+    "started from there, last season's data stay at hand.\n\n"
+    "After clearing, this window and the main option window close. Pick the organisation again: "
+    "the tables that were deleted are made again, empty.";
+
+}
+
+TClearDataWindow::TClearDataWindow(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ClearDataWindow"));
+    setWindowTitle(QStringLiteral("ClearDataWindow"));
+
+    Label1 = namedLabel(QStringLiteral("Clear your Data"), QStringLiteral("Label1"), this);
+    QFont big = Label1->font();
+    big.setPointSize(big.pointSize() * 3 / 2);
+    big.setBold(true);
+    Label1->setFont(big);
+
+    auto* panel1 = new QFrame(this);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setFrameShape(QFrame::StyledPanel);
+    CheckBox1 = new QCheckBox(QStringLiteral("Clear Data for New Season"), panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    auto* kept = new QVBoxLayout(panel1);
+    kept->addWidget(CheckBox1);
+    kept->addWidget(namedLabel(QStringLiteral("This will clear all files except for the following:"),
+                               QStringLiteral("Label2"), panel1));
+    const QStringList captions{QStringLiteral("Member/Flyer Register"), QStringLiteral("Distance Record"),
+                               QStringLiteral("Race Stations - Distance Points"), QStringLiteral("Bird Registrations"),
+                               QStringLiteral("Provincial Names"), QStringLiteral("Club Names "),
+                               QStringLiteral("Fixed Information")};
+    for (int i = 0; i < captions.size(); ++i) {
+        QLabel* label = namedLabel(captions[i], QStringLiteral("Label%1").arg(i + 3), panel1);
+        kept->addWidget(label);
+        // The bird registrations stay, but the window never named them.
+        if (captions[i] == QLatin1String("Bird Registrations"))
+            label->hide();
+    }
+
+    auto* panel2 = new QFrame(this);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setFrameShape(QFrame::StyledPanel);
+    CheckBox2 = new QCheckBox(QStringLiteral("Clear ALL files - Empty Data Directory"), panel2);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    auto* all = new QVBoxLayout(panel2);
+    all->addWidget(CheckBox2);
+    all->addWidget(namedLabel(QStringLiteral("This will delete all the file in the directory"),
+                              QStringLiteral("Label10"), panel2));
+
+    Memo1 = new QPlainTextEdit(QString::fromUtf8(helpText), this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+
+    BitBtn1 = new QPushButton(QStringLiteral("Do not Delete - Return to Main Menu"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(panel1);
+    left->addWidget(panel2);
+    left->addWidget(BitBtn1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(Memo1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(columns);
+
+    // Each click asks and clears anew, whether it ticks the box or clears it.
+    connect(CheckBox1, &QCheckBox::clicked, this, ui::guard([this] { CheckBox1Click(); }));
+    connect(CheckBox2, &QCheckBox::clicked, this, ui::guard([this] { CheckBox2Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
+
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TClearDataWindow::CheckBox1Click()
+{
+    clear(app::Clearing::NewSeason,
+          QStringLiteral("Are you sure you want to clear the files for the new season?  The only files to be "
+                         "retained will be: Member Register, Distances, Race Stations, Bird Registration, "
+                         "Provincial Names, Club Names and Fixed Information"),
+          QStringLiteral("Data files Cleared for the Season!"));
+}
+
+void TClearDataWindow::CheckBox2Click()
+{
+    clear(app::Clearing::AllFiles,
+          QStringLiteral("Are you sure you want to clear ALL the files in this directory? You will loose ALL data!"),
+          QStringLiteral("ALL Data files Deleted!"));
+}
+
+void TClearDataWindow::BitBtn1Click() { reject(); }
+
+void TClearDataWindow::clear(app::Clearing clearing, const QString& question, const QString& doneText)
+{
+    if (!ui::messages().confirm(question))
+        return;
+    const auto outcome = app::clearOrganisationFolder(ui::shared().organisationFolder, clearing);
+    if (!outcome.folderFound) {
+        ui::messages().info(QStringLiteral("Path not found - Exit and re-enter"));
+        return;
+    }
+    if (outcome.cleared()) {
+        ui::messages().info(doneText);
+    } else {
+        QStringList names;
+        for (const auto& name : outcome.notDeleted)
+            names << QString::fromStdString(name);
+        ui::messages().info(QStringLiteral("These files could not be deleted, so the folder is not cleared:\n%1\n\n"
+                                           "Close every program that uses them and clear again.")
+                                .arg(names.join(QLatin1Char('\n'))));
+    }
+    // The tables are closed and the alias is gone either way: the organisation
+    // has to be picked again.
+    accept();
+}

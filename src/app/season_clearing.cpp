@@ -1,0 +1,73 @@
+#include "season_clearing.h"
+
+#include "platform/folders.h"
+#include "platform/paths.h"
+#include "store/engine.h"
+#include "store/table_def.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+bool isSubFolder(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec));
+}
+
+bool looksLikeTableFile(const std::string& name)
+{
+    const std::string extension = ".db";
+    return name.size() > extension.size() && store::sameName(name.substr(name.size() - extension.size()), extension);
+}
+
+bool present(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+}
+
+bool keptForNewSeason(const std::string& fileName)
+{
+    for (const char* prefix : keptTablePrefixes)
+        if (fileName.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
+ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clearing)
+{
+    ClearingOutcome outcome;
+    if (folder.empty() || !platform::folderExists(folder)) {
+        outcome.folderFound = false;
+        return outcome;
+    }
+    // A table held open would survive its deletion on this system, still
+    // written to by the program; so nothing stays open.
+    store::engine().closeAll();
+
+    for (const auto& name : platform::folderEntries(folder)) {
+        if (clearing == Clearing::NewSeason && keptForNewSeason(name))
+            continue;
+        const std::string path = platform::joinPath(folder, name);
+        if (isSubFolder(path)) {
+            if (looksLikeTableFile(name))
+                outcome.notDeleted.push_back(name);
+            continue;
+        }
+        // Deleting a table file also takes its -wal and -shm files, which may
+        // come later in the list: only what is still there counts as refused.
+        if (!store::deleteTableFile(path, false) && present(path))
+            outcome.notDeleted.push_back(name);
+    }
+    return outcome;
+}
+
+}

@@ -1,0 +1,38 @@
+// Clearing an organisation's folder for a new season, or emptying it. Works on
+// the files of the folder itself: every table the program holds is closed first,
+// and nothing below a sub-folder, beside the folder or above it is touched.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// A file stays at the new-season clearing when its name begins with one of these,
+// letter case included. The dot keeps every file of the table (whatever its
+// extension) and lets a table whose name only begins alike (ClubsOld) go.
+inline constexpr std::array<const char*, 7> keptTablePrefixes{
+    "MembersList1.", "DistanceRecord.", "DistPoint.", "BirdRegister.", "ProvList.", "Clubs.", "FixList."};
+
+bool keptForNewSeason(const std::string& fileName);
+
+enum class Clearing {
+    NewSeason,   // every file but those of the kept tables
+    AllFiles,    // every file
+};
+
+struct ClearingOutcome {
+    bool folderFound = true;
+    // Names of the entries that should have gone and are still there, sorted.
+    std::vector<std::string> notDeleted;
+    bool cleared() const { return folderFound && notDeleted.empty(); }
+};
+
+// Closes every table object of the program (which also drops the run's aliases:
+// the organisation has to be opened again afterwards) and deletes the files.
+// A sub-folder stays; one named like a table file ("*.db") is reported, since it
+// would keep the next opening from creating that table. A missing folder
+// changes nothing.
+ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clearing);
+
+}

@@ -1,0 +1,206 @@
+#include "opened_organisation.h"
+#include "temp_folder.h"
+#include "window_test.h"
+
+#include "app/TClearDataWindow.h"
+#include "app/organisation_opening.h"
+#include "app/season_clearing.h"
+#include "platform/folders.h"
+#include "store/catalogue_entry.h"
+#include "store/engine.h"
+#include "store/race_file.h"
+#include "ui/shared_values.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+namespace {
+
+void touch(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+}
+
+const QString newSeasonQuestion = QStringLiteral(
+    "Are you sure you want to clear the files for the new season?  The only files to be retained will be: "
+    "Member Register, Distances, Race Stations, Bird Registration, Provincial Names, Club Names and Fixed "
+    "Information");
+const QString allFilesQuestion =
+    QStringLiteral("Are you sure you want to clear ALL the files in this directory? You will loose ALL data!");
+
+}
+
+TEST(SeasonClearing, KeptFilesGoByTheTableNameAndItsDot)
+{
+    struct Case {
+        const char* name;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"MembersList1.db", true},   {"MembersList1.PX", true},   {"MembersList1.db-wal", true},
+        {"DistanceRecord.db", true}, {"DistPoint.db", true},      {"BirdRegister.db", true},
+        {"ProvList.db", true},       {"Clubs.XG0", true},         {"FixList.db", true},
+        {"MembersList10.DB", false}, {"ClubsOld.DB", false},      {"memberslist1.db", false},
+        {"MembersList1", false},     {"FilesData.db", false},     {"RaceMap1.db", false},
+        {"DistPointX.db", false},    {"Clubs", false},            {".Clubs.db", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(app::keptForNewSeason(c.name), c.kept);
+    }
+}
+
+TEST(SeasonClearing, DeletesOnlyTheFilesOfTheFolderItself)
+{
+    testsupport::TempFolder base;
+    const fs::path level = base / "PavClub";
+    const fs::path folder = level / "Kestrels";
+    for (const char* name : {"MembersList1.db", "MembersList1.PX", "Clubs.XG0", "ClubsOld.DB", "MembersList10.DB",
+                             "memberslist1.db", "RaceMap1.db", "FilesData.db", "Cape Town.db", ".hidden", "notes.txt"})
+        touch(folder / name);
+    touch(folder / "Archive" / "RaceMap1.db");
+    touch(level / "beside.txt");
+    touch(level / "Other" / "RaceMap1.db");
+
+    auto outcome = app::clearOrganisationFolder(folder.string(), app::Clearing::NewSeason);
+    EXPECT_TRUE(outcome.cleared());
+    EXPECT_EQ(platform::folderEntries(folder.string()),
+              (Names{"Archive", "Clubs.XG0", "MembersList1.PX", "MembersList1.db"}));
+
+    outcome = app::clearOrganisationFolder(folder.string(), app::Clearing::AllFiles);
+    EXPECT_TRUE(outcome.cleared());
+    EXPECT_EQ(platform::folderEntries(folder.string()), Names{"Archive"});
+
+    EXPECT_TRUE(fs::exists(folder / "Archive" / "RaceMap1.db"));
+    EXPECT_TRUE(fs::exists(level / "beside.txt"));
+    EXPECT_TRUE(fs::exists(level / "Other" / "RaceMap1.db"));
+
+    outcome = app::clearOrganisationFolder((level / "Gone").string(), app::Clearing::AllFiles);
+    EXPECT_FALSE(outcome.folderFound);
+    EXPECT_FALSE(outcome.cleared());
+}
+
+TEST(SeasonClearing, AnEntryThatWillNotGoIsReported)
+{
+    testsupport::TempFolder base;
+    const fs::path folder = base / "Kestrels";
+    touch(folder / "FilesData.db");
+    // A folder where a table file belongs cannot be deleted as a file, and would
+    // keep the next opening from creating the table.
+    touch(folder / "RaceMap1.db" / "inside");
+    fs::create_directories(folder / "Spare.DB");
+    fs::create_directories(folder / "Notes");
+
+    for (const auto clearing : {app::Clearing::NewSeason, app::Clearing::AllFiles}) {
+        const auto outcome = app::clearOrganisationFolder(folder.string(), clearing);
+        EXPECT_FALSE(outcome.cleared());
+        EXPECT_EQ(outcome.notDeleted, (Names{"RaceMap1.db", "Spare.DB"}));
+        EXPECT_EQ(platform::folderEntries(folder.string()), (Names{"Notes", "RaceMap1.db", "Spare.DB"}));
+    }
+}
+
+using NewSeason = OpenedOrganisation;
+
+TEST_F(NewSeason, KeepsTheRegistersAndTheNextOpeningMakesTheRestEmpty)
+{
+    open();
+    addRow("MembersList1", {{"MemNo", "17"}, {"MemberName", "Adams"}});
+    addRow("DistPoint", {{"RaceName", "Cape Town"}, {"Distance", 512.25}});
+    addRow("RaceMap1", {{"RaceName", "Cape Town"}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
+    addRow("FixList", {{"OrgName", "Kestrels RPC"}});
+    {
+        store::Table race(app::organisationAlias, "Cape Town");
+        race.createTable(store::raceFileDef("Cape Town", "Club"));
+    }
+    addRow("Cape Town", {{"MemNo", "17"}, {"RingNo", "1234"}});
+    // A window's table still open on a file that goes.
+    store::Table held(app::organisationAlias, "RaceMap1");
+    held.open();
+
+    TClearDataWindow window;
+    EXPECT_EQ(window.objectName(), "ClearDataWindow");
+    const Names before = files();
+    messages.answer({false});
+    testsupport::click(window, "CheckBox1");
+    EXPECT_EQ(files(), before);
+    EXPECT_NE(window.result(), QDialog::Accepted);
+
+    messages.answer({true});
+    testsupport::click(window, "CheckBox1");
+    EXPECT_EQ(messages.texts(), (Names{newSeasonQuestion.toStdString(), newSeasonQuestion.toStdString(),
+                                       "Data files Cleared for the Season!"}));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_FALSE(held.isOpen());
+    EXPECT_FALSE(store::engine().hasAlias(app::organisationAlias));
+    EXPECT_EQ(files(), (Names{"BirdRegister.db", "Clubs.db", "DistPoint.db", "DistanceRecord.db", "FixList.db",
+                              "MembersList1.db", "ProvList.db"}));
+
+    messages.clear();
+    open();
+    EXPECT_EQ(rows("MembersList1").size(), 1u);
+    EXPECT_EQ(rows("DistPoint").size(), 1u);
+    EXPECT_EQ(rows("FixList").size(), 1u);
+    EXPECT_TRUE(rows("RaceMap1").empty());
+    EXPECT_TRUE(rows("RacePlaces").empty());
+    EXPECT_FALSE(fs::exists(fs::path(folder()) / "Cape Town.db"));
+    EXPECT_TRUE(messages.none());
+}
+
+TEST_F(NewSeason, ClearingAllFilesLeavesAFolderTheNextOpeningFillsAsANewOne)
+{
+    open(ui::Level::Combine);
+    addRow("FixList", {{"OrgName", "Western Combine"}});
+    addRow("MembersList1", {{"MemNo", "17"}, {"MemberName", "Adams"}});
+
+    TClearDataWindow window;
+    messages.answer({true});
+    testsupport::click(window, "CheckBox2");
+    EXPECT_EQ(messages.texts(), (Names{allFilesQuestion.toStdString(), "ALL Data files Deleted!"}));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(files().empty());
+    EXPECT_TRUE(fs::is_directory(folder()));
+
+    open(ui::Level::Combine);
+    const auto& catalogue = store::tableCatalogue();
+    const auto atCombine = std::count_if(catalogue.begin(), catalogue.end(),
+                                         [](const store::CatalogueEntry& e) { return e.appliesAt("Comb"); });
+    EXPECT_EQ(static_cast<long>(tableFiles().size()), atCombine);
+    // No FixList row: the main option window takes this for a first opening.
+    EXPECT_TRUE(rows("FixList").empty());
+    EXPECT_TRUE(rows("MembersList1").empty());
+}
+
+TEST_F(NewSeason, FilesThatStayAreNamedAndNoSuccessIsClaimed)
+{
+    open();
+    fs::create_directories(fs::path(folder()) / "RaceMap2.db" / "kept");
+
+    TClearDataWindow window;
+    messages.answer({true});
+    testsupport::click(window, "CheckBox2");
+    ASSERT_EQ(messages.texts().size(), 2u);
+    const std::string report = messages.texts()[1];
+    EXPECT_NE(report.find("could not be deleted"), std::string::npos);
+    EXPECT_NE(report.find("RaceMap2.db"), std::string::npos);
+    EXPECT_EQ(report.find("Deleted!"), std::string::npos);
+    EXPECT_EQ(files(), Names{"RaceMap2.db"});
+    // The tables are closed all the same: the organisation has to be opened again.
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(NewSeason, ReturningDeletesNothing)
+{
+    open();
+    const Names before = files();
+    TClearDataWindow window;
+    testsupport::click(window, "BitBtn1");
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(messages.none());
+    EXPECT_TRUE(store::engine().hasAlias(app::organisationAlias));
+}
