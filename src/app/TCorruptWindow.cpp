@@ -1,0 +1,122 @@
+#include "TCorruptWindow.h"
+
+#include "TFilesRegister.h"
+#include "organisation_opening.h"
+#include "platform/paths.h"
+#include "store/engine.h"
+#include "table_repair.h"
+#include "ui/file_lists.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/shared_values.h"
+#include "window_registry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const helpText =
+    "How to use this Function\n\n"
+    "Use this function when you get the error message: Corrupt Index, or any other message that a table "
+    "cannot be read. Note the name of the table the message gives, then pick its file in the list: the "
+    "list shows the files of the organisation that is open, in its folder under the level folder of the "
+    "program's folder.\n\n"
+    "What the program does is to copy the database file to another folder (c:\\APavorin) as a saved copy, "
+    "delete the damaged file, make the table again, empty, as the program makes it when an organisation is "
+    "opened, and read every row of the saved copy back into it. When that is done the saved copy is "
+    "deleted. Should the rows not come back, the table is left as it was and the message tells where "
+    "the saved copy is.\n\n"
+    "Leave the program and start it again before you use this option, and use it first, so that the file "
+    "to be corrected is not in use.";
+
+}
+
+TCorruptWindow::TCorruptWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CorruptWindow"));
+    setWindowTitle(QStringLiteral("CorruptWindow"));
+
+    Label1 = new QLabel(QStringLiteral("Correct Currupt Indexes"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont big = Label1->font();
+    big.setPointSize(big.pointSize() * 3 / 2);
+    big.setBold(true);
+    Label1->setFont(big);
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    FileListBox1 = new ui::FileList(this);
+    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1->setMask(QStringLiteral("*.DB"));
+    BitBtn2 = new QPushButton(QStringLiteral("Correct Selected File"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = new QPushButton(QStringLiteral("Close"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Memo1 = new QPlainTextEdit(QString::fromUtf8(helpText), this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Label2);
+    left->addWidget(FileListBox1);
+    left->addWidget(BitBtn2);
+    left->addWidget(BitBtn1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(Memo1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(columns);
+
+    connect(BitBtn2, &QPushButton::clicked, this, ui::guard([this] { BitBtn2Click(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
+}
+
+TCorruptWindow::~TCorruptWindow() = default;
+
+void TCorruptWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ui::runGuarded([this] { FormShow(); });
+}
+
+void TCorruptWindow::FormShow() { listOrganisationFolder(); }
+
+void TCorruptWindow::listOrganisationFolder()
+{
+    const QString folder = QString::fromStdString(ui::shared().organisationFolder);
+    Label2->setText(folder);
+    FileListBox1->setFolder(folder);
+}
+
+void TCorruptWindow::BitBtn2Click()
+{
+    auto& shared = ui::shared();
+    // The list must still show the folder the alias names: another organisation
+    // may have been opened since, or none may be open any more.
+    if (shared.organisationFolder.empty() || !store::engine().hasAlias(app::organisationAlias)
+        || store::engine().aliasFolder(app::organisationAlias) != FileListBox1->folder().toStdString()) {
+        ui::messages().info(QStringLiteral("Path not found - Exit and re-enter"));
+        listOrganisationFolder();
+        return;
+    }
+    const app::RepairPlace place{app::organisationAlias, shared.organisationLevel,
+                                 platform::fixedPath("c:\\APavorin", shared.baseFolder)};
+    app::repairTable(place, FileListBox1->fileName().toStdString(), [this] { filesRegister().FormClick(); });
+    listOrganisationFolder();
+}
+
+void TCorruptWindow::BitBtn1Click() { close(); }
+
+TFilesRegister& TCorruptWindow::filesRegister()
+{
+    if (app::windows())
+        if (auto* shared = app::windows()->get<TFilesRegister>())
+            return *shared;
+    if (!m_ownRegister)
+        m_ownRegister = std::make_unique<TFilesRegister>();
+    return *m_ownRegister;
+}

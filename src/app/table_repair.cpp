@@ -1,0 +1,217 @@
+#include "table_repair.h"
+
+#include "platform/folders.h"
+#include "platform/paths.h"
+#include "store/catalogue_entry.h"
+#include "store/catalogue_files_data.h"
+#include "store/engine.h"
+#include "store/errors.h"
+#include "store/race_file.h"
+#include "store/table.h"
+#include "ui/messages.h"
+
+#include <exception>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+std::string folderOf(const std::string& database)
+{
+    return store::engine().hasAlias(database) ? store::engine().aliasFolder(database) : database;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The table's name, a dot and any extension, in any letter case: the data file
+// and whatever lies beside it. A file that will not go is passed over.
+void deleteTableFiles(const std::string& folder, const std::string& table)
+{
+    const std::string stem = table + ".";
+    for (const auto& name : platform::folderEntries(folder)) {
+        const std::string path = platform::joinPath(folder, name);
+        if (name.size() > stem.size() && store::sameName(name.substr(0, stem.size()), stem)
+            && platform::fileExists(path))
+            store::deleteTableFile(path, false);
+    }
+}
+
+bool isRegistered(const std::string& database, const std::string& table)
+{
+    store::Table filesData(database, store::kFilesDataTable);
+    if (!filesData.exists())
+        return false;
+    filesData.open();
+    return !store::registeredLayout(filesData, table).empty();
+}
+
+bool isRace(const std::string& database, const std::string& table)
+{
+    store::Table races(database, "RaceMap1");
+    if (!races.exists())
+        return false;
+    races.setIndexFieldNames("RaceName");
+    races.open();
+    return races.findKey({table});
+}
+
+RepairKind kindAfterPass(const std::string& database, const std::string& table)
+{
+    const bool made = store::Table(database, table).exists();
+    if (made && isRegistered(database, table))
+        return RepairKind::Catalogue;
+    if (isRace(database, table))
+        return RepairKind::RaceFile;
+    if (made) {
+        const store::CatalogueEntry* entry = store::findCatalogueEntry(table);
+        return entry && entry->rule == store::CreateRule::Scratch ? RepairKind::Scratch : RepairKind::Catalogue;
+    }
+    return RepairKind::OwnLayout;
+}
+
+// The store loads a file's layout when it opens, before any row: a damaged index
+// fails the first read, which leaves the table open, not the open itself.
+store::TableDef savedLayout(store::Table& saved)
+{
+    try {
+        saved.open();
+    } catch (const store::EngineError&) {
+        if (!saved.isOpen())
+            throw;
+    }
+    store::TableDef layout = saved.definition();
+    saved.close();
+    return layout;
+}
+
+// A field that leads no index. Walking in its order reads the rows themselves, not
+// an index, which is the part most likely damaged. "" walks in the table's own
+// order: append order, which reads no index either, when there is no primary key.
+std::string scanField(const store::TableDef& layout)
+{
+    if (!layout.primaryKey())
+        return {};
+    for (const auto& field : layout.fields) {
+        bool leads = false;
+        for (const auto& index : layout.indexes) {
+            const auto names = store::splitFieldList(index.fields);
+            leads = leads || (!names.empty() && store::sameName(names.front(), field.name));
+        }
+        if (!leads)
+            return field.name;
+    }
+    return {};
+}
+
+// Every row of the saved copy into the empty target, by the fields both have,
+// as one unit. Text fields take the saved value as text, so a date or a number
+// reads as it is shown; an empty value stays empty whatever the field's type.
+void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& target)
+{
+    saved.setIndexFieldNames(scanField(layout));
+    saved.open();
+    target.open();
+    struct Shared {
+        std::string name;
+        bool asText;
+    };
+    std::vector<Shared> fields;
+    for (const auto& field : target.definition().fields)
+        if (layout.fieldIndex(field.name) >= 0)
+            fields.push_back({field.name, field.type == store::FieldType::String});
+
+    store::Transaction unit(target);
+    for (saved.first(); !saved.eof(); saved.next()) {
+        target.append();
+        for (const auto& field : fields) {
+            if (field.asText)
+                target.setString(field.name, saved.asString(field.name));
+            else
+                target.setValue(field.name, saved.value(field.name));
+        }
+        target.post();
+    }
+    unit.commit();
+}
+
+void restoreRows(const RepairPlace& place, const std::string& table, RepairKind kind)
+{
+    store::Table saved(place.stagingFolder, table);
+    const store::TableDef layout = savedLayout(saved);
+    store::Table target(place.database, table);
+    if (kind == RepairKind::RaceFile)
+        target.createTable(store::raceFileDef(table, place.level));
+    else if (kind == RepairKind::OwnLayout)
+        target.createTable(layout);
+    copyRows(saved, layout, target);
+}
+
+// The original file goes back where it was, so a failed repair loses nothing and
+// a second one saves the same rows again. False when even that fails.
+bool putBack(const RepairPlace& place, const std::string& table, const std::string& savedPath)
+{
+    try {
+        store::copyTableFile(savedPath, store::Table(place.database, table).filePath());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}
+
+std::string repairTableName(const std::string& fileName)
+{
+    return fileName.size() > 3 ? fileName.substr(0, fileName.size() - 3) : std::string();
+}
+
+bool repairTable(const RepairPlace& place, const std::string& fileName, const std::function<void()>& creationPass)
+{
+    auto& messages = ui::messages();
+    const std::string folder = folderOf(place.database);
+    const std::string source = platform::joinPath(folder, fileName);
+    std::string table = repairTableName(fileName);
+    // Only a file of the organisation's own folder: the tables made again below
+    // are that folder's.
+    if (table.empty() || fileName.find_first_of("/\\") != std::string::npos || !platform::fileExists(source)) {
+        messages.info(QStringLiteral("Cannot open file %1").arg(text(source)));
+        return false;
+    }
+    if (const store::CatalogueEntry* entry = store::findCatalogueEntry(table))
+        table = entry->name();
+
+    platform::makeFolders(place.stagingFolder);
+    const std::string savedPath = platform::joinPath(place.stagingFolder, table + ".db");
+    try {
+        store::copyTableFile(source, savedPath);
+    } catch (const store::EngineError& error) {
+        messages.info(text(error.what()));
+        return false;
+    }
+
+    RepairKind kind = RepairKind::Catalogue;
+    try {
+        deleteTableFiles(folder, table);
+        creationPass();
+        kind = kindAfterPass(place.database, table);
+        restoreRows(place, table, kind);
+    } catch (const std::exception& error) {
+        const QString where = QStringLiteral("The table %1 was not restored. Its saved copy is kept as %2")
+                                  .arg(text(table), text(savedPath));
+        const QString back = putBack(place, table, savedPath)
+            ? QStringLiteral(", and the table's file is back as it was before the repair.")
+            : QStringLiteral(".");
+        messages.info(text(error.what()) + QStringLiteral("\n\n") + where + back);
+        return false;
+    }
+
+    if (kind == RepairKind::Scratch)
+        messages.info(QStringLiteral("File is a Temporary File. It should have corrected itself now. If not Exit "
+                                     "Program and return and it will be corrected"));
+    store::deleteTableFile(savedPath, false);
+    messages.info(QStringLiteral("Corrupt file corrected"));
+    return true;
+}
+
+}

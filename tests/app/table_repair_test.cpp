@@ -1,0 +1,328 @@
+#include "opened_organisation.h"
+#include "window_test.h"
+
+#include "app/TCorruptWindow.h"
+#include "app/organisation_opening.h"
+#include "app/table_repair.h"
+#include "platform/paths.h"
+#include "store/catalogue.h"
+#include "store/catalogue_entry.h"
+#include "store/engine.h"
+#include "store/errors.h"
+#include "store/race_file.h"
+#include "ui/file_lists.h"
+#include "ui/shared_values.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+using Rows = std::vector<std::vector<store::Value>>;
+
+namespace {
+
+const std::string corrected = "Corrupt file corrected";
+const std::string temporary = "File is a Temporary File. It should have corrected itself now. If not Exit Program "
+                              "and return and it will be corrected";
+
+// A value for every field of a row, different from row to row; every fourth row
+// leaves its numbers, dates and times empty.
+store::Value sample(const store::FieldDef& field, int row, int column)
+{
+    const bool empty = row % 4 == 0;
+    switch (field.type) {
+    case store::FieldType::String:
+        return "r" + std::to_string(row) + "c" + std::to_string(column);
+    case store::FieldType::Integer:
+        return empty ? store::Value{} : store::Value{std::int64_t{row * 7 + column}};
+    case store::FieldType::Float:
+    case store::FieldType::Currency:
+        return empty ? store::Value{} : store::Value{row * 1.25 + column / 8.0};
+    case store::FieldType::Date:
+        return empty ? store::Value{} : store::Value{store::encodeDate(2024, 1 + row % 12, 1 + row % 28)};
+    case store::FieldType::Time:
+        return empty ? store::Value{} : store::Value{store::encodeTime(row % 24, row % 60, (row * 7) % 60)};
+    case store::FieldType::DateTime:
+        return empty ? store::Value{}
+                     : store::Value{store::encodeDate(2025, 1 + row % 12, 1 + row % 28)
+                                    + store::encodeTime(row % 24, column % 60, row % 60, 250)};
+    }
+    return {};
+}
+
+bool sameIndexes(const std::vector<store::IndexDef>& a, const std::vector<store::IndexDef>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name || a[i].fields != b[i].fields || a[i].primary != b[i].primary
+            || a[i].descending != b[i].descending || a[i].caseInsensitive != b[i].caseInsensitive)
+            return false;
+    }
+    return true;
+}
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Overwrites every index page of a closed table file (b-tree page types 2 and 10)
+// and leaves the table's own pages alone: the damage a "Corrupt Index" stands for.
+int breakIndexPages(const fs::path& path)
+{
+    std::string bytes = readBytes(path);
+    const unsigned raw = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    const std::size_t pageSize = raw == 1 ? 65536 : raw;
+    int broken = 0;
+    for (std::size_t page = 1; page * pageSize < bytes.size(); ++page) {
+        const unsigned char type = static_cast<unsigned char>(bytes[page * pageSize]);
+        if (type == 2 || type == 10) {
+            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * pageSize), pageSize, '\xA5');
+            ++broken;
+        }
+    }
+    writeBytes(path, bytes);
+    return broken;
+}
+
+}
+
+class TableRepair : public OpenedOrganisation {
+protected:
+    std::string staging() const { return platform::fixedPath("c:\\APavorin", base()); }
+
+    bool repair(const std::string& fileName)
+    {
+        const auto& shared = ui::shared();
+        const app::RepairPlace place{app::organisationAlias, shared.organisationLevel, staging()};
+        const store::CatalogueContext context{shared.organisationLevel, shared.countryIndex, 0};
+        return app::repairTable(place, fileName,
+                                [&] { store::createCatalogueTables(app::organisationAlias, context); });
+    }
+
+    // Fills every field of the table's catalogue layout in `count` rows.
+    void fill(const std::string& table, int count)
+    {
+        store::Table t(app::organisationAlias, table);
+        t.open();
+        const auto fields = t.definition().fields;
+        for (int row = 0; row < count; ++row) {
+            t.append();
+            for (std::size_t column = 0; column < fields.size(); ++column)
+                t.setValue(fields[column].name, sample(fields[column], row, static_cast<int>(column)));
+            t.post();
+        }
+    }
+
+    std::vector<store::IndexDef> indexesOf(const std::string& table)
+    {
+        store::Table t(app::organisationAlias, table);
+        t.open();
+        return t.definition().indexes;
+    }
+
+    fs::path savedCopy(const std::string& table) const { return fs::path(staging()) / (table + ".db"); }
+};
+
+TEST_F(TableRepair, ARegisteredTableComesBackWithEveryRowAndField)
+{
+    open();
+    // MembersList1 registers its co-ordinates as String; BirdRegister leaves BirdName out.
+    for (const char* table : {"DistPoint", "MembersList1", "BirdRegister"}) {
+        SCOPED_TRACE(table);
+        messages.clear();
+        fill(table, 9);
+        const Rows before = rows(table);
+        const Rows keptElsewhere = rows("FixList");
+
+        EXPECT_TRUE(repair(std::string(table) + ".db"));
+        EXPECT_EQ(rows(table), before);
+        EXPECT_TRUE(sameIndexes(indexesOf(table), store::findCatalogueEntry(table)->def.indexes));
+        EXPECT_EQ(messages.texts(), Names{corrected});
+        EXPECT_FALSE(fs::exists(savedCopy(table)));
+        EXPECT_TRUE(fs::is_directory(staging()));
+        EXPECT_EQ(rows("FixList"), keptElsewhere);
+    }
+}
+
+TEST_F(TableRepair, ARegisteredTableWithoutRowsComesBackEmpty)
+{
+    open();
+    EXPECT_TRUE(repair("DistPoint.db"));
+    EXPECT_TRUE(rows("DistPoint").empty());
+    EXPECT_EQ(messages.texts(), Names{corrected});
+}
+
+TEST_F(TableRepair, ARaceFileComesBackByTheRaceFileLayout)
+{
+    open(ui::Level::Combine);
+    addRow("RaceMap1", {{"RaceName", "Cape Town"}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
+    {
+        store::Table race(app::organisationAlias, "Cape Town");
+        race.createTable(store::raceFileDef("Cape Town", "Comb"));
+    }
+    fill("Cape Town", 30);
+    const Rows before = rows("Cape Town");
+    ASSERT_EQ(before.size(), 30u);
+    ASSERT_EQ(before.front().size(), 66u);
+
+    EXPECT_TRUE(repair("Cape Town.db"));
+    EXPECT_EQ(rows("Cape Town"), before);
+    EXPECT_TRUE(sameIndexes(indexesOf("Cape Town"), store::raceFileDef("Cape Town", "Comb").indexes));
+    EXPECT_EQ(messages.texts(), Names{corrected});
+}
+
+TEST_F(TableRepair, TablesNotRegisteredKeepTheirRows)
+{
+    struct Case {
+        const char* table;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"Clubs", {corrected}},
+        {"FixList", {corrected}},
+        {"Skoon", {corrected}},                // no key: rows stay in the order appended
+        {"RaceTemp", {temporary, corrected}},  // a scratch table
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        messages.clear();
+        fill(c.table, 6);
+        const Rows before = rows(c.table);
+        EXPECT_TRUE(repair(std::string(c.table) + ".db"));
+        EXPECT_EQ(rows(c.table), before);
+        EXPECT_EQ(messages.texts(), c.messages);
+    }
+}
+
+TEST_F(TableRepair, ATableOutsideTheCatalogueIsMadeAgainByItsOwnLayout)
+{
+    open();
+    store::TableDef notes;
+    notes.fields = {{"Line", store::FieldType::Integer, 0}, {"Text", store::FieldType::String, 20}};
+    store::IndexDef key;
+    key.fields = "Line";
+    key.primary = true;
+    notes.indexes = {key};
+    {
+        store::Table t(app::organisationAlias, "Notes");
+        t.createTable(notes);
+    }
+    for (int line = 1; line <= 5; ++line)
+        addRow("Notes", {{"Line", std::int64_t{line}}, {"Text", "line " + std::to_string(line)}});
+    addRow("Notes", {{"Line", std::int64_t{6}}});
+    const Rows before = rows("Notes");
+    EXPECT_TRUE(repair("Notes.db"));
+    EXPECT_EQ(rows("Notes"), before);
+    EXPECT_TRUE(sameIndexes(indexesOf("Notes"), notes.indexes));
+    EXPECT_EQ(messages.texts(), Names{corrected});
+}
+
+TEST_F(TableRepair, NoFilePickedChangesNothing)
+{
+    open();
+    const Names before = files();
+    EXPECT_FALSE(repair(""));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("Cannot open file ", 0), 0u);
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(fs::exists(savedCopy("")));
+}
+
+TEST_F(TableRepair, ATableWithBrokenIndexesGetsEveryRowBack)
+{
+    open();
+    fill("MembersList1", 400);
+    const Rows before = rows("MembersList1");
+    const fs::path file = fs::path(folder()) / "MembersList1.db";
+    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+    ASSERT_GT(breakIndexPages(file), 2);
+
+    // The store can no longer walk the table by its key.
+    EXPECT_THROW(rows("MembersList1"), store::EngineError);
+
+    EXPECT_TRUE(repair("MembersList1.db"));
+    EXPECT_EQ(rows("MembersList1"), before);
+    EXPECT_EQ(rows("MembersList1", "MMem").size(), before.size());
+    EXPECT_EQ(messages.texts(), Names{corrected});
+}
+
+TEST_F(TableRepair, ACopyBackThatFailsRestoresNothingAndKeepsTheSavedCopy)
+{
+    open();
+    // A Clubs table of an older layout, without a key, holding one name twice:
+    // the table made again has OrgName as its key.
+    store::TableDef older;
+    older.fields = {{"OrgName", store::FieldType::String, 30}};
+    {
+        store::Table t(app::organisationAlias, "Clubs");
+        t.createTable(older);
+    }
+    addRow("Clubs", {{"OrgName", "Alpha"}});
+    addRow("Clubs", {{"OrgName", "Beta"}});
+    addRow("Clubs", {{"OrgName", "Alpha"}});
+    const Rows before = rows("Clubs");
+
+    EXPECT_FALSE(repair("Clubs.db"));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    const std::string message = messages.texts()[0];
+    EXPECT_NE(message.find("Key violation"), std::string::npos);
+    EXPECT_NE(message.find("was not restored"), std::string::npos);
+    EXPECT_NE(message.find(savedCopy("Clubs").string()), std::string::npos);
+    EXPECT_TRUE(fs::exists(savedCopy("Clubs")));
+    // Not one row in the table made again: the original file is back instead.
+    EXPECT_EQ(rows("Clubs"), before);
+}
+
+TEST_F(TableRepair, ATruncatedFileIsNotRestoredByHalves)
+{
+    open();
+    fill("MembersList1", 400);
+    const fs::path file = fs::path(folder()) / "MembersList1.db";
+    std::string bytes = readBytes(file);
+    bytes.resize(bytes.size() / 2);
+    writeBytes(file, bytes);
+
+    EXPECT_FALSE(repair("MembersList1.db"));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_NE(messages.texts()[0].find("was not restored"), std::string::npos);
+    EXPECT_EQ(readBytes(savedCopy("MembersList1")), bytes);
+    EXPECT_EQ(readBytes(file), bytes);
+}
+
+TEST_F(TableRepair, TheWindowListsTheOpenOrganisationAndRepairsThePickedFile)
+{
+    open();
+    fill("DistPoint", 3);
+    const Rows before = rows("DistPoint");
+    TCorruptWindow window;
+    EXPECT_EQ(window.objectName(), "CorruptWindow");
+    window.show();
+    auto* list = testsupport::control<ui::FileList>(window, "FileListBox1");
+    EXPECT_EQ(list->folder().toStdString(), folder());
+    EXPECT_EQ(list->fileNames().size(), static_cast<qsizetype>(tableFiles().size()));
+
+    testsupport::click(window, "BitBtn2");
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("Cannot open file ", 0), 0u);
+
+    messages.clear();
+    const auto found = list->findItems(QStringLiteral("DistPoint.db"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found.front());
+    testsupport::click(window, "BitBtn2");
+    EXPECT_EQ(messages.texts(), Names{corrected});
+    EXPECT_EQ(rows("DistPoint"), before);
+    EXPECT_TRUE(fs::is_directory(fs::path(base()) / "drive_c" / "APavorin"));
+    window.close();
+}
