@@ -70,38 +70,15 @@ RepairKind kindAfterPass(const std::string& database, const std::string& table)
     return RepairKind::OwnLayout;
 }
 
-// The store loads a file's layout when it opens, before any row: a damaged index
-// fails the first read, which leaves the table open, not the open itself.
+// The saved copy is read in storage order: that reads no index, the part most
+// likely damaged, and it passes over unreadable pages instead of stopping there.
 store::TableDef savedLayout(store::Table& saved)
 {
-    try {
-        saved.open();
-    } catch (const store::EngineError&) {
-        if (!saved.isOpen())
-            throw;
-    }
+    saved.setStorageOrder();
+    saved.open();
     store::TableDef layout = saved.definition();
     saved.close();
     return layout;
-}
-
-// A field that leads no index. Walking in its order reads the rows themselves, not
-// an index, which is the part most likely damaged. "" walks in the table's own
-// order: append order, which reads no index either, when there is no primary key.
-std::string scanField(const store::TableDef& layout)
-{
-    if (!layout.primaryKey())
-        return {};
-    for (const auto& field : layout.fields) {
-        bool leads = false;
-        for (const auto& index : layout.indexes) {
-            const auto names = store::splitFieldList(index.fields);
-            leads = leads || (!names.empty() && store::sameName(names.front(), field.name));
-        }
-        if (!leads)
-            return field.name;
-    }
-    return {};
 }
 
 // Every row of the saved copy into the empty target, by the fields both have,
@@ -109,7 +86,7 @@ std::string scanField(const store::TableDef& layout)
 // reads as it is shown; an empty value stays empty whatever the field's type.
 void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& target)
 {
-    saved.setIndexFieldNames(scanField(layout));
+    saved.setStorageOrder();
     saved.open();
     target.open();
     struct Shared {
