@@ -1,7 +1,81 @@
 #include "TFedLysWindow.h"
 
+#include "club_list.h"
+#include "level_registry.h"
+#include "organisation_opening.h"
+#include "ui/aqua_focus.h"
+#include "ui/data_grid.h"
+#include "ui/guard.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
 TFedLysWindow::TFedLysWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FedLysWindow"));
     setWindowTitle(QStringLiteral("Capture of Feds/Unions of Combine"));
+
+    auto* layout = new QVBoxLayout(this);
+    const QStringList texts{
+        QStringLiteral("Enter in Fed/Unions that belong to your Combine"),
+        QStringLiteral("The Names must be spelled exactly as in the Fed/Union program"),
+        QStringLiteral("To Enter:"),
+        QStringLiteral("Enter name and when done press ENTER"),
+        QStringLiteral("For next name, press DOWN ARROW"),
+    };
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* label = new QLabel(texts[i], this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        layout->addWidget(label);
+    }
+
+    m_source = new ui::DataSource(m_clubs, this);
+    DBGrid1 = new ui::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    app::makeClubGrid(*DBGrid1, *m_source, {{"OrgName", QStringLiteral("Federation/Union Names")}});
+    layout->addWidget(DBGrid1);
+
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(false);
+    layout->addWidget(BitBtn1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
+    ui::installAquaFocus(this);
+}
+
+TFedLysWindow::~TFedLysWindow() = default;
+
+void TFedLysWindow::FormShow()
+{
+    m_clubs.setDatabase(app::organisationAlias);
+    m_clubs.setTableName(app::clubsTable);
+    m_clubs.open();
+    m_source->refresh();
+    DBGrid1->setFocus();
+}
+
+void TFedLysWindow::BitBtn1Click() { accept(); }
+
+void TFedLysWindow::FormClose()
+{
+    DBGrid1->commitOpenEdit();
+    app::closeAndUnbind(m_clubs);
+    m_source->refresh();
+}
+
+void TFedLysWindow::done(int result)
+{
+    ui::runGuarded([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+void TFedLysWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    ui::runGuarded([this] { FormShow(); });
 }

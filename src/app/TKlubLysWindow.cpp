@@ -1,7 +1,100 @@
 #include "TKlubLysWindow.h"
 
+#include "club_list.h"
+#include "club_rename.h"
+#include "level_registry.h"
+#include "organisation_opening.h"
+#include "ui/aqua_focus.h"
+#include "ui/data_grid.h"
+#include "ui/guard.h"
+#include "ui/shared_values.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
 TKlubLysWindow::TKlubLysWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("KlubLysWindow"));
     setWindowTitle(QStringLiteral("Update Club Register"));
+
+    auto* layout = new QVBoxLayout(this);
+    const QStringList texts{
+        QStringLiteral("Enter the names of  the Clubs belonging to"),
+        QStringLiteral("your Organisation"),
+        QStringLiteral("These names must be spelled exactly the same as in the program "),
+        QStringLiteral("used by the various Clubs"),
+        QStringLiteral("To Enter:"),
+        QStringLiteral("Enter name and when done press ENTER"),
+        QStringLiteral("For next name, press DOWN ARROW"),
+        QStringLiteral("To Change a name, type the New Name next to the Old Name"),
+        QStringLiteral("To Delete: CTRL + del"),
+    };
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* label = new QLabel(texts[i], this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        layout->addWidget(label);
+    }
+
+    m_source = new ui::DataSource(m_clubs, this);
+    DBGrid1 = new ui::DataGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    app::makeClubGrid(*DBGrid1, *m_source,
+                      {{"OrgName", QStringLiteral("Club Names")}, {"ChangedName", QStringLiteral("Changed Club Name")}});
+    layout->addWidget(DBGrid1);
+
+    FedClubsBitBtn = new QPushButton(QStringLiteral("OK"), this);
+    FedClubsBitBtn->setObjectName(QStringLiteral("FedClubsBitBtn"));
+    FedClubsBitBtn->setAutoDefault(false);
+    layout->addWidget(FedClubsBitBtn);
+
+    connect(FedClubsBitBtn, &QPushButton::clicked, this, ui::guard([this] { FedClubsBitBtnClick(); }));
+    ui::installAquaFocus(this);
+}
+
+TKlubLysWindow::~TKlubLysWindow() = default;
+
+void TKlubLysWindow::FormShow()
+{
+    m_clubs.setDatabase(app::organisationAlias);
+    m_clubs.setTableName(app::clubsTable);
+    DBGrid1->setFocus();
+    app::rebuildClubList(m_clubs, ui::shared().organisationLevel);
+    m_source->refresh();
+}
+
+void TKlubLysWindow::FedClubsBitBtnClick()
+{
+    DBGrid1->commitOpenEdit();
+    app::ClubRenameCascade cascade(m_clubs);
+    const bool applied = cascade.run();
+    m_source->refresh();
+    if (!applied) {
+        app::showNameOnList();
+        DBGrid1->setFocus();
+        return;
+    }
+    accept();
+}
+
+void TKlubLysWindow::FormClose()
+{
+    DBGrid1->commitOpenEdit();
+    app::closeAndUnbind(m_clubs);
+    m_source->refresh();
+}
+
+void TKlubLysWindow::done(int result)
+{
+    ui::runGuarded([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+void TKlubLysWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    ui::runGuarded([this] { FormShow(); });
 }
