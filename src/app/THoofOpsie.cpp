@@ -1,5 +1,7 @@
 #include "THoofOpsie.h"
 
+#include "TClearDataWindow.h"
+#include "TCorruptWindow.h"
 #include "TFedLysWindow.h"
 #include "THoofWindow.h"
 #include "TKlubLysWindow.h"
@@ -232,7 +234,14 @@ void THoofOpsie::Label7MouseDown() {}                 // TCheckValueWindow modal
 
 void THoofOpsie::FixInfoButtonMouseDown() { bringForward(persistent<TVasteOpsitWindow>()); }
 
-void THoofOpsie::Label3MouseDown() {}   // TClearDataWindow, modal
+void THoofOpsie::Label3MouseDown()
+{
+    auto* clearing = persistent<TClearDataWindow>();
+    // A clearing that ran leaves the organisation closed: this window goes too,
+    // and the organisation is picked again on the main window.
+    if (clearing && ui::showModal(*clearing) == QDialog::Accepted)
+        OpsieExitButtonMouseDown();
+}
 
 void THoofOpsie::Label6Click()
 {
@@ -241,7 +250,7 @@ void THoofOpsie::Label6Click()
                                        "option first"));
     if (!ui::messages().confirm(QStringLiteral("Did you open the program anew without operating any options?")))
         return;
-    // TCorruptWindow, shown
+    bringForward(persistent<TCorruptWindow>());
 }
 
 void THoofOpsie::BitBtn1Click()

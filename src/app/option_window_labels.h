@@ -31,8 +31,8 @@ inline constexpr std::array<OptionLabel, 19> optionLabels{{
     {"PCButton", "Export FROM Pavorin", false, true},
     {"Label7", "Import TO Pavorin", false, true},
     {"FixInfoButton", "Fixed Information", true, true},
-    {"Label3", "New Season - Clear Data", false, true},
-    {"Label6", "Correct Currupt Index", false, false},
+    {"Label3", "New Season - Clear Data", true, true},
+    {"Label6", "Correct Currupt Index", true, false},
     {"OpsieExitButton", "Exit", true, true},
 }};
 

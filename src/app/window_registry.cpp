@@ -1,5 +1,8 @@
 #include "window_registry.h"
 
+#include "TClearDataWindow.h"
+#include "TCorruptWindow.h"
+#include "TFilesRegister.h"
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
@@ -53,7 +56,7 @@ const std::vector<PersistentWindow>& persistentWindows()
         {"TResultAWindow", {}},
         {"TDistanceDrukWindow", {}},
         {"TMemberPrintWindow", {}},
-        {"TClearDataWindow", {}},
+        {"TClearDataWindow", maker<TClearDataWindow>()},
         {"TRaceSchemeSelectWindow", {}},
         {"TVasteOpsitWindow", maker<TVasteOpsitWindow>()},
         {"TBRegisterPrint", {}},
@@ -81,8 +84,8 @@ const std::vector<PersistentWindow>& persistentWindows()
         {"TDisChangeWindow", {}},
         {"TDeleteDisPointWindow", {}},
         {"TTextWindow", {}},
-        {"TCorruptWindow", {}},
-        {"TFilesRegister", {}},
+        {"TCorruptWindow", maker<TCorruptWindow>()},
+        {"TFilesRegister", maker<TFilesRegister>()},
         {"TCRPUWindow", {}},
         {"TCUDataWindow", {}},
         {"TDarkWindow", {}},

@@ -1,6 +1,7 @@
 #include "option_window_fixture.h"
 
 #include "app/THoofWindow.h"
+#include "app/TCorruptWindow.h"
 #include "app/TVasteOpsitWindow.h"
 #include "app/option_window_labels.h"
 #include "store/engine.h"
@@ -104,8 +105,8 @@ TEST_F(OptionWindowTest, LabelsRefuseUntilTheirTablesHaveRows)
             addRow("MembersList1", {{"MemNo", "17"}, {"MemberName", "J. Smit"}});
         for (const auto& label : app::optionLabels) {
             const std::string_view name = label.name;
-            // Exit, the repair's questions and the fixed information have their own tests.
-            if (name == "OpsieExitButton" || name == "Label6" || name == "FixInfoButton")
+            // Exit, the clearing, the repair's questions and the fixed information have their own tests.
+            if (name == "OpsieExitButton" || name == "Label3" || name == "Label6" || name == "FixInfoButton")
                 continue;
             SCOPED_TRACE(label.name);
             messages.clear();
@@ -214,9 +215,10 @@ TEST_F(OptionWindowTest, OpeningAnotherOrganisationClosesTheWorkingWindows)
     EXPECT_EQ(control<QLabel>(option(), "KlubTag")->text(), "Falcons");
 }
 
-TEST_F(OptionWindowTest, CorrectCurruptIndexAsksFirstAndOpensNothingYet)
+TEST_F(OptionWindowTest, CorrectCurruptIndexAsksFirstAndOpensTheRepairOnYes)
 {
     openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    auto& repair = persistent<TCorruptWindow>();
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
         messages.clear();
@@ -229,6 +231,32 @@ TEST_F(OptionWindowTest, CorrectCurruptIndexAsksFirstAndOpensNothingYet)
         EXPECT_EQ(messages.texts(), asked);
         EXPECT_EQ(messages.shown().back().kind, testsupport::ScriptedMessages::Kind::Question);
         EXPECT_TRUE(option().isVisible());
+        EXPECT_EQ(repair.isVisible(), yes);
+    }
+    // A working window: leaving the organisation takes it down.
+    exitOption();
+    EXPECT_FALSE(repair.isVisible());
+}
+
+// The clearing comes up modally; one that ran closes the organisation, one that
+// was turned down leaves everything as it was.
+TEST_F(OptionWindowTest, NewSeasonClearingClosesTheOrganisationOnlyWhenItRan)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    for (const bool ran : {false, true}) {
+        SCOPED_TRACE(ran ? "cleared" : "turned down");
+        QString shown;
+        modals.then([&](QDialog& dialog) {
+            shown = dialog.objectName();
+            if (ran)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        click(option(), "Label3");
+        EXPECT_EQ(shown, "ClearDataWindow");
+        EXPECT_EQ(option().isVisible(), !ran);
+        EXPECT_EQ(store::engine().hasAlias("Pavset1"), !ran);
     }
 }
 
