@@ -12,7 +12,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TFedLysWindow::TFedLysWindow(QWidget* parent) : QDialog(parent)
+TFedLysWindow::TFedLysWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("FedLysWindow"));
     setWindowTitle(QStringLiteral("Capture of Feds/Unions of Combine"));
@@ -66,16 +66,3 @@ void TFedLysWindow::FormClose()
     m_source->refresh();
 }
 
-void TFedLysWindow::done(int result)
-{
-    ui::runGuarded([this] { FormClose(); });
-    QDialog::done(result);
-}
-
-void TFedLysWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    ui::runGuarded([this] { FormShow(); });
-}

@@ -4,7 +4,7 @@
 #pragma once
 #include "store/table.h"
 
-#include <QDialog>
+#include "ui/form_dialog.h"
 
 class QPushButton;
 class QShowEvent;
@@ -14,7 +14,7 @@ class DataGrid;
 class DataSource;
 }
 
-class TFedLysWindow : public QDialog {
+class TFedLysWindow : public ui::FormDialog {
     Q_OBJECT
 public:
     explicit TFedLysWindow(QWidget* parent = nullptr);
@@ -23,15 +23,9 @@ public:
     ui::DataGrid* DBGrid1;
     QPushButton* BitBtn1;
 
-    void FormShow();
+    void FormShow() override;
     void BitBtn1Click();
-    void FormClose();
-
-    // OK and the close box both end here, so the closing step runs either way.
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormClose() override;
 
 private:
     store::Table m_clubs;

@@ -14,7 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-TKlubLysWindow::TKlubLysWindow(QWidget* parent) : QDialog(parent)
+TKlubLysWindow::TKlubLysWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("KlubLysWindow"));
     setWindowTitle(QStringLiteral("Update Club Register"));
@@ -85,16 +85,3 @@ void TKlubLysWindow::FormClose()
     m_source->refresh();
 }
 
-void TKlubLysWindow::done(int result)
-{
-    ui::runGuarded([this] { FormClose(); });
-    QDialog::done(result);
-}
-
-void TKlubLysWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    ui::runGuarded([this] { FormShow(); });
-}

@@ -5,7 +5,7 @@
 #pragma once
 #include "store/table.h"
 
-#include <QDialog>
+#include "ui/form_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -16,7 +16,7 @@ class DataGrid;
 class DataSource;
 }
 
-class TKlubLysWindow : public QDialog {
+class TKlubLysWindow : public ui::FormDialog {
     Q_OBJECT
 public:
     explicit TKlubLysWindow(QWidget* parent = nullptr);
@@ -25,15 +25,9 @@ public:
     ui::DataGrid* DBGrid1;
     QPushButton* FedClubsBitBtn;
 
-    void FormShow();
+    void FormShow() override;
     void FedClubsBitBtnClick();
-    void FormClose();
-
-    // OK and the close box both end here, so the closing step runs either way.
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormClose() override;
 
 private:
     store::Table m_clubs;

@@ -74,7 +74,7 @@ QPushButton* namedButton(const char* name, const QString& caption, QWidget* pare
 
 }
 
-TVasteOpsitWindow::TVasteOpsitWindow(QWidget* parent) : QDialog(parent)
+TVasteOpsitWindow::TVasteOpsitWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("VasteOpsitWindow"));
     setWindowTitle(QStringLiteral("Fixed Information"));
@@ -239,19 +239,6 @@ void TVasteOpsitWindow::FormClose()
 // Called when the seconds field is left by key only: a list dropped under a mouse
 // press would swallow the click that left the field.
 void TVasteOpsitWindow::VarLimitEditExit() { ProvinceList->showPopup(); }
-
-void TVasteOpsitWindow::done(int result)
-{
-    ui::runGuarded([this] { FormClose(); });
-    QDialog::done(result);
-}
-
-void TVasteOpsitWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        ui::runGuarded([this] { FormShow(); });
-}
 
 bool TVasteOpsitWindow::eventFilter(QObject* watched, QEvent* event)
 {

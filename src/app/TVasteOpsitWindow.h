@@ -6,7 +6,7 @@
 #include "store/table.h"
 #include "ui/data_source.h"
 
-#include <QDialog>
+#include "ui/form_dialog.h"
 #include <string>
 
 class QGroupBox;
@@ -19,7 +19,7 @@ class DataEdit;
 class LookupList;
 }
 
-class TVasteOpsitWindow : public QDialog {
+class TVasteOpsitWindow : public ui::FormDialog {
     Q_OBJECT
 public:
     explicit TVasteOpsitWindow(QWidget* parent = nullptr);
@@ -51,18 +51,14 @@ public:
     // shown on an empty FixList. OK renames only away from a name that was there.
     std::string OldOrganisationName;
 
-    void FormShow();
+    void FormShow() override;
     void FixOKButtonClick();
     void ProvBitBtnClick();
     void BitBtn1Click();
-    void FormClose();
+    void FormClose() override;
     void VarLimitEditExit();
 
-    // OK and the close box both end here, so the tables never stay open.
-    void done(int result) override;
-
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
