@@ -81,8 +81,9 @@ store::TableDef savedLayout(store::Table& saved)
     return layout;
 }
 
-// Every row of the saved copy into the empty target, by the fields both have,
-// as one unit. Text fields take the saved value as text, so a date or a number
+// Every row of the saved copy into the target, by the fields both have, as one
+// unit. The saved rows take the place of the default rows the creation pass
+// wrote: the copy holds those the table had, and both together would clash. Text fields take the saved value as text, so a date or a number
 // reads as it is shown; an empty value stays empty whatever the field's type.
 void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& target)
 {
@@ -99,6 +100,7 @@ void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& 
             fields.push_back({field.name, field.type == store::FieldType::String});
 
     store::Transaction unit(target);
+    target.emptyTable();
     for (saved.first(); !saved.eof(); saved.next()) {
         target.append();
         for (const auto& field : fields) {

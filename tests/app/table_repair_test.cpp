@@ -192,6 +192,11 @@ TEST_F(TableRepair, TablesNotRegisteredKeepTheirRows)
         {"FixList", {corrected}},
         {"Skoon", {corrected}},                // no key: rows stay in the order appended
         {"RaceTemp", {temporary, corrected}},  // a scratch table
+        // Tables the creation pass fills with default rows: the saved rows take
+        // their place instead of joining them.
+        {"ProvList", {corrected}},
+        {"TypeList", {corrected}},
+        {"BirdGroup", {temporary, corrected}},
     };
     open();
     for (const auto& c : cases) {
