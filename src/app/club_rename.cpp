@@ -1,5 +1,7 @@
 #include "club_rename.h"
 
+#include "organisation_rename.h"
+
 #include <map>
 #include <memory>
 #include <set>
@@ -21,26 +23,6 @@ store::Table& openTable(OpenTables& tables, const std::string& database, const s
     tables.push_back(std::make_unique<store::Table>(database, name));
     tables.back()->open();
     return *tables.back();
-}
-
-// Races whose results are settled, each race file named once: one race run under
-// two race types has one file.
-std::vector<std::string> settledRaces(const std::string& database)
-{
-    store::Table races(database, "RaceMap1");
-    races.open();
-    std::vector<std::string> names;
-    for (races.first(); !races.eof(); races.next()) {
-        if (races.asString("Flown") != "Y")
-            continue;
-        const std::string name = races.asString("RaceName");
-        bool seen = false;
-        for (const auto& n : names)
-            seen = seen || store::sameName(n, name);
-        if (!seen)
-            names.push_back(name);
-    }
-    return names;
 }
 
 // Every row of the table whose field holds an old name gets the new one. The old
@@ -100,11 +82,8 @@ bool ClubRenameCascade::run()
     store::Table& distances = openTable(tables, database, "DistanceRecord");
     store::Table& points = openTable(tables, database, "MainPointsRecord1");
     std::vector<store::Table*> raceFiles;
-    for (const auto& race : settledRaces(database)) {
-        // A settled race whose file has gone has nothing to rename.
-        if (store::Table(database, race).exists())
-            raceFiles.push_back(&openTable(tables, database, race));
-    }
+    for (const auto& race : settledRaceFiles(database))
+        raceFiles.push_back(&openTable(tables, database, race));
 
     NameMap renames;
     {

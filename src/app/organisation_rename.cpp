@@ -1,7 +1,9 @@
 #include "organisation_rename.h"
 
+#include "store/errors.h"
 #include "store/table.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -19,17 +21,32 @@ const ui::LevelInfo& knownLevel(const std::string& code)
     return *level;
 }
 
-std::vector<std::string> settledRaces(const std::string& database)
+bool raceFileExists(const std::string& database, const std::string& race)
+{
+    try {
+        return store::Table(database, race).exists();
+    } catch (const store::EngineError&) {
+        return false;   // a name with a slash, say: no file was ever made for it
+    }
+}
+
+}
+
+std::vector<std::string> settledRaceFiles(const std::string& database)
 {
     store::Table races(database, "RaceMap1");
     races.open();
     std::vector<std::string> names;
-    for (races.first(); !races.eof(); races.next())
-        if (races.asString("Flown") == settled)
-            names.push_back(races.asString("RaceName"));
+    for (races.first(); !races.eof(); races.next()) {
+        if (races.asString("Flown") != settled)
+            continue;
+        const std::string name = races.asString("RaceName");
+        const bool seen =
+            std::any_of(names.begin(), names.end(), [&](const auto& n) { return store::sameName(n, name); });
+        if (!seen && raceFileExists(database, name))
+            names.push_back(name);
+    }
     return names;
-}
-
 }
 
 OrganisationRenameCascade::OrganisationRenameCascade(std::string database, const std::string& levelCode)
@@ -45,7 +62,7 @@ bool OrganisationRenameCascade::applies(const std::string& oldName, const std::s
 void OrganisationRenameCascade::run(const std::string& oldName, const std::string& newName) const
 {
     renameMembers(oldName, newName);
-    for (const auto& race : settledRaces(m_database))
+    for (const auto& race : settledRaceFiles(m_database))
         renameRaceFile(race, oldName, newName);
 }
 
@@ -67,8 +84,6 @@ void OrganisationRenameCascade::renameRaceFile(const std::string& race, const st
                                                const std::string& newName) const
 {
     store::Table rows(m_database, race);
-    if (!rows.exists())
-        return;
     // A race file holds every level's name; only this level's own is this
     // organisation. A club also stands in OrgName.
     const std::string nameField = ui::levelField(*m_level, "Name");

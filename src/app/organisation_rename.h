@@ -5,8 +5,15 @@
 #include "ui/levels.h"
 
 #include <string>
+#include <vector>
 
 namespace app {
+
+// The race files a rename reaches: those of the races whose `Flown` is "Y", in the
+// programme's key order, each file once (one race run under two race types has one
+// file). A settled race without its file, gone or under a name no file can carry,
+// is left out.
+std::vector<std::string> settledRaceFiles(const std::string& database);
 
 class OrganisationRenameCascade {
 public:

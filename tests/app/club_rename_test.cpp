@@ -124,6 +124,7 @@ TEST_F(ClubRenameTest, ARenameOntoATakenNameChangesNothingAnywhere)
 TEST_F(ClubRenameTest, ASettledRaceWithoutItsFileIsPassedOver)
 {
     addRace("Lost", "Y", false);   // before "Ridge" in the programme's order
+    addRace("Lost/Found", "Y", false);   // a name no file can carry
     setChanged("Eagles", "Eagle Lofts");
     ASSERT_TRUE(rename());
     EXPECT_EQ(column("Ridge", "ClubName"), (Column{"Kestrels", "Eagle Lofts", "Kestrels", "Kestrels", "Eagle Lofts", "Kestrels"}));

@@ -71,7 +71,9 @@ TEST_P(OrganisationRenameTest, SettledRacesAndMembersTakeTheNewNameInTheLevelsOw
 
 TEST_P(OrganisationRenameTest, ASettledRaceWithoutItsFileIsPassedOver)
 {
+    // Both sort before "Bravo"; the second is a name no file can carry.
     addRace("Alpha", "Y", {}, false);
+    addRace("Alpha/Beaufort", "Y", {}, false);
     addRace("Bravo", "Y", {raceRow("001", "Kestrels", "Kestrels")});
 
     EXPECT_NO_THROW(run());
