@@ -138,6 +138,10 @@ void THoofOpsie::FormShow()
     const auto& shared = ui::shared();
     const std::string database = app::organisationAlias;
     Label4->setText(fromStd(app::folderCaption(shared.organisationFolder)));
+    // A step that fails on the way must not leave the last organisation's name
+    // up, since other windows take KlubTag as this organisation's name.
+    KlubTag->clear();
+    HoofLable->clear();
     if (app::beginFirstOpening(database, shared.organisationName()))
         askFirstOpeningQuestions();
     KlubTag->setText(fromStd(app::fixedOrganisationName(database)));

@@ -9,6 +9,7 @@
 #include "ui/shared_values.h"
 
 #include <QApplication>
+#include <fstream>
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
@@ -213,6 +214,27 @@ TEST_F(OptionWindowTest, OpeningAnotherOrganisationClosesTheWorkingWindows)
     pick("ClubCombo", "Falcons");
     EXPECT_FALSE(fixedInformation.isVisible());
     EXPECT_EQ(control<QLabel>(option(), "KlubTag")->text(), "Falcons");
+}
+
+// A showing step that fails on a damaged FixList shows the engine's message and
+// leaves no caption of the organisation opened before.
+TEST_F(OptionWindowTest, AFailedShowingStepLeavesNoNameOfTheLastOrganisation)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    exitOption();
+    add("ClubLable", "Falcons");
+    modals.then([](QDialog&) {});
+    pick("ClubCombo", "Falcons");
+    exitOption();
+    const std::string fixList = ui::shared().organisationFolder + "/FixList.db";
+    std::ofstream(fixList, std::ios::trunc) << "not a table";
+
+    messages.clear();
+    pick("ClubCombo", "Falcons");
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_NE(messages.texts()[0].find("FixList"), std::string::npos);
+    EXPECT_TRUE(control<QLabel>(option(), "KlubTag")->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>(option(), "HoofLable")->text().isEmpty());
 }
 
 TEST_F(OptionWindowTest, CorrectCurruptIndexAsksFirstAndOpensTheRepairOnYes)
