@@ -11,6 +11,8 @@
 #include "ui/messages.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace app {
@@ -23,6 +25,12 @@ std::string folderOf(const std::string& database)
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+bool isLink(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
 
 // The table's name, a dot and any extension, in any letter case: the data file
 // and whatever lies beside it. A file that will not go is passed over.
@@ -162,6 +170,12 @@ bool repairTable(const RepairPlace& place, const std::string& fileName, const st
 
     platform::makeFolders(place.stagingFolder);
     const std::string savedPath = platform::joinPath(place.stagingFolder, table + ".db");
+    // The saved copy is a file of its own: through a link of that name the copy
+    // would overwrite a file elsewhere, or be the very file deleted next.
+    if (isLink(savedPath) && !store::deleteTableFile(savedPath, false)) {
+        messages.info(QStringLiteral("Cannot create file %1").arg(text(savedPath)));
+        return false;
+    }
     try {
         store::copyTableFile(source, savedPath);
     } catch (const store::EngineError& error) {

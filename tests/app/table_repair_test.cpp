@@ -233,6 +233,73 @@ TEST_F(TableRepair, ATableOutsideTheCatalogueIsMadeAgainByItsOwnLayout)
     EXPECT_EQ(messages.texts(), Names{corrected});
 }
 
+TEST_F(TableRepair, AnEarlierSavedCopyOfThatNameIsReplacedWithWhatLiesBesideIt)
+{
+    open();
+    fill("DistPoint", 5);
+    const Rows before = rows("DistPoint");
+    // An earlier saved copy whose last rows are still in its WAL: read into the
+    // new copy, they would take the place of the table's own.
+    const fs::path old = savedCopy("DistPoint");
+    const fs::path oldWal = old.string() + "-wal";
+    fs::create_directories(staging());
+    std::string stale, staleWal;
+    {
+        store::Table t(staging(), "DistPoint");
+        t.createTable(store::findCatalogueEntry("DistPoint")->def);
+        t.open();
+        for (const char* race : {"Old One", "Old Two", "Old Three"}) {
+            t.append();
+            t.setString("RaceName", race);
+            t.post();
+        }
+        ASSERT_TRUE(fs::exists(oldWal));
+        stale = readBytes(old);
+        staleWal = readBytes(oldWal);
+    }
+    writeBytes(old, stale);
+    writeBytes(oldWal, staleWal);
+
+    EXPECT_TRUE(repair("DistPoint.db"));
+    EXPECT_EQ(rows("DistPoint"), before);
+    EXPECT_EQ(messages.texts(), Names{corrected});
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_FALSE(fs::exists(oldWal));
+}
+
+TEST_F(TableRepair, ALinkOfThatNameInTheStagingFolderIsNotFollowed)
+{
+    open();
+    fill("DistPoint", 5);
+    const Rows before = rows("DistPoint");
+    const fs::path table = fs::path(folder()) / "DistPoint.db";
+    // Another organisation's table of the same name, outside both folders.
+    const fs::path other = fs::path(base()) / "PavClub" / "Falcons" / "DistPoint.db";
+    fs::create_directories(other.parent_path());
+    fs::copy_file(table, other);
+    const std::string otherBytes = readBytes(other);
+
+    struct Case {
+        const char* what;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"to the table itself", table},
+        {"to another organisation's table", other},
+    };
+    fs::create_directories(staging());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        fs::create_symlink(c.target, savedCopy("DistPoint"));
+        EXPECT_TRUE(repair("DistPoint.db"));
+        EXPECT_EQ(rows("DistPoint"), before);
+        EXPECT_EQ(messages.texts(), Names{corrected});
+        EXPECT_FALSE(fs::exists(fs::symlink_status(savedCopy("DistPoint"))));
+        EXPECT_TRUE(readBytes(other) == otherBytes);
+    }
+}
+
 TEST_F(TableRepair, NoFilePickedChangesNothing)
 {
     open();
