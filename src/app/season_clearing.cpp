@@ -1,5 +1,6 @@
 #include "season_clearing.h"
 
+#include "organisation_name.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "store/engine.h"
@@ -32,6 +33,14 @@ bool present(const std::string& path)
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+// An organisation's folder ends in the organisation's own name. A path that ends
+// in a separator, "." or ".." names the level folder or one above it, where
+// every organisation's files would go.
+bool organisationsOwn(const std::string& folder)
+{
+    return isPlainFolderName(QString::fromStdString(fs::path(folder).filename().string()));
+}
+
 }
 
 bool keptForNewSeason(const std::string& fileName)
@@ -45,7 +54,7 @@ bool keptForNewSeason(const std::string& fileName)
 ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clearing)
 {
     ClearingOutcome outcome;
-    if (folder.empty() || !platform::folderExists(folder)) {
+    if (!organisationsOwn(folder) || !platform::folderExists(folder)) {
         outcome.folderFound = false;
         return outcome;
     }

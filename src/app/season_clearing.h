@@ -31,8 +31,9 @@ struct ClearingOutcome {
 // Closes every table object of the program (which also drops the run's aliases:
 // the organisation has to be opened again afterwards) and deletes the files.
 // A sub-folder stays; one named like a table file ("*.db") is reported, since it
-// would keep the next opening from creating that table. A missing folder
-// changes nothing.
+// would keep the next opening from creating that table. A missing folder, or a
+// path that does not end in a folder's own name ("Club/", "Club/.."), changes
+// nothing.
 ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clearing);
 
 }

@@ -85,6 +85,28 @@ TEST(SeasonClearing, DeletesOnlyTheFilesOfTheFolderItself)
     EXPECT_FALSE(outcome.cleared());
 }
 
+TEST(SeasonClearing, APathThatIsNotAnOrganisationsOwnFolderChangesNothing)
+{
+    testsupport::TempFolder base;
+    const fs::path level = base / "PavClub";
+    touch(base / "PavClub.db");
+    touch(level / "registry.db");
+    touch(level / "Kestrels" / "MembersList1.db");
+    touch(level / "Kestrels" / "RaceMap1.db");
+    const std::string levelFolder = level.string();
+    const std::string organisation = (level / "Kestrels").string();
+    // An empty name, "." or ".." joined to the level folder.
+    for (const std::string& folder : {levelFolder + "/", levelFolder + "/.", organisation + "/..",
+                                      organisation + "/../.."}) {
+        SCOPED_TRACE(folder);
+        const auto outcome = app::clearOrganisationFolder(folder, app::Clearing::AllFiles);
+        EXPECT_FALSE(outcome.folderFound);
+        EXPECT_TRUE(fs::exists(base / "PavClub.db"));
+        EXPECT_TRUE(fs::exists(level / "registry.db"));
+        EXPECT_TRUE(fs::exists(level / "Kestrels" / "RaceMap1.db"));
+    }
+}
+
 TEST(SeasonClearing, AnEntryThatWillNotGoIsReported)
 {
     testsupport::TempFolder base;
