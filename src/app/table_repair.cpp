@@ -10,6 +10,7 @@
 #include "store/table.h"
 #include "ui/messages.h"
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -89,11 +90,26 @@ store::TableDef savedLayout(store::Table& saved)
     return layout;
 }
 
+// The rows the saved copy holds but the walk could not read. The file's own
+// count goes by an index when it can, so pages of rows the walk passed over
+// show; a count that fails (its index is the damaged part) shows nothing.
+std::int64_t unreadRows(store::Table& saved, std::int64_t read)
+{
+    try {
+        const std::int64_t held = saved.recordCount();
+        return held > read ? held - read : 0;
+    } catch (const store::EngineError&) {
+        return 0;
+    }
+}
+
 // Every row of the saved copy into the target, by the fields both have, as one
 // unit. The saved rows take the place of the default rows the creation pass
-// wrote: the copy holds those the table had, and both together would clash. Text fields take the saved value as text, so a date or a number
-// reads as it is shown; an empty value stays empty whatever the field's type.
-void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& target)
+// wrote: the copy holds those the table had, and both together would clash.
+// Text fields take the saved value as text, so a date or a number reads as it
+// is shown; an empty value stays empty whatever the field's type. Returns the
+// number of saved rows that could not be read.
+std::int64_t copyRows(store::Table& saved, const store::TableDef& layout, store::Table& target)
 {
     saved.setStorageOrder();
     saved.open();
@@ -109,7 +125,8 @@ void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& 
 
     store::Transaction unit(target);
     target.emptyTable();
-    for (saved.first(); !saved.eof(); saved.next()) {
+    std::int64_t read = 0;
+    for (saved.first(); !saved.eof(); saved.next(), ++read) {
         target.append();
         for (const auto& field : fields) {
             if (field.asText)
@@ -120,9 +137,10 @@ void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& 
         target.post();
     }
     unit.commit();
+    return unreadRows(saved, read);
 }
 
-void restoreRows(const RepairPlace& place, const std::string& table, RepairKind kind)
+std::int64_t restoreRows(const RepairPlace& place, const std::string& table, RepairKind kind)
 {
     store::Table saved(place.stagingFolder, table);
     const store::TableDef layout = savedLayout(saved);
@@ -131,7 +149,7 @@ void restoreRows(const RepairPlace& place, const std::string& table, RepairKind 
         target.createTable(store::raceFileDef(table, place.level));
     else if (kind == RepairKind::OwnLayout)
         target.createTable(layout);
-    copyRows(saved, layout, target);
+    return copyRows(saved, layout, target);
 }
 
 // The original file goes back where it was, so a failed repair loses nothing and
@@ -184,11 +202,12 @@ bool repairTable(const RepairPlace& place, const std::string& fileName, const st
     }
 
     RepairKind kind = RepairKind::Catalogue;
+    std::int64_t unread = 0;
     try {
         deleteTableFiles(folder, table);
         creationPass();
         kind = kindAfterPass(place.database, table);
-        restoreRows(place, table, kind);
+        unread = restoreRows(place, table, kind);
     } catch (const std::exception& error) {
         const QString where = QStringLiteral("The table %1 was not restored. Its saved copy is kept as %2")
                                   .arg(text(table), text(savedPath));
@@ -202,7 +221,13 @@ bool repairTable(const RepairPlace& place, const std::string& fileName, const st
     if (kind == RepairKind::Scratch)
         messages.info(QStringLiteral("File is a Temporary File. It should have corrected itself now. If not Exit "
                                      "Program and return and it will be corrected"));
-    store::deleteTableFile(savedPath, false);
+    // The saved copy is the only trace of rows the repair could not read.
+    if (unread > 0)
+        messages.info(QStringLiteral("%1 rows of the saved copy could not be read. It is kept as %2")
+                          .arg(unread)
+                          .arg(text(savedPath)));
+    else
+        store::deleteTableFile(savedPath, false);
     messages.info(QStringLiteral("Corrupt file corrected"));
     return true;
 }

@@ -31,7 +31,8 @@ enum class RepairKind {
 // creates what is missing of the catalogue (the hidden register window runs it).
 // Every message goes through ui::messages(): "Cannot open file %s" and "Cannot
 // create file %s" before anything changes, the temporary-file note for a scratch
-// table, "Corrupt file corrected" at the end; any later error ends the repair
+// table, the count of rows that could not be read (the saved copy then stays),
+// "Corrupt file corrected" at the end; any later error ends the repair
 // with the engine's message and where the saved copy is. True when corrected.
 bool repairTable(const RepairPlace& place, const std::string& fileName, const std::function<void()>& creationPass);
 

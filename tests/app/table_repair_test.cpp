@@ -13,8 +13,10 @@
 #include "ui/file_lists.h"
 #include "ui/shared_values.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 namespace fs = std::filesystem;
@@ -75,9 +77,10 @@ void writeBytes(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// Overwrites every index page of a closed table file (b-tree page types 2 and 10)
-// and leaves the table's own pages alone: the damage a "Corrupt Index" stands for.
-int breakIndexPages(const fs::path& path)
+// Overwrites every page of a closed table file whose b-tree page type is one of
+// `types` (2 and 10: index pages; 5: inner pages of the rows): the damage a
+// "Corrupt Index" stands for, or worse.
+int breakPages(const fs::path& path, std::initializer_list<unsigned char> types)
 {
     std::string bytes = readBytes(path);
     const unsigned raw = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
@@ -85,7 +88,7 @@ int breakIndexPages(const fs::path& path)
     int broken = 0;
     for (std::size_t page = 1; page * pageSize < bytes.size(); ++page) {
         const unsigned char type = static_cast<unsigned char>(bytes[page * pageSize]);
-        if (type == 2 || type == 10) {
+        if (std::find(types.begin(), types.end(), type) != types.end()) {
             std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * pageSize), pageSize, '\xA5');
             ++broken;
         }
@@ -318,7 +321,7 @@ TEST_F(TableRepair, ATableWithBrokenIndexesGetsEveryRowBack)
     const Rows before = rows("MembersList1");
     const fs::path file = fs::path(folder()) / "MembersList1.db";
     ASSERT_FALSE(fs::exists(file.string() + "-wal"));
-    ASSERT_GT(breakIndexPages(file), 2);
+    ASSERT_GT(breakPages(file, {2, 10}), 2);
 
     // The store can no longer walk the table by its key.
     EXPECT_THROW(rows("MembersList1"), store::EngineError);
@@ -327,6 +330,27 @@ TEST_F(TableRepair, ATableWithBrokenIndexesGetsEveryRowBack)
     EXPECT_EQ(rows("MembersList1"), before);
     EXPECT_EQ(rows("MembersList1", "MMem").size(), before.size());
     EXPECT_EQ(messages.texts(), Names{corrected});
+}
+
+TEST_F(TableRepair, RowsThatCouldNotBeReadKeepTheSavedCopy)
+{
+    open();
+    fill("MembersList1", 400);
+    const fs::path file = fs::path(folder()) / "MembersList1.db";
+    // The root of the rows themselves; the indexes still count every row.
+    ASSERT_EQ(breakPages(file, {5}), 1);
+
+    EXPECT_TRUE(repair("MembersList1.db"));
+    EXPECT_TRUE(rows("MembersList1").empty());
+    EXPECT_EQ(messages.texts(),
+              (Names{"400 rows of the saved copy could not be read. It is kept as "
+                         + savedCopy("MembersList1").string(),
+                     corrected}));
+    ASSERT_TRUE(fs::exists(savedCopy("MembersList1")));
+    store::Table saved(staging(), "MembersList1");
+    saved.setStorageOrder();
+    saved.open();
+    EXPECT_EQ(saved.recordCount(), 400);
 }
 
 TEST_F(TableRepair, ACopyBackThatFailsRestoresNothingAndKeepsTheSavedCopy)
