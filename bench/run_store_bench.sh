@@ -22,10 +22,10 @@ awk -F, '
         time[name] = ns($3, $5)
     }
     END {
-        split("append 10 walk 3 findkey 3", spec, " ")
+        split("append 10 walk 3 findkey 3", bounds, " ")
         bad = 0
-        for (i = 1; i in spec; i += 2) {
-            what = spec[i]; bound = spec[i + 1]
+        for (i = 1; i in bounds; i += 2) {
+            what = bounds[i]; bound = bounds[i + 1]
             if (!((what "/store") in time) || !((what "/raw") in time) || time[what "/raw"] == 0) {
                 print what "_ratio missing"; bad = 1; continue
             }
