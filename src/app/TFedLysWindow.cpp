@@ -25,11 +25,7 @@ TFedLysWindow::TFedLysWindow(QWidget* parent) : ui::FormDialog(parent)
         QStringLiteral("Enter name and when done press ENTER"),
         QStringLiteral("For next name, press DOWN ARROW"),
     };
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* label = new QLabel(texts[i], this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        layout->addWidget(label);
-    }
+    app::addInstructionLabels(*this, *layout, texts);
 
     m_source = new ui::DataSource(m_clubs, this);
     DBGrid1 = new ui::DataGrid(this);

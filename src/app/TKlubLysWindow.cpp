@@ -31,11 +31,7 @@ TKlubLysWindow::TKlubLysWindow(QWidget* parent) : ui::FormDialog(parent)
         QStringLiteral("To Change a name, type the New Name next to the Old Name"),
         QStringLiteral("To Delete: CTRL + del"),
     };
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* label = new QLabel(texts[i], this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        layout->addWidget(label);
-    }
+    app::addInstructionLabels(*this, *layout, texts);
 
     m_source = new ui::DataSource(m_clubs, this);
     DBGrid1 = new ui::DataGrid(this);

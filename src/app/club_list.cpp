@@ -1,5 +1,8 @@
 #include "club_list.h"
 
+#include <QLabel>
+#include <QLayout>
+
 #include "store/catalogue_entry.h"
 #include "store/errors.h"
 #include "ui/guard.h"
@@ -46,6 +49,15 @@ void makeClubGrid(ui::DataGrid& grid, ui::DataSource& source, std::vector<ui::Gr
         else
             ui::reportUncaught(error);
     });
+}
+
+void addInstructionLabels(QWidget& window, QLayout& layout, const QStringList& texts)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* label = new QLabel(texts[i], &window);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        layout.addWidget(label);
+    }
 }
 
 }

@@ -5,8 +5,12 @@
 #include "store/table.h"
 #include "ui/data_grid.h"
 
+#include <QStringList>
 #include <string>
 #include <vector>
+
+class QLayout;
+class QWidget;
 
 namespace app {
 
@@ -28,5 +32,9 @@ void showNameOnList();
 // the last row opens a new one, Ctrl+Del deletes after the grid's question, and a
 // duplicate name gets the "Key Violation" box, its row dropped.
 void makeClubGrid(ui::DataGrid& grid, ui::DataSource& source, std::vector<ui::GridColumn> columns);
+
+// The instruction texts at the top of both list windows, one label each, named
+// Label1, Label2, ... in order.
+void addInstructionLabels(QWidget& window, QLayout& layout, const QStringList& texts);
 
 }
