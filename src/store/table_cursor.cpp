@@ -1,0 +1,127 @@
+// Moving a table object: to either end, to the next or prior row in its order,
+// and to a row found by key. Every move is an index seek; walks read ahead.
+#include "table_impl.h"
+
+#include <algorithm>
+
+namespace store {
+
+void Table::first()
+{
+    moveToEnd(true);
+}
+
+void Table::last()
+{
+    moveToEnd(false);
+}
+
+// first() leaves bof set and reads ahead; last() leaves eof set.
+void Table::moveToEnd(bool start)
+{
+    checkActive("move in");
+    checkBrowseMode();
+    auto rows = start && m_storageOrder
+        ? m_impl->readPast(0)
+        : m_impl->query({"1", {}, false}, start ? m_impl->order : reversed(m_impl->order), start ? kFirstBatch : 1);
+    m_impl->dropAhead();
+    m_hasRow = !rows.empty();
+    if (!m_hasRow) {
+        m_eof = m_bof = true;
+        return;
+    }
+    m_impl->setCurrent(std::move(rows[0]));
+    if (start)
+        m_impl->keepAhead(rows, 1);
+    m_bof = start;
+    m_eof = !start;
+}
+
+void Table::next()
+{
+    checkActive("move in");
+    checkBrowseMode();
+    if (!m_hasRow) {
+        m_eof = true;
+        return;
+    }
+    if (m_impl->aheadValid()) {
+        FetchedRow fr = std::move(m_impl->ahead.front());
+        m_impl->ahead.pop_front();
+        m_impl->setCurrent(std::move(fr));
+        m_bof = m_eof = false;
+        return;
+    }
+    const auto& o = m_impl->order;
+    std::vector<FetchedRow> rows;
+    if (m_storageOrder) {
+        // Row by row, so a damaged page costs only its own rows.
+        rows = m_impl->readPast(m_impl->rid);
+    } else {
+        const Predicate p = afterKey(m_impl->def(), o, m_impl->keyOf(o, m_impl->rid, m_impl->row), true);
+        rows = m_impl->query(p, o, m_impl->batch);
+        m_impl->batch = std::min(m_impl->batch * 2, kMaxBatch);
+    }
+    if (rows.empty()) {
+        m_eof = true;
+        return;
+    }
+    m_impl->setCurrent(std::move(rows[0]));
+    m_impl->keepAhead(rows, 1);
+    m_bof = m_eof = false;
+}
+
+void Table::prior()
+{
+    checkActive("move in");
+    checkBrowseMode();
+    if (!m_hasRow) {
+        m_bof = true;
+        return;
+    }
+    const Order back = reversed(m_impl->order);
+    const Predicate p = afterKey(m_impl->def(), back, m_impl->keyOf(back, m_impl->rid, m_impl->row), true);
+    auto rows = m_impl->query(p, back, 1);
+    m_impl->dropAhead();
+    if (rows.empty()) {
+        m_bof = true;
+        return;
+    }
+    m_impl->setCurrent(std::move(rows[0]));
+    m_bof = m_eof = false;
+}
+
+bool Table::findKey(const std::vector<Value>& key)
+{
+    checkActive("search");
+    checkBrowseMode();
+    const auto k = m_impl->searchKey(key);
+    auto rows = m_impl->query(equalKey(m_impl->def(), m_impl->order, k), m_impl->order, 1);
+    if (rows.empty())
+        return false;
+    m_impl->dropAhead();
+    m_impl->setCurrent(std::move(rows[0]));
+    m_hasRow = true;
+    m_bof = m_eof = false;
+    return true;
+}
+
+bool Table::findNearest(const std::vector<Value>& key)
+{
+    checkActive("search");
+    checkBrowseMode();
+    const auto k = m_impl->searchKey(key);
+    auto rows = m_impl->query(afterKey(m_impl->def(), m_impl->order, k, false), m_impl->order, 1);
+    if (rows.empty()) {
+        last();
+        m_eof = true;
+        return false;
+    }
+    m_impl->dropAhead();
+    m_impl->setCurrent(std::move(rows[0]));
+    m_hasRow = true;
+    m_bof = m_eof = false;
+    return true;
+}
+
+}
