@@ -173,19 +173,20 @@ Predicate afterKey(const TableDef& def, const Order& order, const std::vector<Va
     std::string chain;
     if (b.p.nullTail) {
         // Within the bound the lead is never NULL, so the plain chain is exact.
-        OrderColumn plain = lead;
-        Builder inner{def, {}};
-        std::string rest;
-        const std::string lt = col + " < " + inner.bindValue(values[0]);
-        if (values.size() == 1) {
-            rest = strict ? lt : "1";
+        // Every value bound must have its placeholder in the text: a spare one
+        // would shift the LIMIT's.
+        if (values.size() == 1 && !strict) {
+            chain = "1";
         } else {
-            const std::string eq = inner.equal(plain, values[0]);
-            const std::string tail = inner.after(order, values, 1, strict);
-            rest = "(" + lt + " OR (" + eq + " AND " + tail + "))";
+            const std::string lt = col + " < " + b.bindValue(values[0]);
+            if (values.size() == 1) {
+                chain = lt;
+            } else {
+                const std::string eq = b.equal(lead, values[0]);
+                const std::string tail = b.after(order, values, 1, strict);
+                chain = "(" + lt + " OR (" + eq + " AND " + tail + "))";
+            }
         }
-        chain = rest;
-        b.p.binds.insert(b.p.binds.end(), inner.p.binds.begin(), inner.p.binds.end());
     } else {
         chain = b.after(order, values, 0, strict);
     }
