@@ -21,19 +21,26 @@ using bench::kRaceName;
 using bench::kRows;
 
 // One folder for the run, removed at exit.
-const fs::path& dataFolder()
-{
-    static const fs::path folder = [] {
+struct DataFolder {
+    fs::path path;
+    DataFolder()
+    {
         std::string pattern = (fs::temp_directory_path() / "pavorin-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(dataFolder(), ec);
-        });
-        return fs::path(pattern);
-    }();
-    return folder;
+        path = pattern;
+    }
+    ~DataFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& dataFolder()
+{
+    static const DataFolder folder;
+    return folder.path;
 }
 
 fs::path subFolder(const std::string& name)
