@@ -35,10 +35,15 @@ void DataEdit::writeBack()
     if (!m_source || text() == m_shown)
         return;
     store::Table& table = m_source->table();
+    // Closed under the edit (a window's close step, for one): the row it showed is gone.
+    if (!table.isOpen())
+        return;
     if (table.state() == store::Table::State::Browse)
         table.edit();
     setFieldText(table, m_field, text());
-    m_shown = text();
+    // What the row took: text cut to the field's width, a number in its fixed form.
+    m_shown = fieldText(table, m_field);
+    setText(m_shown);
 }
 
 }

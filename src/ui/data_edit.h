@@ -16,8 +16,8 @@ public:
     void bind(DataSource* source, const std::string& field);
     const std::string& field() const { return m_field; }
 
-    // Writes a changed text into the current row; store::EngineError when the field
-    // cannot take it.
+    // Writes a changed text into the current row and shows what the row took;
+    // store::EngineError when the field cannot take it. Nothing while the table is closed.
     void writeBack();
 
 private:

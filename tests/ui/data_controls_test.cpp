@@ -7,12 +7,15 @@
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
 #include "ui/field_text.h"
+#include "ui/form_dialog.h"
 #include "ui/lookup_list.h"
 #include "window_test.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +48,34 @@ protected:
     }
 
     std::string current() { return clubs.asString("OrgName"); }
+    // Name=points of every row on file, read through an object of its own.
+    std::vector<std::string> onFile() const
+    {
+        store::Table file(folder.str(), "Clubs");
+        file.open();
+        std::vector<std::string> rows;
+        for (file.first(); !file.eof(); file.next())
+            rows.push_back(file.asString("OrgName") + "=" + file.asString("ClubPoint"));
+        return rows;
+    }
+    void addClubs(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            clubs.append();
+            clubs.setString("OrgName", "Club " + std::to_string(1000 + i));
+            clubs.post();
+        }
+        source.refresh();
+    }
+    // The grid shown and active, so its cells open editors as a user's would.
+    void showGrid()
+    {
+        grid.setEditable(true);
+        grid.show();
+        grid.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+    }
     QStringList column0()
     {
         QStringList names;
@@ -214,4 +245,50 @@ TEST_F(DataControlsTest, FieldTextUsesTheFixedFormats)
     ui::setFieldText(clubs, "ClubPoint", "");
     clubs.post();
     EXPECT_TRUE(clubs.isNull("ClubPoint"));
+}
+
+TEST_F(DataControlsTest, EditShowsWhatTheRowTook)
+{
+    struct Case { const char* field; QString typed, shown; };
+    const Case cases[] = {
+        {"OrgName", QString(40, 'K'), QString(30, 'K')},   // cut to the field's width
+        {"ClubPoint", "0012", "12"},
+        {"Joined", "3/7/2026", "03/07/2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        ui::DataEdit edit;
+        edit.bind(&source, c.field);
+        edit.setText(c.typed);
+        emit edit.editingFinished();
+        EXPECT_EQ(edit.text(), c.shown);
+        EXPECT_EQ(ui::fieldText(clubs, c.field), c.shown);
+        clubs.cancel();
+    }
+}
+
+TEST_F(DataControlsTest, TextLeftInAnEditAsItsWindowClosesTheTableGoesQuietly)
+{
+    // The window's close step closes the table; the edit is left as the window goes.
+    struct Window : ui::FormDialog {
+        explicit Window(store::Table& t) : table(t) {}
+        void FormClose() override { table.close(); }
+        store::Table& table;
+    } window(clubs);
+    auto* layout = new QVBoxLayout(&window);
+    auto* name = new ui::DataEdit(&window);
+    auto* points = new ui::DataEdit(&window);
+    layout->addWidget(name);
+    layout->addWidget(points);
+    name->bind(&source, "OrgName");
+    points->bind(&source, "ClubPoint");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    name->setFocus();
+    QTest::keyClicks(name, "Hawks");
+    window.reject();
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(onFile(), (std::vector<std::string>{"Alpha=1", "Eagles=2", "Kestrels=3"}));
 }
