@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace ui {
 
@@ -57,22 +58,30 @@ public:
         if (role != Qt::EditRole || data(index, role).toString() == value.toString())
             return false;
         store::Table& table = m_source.table();
-        const bool isNew = m_newRow && index.row() == static_cast<int>(m_rows.size());
+        const auto row = static_cast<std::size_t>(index.row());
+        const bool isNew = isNewRow(index.row());
+        // Blanks typed into the new row are no entry: no blank row is written.
+        if (isNew && value.toString().trimmed().isEmpty())
+            return false;
         try {
-            if (isNew) {
-                table.append();
-            } else {
-                m_source.moveToRow(index.row());
-                table.edit();
+            if (!isNew && !m_source.moveToRow(index.row(), m_values[row]) && table.isOpen()) {
+                // Another object deleted the row since it was read: nothing to write into.
+                m_rowsChanged();
+                return true;
             }
+            if (isNew)
+                table.append();
+            else
+                table.edit();
             setFieldText(table, m_fields[static_cast<std::size_t>(index.column())], value.toString());
             table.post();
+            showPosted(index.row());
         } catch (const store::EngineError& error) {
             if (table.state() != store::Table::State::Browse)
                 table.cancel();
             m_postFailed ? m_postFailed(error) : reportUncaught(error);
         }
-        m_source.refresh();
+        m_rowsChanged();
         return true;
     }
 
@@ -84,8 +93,26 @@ public:
             return;
         beginResetModel();
         m_newRow = false;
-        m_rows = m_source.readRows(m_fields);
+        m_rows = m_source.readRows(m_fields, &m_values);
         endResetModel();
+    }
+
+    // The shown row holding the table's current row, preferring `near`; -1 when none does.
+    int rowOfCurrent(int near) const
+    {
+        const RowValues current = m_source.rowValues();
+        if (current.empty())
+            return -1;
+        if (near >= 0 && near < postedRows() && m_values[static_cast<std::size_t>(near)] == current)
+            return near;
+        const auto at = std::find(m_values.begin(), m_values.end(), current);
+        return at == m_values.end() ? -1 : static_cast<int>(at - m_values.begin());
+    }
+
+    // What the row was read with; empty for the new row.
+    RowValues shownValues(int row) const
+    {
+        return row >= 0 && row < postedRows() ? m_values[static_cast<std::size_t>(row)] : RowValues{};
     }
 
     bool openNewRow()
@@ -114,12 +141,33 @@ public:
 
     bool m_editable = false;
     std::function<void(const store::EngineError&)> m_postFailed;
+    // Asks for the rows to be read again once the view can take it.
+    std::function<void()> m_rowsChanged;
 
 private:
+    // The row as posted, in place: a new row becomes a posted row at the end. The
+    // rows are put back in the table's order by the reload that follows.
+    void showPosted(int row)
+    {
+        QStringList texts;
+        for (const auto& field : m_fields)
+            texts << fieldText(m_source.table(), field);
+        if (isNewRow(row)) {
+            m_rows.push_back(texts);
+            m_values.push_back(m_source.rowValues());
+            m_newRow = false;
+        } else {
+            m_rows[static_cast<std::size_t>(row)] = texts;
+            m_values[static_cast<std::size_t>(row)] = m_source.rowValues();
+        }
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
     DataSource& m_source;
     std::vector<GridColumn> m_columns;
     std::vector<std::string> m_fields;
     std::vector<QStringList> m_rows;
+    std::vector<RowValues> m_values;   // every field of each row in m_rows
     bool m_newRow = false;
 };
 
@@ -132,7 +180,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     connect(this, &QTableView::clicked, this, guard([this](const QModelIndex& index) {
         if (!m_model || m_model->isNewRow(index.row()))
             return;
-        m_source->goToRow(index.row());
+        m_source->goToRow(index.row(), m_model->shownValues(index.row()));
         emit cellClicked(index.row(), index.column());
     }));
 }
@@ -148,6 +196,7 @@ void DataGrid::bind(DataSource* source, std::vector<GridColumn> columns)
     m_model = new GridModel(*source, std::move(columns), this);
     m_model->m_editable = editable;
     m_model->m_postFailed = postFailed;
+    m_model->m_rowsChanged = [this] { rowsChanged(); };
     setModel(m_model);
     connect(source, &DataSource::reloaded, this, guard([this] { reload(); }));
     connect(source, &DataSource::currentChanged, this, guard([this] { followTable(); }));
@@ -176,12 +225,39 @@ QString DataGrid::cellText(int row, int column) const
 
 void DataGrid::commitOpenEdit()
 {
-    if (state() != QAbstractItemView::EditingState)
-        return;
-    if (QWidget* editor = focusWidget(); editor && editor != this) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = focusWidget(); editor && editor != this) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
     }
+    if (m_reloadPending) {
+        m_reloadPending = false;
+        m_source->refresh();
+    }
+}
+
+void DataGrid::rowsChanged()
+{
+    // A reset while the view commits an editor would pull the cell from under it
+    // (and, on a move, the row the user is going to): the rows are read again
+    // once the event is done.
+    if (state() != QAbstractItemView::EditingState) {
+        m_source->refresh();
+        return;
+    }
+    if (m_reloadPending)
+        return;
+    m_reloadPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_reloadPending)
+                return;
+            m_reloadPending = false;
+            runGuarded([this] { m_source->refresh(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void DataGrid::reload()
@@ -196,8 +272,15 @@ void DataGrid::followTable()
 {
     if (!m_model || m_following)
         return;
+    if (!m_source->canWalk())
+        return;
     m_following = true;
-    const int row = m_source->currentRow();
+    int row = m_model->rowOfCurrent(currentIndex().row());
+    if (row < 0 && m_source->table().hasRow()) {
+        // The table stands on a row this grid has not read: its rows are out of date.
+        m_model->reload();
+        row = m_model->rowOfCurrent(-1);
+    }
     if (row >= 0)
         setCurrentIndex(m_model->index(row, std::max(0, currentIndex().column())));
     m_following = false;
@@ -213,7 +296,7 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         m_model->dropNewRow();
     if (current.row() != previous.row() && current.row() < m_model->postedRows()) {
         m_following = true;
-        runGuarded([&] { m_source->goToRow(current.row()); });
+        runGuarded([&] { m_source->goToRow(current.row(), m_model->shownValues(current.row())); });
         m_following = false;
     }
 }
@@ -244,7 +327,8 @@ void DataGrid::deleteCurrentRow()
     }
     if (!messages().confirm(m_deleteQuestion))
         return;
-    if (m_source->moveToRow(row))
+    // Only the row the question was about: one another object deleted is not replaced by its neighbour.
+    if (m_source->moveToRow(row, m_model->shownValues(row)))
         m_source->table().deleteRow();
     m_source->refresh();
 }

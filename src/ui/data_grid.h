@@ -36,7 +36,8 @@ public:
 
     int rowsShown() const;
     QString cellText(int row, int column) const;
-    // Commits an edit still open in a cell, as leaving the grid would.
+    // Commits an edit still open in a cell, as leaving the grid would, and shows the
+    // rows in the table's order again.
     void commitOpenEdit();
 
 signals:
@@ -51,11 +52,13 @@ private:
     void reload();
     void followTable();
     void deleteCurrentRow();
+    void rowsChanged();
 
     DataSource* m_source = nullptr;
     GridModel* m_model = nullptr;
     QString m_deleteQuestion;
     bool m_following = false;
+    bool m_reloadPending = false;
 };
 
 }

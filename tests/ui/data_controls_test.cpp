@@ -247,6 +247,121 @@ TEST_F(DataControlsTest, FieldTextUsesTheFixedFormats)
     EXPECT_TRUE(clubs.isNull("ClubPoint"));
 }
 
+TEST_F(DataControlsTest, GridWritesOnlyTheRowItShowsAfterAnotherObjectsWrites)
+{
+    using Rows = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(store::Table&)> otherWrite;
+        Rows afterEdit, afterDelete;   // the grid's row 1 showed Eagles
+    };
+    const auto add = [](store::Table& t) { t.append(); t.setString("OrgName", "Bluebirds"); t.post(); };
+    const auto drop = [](const char* name) {
+        return [name](store::Table& t) { ASSERT_TRUE(t.findKey({std::string(name)})); t.deleteRow(); };
+    };
+    const Case cases[] = {
+        {"a row came before it", add, {"Alpha=1", "Bluebirds=", "Eagles=9", "Kestrels=3"},
+         {"Alpha=1", "Bluebirds=", "Kestrels=3"}},
+        {"a row before it went", drop("Alpha"), {"Eagles=9", "Kestrels=3"}, {"Kestrels=3"}},
+        {"it went itself", drop("Eagles"), {"Alpha=1", "Kestrels=3"}, {"Alpha=1", "Kestrels=3"}},
+    };
+    grid.setEditable(true);
+    grid.setDeleteQuestion("Delete record?");
+    for (const auto& c : cases) {
+        for (bool deleting : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (deleting ? ", Ctrl+Del" : ", edit"));
+            clubs.emptyTable();
+            for (const auto& [name, point] : {std::pair{"Kestrels", 3}, {"Alpha", 1}, {"Eagles", 2}}) {
+                clubs.append();
+                clubs.setString("OrgName", name);
+                clubs.setInteger("ClubPoint", point);
+                clubs.post();
+            }
+            source.refresh();
+            grid.setCurrentIndex(grid.model()->index(1, 0));
+            ASSERT_EQ(grid.cellText(1, 0), "Eagles");
+
+            store::Table other(folder.str(), "Clubs");
+            other.open();
+            c.otherWrite(other);
+            if (deleting) {
+                messages.answer({true});
+                key(Qt::Key_Delete, Qt::ControlModifier);
+            } else {
+                editCell(1, 1, "9");
+            }
+            EXPECT_EQ(onFile(), deleting ? c.afterDelete : c.afterEdit);
+            EXPECT_EQ(static_cast<std::size_t>(grid.rowsShown()), onFile().size());   // read again
+        }
+    }
+}
+
+TEST_F(DataControlsTest, BlanksTypedIntoTheNewRowWriteNoRow)
+{
+    grid.setEditable(true);
+    grid.setCurrentIndex(grid.model()->index(2, 0));
+    key(Qt::Key_Down);
+    for (int column : {0, 1}) {
+        editCell(3, column, "   ");
+        EXPECT_EQ(clubs.recordCount(), 3) << column;
+    }
+}
+
+TEST_F(DataControlsTest, GridMovesLandOnTheRowShown)
+{
+    addClubs(200);   // longer than a step back from the row moved to last
+    struct Move { const char* what; int row; bool tableMovedBehind; };
+    const Move moves[] = {
+        {"far down", 150, false}, {"one up", 149, false},     {"one down", 150, false},
+        {"a page up", 120, false}, {"far up", 5, false},      {"to the last", 202, false},
+        {"to the first", 0, false}, {"after the table moved", 100, true}, {"next to it", 101, false},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.what);
+        if (m.tableMovedBehind)
+            clubs.last();
+        grid.setCurrentIndex(grid.model()->index(m.row, 0));
+        EXPECT_EQ(QString::fromStdString(current()), grid.cellText(m.row, 0));
+    }
+}
+
+TEST_F(DataControlsTest, GridFollowsTheTableOntoARowPostedBehindIt)
+{
+    clubs.append();
+    clubs.setString("OrgName", "Bluebirds");
+    clubs.post();
+    source.rowMoved();
+    ASSERT_TRUE(grid.currentIndex().isValid());
+    EXPECT_EQ(grid.cellText(grid.currentIndex().row(), 0), "Bluebirds");
+    EXPECT_EQ(column0(), (QStringList{"Alpha", "Bluebirds", "Eagles", "Kestrels"}));
+}
+
+TEST_F(DataControlsTest, LeavingANewRowsCellByKeyPostsItAndKeepsGridAndTableInStep)
+{
+    struct Case { const char* what; Qt::Key leave; };
+    const Case cases[] = {{"Up", Qt::Key_Up}, {"Enter", Qt::Key_Return}};
+    showGrid();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        source.refresh();
+        grid.setCurrentIndex(grid.model()->index(grid.rowsShown() - 1, 0));
+        QTest::keyClick(&grid, Qt::Key_Down);
+        ASSERT_EQ(grid.currentIndex().row(), grid.rowsShown() - 1);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, &grid);
+        QTest::keyClicks(editor, QString::fromLatin1(c.what) + " Lofts");
+        QTest::keyClick(editor, c.leave);
+        QApplication::processEvents();
+
+        EXPECT_TRUE(column0().contains(QString::fromLatin1(c.what) + " Lofts"));
+        EXPECT_EQ(static_cast<std::size_t>(grid.rowsShown()), onFile().size());
+        ASSERT_TRUE(grid.currentIndex().isValid());
+        EXPECT_EQ(grid.cellText(grid.currentIndex().row(), 0), QString::fromStdString(current()));
+        EXPECT_TRUE(grid.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &grid);
+    }
+    EXPECT_TRUE(messages.none());
+}
+
 TEST_F(DataControlsTest, EditShowsWhatTheRowTook)
 {
     struct Case { const char* field; QString typed, shown; };
