@@ -15,8 +15,8 @@ namespace ui {
 // The rows as last read from the table, plus at most one new row not yet posted.
 class GridModel : public QAbstractTableModel {
 public:
-    GridModel(DataSource& source, std::vector<GridColumn> columns, QObject* parent)
-        : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns))
+    GridModel(DataSource& source, std::vector<GridColumn> columns, DataGrid* view)
+        : QAbstractTableModel(view), m_view(*view), m_source(source), m_columns(std::move(columns))
     {
         for (const auto& c : m_columns)
             m_fields.push_back(c.field);
@@ -64,6 +64,7 @@ public:
         if (isNew && value.toString().trimmed().isEmpty())
             return false;
         try {
+            postPending(m_view.currentIndex().row());
             if (!isNew && !m_source.moveToRow(index.row(), m_values[row]) && table.isOpen()) {
                 // Another object deleted the row since it was read: nothing to write into.
                 m_rowsChanged();
@@ -109,6 +110,20 @@ public:
         return at == m_values.end() ? -1 : static_cast<int>(at - m_values.begin());
     }
 
+    // A change another control made to the current row (typing in a data edit) is
+    // posted before the grid moves or writes, as the move would post it, and the
+    // grid's copy of that row is read again: the row is still known by its values.
+    void postPending(int current)
+    {
+        store::Table& table = m_source.table();
+        if (m_source.canWalk() || !table.isOpen())
+            return;
+        const bool edited = table.state() == store::Table::State::Edit;
+        table.post();
+        if (edited && current >= 0 && current < postedRows())
+            showPosted(current);
+    }
+
     // What the row was read with; empty for the new row.
     RowValues shownValues(int row) const
     {
@@ -145,6 +160,8 @@ public:
     std::function<void()> m_rowsChanged;
 
 private:
+    const DataGrid& m_view;
+
     // The row as posted, in place: a new row becomes a posted row at the end. The
     // rows are put back in the table's order by the reload that follows.
     void showPosted(int row)
@@ -180,7 +197,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
     connect(this, &QTableView::clicked, this, guard([this](const QModelIndex& index) {
         if (!m_model || m_model->isNewRow(index.row()))
             return;
-        m_source->goToRow(index.row(), m_model->shownValues(index.row()));
+        moveTableTo(index.row(), index.row());
         emit cellClicked(index.row(), index.column());
     }));
 }
@@ -296,9 +313,18 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         m_model->dropNewRow();
     if (current.row() != previous.row() && current.row() < m_model->postedRows()) {
         m_following = true;
-        runGuarded([&] { m_source->goToRow(current.row(), m_model->shownValues(current.row())); });
+        runGuarded([&] { moveTableTo(current.row(), previous.row()); });
         m_following = false;
     }
+}
+
+void DataGrid::moveTableTo(int row, int left)
+{
+    m_model->postPending(left);
+    // Rows changed behind the grid's back: the place shown is the best guess.
+    if (!m_source->moveToRow(row, m_model->shownValues(row)))
+        m_source->moveToRow(row);
+    m_source->rowMoved();
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event)
@@ -327,6 +353,7 @@ void DataGrid::deleteCurrentRow()
     }
     if (!messages().confirm(m_deleteQuestion))
         return;
+    m_model->postPending(row);
     // Only the row the question was about: one another object deleted is not replaced by its neighbour.
     if (m_source->moveToRow(row, m_model->shownValues(row)))
         m_source->table().deleteRow();

@@ -53,6 +53,9 @@ private:
     void followTable();
     void deleteCurrentRow();
     void rowsChanged();
+    // Moves the table to the shown row and tells the controls; `left` is the row the
+    // grid stood on before.
+    void moveTableTo(int row, int left);
 
     DataSource* m_source = nullptr;
     GridModel* m_model = nullptr;

@@ -407,3 +407,49 @@ TEST_F(DataControlsTest, TextLeftInAnEditAsItsWindowClosesTheTableGoesQuietly)
     EXPECT_TRUE(messages.none());
     EXPECT_EQ(onFile(), (std::vector<std::string>{"Alpha=1", "Eagles=2", "Kestrels=3"}));
 }
+
+TEST_F(DataControlsTest, GridActsOnARowAnEditOnTheSameTableChanged)
+{
+    using Rows = std::vector<std::string>;
+    struct Case { const char* what; std::function<void()> act; Rows want; std::string standsOn; };
+    const Case cases[] = {
+        {"a cell of that row", [this] { editCell(1, 0, "Eagle Lofts"); }, {"Alpha=1", "Eagle Lofts=7", "Kestrels=3"},
+         "Eagle Lofts"},
+        {"off the row and back",
+         [this] {
+             grid.setCurrentIndex(grid.model()->index(2, 0));
+             emit grid.clicked(grid.model()->index(1, 0));
+         },
+         {"Alpha=1", "Eagles=7", "Kestrels=3"}, "Eagles"},
+        {"Ctrl+Del on it",
+         [this] {
+             messages.answer({true});
+             key(Qt::Key_Delete, Qt::ControlModifier);
+         },
+         {"Alpha=1", "Kestrels=3"}, "Kestrels"},
+    };
+    grid.setEditable(true);
+    grid.setDeleteQuestion("Delete record?");
+    ui::DataEdit points;
+    points.bind(&source, "ClubPoint");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clubs.emptyTable();
+        for (const auto& [name, point] : {std::pair{"Kestrels", 3}, {"Alpha", 1}, {"Eagles", 2}}) {
+            clubs.append();
+            clubs.setString("OrgName", name);
+            clubs.setInteger("ClubPoint", point);
+            clubs.post();
+        }
+        source.refresh();
+        grid.setCurrentIndex(grid.model()->index(1, 0));
+        points.setText("7");
+        emit points.editingFinished();   // the row is being edited
+        c.act();
+        EXPECT_EQ(onFile(), c.want);
+        EXPECT_EQ(current(), c.standsOn);
+        EXPECT_EQ(grid.cellText(grid.currentIndex().row(), 0), QString::fromStdString(c.standsOn));
+        for (const auto& shown : messages.shown())
+            EXPECT_EQ(shown.kind, testsupport::ScriptedMessages::Kind::Question) << shown.text;
+    }
+}
