@@ -498,7 +498,7 @@ void Table::deleteRow()
     impl.dropAhead();
 
     const auto& o = impl.order;
-    auto rows = impl.query(afterKey(impl.def(), o, impl.keyOf(o, gone, goneRow), true), o, kFirstBatch);
+    auto rows = impl.rowsAfter(o, gone, goneRow, kFirstBatch);
     if (!rows.empty()) {
         impl.setCurrent(std::move(rows[0]));
         impl.keepAhead(rows, 1);
@@ -506,7 +506,7 @@ void Table::deleteRow()
         return;
     }
     const Order back = reversed(o);
-    rows = impl.query(afterKey(impl.def(), back, impl.keyOf(back, gone, goneRow), true), back, 1);
+    rows = impl.rowsAfter(back, gone, goneRow, 1);
     if (!rows.empty()) {
         impl.setCurrent(std::move(rows[0]));
         m_eof = true;

@@ -58,8 +58,7 @@ void Table::next()
         // Row by row, so a damaged page costs only its own rows.
         rows = m_impl->readPast(m_impl->rid);
     } else {
-        const Predicate p = afterKey(m_impl->def(), o, m_impl->keyOf(o, m_impl->rid, m_impl->row), true);
-        rows = m_impl->query(p, o, m_impl->batch);
+        rows = m_impl->rowsAfter(o, m_impl->rid, m_impl->row, m_impl->batch);
         m_impl->batch = std::min(m_impl->batch * 2, kMaxBatch);
     }
     if (rows.empty()) {
@@ -80,8 +79,7 @@ void Table::prior()
         return;
     }
     const Order back = reversed(m_impl->order);
-    const Predicate p = afterKey(m_impl->def(), back, m_impl->keyOf(back, m_impl->rid, m_impl->row), true);
-    auto rows = m_impl->query(p, back, 1);
+    auto rows = m_impl->rowsAfter(back, m_impl->rid, m_impl->row, 1);
     m_impl->dropAhead();
     if (rows.empty()) {
         m_bof = true;

@@ -202,6 +202,12 @@ struct Table::Impl {
         return found;
     }
 
+    // Up to `limit` rows that follow the given row in `walk`.
+    std::vector<FetchedRow> rowsAfter(const Order& walk, std::int64_t id, const Row& r, size_t limit) const
+    {
+        return query(afterKey(def(), walk, keyOf(walk, id, r), true), walk, limit);
+    }
+
     std::vector<Value> keyOf(const Order& o, std::int64_t id, const Row& r) const
     {
         std::vector<Value> key;
