@@ -37,14 +37,21 @@ protected:
         clubs.setTableName("Clubs");
         clubs.createTable(def);
         clubs.open();
+        fillClubs();
+        clubs.first();
+        grid.bind(&source, {{"OrgName", "Club Names"}, {"ClubPoint", {}}});
+    }
+
+    // Kestrels 3, Alpha 1 and Eagles 2, appended in that order into an empty table.
+    void fillClubs()
+    {
+        clubs.emptyTable();
         for (const auto& [name, point] : {std::pair{"Kestrels", 3}, {"Alpha", 1}, {"Eagles", 2}}) {
             clubs.append();
             clubs.setString("OrgName", name);
             clubs.setInteger("ClubPoint", point);
             clubs.post();
         }
-        clubs.first();
-        grid.bind(&source, {{"OrgName", "Club Names"}, {"ClubPoint", {}}});
     }
 
     std::string current() { return clubs.asString("OrgName"); }
@@ -270,13 +277,7 @@ TEST_F(DataControlsTest, GridWritesOnlyTheRowItShowsAfterAnotherObjectsWrites)
     for (const auto& c : cases) {
         for (bool deleting : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (deleting ? ", Ctrl+Del" : ", edit"));
-            clubs.emptyTable();
-            for (const auto& [name, point] : {std::pair{"Kestrels", 3}, {"Alpha", 1}, {"Eagles", 2}}) {
-                clubs.append();
-                clubs.setString("OrgName", name);
-                clubs.setInteger("ClubPoint", point);
-                clubs.post();
-            }
+            fillClubs();
             source.refresh();
             grid.setCurrentIndex(grid.model()->index(1, 0));
             ASSERT_EQ(grid.cellText(1, 0), "Eagles");
@@ -434,13 +435,7 @@ TEST_F(DataControlsTest, GridActsOnARowAnEditOnTheSameTableChanged)
     points.bind(&source, "ClubPoint");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        clubs.emptyTable();
-        for (const auto& [name, point] : {std::pair{"Kestrels", 3}, {"Alpha", 1}, {"Eagles", 2}}) {
-            clubs.append();
-            clubs.setString("OrgName", name);
-            clubs.setInteger("ClubPoint", point);
-            clubs.post();
-        }
+        fillClubs();
         source.refresh();
         grid.setCurrentIndex(grid.model()->index(1, 0));
         points.setText("7");
