@@ -3,7 +3,7 @@
 // the same number of tables with plain SQLite: one file per table with the same
 // columns and indexes, as the store keeps them. The first opening should stay
 // within 3 times its baseline; the ratios are printed after the run.
-#include "store/catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -34,11 +34,11 @@ void removeFolder(const std::string& folder)
 
 void applyClub(const std::string& folder)
 {
-    store::CatalogueContext context;
-    context.level = "Club";
+    catalogue::CatalogueContext context;
+    context.level = race::Level::Club;
     context.currentYear = 2026;
     store::Table filesData;
-    store::applyTableCatalogue(folder, context, filesData);
+    catalogue::applyTableCatalogue(folder, context, filesData);
 }
 
 void exec(sqlite3* db, const std::string& sql)
@@ -48,7 +48,7 @@ void exec(sqlite3* db, const std::string& sql)
 }
 
 // One file per table, its columns and indexes, committed once.
-void createRaw(const std::string& folder, const store::CatalogueEntry& entry)
+void createRaw(const std::string& folder, const catalogue::CatalogueEntry& entry)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open((fs::path(folder) / (entry.name() + ".sqlite")).c_str(), &db) != SQLITE_OK)
@@ -96,8 +96,8 @@ void RawTables(benchmark::State& state, bool scratchOnly)
         state.PauseTiming();
         const std::string folder = freshFolder();
         state.ResumeTiming();
-        for (const auto& entry : store::tableCatalogue()) {
-            if (!scratchOnly || entry.rule == store::CreateRule::Scratch)
+        for (const auto& entry : catalogue::tableCatalogue()) {
+            if (!scratchOnly || entry.rule == catalogue::CreateRule::Scratch)
                 createRaw(folder, entry);
         }
         state.PauseTiming();

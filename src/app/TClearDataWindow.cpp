@@ -1,5 +1,6 @@
 #include "TClearDataWindow.h"
 
+#include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/shared_values.h"
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* namedLabel(const QString& caption, const QString& name, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 const char* const helpText =
     "Clear Data for New Season deletes every file of this organisation except the member register, "
@@ -41,49 +35,36 @@ TClearDataWindow::TClearDataWindow(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("ClearDataWindow"));
     setWindowTitle(QStringLiteral("ClearDataWindow"));
 
-    Label1 = namedLabel(QStringLiteral("Clear your Data"), QStringLiteral("Label1"), this);
-    QFont big = Label1->font();
-    big.setPointSize(big.pointSize() * 3 / 2);
-    big.setBold(true);
-    Label1->setFont(big);
+    Label1 = ui::named<QLabel>(this, "Label1", QStringLiteral("Clear your Data"));
+    ui::setTitleFont(*Label1);
 
-    auto* panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* panel1 = ui::named<QFrame>(this, "Panel1");
     panel1->setFrameShape(QFrame::StyledPanel);
-    CheckBox1 = new QCheckBox(QStringLiteral("Clear Data for New Season"), panel1);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = ui::named<QCheckBox>(panel1, "CheckBox1", QStringLiteral("Clear Data for New Season"));
     auto* kept = new QVBoxLayout(panel1);
     kept->addWidget(CheckBox1);
-    kept->addWidget(namedLabel(QStringLiteral("This will clear all files except for the following:"),
-                               QStringLiteral("Label2"), panel1));
-    const QStringList captions{QStringLiteral("Member/Flyer Register"), QStringLiteral("Distance Record"),
-                               QStringLiteral("Race Stations - Distance Points"), QStringLiteral("Bird Registrations"),
-                               QStringLiteral("Provincial Names"), QStringLiteral("Club Names "),
-                               QStringLiteral("Fixed Information")};
-    for (int i = 0; i < captions.size(); ++i) {
-        QLabel* label = namedLabel(captions[i], QStringLiteral("Label%1").arg(i + 3), panel1);
-        kept->addWidget(label);
-        // The bird registrations stay, but the window never named them.
-        if (captions[i] == QLatin1String("Bird Registrations"))
-            label->hide();
-    }
+    kept->addWidget(
+        ui::named<QLabel>(panel1, "Label2", QStringLiteral("This will clear all files except for the following:")));
+    ui::addNumberedLabels(panel1, *kept,
+                          {QStringLiteral("Member/Flyer Register"), QStringLiteral("Distance Record"),
+                           QStringLiteral("Race Stations - Distance Points"), QStringLiteral("Bird Registrations"),
+                           QStringLiteral("Provincial Names"), QStringLiteral("Club Names "),
+                           QStringLiteral("Fixed Information")},
+                          3);
+    // The bird registrations stay, but the window never named them.
+    panel1->findChild<QLabel*>(QStringLiteral("Label6"))->hide();
 
-    auto* panel2 = new QFrame(this);
-    panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* panel2 = ui::named<QFrame>(this, "Panel2");
     panel2->setFrameShape(QFrame::StyledPanel);
-    CheckBox2 = new QCheckBox(QStringLiteral("Clear ALL files - Empty Data Directory"), panel2);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2 = ui::named<QCheckBox>(panel2, "CheckBox2", QStringLiteral("Clear ALL files - Empty Data Directory"));
     auto* all = new QVBoxLayout(panel2);
     all->addWidget(CheckBox2);
-    all->addWidget(namedLabel(QStringLiteral("This will delete all the file in the directory"),
-                              QStringLiteral("Label10"), panel2));
+    all->addWidget(
+        ui::named<QLabel>(panel2, "Label10", QStringLiteral("This will delete all the file in the directory")));
 
-    Memo1 = new QPlainTextEdit(QString::fromUtf8(helpText), this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
+    Memo1 = ui::helpMemo(this, QString::fromUtf8(helpText));
 
-    BitBtn1 = new QPushButton(QStringLiteral("Do not Delete - Return to Main Menu"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = ui::named<QPushButton>(this, "BitBtn1", QStringLiteral("Do not Delete - Return to Main Menu"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(panel1);

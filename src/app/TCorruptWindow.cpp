@@ -5,11 +5,12 @@
 #include "platform/paths.h"
 #include "store/engine.h"
 #include "table_repair.h"
+#include "ui/controls.h"
 #include "ui/file_lists.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/shared_values.h"
-#include "window_registry.h"
+#include "ui/window_registry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,24 +41,14 @@ TCorruptWindow::TCorruptWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("CorruptWindow"));
     setWindowTitle(QStringLiteral("CorruptWindow"));
 
-    Label1 = new QLabel(QStringLiteral("Correct Currupt Indexes"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont big = Label1->font();
-    big.setPointSize(big.pointSize() * 3 / 2);
-    big.setBold(true);
-    Label1->setFont(big);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    FileListBox1 = new ui::FileList(this);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    Label1 = ui::named<QLabel>(this, "Label1", QStringLiteral("Correct Currupt Indexes"));
+    ui::setTitleFont(*Label1);
+    Label2 = ui::named<QLabel>(this, "Label2");
+    FileListBox1 = ui::named<ui::FileList>(this, "FileListBox1");
     FileListBox1->setMask(QStringLiteral("*.DB"));
-    BitBtn2 = new QPushButton(QStringLiteral("Correct Selected File"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1 = new QPushButton(QStringLiteral("Close"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    Memo1 = new QPlainTextEdit(QString::fromUtf8(helpText), this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
+    BitBtn2 = ui::named<QPushButton>(this, "BitBtn2", QStringLiteral("Correct Selected File"));
+    BitBtn1 = ui::named<QPushButton>(this, "BitBtn1", QStringLiteral("Close"));
+    Memo1 = ui::helpMemo(this, QString::fromUtf8(helpText));
 
     auto* left = new QVBoxLayout;
     left->addWidget(Label2);
@@ -103,19 +94,57 @@ void TCorruptWindow::BitBtn2Click()
         listOrganisationFolder();
         return;
     }
-    const app::RepairPlace place{app::organisationAlias, shared.organisationLevel,
+    const ui::LevelInfo* level = shared.level();
+    const app::RepairPlace place{app::organisationAlias, level ? level->level : race::Level::Club,
                                  platform::fixedPath("c:\\APavorin", shared.baseFolder)};
-    app::repairTable(place, FileListBox1->fileName().toStdString(), [this] { filesRegister().FormClick(); });
+    const app::RepairOutcome outcome =
+        app::repairTable(place, FileListBox1->fileName().toStdString(), [this] { filesRegister().FormClick(); });
+    for (const QString& text : outcomeMessages(outcome))
+        ui::messages().info(text);
     listOrganisationFolder();
+}
+
+QStringList TCorruptWindow::outcomeMessages(const app::RepairOutcome& outcome)
+{
+    using Status = app::RepairOutcome::Status;
+    const QString path = QString::fromStdString(outcome.path);
+    const QString error = QString::fromStdString(outcome.error);
+    switch (outcome.status) {
+    case Status::CannotOpen:
+        return {QStringLiteral("Cannot open file %1").arg(path)};
+    case Status::CannotCreate:
+        return {QStringLiteral("Cannot create file %1").arg(path)};
+    case Status::CopyFailed:
+        return {error};
+    case Status::Failed: {
+        const QString where = QStringLiteral("The table %1 was not restored. Its saved copy is kept as %2")
+                                  .arg(QString::fromStdString(outcome.table), path);
+        const QString back = outcome.putBack
+            ? QStringLiteral(", and the table's file is back as it was before the repair.")
+            : QStringLiteral(".");
+        return {error + QStringLiteral("\n\n") + where + back};
+    }
+    case Status::Corrected:
+        break;
+    }
+    QStringList texts;
+    if (outcome.kind == app::RepairKind::Scratch)
+        texts << QStringLiteral("File is a Temporary File. It should have corrected itself now. If not Exit "
+                                "Program and return and it will be corrected");
+    if (outcome.unreadRows > 0)
+        texts << QStringLiteral("%1 rows of the saved copy could not be read. It is kept as %2")
+                     .arg(outcome.unreadRows)
+                     .arg(path);
+    texts << QStringLiteral("Corrupt file corrected");
+    return texts;
 }
 
 void TCorruptWindow::BitBtn1Click() { close(); }
 
 TFilesRegister& TCorruptWindow::filesRegister()
 {
-    if (app::windows())
-        if (auto* shared = app::windows()->get<TFilesRegister>())
-            return *shared;
+    if (auto* shared = ui::persistent<TFilesRegister>())
+        return *shared;
     if (!m_ownRegister)
         m_ownRegister = std::make_unique<TFilesRegister>();
     return *m_ownRegister;

@@ -2,6 +2,7 @@
 // folder, and no other folder, and repairs the one picked. Shown without blocking
 // by the main option window; the repair itself is plain code (table_repair.h).
 #pragma once
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -12,6 +13,10 @@ class TFilesRegister;
 
 namespace ui {
 class FileList;
+}
+
+namespace app {
+struct RepairOutcome;
 }
 
 class TCorruptWindow : public QWidget {
@@ -30,6 +35,9 @@ public:
     void FormShow();
     void BitBtn2Click();
     void BitBtn1Click();
+
+    // What the window tells of a repair, one information box each, in order.
+    static QStringList outcomeMessages(const app::RepairOutcome& outcome);
 
 protected:
     void showEvent(QShowEvent* event) override;

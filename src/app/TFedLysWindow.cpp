@@ -1,9 +1,11 @@
 #include "TFedLysWindow.h"
 
+#include "club_grid.h"
 #include "club_list.h"
 #include "level_registry.h"
 #include "organisation_opening.h"
 #include "ui/aqua_focus.h"
+#include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/guard.h"
 
@@ -25,16 +27,14 @@ TFedLysWindow::TFedLysWindow(QWidget* parent) : ui::FormDialog(parent)
         QStringLiteral("Enter name and when done press ENTER"),
         QStringLiteral("For next name, press DOWN ARROW"),
     };
-    app::addInstructionLabels(*this, *layout, texts);
+    ui::addNumberedLabels(this, *layout, texts);
 
     m_source = new ui::DataSource(m_clubs, this);
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = ui::named<ui::DataGrid>(this, "DBGrid1");
     app::makeClubGrid(*DBGrid1, *m_source, {{"OrgName", QStringLiteral("Federation/Union Names")}});
     layout->addWidget(DBGrid1);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = ui::named<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
     BitBtn1->setAutoDefault(false);
     layout->addWidget(BitBtn1);
 
@@ -51,6 +51,7 @@ void TFedLysWindow::FormShow()
     m_clubs.open();
     m_source->refresh();
     DBGrid1->setFocus();
+    app::openRenameReach(m_reached, app::organisationAlias);
 }
 
 void TFedLysWindow::BitBtn1Click() { accept(); }
@@ -59,6 +60,8 @@ void TFedLysWindow::FormClose()
 {
     DBGrid1->commitOpenEdit();
     app::closeAndUnbind(m_clubs);
+    for (auto& table : m_reached)
+        app::closeAndUnbind(table);
     m_source->refresh();
 }
 

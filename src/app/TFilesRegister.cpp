@@ -1,7 +1,8 @@
 #include "TFilesRegister.h"
 
 #include "organisation_opening.h"
-#include "store/catalogue.h"
+#include "catalogue/catalogue.h"
+#include "store/errors.h"
 #include "ui/shared_values.h"
 
 TFilesRegister::TFilesRegister(QWidget* parent) : QWidget(parent)
@@ -13,5 +14,8 @@ TFilesRegister::TFilesRegister(QWidget* parent) : QWidget(parent)
 void TFilesRegister::FormClick()
 {
     const auto& shared = ui::shared();
-    store::createCatalogueTables(app::organisationAlias, {shared.organisationLevel, shared.countryIndex, 0});
+    const ui::LevelInfo* level = shared.level();
+    if (!level)
+        throw store::EngineError("Unknown organisation level \"" + shared.organisationLevel + "\"");
+    catalogue::createCatalogueTables(app::organisationAlias, {level->level, shared.countryIndex, 0});
 }

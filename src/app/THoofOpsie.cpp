@@ -13,14 +13,17 @@
 #include "option_window_showing.h"
 #include "option_window_working.h"
 #include "organisation_opening.h"
-#include "window_registry.h"
+#include "race/settled_races.h"
 #include "ui/button_label.h"
+#include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/shared_values.h"
+#include "ui/window_registry.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,13 +36,6 @@ const QColor maroon(128, 0, 0);
 // A label whose window is not built yet.
 const QColor greyed(Qt::gray);
 
-template <class T>
-T* persistent()
-{
-    const app::WindowRegistry* registry = app::windows();
-    return registry ? registry->get<T>() : nullptr;
-}
-
 void bringForward(QWidget* window)
 {
     if (!window)
@@ -50,6 +46,15 @@ void bringForward(QWidget* window)
 }
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// The program has the label's window (and the one shown after it): a maker for each.
+bool opensAWindow(const app::OptionLabel& label)
+{
+    if (!label.opens)
+        return true;
+    const ui::WindowRegistry* registry = ui::windows();
+    return registry && registry->hasMaker(label.opens) && (!label.thenShows || registry->hasMaker(label.thenShows));
+}
 
 }
 
@@ -63,10 +68,7 @@ THoofOpsie::THoofOpsie(QWidget* parent) : QWidget(parent)
 ui::ButtonLabel* THoofOpsie::makeLabel(const char* name, Handler handler, ActsOn actsOn)
 {
     const app::OptionLabel& entry = *app::findOptionLabel(name);
-    auto* label = new ui::ButtonLabel(QString::fromUtf8(entry.caption), this);
-    label->setObjectName(QString::fromUtf8(name));
-    const QColor normal = entry.opensWindow ? maroon : greyed;
-    label->setHighlight(normal, entry.opensWindow && entry.highlights ? QColor(Qt::red) : normal);
+    auto* label = ui::named<ui::ButtonLabel>(this, name, QString::fromUtf8(entry.caption));
     if (actsOn == ActsOn::Click)
         connect(label, &ui::ButtonLabel::clicked, this, ui::guard([this, handler] { (this->*handler)(); }));
     else
@@ -75,20 +77,25 @@ ui::ButtonLabel* THoofOpsie::makeLabel(const char* name, Handler handler, ActsOn
     return label;
 }
 
+void THoofOpsie::colourLabels()
+{
+    for (auto* label : m_labels) {
+        const app::OptionLabel& entry = *app::findOptionLabel(label->objectName().toStdString());
+        const bool opens = opensAWindow(entry);
+        const QColor normal = opens ? maroon : greyed;
+        label->setHighlight(normal, opens && entry.highlights ? QColor(Qt::red) : normal);
+    }
+}
+
 void THoofOpsie::buildControls()
 {
     setMouseTracking(true);   // the background puts every caption back
     auto* grid = new QGridLayout(this);
 
-    HoofLable = new QLabel(this);
-    HoofLable->setObjectName(QStringLiteral("HoofLable"));
-    QFont big = HoofLable->font();
-    big.setPointSize(big.pointSize() * 3 / 2);
-    big.setBold(true);
-    HoofLable->setFont(big);
-    KlubTag = new QLabel(this);
-    KlubTag->setObjectName(QStringLiteral("KlubTag"));
-    KlubTag->setFont(big);
+    HoofLable = ui::named<QLabel>(this, "HoofLable");
+    ui::setTitleFont(*HoofLable);
+    KlubTag = ui::named<QLabel>(this, "KlubTag");
+    ui::setTitleFont(*KlubTag);
     grid->addWidget(HoofLable, 0, 0, 1, 3);
     grid->addWidget(KlubTag, 1, 0, 1, 3);
 
@@ -122,21 +129,21 @@ void THoofOpsie::buildControls()
         for (std::size_t r = 0; r < columns[c].size(); ++r)
             grid->addWidget(columns[c][r], static_cast<int>(r) + 2, static_cast<int>(c));
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = ui::named<QLabel>(this, "Label4");
     grid->addWidget(Label4, 8, 0, 1, 3);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Help"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = ui::named<QPushButton>(this, "BitBtn1", QStringLiteral("Help"));
     connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
     grid->addWidget(BitBtn1, 9, 0);
     grid->addWidget(OpsieExitButton, 9, 2, Qt::AlignRight);
+    colourLabels();
 }
 
 void THoofOpsie::FormShow()
 {
     const auto& shared = ui::shared();
     const std::string database = app::organisationAlias;
+    colourLabels();
     Label4->setText(fromStd(app::folderCaption(shared.organisationFolder)));
     // A step that fails on the way must not leave the last organisation's name
     // up, since other windows take KlubTag as this organisation's name.
@@ -147,7 +154,7 @@ void THoofOpsie::FormShow()
     KlubTag->setText(fromStd(app::fixedOrganisationName(database)));
     const ui::LevelInfo* level = shared.level();
     HoofLable->setText(level ? QString::fromUtf8(level->title) : QString());
-    Label10->setVisible(level && level->level == ui::Level::Club);
+    Label10->setVisible(level && level->level == race::Level::Club);
     if (app::redevStepDue(database, shared.organisationLevel))
         app::runRedevStep(QString::fromUtf8(app::redevSettledRaces));
     app::seedRacePlaces(database);
@@ -155,7 +162,7 @@ void THoofOpsie::FormShow()
 
 void THoofOpsie::askFirstOpeningQuestions()
 {
-    if (auto* fixedInformation = persistent<TVasteOpsitWindow>())
+    if (auto* fixedInformation = ui::persistent<TVasteOpsitWindow>())
         ui::showModal(*fixedInformation);
     switch (app::firstOpeningMemberList(ui::shared().organisationLevel)) {
     case app::MemberListWindow::MemberClubs: {
@@ -176,7 +183,7 @@ void THoofOpsie::askFirstOpeningQuestions()
 void THoofOpsie::FormClose()
 {
     // The working windows go first, while their tables can still be reached.
-    if (const auto* registry = app::windows())
+    if (const auto* registry = ui::windows())
         app::closeWorkingWindows(*registry);
     app::dropOrganisationAlias();
 }
@@ -190,57 +197,44 @@ bool THoofOpsie::mayOpen(app::OptionNeeds needs)
     return true;
 }
 
-// A label whose window is not built yet ends after its refusal check.
-
-void THoofOpsie::MemberButtonMouseDown() {}   // TMemberWindow, shown
-
-void THoofOpsie::DistanceButtonMouseDown()
+void THoofOpsie::openFor(const char* labelName)
 {
-    if (!mayOpen(app::OptionNeeds::Members))
+    const app::OptionLabel& entry = *app::findOptionLabel(labelName);
+    if (entry.needs && !mayOpen(*entry.needs))
         return;
-    // TDistanceCalcWindow, shown
+    if (!opensAWindow(entry))
+        return;
+    const ui::WindowRegistry& registry = *ui::windows();
+    QWidget* window = registry.byClass(entry.opens);
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (entry.how == app::Opening::Modal && dialog)
+        ui::showModal(*dialog);
+    else
+        bringForward(window);
+    if (entry.thenShows)
+        bringForward(registry.byClass(entry.thenShows));
 }
 
-void THoofOpsie::RaceProgramButtonMouseDown() {}   // TRaceAddWindow, shown
-
-void THoofOpsie::BirdRegButtonMouseDown()
-{
-    if (!mayOpen(app::OptionNeeds::Members))
-        return;
-    // TBirdRegisterWindow, shown
-}
-
-void THoofOpsie::BasketButtonMouseDown() {}   // TBBasketWindow, shown
-void THoofOpsie::Label10MouseDown() {}        // TPreRace, shown
-
-void THoofOpsie::CalcRaceButtonMouseDown()
-{
-    if (!mayOpen(app::OptionNeeds::Members))
-        return;
-    // TRaceCalc1Window, shown
-}
-
-void THoofOpsie::RaceResultButtonMouseDown() {}   // TRaceResultWindow, shown
-void THoofOpsie::PrintingButtonMouseDown() {}     // TPrintWindow, shown
-void THoofOpsie::Label9MouseDown() {}             // TFilterResult, modal
-
-void THoofOpsie::SchemeCreateButtonMouseDown()
-{
-    if (!mayOpen(app::OptionNeeds::RacesThenMembers))
-        return;
-    // TSchemeCreateWindow, shown
-}
-
-void THoofOpsie::SchemePointsButtonMouseDown() {}     // TSchemeMenuWindow, shown
-void THoofOpsie::ResultTransferButtonMouseDown() {}   // TResultTransferWindow, shown
-void THoofOpsie::PCButtonMouseDown() {}               // TPCTransferWindow, shown
-void THoofOpsie::Label7MouseDown() {}                 // TCheckValueWindow modal, then TTransferCalcWindow shown
-
-void THoofOpsie::FixInfoButtonMouseDown() { bringForward(persistent<TVasteOpsitWindow>()); }
+void THoofOpsie::MemberButtonMouseDown() { openFor("MemberButton"); }
+void THoofOpsie::DistanceButtonMouseDown() { openFor("Distancebutton"); }
+void THoofOpsie::RaceProgramButtonMouseDown() { openFor("RaceProgramButton"); }
+void THoofOpsie::BirdRegButtonMouseDown() { openFor("BirdRegButton"); }
+void THoofOpsie::BasketButtonMouseDown() { openFor("BasketButton"); }
+void THoofOpsie::Label10MouseDown() { openFor("Label10"); }
+void THoofOpsie::CalcRaceButtonMouseDown() { openFor("CalcRaceButton"); }
+void THoofOpsie::RaceResultButtonMouseDown() { openFor("RaceResultButton"); }
+void THoofOpsie::PrintingButtonMouseDown() { openFor("PrintingButton"); }
+void THoofOpsie::Label9MouseDown() { openFor("Label9"); }
+void THoofOpsie::SchemeCreateButtonMouseDown() { openFor("SchemeCreateButton"); }
+void THoofOpsie::SchemePointsButtonMouseDown() { openFor("SchemePointsButton"); }
+void THoofOpsie::ResultTransferButtonMouseDown() { openFor("ResultTransferButton"); }
+void THoofOpsie::PCButtonMouseDown() { openFor("PCButton"); }
+void THoofOpsie::Label7MouseDown() { openFor("Label7"); }
+void THoofOpsie::FixInfoButtonMouseDown() { openFor("FixInfoButton"); }
 
 void THoofOpsie::Label3MouseDown()
 {
-    auto* clearing = persistent<TClearDataWindow>();
+    auto* clearing = ui::persistent<TClearDataWindow>();
     // A clearing that ran leaves the organisation closed: this window goes too,
     // and the organisation is picked again on the main window.
     if (clearing && ui::showModal(*clearing) == QDialog::Accepted)
@@ -254,7 +248,7 @@ void THoofOpsie::Label6Click()
                                        "option first"));
     if (!ui::messages().confirm(QStringLiteral("Did you open the program anew without operating any options?")))
         return;
-    bringForward(persistent<TCorruptWindow>());
+    bringForward(ui::persistent<TCorruptWindow>());
 }
 
 void THoofOpsie::BitBtn1Click()
@@ -266,7 +260,7 @@ void THoofOpsie::BitBtn1Click()
 void THoofOpsie::OpsieExitButtonMouseDown()
 {
     close();
-    bringForward(persistent<THoofWindow>());
+    bringForward(ui::persistent<THoofWindow>());
 }
 
 void THoofOpsie::showEvent(QShowEvent* event)

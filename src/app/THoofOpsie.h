@@ -15,6 +15,7 @@ class ButtonLabel;
 
 namespace app {
 enum class OptionNeeds;
+struct OptionLabel;
 }
 
 class THoofOpsie : public QWidget {
@@ -81,6 +82,10 @@ private:
     enum class ActsOn { MouseDown, Click };
     void buildControls();
     ui::ButtonLabel* makeLabel(const char* name, Handler handler, ActsOn actsOn = ActsOn::MouseDown);
+    // Maroon when the program has the label's window, grey while it has not.
+    void colourLabels();
+    // The label's refusal when there is one, else its window, shown or modal.
+    void openFor(const char* labelName);
     // Shows the refusal when there is one.
     bool mayOpen(app::OptionNeeds needs);
     void askFirstOpeningQuestions();

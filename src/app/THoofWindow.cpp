@@ -7,12 +7,14 @@
 #include "store/engine.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
+#include "ui/controls.h"
 #include "ui/file_lists.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
+#include "ui/saved_cursor.h"
 #include "ui/shared_values.h"
-#include "window_registry.h"
+#include "ui/window_registry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,12 +28,33 @@
 
 namespace {
 
-const ui::LevelInfo& club = ui::levelInfo(ui::Level::Club);
-const ui::LevelInfo& division = ui::levelInfo(ui::Level::Division);
-const ui::LevelInfo& federation = ui::levelInfo(ui::Level::Federation);
-const ui::LevelInfo& combine = ui::levelInfo(ui::Level::Combine);
+const ui::LevelInfo& club = ui::levelInfo(race::Level::Club);
+const ui::LevelInfo& division = ui::levelInfo(race::Level::Division);
+const ui::LevelInfo& federation = ui::levelInfo(race::Level::Federation);
+const ui::LevelInfo& combine = ui::levelInfo(race::Level::Combine);
 
 const QColor maroon(128, 0, 0);
+
+// The progress caption, up for as long as this lives, however the opening ends.
+class ProgressCaption {
+public:
+    ProgressCaption(QLabel& caption, const QString& text) : m_caption(caption)
+    {
+        m_caption.setText(text);
+        m_caption.show();
+        m_caption.repaint();
+    }
+    ~ProgressCaption()
+    {
+        m_caption.clear();
+        m_caption.hide();
+    }
+    ProgressCaption(const ProgressCaption&) = delete;
+    ProgressCaption& operator=(const ProgressCaption&) = delete;
+
+private:
+    QLabel& m_caption;
+};
 
 }
 
@@ -50,20 +73,15 @@ void THoofWindow::buildControls()
 {
     auto* grid = new QGridLayout(this);
     auto* heading = new QLabel(QStringLiteral("Pavorin"), this);
-    QFont big = heading->font();
-    big.setPointSize(big.pointSize() * 2);
-    big.setBold(true);
-    heading->setFont(big);
+    ui::setTitleFont(*heading, 2.0);
     grid->addWidget(heading, 0, 0, 1, 2);
 
     for (const auto& level : ui::levels) {
         const auto i = static_cast<std::size_t>(level.level);
-        auto* add = new ui::ButtonLabel(QString::fromUtf8(level.addCaption), this);
-        add->setObjectName(QString::fromUtf8(level.addLabelName));
+        auto* add = ui::named<ui::ButtonLabel>(this, level.addLabelName, QString::fromUtf8(level.addCaption));
         add->setToolTip(QString::fromUtf8(level.addHint));
         add->setHighlight(maroon, Qt::red);
-        auto* list = new QComboBox(this);
-        list->setObjectName(QString::fromUtf8(level.listName));
+        auto* list = ui::named<QComboBox>(this, level.listName);
         list->setMinimumWidth(260);
         list->installEventFilter(this);
         grid->addWidget(add, static_cast<int>(i) + 1, 0);
@@ -85,34 +103,27 @@ void THoofWindow::buildControls()
     connect(FedLable, &ui::ButtonLabel::clicked, this, ui::guard([this] { FedLableClick(); }));
     connect(CombineLable, &ui::ButtonLabel::clicked, this, ui::guard([this] { CombineLableClick(); }));
 
-    Label1 = new QLabel(QStringLiteral("Click on the wording to add Organisations"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = ui::named<QLabel>(this, "Label1", QStringLiteral("Click on the wording to add Organisations"));
     grid->addWidget(Label1, 5, 0, 1, 2);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = ui::named<QComboBox>(this, "ComboBox1");
     grid->addWidget(ComboBox1, 6, 1);
     connect(ComboBox1, &QComboBox::activated, this, ui::guard([this] { ComboBox1Click(); }));
 
-    HoofExitButton = new ui::ButtonLabel(QStringLiteral("Exit Program"), this);
-    HoofExitButton->setObjectName(QStringLiteral("HoofExitButton"));
+    HoofExitButton = ui::named<ui::ButtonLabel>(this, "HoofExitButton", QStringLiteral("Exit Program"));
     HoofExitButton->setHighlight(maroon, Qt::red);
     grid->addWidget(HoofExitButton, 7, 0);
     connect(HoofExitButton, &ui::ButtonLabel::clicked, this, ui::guard([this] { HoofExitButtonClick(); }));
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = ui::named<QLabel>(this, "Label4");
     Label4->hide();
     grid->addWidget(Label4, 8, 0, 1, 2);
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = ui::named<QLabel>(this, "Label3");
     Label3->hide();
-    DirectoryListBox1 = new ui::FolderList(this);
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1 = ui::named<ui::FolderList>(this, "DirectoryListBox1");
     DirectoryListBox1->hide();
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1 = ui::named<QListWidget>(this, "ListBox1");
     ListBox1->hide();
 
     ui::installAquaFocus(this);
@@ -145,8 +156,8 @@ void THoofWindow::FormShow()
     shared.countryIndex = 1;
     shared.baseFolder = DirectoryListBox1->folder().toStdString();
     for (const auto& level : ui::levels) {
-        app::openRegistry(Table1, shared.baseFolder, level);
-        const auto migration = app::migrateOlderLayout(Table1, Table2, shared.baseFolder, level, *m_mover);
+        app::openRegistry(Table1, shared.baseFolder, level.level);
+        const auto migration = app::migrateOlderLayout(Table1, Table2, shared.baseFolder, level.level, *m_mover);
         if (!migration.refusedEntry.empty()) {
             ui::messages().info(QStringLiteral("Cannot move file %1").arg(QString::fromStdString(migration.refusedEntry)));
             return;
@@ -182,7 +193,7 @@ void THoofWindow::addOrganisation(const ui::LevelInfo& level)
     if (shared.noNameChosen())
         return;
     const std::string name = shared.organisationName();
-    if (app::addOrganisation(Table1, shared.baseFolder, level, name) == app::AddOutcome::AlreadyUsed) {
+    if (app::addOrganisation(Table1, shared.baseFolder, level.level, name) == app::AddOutcome::AlreadyUsed) {
         ui::messages().info(QStringLiteral("Organisation name already used"));
         return;
     }
@@ -212,14 +223,34 @@ void THoofWindow::BitBtn1Click(QComboBox* sender)
         return;
     const auto& level = ui::levels[static_cast<std::size_t>(at - m_lists.begin())];
     // Nothing may keep working on the organisation that was open before.
-    if (const auto* registry = app::windows())
+    if (const auto* registry = ui::windows())
         app::closeWorkingWindows(*registry);
-    app::OrganisationOpening opening(*this, Table1);
-    if (opening.open(level, sender->currentText().toStdString()) == app::OpeningResult::Opened && m_optionWindow) {
+    if (openOrganisation(level, sender->currentText().toStdString()) && m_optionWindow) {
         m_optionWindow->show();
         m_optionWindow->raise();
         m_optionWindow->activateWindow();
     }
+}
+
+bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string& name)
+{
+    const ProgressCaption caption(*Label4, QStringLiteral("Opening Files for selected Organisation"));
+    const ui::SavedCursor cursor;
+    auto& shared = ui::shared();
+    shared.setOrganisationName(name);
+    shared.organisationLevel = level.code();
+    shared.organisationFolder = app::organisationFolder(shared.baseFolder, level.level, name);
+    const app::OpeningPlace place{level.level, shared.organisationFolder, shared.countryIndex};
+    if (app::openOrganisation(place, Table1, m_registerAlias) == app::OpeningResult::AliasRefused) {
+        ui::messages().info(QStringLiteral("Error creating Alias"));
+        return false;
+    }
+    return true;
+}
+
+void THoofWindow::setAliasRegistration(app::AliasRegistration registration)
+{
+    m_registerAlias = registration ? std::move(registration) : app::registerAliasWithEngine;
 }
 
 void THoofWindow::HoofExitButtonClick() { close(); }
@@ -305,15 +336,3 @@ QComboBox* THoofWindow::listOf(const ui::LevelInfo& level) const
     return m_lists[static_cast<std::size_t>(level.level)];
 }
 
-void THoofWindow::showProgress(const QString& caption)
-{
-    Label4->setText(caption);
-    Label4->show();
-    Label4->repaint();
-}
-
-void THoofWindow::hideProgress()
-{
-    Label4->clear();
-    Label4->hide();
-}

@@ -20,7 +20,7 @@ class ButtonLabel;
 class FolderList;
 }
 
-class THoofWindow : public QWidget, private app::OpeningProgress {
+class THoofWindow : public QWidget {
     Q_OBJECT
 public:
     explicit THoofWindow(QWidget* parent = nullptr);
@@ -52,6 +52,8 @@ public:
 
     // Tests put a mover in that refuses; the window keeps the file-system one otherwise.
     void setEntryMover(app::EntryMover* mover) { m_mover = mover ? mover : &m_fileSystemMover; }
+    // Tests put a registration in that refuses; an empty one puts the engine's back.
+    void setAliasRegistration(app::AliasRegistration registration);
 
     void FormCreate();
     void FormShow();
@@ -80,15 +82,15 @@ private:
     void fillLevel(const ui::LevelInfo& level);
     QComboBox* listOf(const ui::LevelInfo& level) const;
     void followOptionWindow();
-
-    void showProgress(const QString& caption) override;
-    void hideProgress() override;
+    // `OpenOrganisation` with its progress caption, hourglass and message; true when opened.
+    bool openOrganisation(const ui::LevelInfo& level, const std::string& name);
 
     std::array<ui::ButtonLabel*, 4> m_addLabels{};
     std::array<QComboBox*, 4> m_lists{};
     QPointer<QWidget> m_optionWindow;
     app::FileSystemMover m_fileSystemMover;
     app::EntryMover* m_mover = &m_fileSystemMover;
+    app::AliasRegistration m_registerAlias = app::registerAliasWithEngine;
     bool m_shownOnce = false;
     bool m_closed = false;
 };

@@ -1,10 +1,12 @@
 #include "TKlubLysWindow.h"
 
+#include "club_grid.h"
 #include "club_list.h"
 #include "club_rename.h"
 #include "level_registry.h"
 #include "organisation_opening.h"
 #include "ui/aqua_focus.h"
+#include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/guard.h"
 #include "ui/shared_values.h"
@@ -31,17 +33,15 @@ TKlubLysWindow::TKlubLysWindow(QWidget* parent) : ui::FormDialog(parent)
         QStringLiteral("To Change a name, type the New Name next to the Old Name"),
         QStringLiteral("To Delete: CTRL + del"),
     };
-    app::addInstructionLabels(*this, *layout, texts);
+    ui::addNumberedLabels(this, *layout, texts);
 
     m_source = new ui::DataSource(m_clubs, this);
-    DBGrid1 = new ui::DataGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = ui::named<ui::DataGrid>(this, "DBGrid1");
     app::makeClubGrid(*DBGrid1, *m_source,
                       {{"OrgName", QStringLiteral("Club Names")}, {"ChangedName", QStringLiteral("Changed Club Name")}});
     layout->addWidget(DBGrid1);
 
-    FedClubsBitBtn = new QPushButton(QStringLiteral("OK"), this);
-    FedClubsBitBtn->setObjectName(QStringLiteral("FedClubsBitBtn"));
+    FedClubsBitBtn = ui::named<QPushButton>(this, "FedClubsBitBtn", QStringLiteral("OK"));
     FedClubsBitBtn->setAutoDefault(false);
     layout->addWidget(FedClubsBitBtn);
 
@@ -55,8 +55,12 @@ void TKlubLysWindow::FormShow()
 {
     m_clubs.setDatabase(app::organisationAlias);
     m_clubs.setTableName(app::clubsTable);
+    m_clubs.open();
+    m_source->refresh();
     DBGrid1->setFocus();
-    app::rebuildClubList(m_clubs, ui::shared().organisationLevel);
+    app::openRenameReach(m_reached, app::organisationAlias);
+    const ui::LevelInfo* level = ui::shared().level();
+    app::rebuildClubList(m_clubs, level ? level->level : race::Level::Club);
     m_source->refresh();
 }
 
@@ -78,6 +82,8 @@ void TKlubLysWindow::FormClose()
 {
     DBGrid1->commitOpenEdit();
     app::closeAndUnbind(m_clubs);
+    for (auto& table : m_reached)
+        app::closeAndUnbind(table);
     m_source->refresh();
 }
 

@@ -5,6 +5,8 @@
 #pragma once
 #include "store/table.h"
 
+#include <array>
+
 #include "ui/form_dialog.h"
 
 class QLabel;
@@ -31,5 +33,7 @@ public:
 
 private:
     store::Table m_clubs;
+    // What a rename reaches, open while the window is, so a missing table is told as it shows.
+    std::array<store::Table, 4> m_reached;
     ui::DataSource* m_source;
 };

@@ -2,6 +2,7 @@
 
 #include "main_help_text.h"
 #include "report/text_printer.h"
+#include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
@@ -20,18 +21,14 @@ TMainHelp::TMainHelp(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Pavorin: Help"));
     resize(640, 520);
 
-    Label1 = new QLabel(QStringLiteral("Important information on general aspects of the program"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont heading = Label1->font();
-    heading.setBold(true);
-    Label1->setFont(heading);
-    Memo1 = new QPlainTextEdit(app::mainHelpText(), this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    PrintButton = new QPushButton(QStringLiteral("Print"), this);
-    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    Label1 =
+        ui::named<QLabel>(this, "Label1", QStringLiteral("Important information on general aspects of the program"));
+    ui::setTitleFont(*Label1, 1.0);
+    // The guide can be edited on screen before it is printed; nothing is saved.
+    Memo1 = ui::named<QPlainTextEdit>(this, "Memo1", app::mainHelpText());
+    PrintButton = ui::named<QPushButton>(this, "PrintButton", QStringLiteral("Print"));
     PrintButton->setAutoDefault(false);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton = ui::named<QPushButton>(this, "CloseButton", QStringLiteral("Close"));
     CloseButton->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;

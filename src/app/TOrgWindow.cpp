@@ -2,6 +2,7 @@
 
 #include "organisation_name.h"
 #include "ui/aqua_focus.h"
+#include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/shared_values.h"
@@ -17,17 +18,14 @@ TOrgWindow::TOrgWindow(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("OrgWindow"));
     setWindowTitle(QStringLiteral("New Organisation"));
 
-    Label1 = new QLabel(QStringLiteral("You Selected to open a new Directory for another Organisation"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Please enter the name of the Organisation - This is compulsory"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    OrgEdit = new QLineEdit(this);
-    OrgEdit->setObjectName(QStringLiteral("OrgEdit"));
-    BitBtn2 = new QPushButton(QStringLiteral("Accept Organisation"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    Label1 = ui::named<QLabel>(this, "Label1",
+                               QStringLiteral("You Selected to open a new Directory for another Organisation"));
+    Label2 = ui::named<QLabel>(this, "Label2",
+                               QStringLiteral("Please enter the name of the Organisation - This is compulsory"));
+    OrgEdit = ui::named<QLineEdit>(this, "OrgEdit");
+    BitBtn2 = ui::named<QPushButton>(this, "BitBtn2", QStringLiteral("Accept Organisation"));
     BitBtn2->setDefault(true);
-    BitBtn1 = new QPushButton(QStringLiteral("Mistake - Return"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = ui::named<QPushButton>(this, "BitBtn1", QStringLiteral("Mistake - Return"));
     BitBtn1->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "organisation_rename.h"
 #include "province_list.h"
 #include "ui/aqua_focus.h"
+#include "ui/controls.h"
 #include "ui/data_edit.h"
 #include "ui/field_text.h"
 #include "ui/guard.h"
@@ -47,26 +48,17 @@ void showOnOptionWindow(const std::string& name)
     }
 }
 
-QLabel* namedLabel(const char* name, const QString& text, QWidget* parent)
+ui::DataEdit* namedEdit(QWidget* parent, const char* name, int maxLength)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-ui::DataEdit* namedEdit(const char* name, int maxLength, QWidget* parent)
-{
-    auto* edit = new ui::DataEdit(parent);
-    edit->setObjectName(QLatin1String(name));
+    auto* edit = ui::named<ui::DataEdit>(parent, name);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
     return edit;
 }
 
-QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent)
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = ui::named<QPushButton>(parent, name, caption);
     // Enter moves between the fields; it must never press a button.
     button->setAutoDefault(false);
     return button;
@@ -85,43 +77,44 @@ TVasteOpsitWindow::~TVasteOpsitWindow() = default;
 
 void TVasteOpsitWindow::buildControls()
 {
-    Label1 = namedLabel("Label1", QStringLiteral("As first time User please enter ALL the Fixed Information"), this);
-    Label2 = namedLabel("Label2", QStringLiteral("NB:  Please ensure that your date is set to MM/DD/YY "), this);
-    Label3 = namedLabel(
-        "Label3", QStringLiteral("It is important that ALL items are  filled in NOW as this  directs future program action"),
-        this);
-    Label4 = namedLabel("Label4", QStringLiteral("These values can be changed at any time  later on "), this);
+    Label1 = ui::named<QLabel>(this, "Label1",
+                               QStringLiteral("As first time User please enter ALL the Fixed Information"));
+    Label2 = ui::named<QLabel>(this, "Label2",
+                               QStringLiteral("NB:  Please ensure that your date is set to MM/DD/YY "));
+    Label3 = ui::named<QLabel>(
+        this, "Label3",
+        QStringLiteral("It is important that ALL items are  filled in NOW as this  directs future program action"));
+    Label4 = ui::named<QLabel>(this, "Label4",
+                               QStringLiteral("These values can be changed at any time  later on "));
 
-    OrgNameLabel = namedLabel("OrgNameLabel", QStringLiteral("Organisation Name"), this);
-    OrgNameEdit = namedEdit("OrgNameEdit", 30, this);
-    RaceSecLabel = namedLabel("RaceSecLabel", QStringLiteral("Racing Secretary Name"), this);
-    RaceSecEdit = namedEdit("RaceSecEdit", 30, this);
-    SecTelLabel = namedLabel("SecTelLabel", QStringLiteral("Racing Secretary Telephone No"), this);
-    SecTelEdit = namedEdit("SecTelEdit", 15, this);
+    OrgNameLabel = ui::named<QLabel>(this, "OrgNameLabel", QStringLiteral("Organisation Name"));
+    OrgNameEdit = namedEdit(this, "OrgNameEdit", 30);
+    RaceSecLabel = ui::named<QLabel>(this, "RaceSecLabel", QStringLiteral("Racing Secretary Name"));
+    RaceSecEdit = namedEdit(this, "RaceSecEdit", 30);
+    SecTelLabel = ui::named<QLabel>(this, "SecTelLabel", QStringLiteral("Racing Secretary Telephone No"));
+    SecTelEdit = namedEdit(this, "SecTelEdit", 15);
 
-    MeasureGroup = new QGroupBox(QStringLiteral("Distance Measurement Preference"), this);
-    MeasureGroup->setObjectName(QStringLiteral("MeasureGroup"));
-    KmButton = new QRadioButton(QStringLiteral("Kilometers"), MeasureGroup);
-    KmButton->setObjectName(QStringLiteral("KmButton"));
-    MilesButton = new QRadioButton(QStringLiteral("Miles"), MeasureGroup);
-    MilesButton->setObjectName(QStringLiteral("MilesButton"));
+    MeasureGroup = ui::named<QGroupBox>(this, "MeasureGroup", QStringLiteral("Distance Measurement Preference"));
+    KmButton = ui::named<QRadioButton>(MeasureGroup, "KmButton", QStringLiteral("Kilometers"));
+    MilesButton = ui::named<QRadioButton>(MeasureGroup, "MilesButton", QStringLiteral("Miles"));
     auto* units = new QHBoxLayout(MeasureGroup);
     units->addWidget(KmButton);
     units->addWidget(MilesButton);
 
-    VarLimitLabel = namedLabel("VarLimitLabel", QStringLiteral("Seconds per Hour Allowed for Clocks"), this);
-    VarLimitEdit = namedEdit("VarLimitEdit", 0, this);
+    VarLimitLabel =
+        ui::named<QLabel>(this, "VarLimitLabel", QStringLiteral("Seconds per Hour Allowed for Clocks"));
+    VarLimitEdit = namedEdit(this, "VarLimitEdit", 0);
     VarLimitEdit->setToolTip(QStringLiteral("The seconds per hour allowed before penalties are imposed"));
-    VarLimitExample = namedLabel("VarLimitExample", QStringLiteral("i.e:  2 Seconds = 2.00"), this);
+    VarLimitExample = ui::named<QLabel>(this, "VarLimitExample", QStringLiteral("i.e:  2 Seconds = 2.00"));
 
-    ProvinceLabel = namedLabel("ProvinceLabel", QStringLiteral("Select Province/State for Organisation"), this);
-    ProvinceList = new ui::LookupList(this);
-    ProvinceList->setObjectName(QStringLiteral("ProvinceList"));
+    ProvinceLabel =
+        ui::named<QLabel>(this, "ProvinceLabel", QStringLiteral("Select Province/State for Organisation"));
+    ProvinceList = ui::named<ui::LookupList>(this, "ProvinceList");
     ProvinceList->setMaxVisibleItems(9);
 
-    FixOKButton = namedButton("FixOKButton", QStringLiteral("OK"), this);
-    ProvBitBtn = namedButton("ProvBitBtn", QStringLiteral("Change Provinces"), this);
-    BitBtn1 = namedButton("BitBtn1", QStringLiteral("Change Clubs"), this);
+    FixOKButton = namedButton(this, "FixOKButton", QStringLiteral("OK"));
+    ProvBitBtn = namedButton(this, "ProvBitBtn", QStringLiteral("Change Provinces"));
+    BitBtn1 = namedButton(this, "BitBtn1", QStringLiteral("Change Clubs"));
 
     auto* fields = new QGridLayout;
     int row = 0;
@@ -170,7 +163,7 @@ void TVasteOpsitWindow::FormShow()
         table->setTableName(name);
         table->open();
     }
-    BitBtn1->setVisible(ui::shared().organisationLevel != ui::levelInfo(ui::Level::Club).code);
+    BitBtn1->setVisible(race::findLevel(ui::shared().organisationLevel) != race::Level::Club);
     OrgNameEdit->setFocus();
 
     m_fixList.first();

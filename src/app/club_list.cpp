@@ -1,16 +1,20 @@
 #include "club_list.h"
 
-#include <QLabel>
-#include <QLayout>
-
-#include "store/catalogue_entry.h"
-#include "store/errors.h"
-#include "ui/guard.h"
-#include "ui/messages.h"
+#include "catalogue/catalogue_entry.h"
 
 namespace app {
 
-void rebuildClubList(store::Table& clubs, const std::string& level)
+void openRenameReach(std::array<store::Table, 4>& tables, const std::string& database)
+{
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        tables[i].close();
+        tables[i].setDatabase(database);
+        tables[i].setTableName(renameReachTables[i]);
+        tables[i].open();
+    }
+}
+
+void rebuildClubList(store::Table& clubs, race::Level level)
 {
     store::Table oldClubs(clubs.database(), oldClubsTable);
     oldClubs.emptyTable();
@@ -23,7 +27,7 @@ void rebuildClubList(store::Table& clubs, const std::string& level)
     }
     clubs.close();
 
-    clubs.createTable(store::findCatalogueEntry(clubsTable)->layoutAt(level));
+    clubs.createTable(catalogue::findCatalogueEntry(clubsTable)->layoutAt(level));
     clubs.open();
     for (oldClubs.first(); !oldClubs.eof(); oldClubs.next()) {
         clubs.append();
@@ -31,33 +35,6 @@ void rebuildClubList(store::Table& clubs, const std::string& level)
         clubs.post();
     }
     clubs.first();
-}
-
-void showNameOnList()
-{
-    ui::messages().error(QStringLiteral("Key Violation"), QStringLiteral("Organisation Name already on list!"));
-}
-
-void makeClubGrid(ui::DataGrid& grid, ui::DataSource& source, std::vector<ui::GridColumn> columns)
-{
-    grid.bind(&source, std::move(columns));
-    grid.setEditable(true);
-    grid.setDeleteQuestion(QStringLiteral("Delete record?"));
-    grid.setPostFailed([](const store::EngineError& error) {
-        if (dynamic_cast<const store::KeyViolation*>(&error))
-            showNameOnList();
-        else
-            ui::reportUncaught(error);
-    });
-}
-
-void addInstructionLabels(QWidget& window, QLayout& layout, const QStringList& texts)
-{
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* label = new QLabel(texts[i], &window);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        layout.addWidget(label);
-    }
 }
 
 }

@@ -1,6 +1,6 @@
 #include "club_rename.h"
 
-#include "organisation_rename.h"
+#include "race/settled_races.h"
 
 #include <map>
 #include <memory>
@@ -82,8 +82,8 @@ bool ClubRenameCascade::run()
     store::Table& distances = openTable(tables, database, "DistanceRecord");
     store::Table& points = openTable(tables, database, "MainPointsRecord1");
     std::vector<store::Table*> raceFiles;
-    for (const auto& race : settledRaceFiles(database))
-        raceFiles.push_back(&openTable(tables, database, race));
+    for (const auto& raceFile : race::settledRaceFiles(database))
+        raceFiles.push_back(&openTable(tables, database, raceFile));
 
     NameMap renames;
     {
@@ -99,8 +99,8 @@ bool ClubRenameCascade::run()
         unit.commit();
     }
     renameIn(members, orgNameOnly, renames);
-    for (store::Table* race : raceFiles)
-        renameIn(*race, raceFileFields, renames);
+    for (store::Table* raceFile : raceFiles)
+        renameIn(*raceFile, raceFileFields, renames);
     renameIn(distances, orgNameOnly, renames);
     renameIn(points, orgNameOnly, renames);
     m_clubs.first();

@@ -53,19 +53,19 @@ platform::MoveOutcome FileSystemMover::move(const std::string& from, const std::
     }
 }
 
-bool hasOlderLayout(store::Table& registry, const std::string& baseFolder, const ui::LevelInfo& level)
+bool hasOlderLayout(store::Table& registry, const std::string& baseFolder, race::Level level)
 {
-    const std::string levelFolder = platform::joinPath(baseFolder, level.folder);
+    const std::string levelFolder = platform::joinPath(baseFolder, race::names(level).folder);
     return registry.isEmpty() && platform::fileExists(store::findFileNoCase(levelFolder, fixListFile));
 }
 
 MigrationResult migrateOlderLayout(store::Table& registry, store::Table& work, const std::string& baseFolder,
-                                   const ui::LevelInfo& level, EntryMover& mover)
+                                   race::Level level, EntryMover& mover)
 {
     MigrationResult result;
     if (!hasOlderLayout(registry, baseFolder, level))
         return result;
-    const std::string levelFolder = platform::joinPath(baseFolder, level.folder);
+    const std::string levelFolder = platform::joinPath(baseFolder, race::names(level).folder);
     // The name is registered as the folder is named, without the blanks around it,
     // so that picking it in the list opens that folder.
     const std::string folderName = trimmed(readOrganisationName(work, levelFolder));

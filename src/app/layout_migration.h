@@ -5,8 +5,8 @@
 // next start instead of stranding files.
 #pragma once
 #include "platform/folders.h"
+#include "race/level.h"
 #include "store/table.h"
-#include "ui/levels.h"
 
 #include <string>
 
@@ -32,11 +32,11 @@ struct MigrationResult {
 };
 
 // True when the level's registry (open) is empty and its level folder holds FixList.db.
-bool hasOlderLayout(store::Table& registry, const std::string& baseFolder, const ui::LevelInfo& level);
+bool hasOlderLayout(store::Table& registry, const std::string& baseFolder, race::Level level);
 
 // Converts the level when it has the older layout; `work` reads FixList and is left
 // closed and unbound. Engine errors (a FixList that cannot be read) propagate.
 MigrationResult migrateOlderLayout(store::Table& registry, store::Table& work, const std::string& baseFolder,
-                                   const ui::LevelInfo& level, EntryMover& mover);
+                                   race::Level level, EntryMover& mover);
 
 }

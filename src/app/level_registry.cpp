@@ -28,7 +28,7 @@ void createMissingRegistries(store::Table& work, const std::string& baseFolder)
 {
     closeAndUnbind(work);
     work.setDatabase(baseFolder);
-    for (const auto& level : ui::levels) {
+    for (const auto& level : race::levels) {
         work.setTableName(level.registry);
         if (!work.exists())
             work.createTable(levelRegistryLayout());
@@ -36,11 +36,11 @@ void createMissingRegistries(store::Table& work, const std::string& baseFolder)
     closeAndUnbind(work);
 }
 
-void openRegistry(store::Table& table, const std::string& baseFolder, const ui::LevelInfo& level)
+void openRegistry(store::Table& table, const std::string& baseFolder, race::Level level)
 {
     closeAndUnbind(table);
     table.setDatabase(baseFolder);
-    table.setTableName(level.registry);
+    table.setTableName(race::names(level).registry);
     table.setIndexName("");
     table.open();
 }
@@ -53,12 +53,12 @@ std::vector<std::string> registryNames(store::Table& registry)
     return names;
 }
 
-std::string organisationFolder(const std::string& baseFolder, const ui::LevelInfo& level, const std::string& name)
+std::string organisationFolder(const std::string& baseFolder, race::Level level, const std::string& name)
 {
-    return platform::joinPath(baseFolder, level.folder, name);
+    return platform::joinPath(baseFolder, race::names(level).folder, name);
 }
 
-AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder, const ui::LevelInfo& level,
+AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder, race::Level level,
                            const std::string& name)
 {
     platform::makeFolders(organisationFolder(baseFolder, level, name));

@@ -2,8 +2,8 @@
 // a level, keyed by its name, and the folder each organisation gets. Rows are only
 // ever appended: an organisation is neither renamed nor removed here.
 #pragma once
+#include "race/level.h"
 #include "store/table.h"
-#include "ui/levels.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ store::TableDef levelRegistryLayout();
 void createMissingRegistries(store::Table& work, const std::string& baseFolder);
 
 // Binds the table to the level's registry in the base folder, in key order, and opens it.
-void openRegistry(store::Table& table, const std::string& baseFolder, const ui::LevelInfo& level);
+void openRegistry(store::Table& table, const std::string& baseFolder, race::Level level);
 
 // Closes the table and clears its binding.
 void closeAndUnbind(store::Table& table);
@@ -26,7 +26,7 @@ void closeAndUnbind(store::Table& table);
 std::vector<std::string> registryNames(store::Table& registry);
 
 // base folder / level folder / name.
-std::string organisationFolder(const std::string& baseFolder, const ui::LevelInfo& level, const std::string& name);
+std::string organisationFolder(const std::string& baseFolder, race::Level level, const std::string& name);
 
 enum class AddOutcome { Added, AlreadyUsed };
 
@@ -34,7 +34,7 @@ enum class AddOutcome { Added, AlreadyUsed };
 // is new, and only then opens `registry` on the level and appends the row when the
 // name is not there yet. The registry is left open. A registry that cannot be
 // opened throws EngineError with the folder already made.
-AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder, const ui::LevelInfo& level,
+AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder, race::Level level,
                            const std::string& name);
 
 }

@@ -1,7 +1,8 @@
 #include "option_window_redev.h"
 
+#include "race/level.h"
+#include "race/settled_races.h"
 #include "store/table.h"
-#include "ui/levels.h"
 
 #include <utility>
 
@@ -27,16 +28,13 @@ void runRedevStep(const QString& caption)
 
 bool redevStepDue(const std::string& database, const std::string& level)
 {
-    if (level != ui::levelInfo(ui::Level::Club).code)
+    if (race::findLevel(level) != race::Level::Club)
         return false;
     store::Table league(database, "RedevShort");
     league.open();
     if (!league.isEmpty())
         return false;
-    store::Table settled(database, "RaceMap1");
-    settled.setFilter("Flown", std::string("Y"));
-    settled.open();
-    return !settled.isEmpty();
+    return race::hasSettledRace(database);
 }
 
 }

@@ -1,7 +1,7 @@
 #include "option_window_showing.h"
 
+#include "race/level.h"
 #include "store/table.h"
-#include "ui/levels.h"
 
 namespace app {
 
@@ -24,16 +24,16 @@ bool beginFirstOpening(const std::string& database, const std::string& organisat
 
 MemberListWindow firstOpeningMemberList(const std::string& level)
 {
-    const ui::LevelInfo* info = ui::findLevel(level);
-    if (!info)
+    const auto found = race::findLevel(level);
+    if (!found)
         return MemberListWindow::None;
-    switch (info->level) {
-    case ui::Level::Division:
-    case ui::Level::Federation:
+    switch (*found) {
+    case race::Level::Division:
+    case race::Level::Federation:
         return MemberListWindow::MemberClubs;
-    case ui::Level::Combine:
+    case race::Level::Combine:
         return MemberListWindow::MemberFederations;
-    case ui::Level::Club:
+    case race::Level::Club:
         break;
     }
     return MemberListWindow::None;

@@ -1,13 +1,13 @@
 #include "option_window_working.h"
 
-#include "window_registry.h"
+#include "ui/window_registry.h"
 
 #include <QPointer>
 #include <vector>
 
 namespace app {
 
-void closeWorkingWindows(const WindowRegistry& registry)
+void closeWorkingWindows(const ui::WindowRegistry& registry)
 {
     // A window's close may close or show another, so the ones on screen are taken first.
     std::vector<QPointer<QWidget>> open;

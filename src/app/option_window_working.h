@@ -4,11 +4,13 @@
 // organisation that is no longer open.
 #pragma once
 
+namespace ui {
+class WindowRegistry;
+}
+
 namespace app {
 
-class WindowRegistry;
-
 // Closes, as their close box would, the working windows on screen.
-void closeWorkingWindows(const WindowRegistry& registry);
+void closeWorkingWindows(const ui::WindowRegistry& registry);
 
 }

@@ -1,13 +1,11 @@
-// `OpenOrganisation`: makes a picked organisation the open one. It sets the shared
-// values, closes every table of every window, points the alias `Pavset1` at the
-// organisation's folder and brings the folder's tables up to the catalogue. The
-// window only shows the progress caption; the cursor and the caption are put back
-// however the opening ends.
+// `OpenOrganisation`, the table work of it: every table of every window closed,
+// the organisation's folder made, the alias `Pavset1` pointed at it and the folder's
+// tables brought up to the catalogue. The main window shows the progress caption
+// and the hourglass, sets the shared values and speaks the result.
 #pragma once
+#include "race/level.h"
 #include "store/table.h"
-#include "ui/levels.h"
 
-#include <QString>
 #include <functional>
 #include <string>
 
@@ -18,34 +16,29 @@ inline constexpr const char* organisationAlias = "Pavset1";
 // Leaving the organisation: the alias goes, if the engine knows it.
 void dropOrganisationAlias();
 
-class OpeningProgress {
-public:
-    virtual ~OpeningProgress() = default;
-    virtual void showProgress(const QString& caption) = 0;   // painted at once
-    virtual void hideProgress() = 0;
-};
-
-enum class OpeningResult { Opened, AliasRefused };
-
 // Registers the alias on the folder for this run; throws EngineError when refused.
 using AliasRegistration = std::function<void(const std::string& alias, const std::string& folder)>;
 
-class OrganisationOpening {
-public:
-    // `filesData` is the main window's Table1: closed at the start, and left open on
-    // FilesData by the catalogue. The alias goes to the engine unless a test
-    // passes a registration that refuses.
-    OrganisationOpening(OpeningProgress& progress, store::Table& filesData, AliasRegistration registerAlias = {});
+// The engine's own registration.
+void registerAliasWithEngine(const std::string& alias, const std::string& folder);
 
-    // "Error creating Alias" is shown and AliasRefused returned when the engine
-    // refuses the alias. An engine error while the catalogue is applied propagates,
-    // after the cursor and the caption are put back.
-    OpeningResult open(const ui::LevelInfo& level, const std::string& name);
-
-private:
-    OpeningProgress& m_progress;
-    store::Table& m_filesData;
-    AliasRegistration m_registerAlias;
+struct OpeningPlace {
+    race::Level level = race::Level::Club;
+    std::string folder;        // `OrganisationFolder`
+    int countryIndex = 1;      // the provinces a new ProvList gets
 };
+
+enum class OpeningResult {
+    Opened,         // the catalogue is applied; FilesData is open in `filesData`
+    AliasRefused,   // every table is closed, nothing of the catalogue has run
+};
+
+// Opens the organisation at `place`. `filesData` is the main window's Table1:
+// closed and unbound first, and left open on FilesData by the catalogue. Only the
+// last level of the folder is made, so a level folder deleted by hand makes the
+// catalogue's first table fail. An engine error while the catalogue is applied
+// propagates, the entries before it staying applied.
+OpeningResult openOrganisation(const OpeningPlace& place, store::Table& filesData,
+                               const AliasRegistration& registerAlias = registerAliasWithEngine);
 
 }

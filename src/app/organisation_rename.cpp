@@ -1,56 +1,26 @@
 #include "organisation_rename.h"
 
-#include "store/errors.h"
+#include "race/settled_races.h"
 #include "store/table.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace app {
 
 namespace {
 
-constexpr const char* settled = "Y";
-
-const ui::LevelInfo& knownLevel(const std::string& code)
+race::Level knownLevel(const std::string& code)
 {
-    const ui::LevelInfo* level = ui::findLevel(code);
+    const auto level = race::findLevel(code);
     if (!level)
         throw std::invalid_argument("Unknown organisation level '" + code + "'");
     return *level;
 }
 
-bool raceFileExists(const std::string& database, const std::string& race)
-{
-    try {
-        return store::Table(database, race).exists();
-    } catch (const store::EngineError&) {
-        return false;   // a name with a slash, say: no file was ever made for it
-    }
-}
-
-}
-
-std::vector<std::string> settledRaceFiles(const std::string& database)
-{
-    store::Table races(database, "RaceMap1");
-    races.open();
-    std::vector<std::string> names;
-    for (races.first(); !races.eof(); races.next()) {
-        if (races.asString("Flown") != settled)
-            continue;
-        const std::string name = races.asString("RaceName");
-        const bool seen =
-            std::any_of(names.begin(), names.end(), [&](const auto& n) { return store::sameName(n, name); });
-        if (!seen && raceFileExists(database, name))
-            names.push_back(name);
-    }
-    return names;
 }
 
 OrganisationRenameCascade::OrganisationRenameCascade(std::string database, const std::string& levelCode)
-    : m_database(std::move(database)), m_level(&knownLevel(levelCode))
+    : m_database(std::move(database)), m_level(knownLevel(levelCode))
 {
 }
 
@@ -62,8 +32,8 @@ bool OrganisationRenameCascade::applies(const std::string& oldName, const std::s
 void OrganisationRenameCascade::run(const std::string& oldName, const std::string& newName) const
 {
     renameMembers(oldName, newName);
-    for (const auto& race : settledRaceFiles(m_database))
-        renameRaceFile(race, oldName, newName);
+    for (const auto& raceFile : race::settledRaceFiles(m_database))
+        renameRaceFile(raceFile, oldName, newName);
 }
 
 void OrganisationRenameCascade::renameMembers(const std::string& oldName, const std::string& newName) const
@@ -80,14 +50,14 @@ void OrganisationRenameCascade::renameMembers(const std::string& oldName, const 
     }
 }
 
-void OrganisationRenameCascade::renameRaceFile(const std::string& race, const std::string& oldName,
+void OrganisationRenameCascade::renameRaceFile(const std::string& raceFile, const std::string& oldName,
                                                const std::string& newName) const
 {
-    store::Table rows(m_database, race);
+    store::Table rows(m_database, raceFile);
     // A race file holds every level's name; only this level's own is this
     // organisation. A club also stands in OrgName.
-    const std::string nameField = ui::levelField(*m_level, "Name");
-    const bool club = m_level->level == ui::Level::Club;
+    const std::string nameField = race::levelField(m_level, "Name");
+    const bool club = m_level == race::Level::Club;
     rows.open();
     for (rows.first(); !rows.eof(); rows.next()) {
         if (rows.asString(nameField) != oldName)

@@ -2,18 +2,11 @@
 // register and into the race files of settled races. Races not yet settled, the
 // registries and every other table keep the old name on purpose.
 #pragma once
-#include "ui/levels.h"
+#include "race/level.h"
 
 #include <string>
-#include <vector>
 
 namespace app {
-
-// The race files a rename reaches: those of the races whose `Flown` is "Y", in the
-// programme's key order, each file once (one race run under two race types has one
-// file). A settled race without its file, gone or under a name no file can carry,
-// is left out.
-std::vector<std::string> settledRaceFiles(const std::string& database);
 
 class OrganisationRenameCascade {
 public:
@@ -32,10 +25,10 @@ public:
 
 private:
     void renameMembers(const std::string& oldName, const std::string& newName) const;
-    void renameRaceFile(const std::string& race, const std::string& oldName, const std::string& newName) const;
+    void renameRaceFile(const std::string& raceFile, const std::string& oldName, const std::string& newName) const;
 
     std::string m_database;
-    const ui::LevelInfo* m_level;
+    race::Level m_level;
 };
 
 }

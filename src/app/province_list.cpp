@@ -1,6 +1,6 @@
 #include "province_list.h"
 
-#include "store/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "store/errors.h"
 
 namespace app {
@@ -27,10 +27,10 @@ bool ProvinceListSwap::run()
 
 void ProvinceListSwap::refill(int countryIndex)
 {
-    const store::CatalogueEntry* entry = store::findCatalogueEntry("ProvList");
+    const catalogue::CatalogueEntry* entry = catalogue::findCatalogueEntry("ProvList");
     if (!entry || !entry->defaults)
         throw store::EngineError("ProvList has no province lists in the catalogue");
-    store::CatalogueContext context;
+    catalogue::CatalogueContext context;
     context.countryIndex = countryIndex;
     // Whole or not at all: a half-written list could begin with neither name and
     // then never be swapped back.

@@ -3,7 +3,7 @@
 #include "THoofWindow.h"
 #include "TSplashForm.h"
 #include "application.h"
-#include "window_registry.h"
+#include "window_makers.h"
 
 #include <memory>
 
@@ -16,15 +16,15 @@ int run(int argc, char** argv)
     auto splash = std::make_unique<TSplashForm>();
     splash->showNow();
 
-    WindowRegistry registry;
-    setWindows(&registry);
-    registry.createAll();
+    ui::WindowRegistry registry(persistentWindows());
+    ui::setWindows(&registry);
+    createProgramWindows(registry);
     splash.reset();
 
     // The main window's showing step runs as it comes up; nothing else shows until the user acts.
     registry.get<THoofWindow>()->show();
     const int exitCode = application.exec();
-    setWindows(nullptr);
+    ui::setWindows(nullptr);
     return exitCode;
 }
 

@@ -1,14 +1,13 @@
 #include "table_repair.h"
 
+#include "catalogue/catalogue_entry.h"
+#include "catalogue/catalogue_files_data.h"
+#include "catalogue/race_file.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
-#include "store/catalogue_entry.h"
-#include "store/catalogue_files_data.h"
 #include "store/engine.h"
 #include "store/errors.h"
-#include "store/race_file.h"
 #include "store/table.h"
-#include "ui/messages.h"
 
 #include <cstdint>
 #include <exception>
@@ -24,8 +23,6 @@ std::string folderOf(const std::string& database)
 {
     return store::engine().hasAlias(database) ? store::engine().aliasFolder(database) : database;
 }
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
 
 bool isLink(const std::string& path)
 {
@@ -48,11 +45,11 @@ void deleteTableFiles(const std::string& folder, const std::string& table)
 
 bool isRegistered(const std::string& database, const std::string& table)
 {
-    store::Table filesData(database, store::kFilesDataTable);
+    store::Table filesData(database, catalogue::kFilesDataTable);
     if (!filesData.exists())
         return false;
     filesData.open();
-    return !store::registeredLayout(filesData, table).empty();
+    return !catalogue::registeredLayout(filesData, table).empty();
 }
 
 bool isRace(const std::string& database, const std::string& table)
@@ -73,8 +70,8 @@ RepairKind kindAfterPass(const std::string& database, const std::string& table)
     if (isRace(database, table))
         return RepairKind::RaceFile;
     if (made) {
-        const store::CatalogueEntry* entry = store::findCatalogueEntry(table);
-        return entry && entry->rule == store::CreateRule::Scratch ? RepairKind::Scratch : RepairKind::Catalogue;
+        const catalogue::CatalogueEntry* entry = catalogue::findCatalogueEntry(table);
+        return entry && entry->rule == catalogue::CreateRule::Scratch ? RepairKind::Scratch : RepairKind::Catalogue;
     }
     return RepairKind::OwnLayout;
 }
@@ -146,7 +143,7 @@ std::int64_t restoreRows(const RepairPlace& place, const std::string& table, Rep
     const store::TableDef layout = savedLayout(saved);
     store::Table target(place.database, table);
     if (kind == RepairKind::RaceFile)
-        target.createTable(store::raceFileDef(table, place.level));
+        target.createTable(catalogue::raceFileDef(table, place.level));
     else if (kind == RepairKind::OwnLayout)
         target.createTable(layout);
     return copyRows(saved, layout, target);
@@ -171,65 +168,57 @@ std::string repairTableName(const std::string& fileName)
     return fileName.size() > 3 ? fileName.substr(0, fileName.size() - 3) : std::string();
 }
 
-bool repairTable(const RepairPlace& place, const std::string& fileName, const std::function<void()>& creationPass)
+RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
+                          const std::function<void()>& creationPass)
 {
-    auto& messages = ui::messages();
+    RepairOutcome outcome;
     const std::string folder = folderOf(place.database);
     const std::string source = platform::joinPath(folder, fileName);
     std::string table = repairTableName(fileName);
     // Only a file of the organisation's own folder: the tables made again below
     // are that folder's.
     if (table.empty() || fileName.find_first_of("/\\") != std::string::npos || !platform::fileExists(source)) {
-        messages.info(QStringLiteral("Cannot open file %1").arg(text(source)));
-        return false;
+        outcome.status = RepairOutcome::Status::CannotOpen;
+        outcome.path = source;
+        return outcome;
     }
-    if (const store::CatalogueEntry* entry = store::findCatalogueEntry(table))
+    if (const catalogue::CatalogueEntry* entry = catalogue::findCatalogueEntry(table))
         table = entry->name();
+    outcome.table = table;
 
     platform::makeFolders(place.stagingFolder);
     const std::string savedPath = platform::joinPath(place.stagingFolder, table + ".db");
+    outcome.path = savedPath;
     // The saved copy is a file of its own: through a link of that name the copy
     // would overwrite a file elsewhere, or be the very file deleted next.
     if (isLink(savedPath) && !store::deleteTableFile(savedPath, false)) {
-        messages.info(QStringLiteral("Cannot create file %1").arg(text(savedPath)));
-        return false;
+        outcome.status = RepairOutcome::Status::CannotCreate;
+        return outcome;
     }
     try {
         store::copyTableFile(source, savedPath);
     } catch (const store::EngineError& error) {
-        messages.info(text(error.what()));
-        return false;
+        outcome.status = RepairOutcome::Status::CopyFailed;
+        outcome.error = error.what();
+        return outcome;
     }
 
-    RepairKind kind = RepairKind::Catalogue;
-    std::int64_t unread = 0;
     try {
         deleteTableFiles(folder, table);
         creationPass();
-        kind = kindAfterPass(place.database, table);
-        unread = restoreRows(place, table, kind);
+        outcome.kind = kindAfterPass(place.database, table);
+        outcome.unreadRows = restoreRows(place, table, outcome.kind);
     } catch (const std::exception& error) {
-        const QString where = QStringLiteral("The table %1 was not restored. Its saved copy is kept as %2")
-                                  .arg(text(table), text(savedPath));
-        const QString back = putBack(place, table, savedPath)
-            ? QStringLiteral(", and the table's file is back as it was before the repair.")
-            : QStringLiteral(".");
-        messages.info(text(error.what()) + QStringLiteral("\n\n") + where + back);
-        return false;
+        outcome.status = RepairOutcome::Status::Failed;
+        outcome.error = error.what();
+        outcome.putBack = putBack(place, table, savedPath);
+        return outcome;
     }
 
-    if (kind == RepairKind::Scratch)
-        messages.info(QStringLiteral("File is a Temporary File. It should have corrected itself now. If not Exit "
-                                     "Program and return and it will be corrected"));
     // The saved copy is the only trace of rows the repair could not read.
-    if (unread > 0)
-        messages.info(QStringLiteral("%1 rows of the saved copy could not be read. It is kept as %2")
-                          .arg(unread)
-                          .arg(text(savedPath)));
-    else
+    if (outcome.unreadRows == 0)
         store::deleteTableFile(savedPath, false);
-    messages.info(QStringLiteral("Corrupt file corrected"));
-    return true;
+    return outcome;
 }
 
 }

@@ -2,8 +2,12 @@
 // can no longer use. The file is saved aside, the table's files deleted, the
 // catalogue's creation pass run, and the saved rows read back as one unit. Until
 // that unit is in, nothing is lost: a repair that fails puts the original file
-// back and keeps the saved copy, and its message says so.
+// back and keeps the saved copy. The repair speaks through its outcome; the
+// window turns it into the messages.
 #pragma once
+#include "race/level.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,7 +15,7 @@ namespace app {
 
 struct RepairPlace {
     std::string database;        // the open organisation: its alias (or folder)
-    std::string level;           // `OrganisationLevel`: the race file's club order
+    race::Level level = race::Level::Club;   // the race file's club order follows it
     std::string stagingFolder;   // where the saved copy goes; made when missing
 };
 
@@ -27,13 +31,30 @@ enum class RepairKind {
     OwnLayout,   // neither: made again with the layout the saved copy carries
 };
 
+struct RepairOutcome {
+    enum class Status {
+        CannotOpen,     // no file of the organisation's folder was picked, or it is gone: `path`
+        CannotCreate,   // the saved copy cannot be written: `path`
+        CopyFailed,     // saving the copy failed; `error` says why; nothing changed
+        Failed,         // an error after the files were deleted: `error`, the copy kept at `path`
+        Corrected,
+    };
+    Status status = Status::Corrected;
+    std::string table;
+    std::string path;            // the file named by the status; the saved copy otherwise
+    std::string error;           // the engine's message (CopyFailed, Failed)
+    bool putBack = false;        // Failed: the original file is back in its place
+    RepairKind kind = RepairKind::Catalogue;
+    std::int64_t unreadRows = 0; // Corrected: rows the saved copy holds but could not give up; it is kept
+
+    bool corrected() const { return status == Status::Corrected; }
+};
+
 // Repairs the table of `fileName`, a file of the organisation's folder. The pass
 // creates what is missing of the catalogue (the hidden register window runs it).
-// Every message goes through ui::messages(): "Cannot open file %s" and "Cannot
-// create file %s" before anything changes, the temporary-file note for a scratch
-// table, the count of rows that could not be read (the saved copy then stays),
-// "Corrupt file corrected" at the end; any later error ends the repair
-// with the engine's message and where the saved copy is. True when corrected.
-bool repairTable(const RepairPlace& place, const std::string& fileName, const std::function<void()>& creationPass);
+// Nothing changes unless the saved copy is written; any later error ends the
+// repair with the original file back where it can be.
+RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
+                          const std::function<void()>& creationPass);
 
 }

@@ -31,7 +31,7 @@ class VasteOpsitWindowTest : public FixedInformationTest {
 protected:
     void SetUp() override
     {
-        open("Club");
+        open(race::Level::Club);
         ui::shared().setOrganisationName("Kestrels");
         m_optionWindow.setObjectName(QStringLiteral("HoofOpsie"));
         m_klubTag = new QLabel(QStringLiteral("untouched"), &m_optionWindow);
@@ -262,10 +262,10 @@ TEST_F(VasteOpsitWindowTest, ChangeClubsIsOfferedAboveClubLevelOnly)
 {
     addRow("FixList", {{"OrgName", "Kestrels"}});
     for (const auto& level : ui::levels) {
-        SCOPED_TRACE(level.code);
-        ui::shared().organisationLevel = level.code;
+        SCOPED_TRACE(level.code());
+        ui::shared().organisationLevel = level.code();
         auto& w = showWindow();
-        EXPECT_EQ(control(w, "BitBtn1")->isHidden(), level.level == ui::Level::Club);
+        EXPECT_EQ(control(w, "BitBtn1")->isHidden(), level.level == race::Level::Club);
         w.reject();
     }
 }
@@ -301,7 +301,7 @@ TEST_F(VasteOpsitWindowTest, EnterHandsTheFocusOnAndARefusedNumberKeepsIt)
 
 class VasteOpsitClubsTest : public FixedInformationTest {
 protected:
-    void SetUp() override { open("Fedd"); }
+    void SetUp() override { open(race::Level::Federation); }
     testsupport::ScriptedMessages messages;
     testsupport::ModalScript modals;
 };

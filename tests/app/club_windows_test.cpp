@@ -157,7 +157,7 @@ TYPED_TEST(ClubWindowTest, ClosingLeavesNoTableOfTheWindowOpen)
     testsupport::click(w, this->okButton());
     // The list can be re-created only when nothing holds it.
     store::Table clubs(this->folder(), "Clubs");
-    EXPECT_NO_THROW(clubs.createTable(store::findCatalogueEntry("Clubs")->def));
+    EXPECT_NO_THROW(clubs.createTable(catalogue::findCatalogueEntry("Clubs")->def));
 }
 
 using MemberClubsWindowTest = ClubWindowTest<TKlubLysWindow>;
@@ -219,7 +219,7 @@ namespace {
 
 class CombineClubsTest : public ClubWindowTest<TFedLysWindow> {
 protected:
-    void SetUp() override { open("Comb"); }
+    void SetUp() override { open(race::Level::Combine); }
 };
 
 }

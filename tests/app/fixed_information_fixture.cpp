@@ -2,15 +2,15 @@
 
 #include "app/organisation_opening.h"
 #include "store/engine.h"
-#include "store/race_file.h"
+#include "catalogue/race_file.h"
 #include "ui/shared_values.h"
 
-void FixedInformationTest::open(const std::string& level, int countryIndex)
+void FixedInformationTest::open(race::Level level, int countryIndex)
 {
     m_level = level;
     apply(level, countryIndex);
     store::engine().addAlias(app::organisationAlias, folder());
-    ui::shared().organisationLevel = level;
+    ui::shared().organisationLevel = race::levelCode(level);
     ui::shared().organisationFolder = folder();
 }
 
@@ -32,7 +32,7 @@ void FixedInformationTest::addRace(const std::string& race, const std::string& f
     addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}, {"Flown", flown}});
     if (!withFile)
         return;
-    store::Table(folder(), race).createTable(store::raceFileDef(race, m_level));
+    store::Table(folder(), race).createTable(catalogue::raceFileDef(race, m_level));
     for (const auto& row : rows)
         addRow(race, row);
 }

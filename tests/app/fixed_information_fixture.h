@@ -2,7 +2,7 @@
 // and writers for what a rename of the organisation reaches: members, races and the
 // rows of their race files.
 #pragma once
-#include "../catalogue/catalogue_folder.h"
+#include "catalogue_folder.h"
 
 #include <string>
 #include <utility>
@@ -17,12 +17,12 @@ protected:
     void TearDown() override;
 
     // Applies the catalogue at the level and makes the folder the open organisation.
-    void open(const std::string& level, int countryIndex = 1);
+    void open(race::Level level, int countryIndex = 1);
 
     void addMember(const std::string& memNo, const std::string& orgName) const;
     // A `RaceMap1` row and, unless `withFile` is false, its race file with these rows.
     void addRace(const std::string& race, const std::string& flown, const std::vector<Row>& rows,
                  bool withFile = true) const;
 
-    std::string m_level;
+    race::Level m_level = race::Level::Club;
 };

@@ -19,7 +19,7 @@ void MainWindowTest::TearDown()
 {
     m_window.reset();
     m_registry.reset();
-    app::setWindows(nullptr);
+    ui::setWindows(nullptr);
     m_main = nullptr;
     store::engine().closeAll();
     ui::shared() = ui::SharedValues{};
@@ -38,9 +38,9 @@ THoofWindow& MainWindowTest::start(app::EntryMover* mover)
 
 THoofWindow& MainWindowTest::startProgram()
 {
-    m_registry = std::make_unique<app::WindowRegistry>();
-    app::setWindows(m_registry.get());
-    m_registry->createAll();
+    m_registry = std::make_unique<ui::WindowRegistry>(app::persistentWindows());
+    ui::setWindows(m_registry.get());
+    app::createProgramWindows(*m_registry);
     m_main = m_registry->get<THoofWindow>();
     m_main->show();
     return *m_main;
@@ -51,7 +51,7 @@ void MainWindowTest::stop()
     m_main->close();
     m_window.reset();
     m_registry.reset();
-    app::setWindows(nullptr);
+    ui::setWindows(nullptr);
     m_main = nullptr;
 }
 

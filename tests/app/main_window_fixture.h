@@ -3,7 +3,7 @@
 // persistent window as the program starts them.
 #pragma once
 #include "app/THoofWindow.h"
-#include "app/window_registry.h"
+#include "app/window_makers.h"
 #include "scripted_messages.h"
 #include "temp_folder.h"
 #include "window_test.h"
@@ -51,7 +51,7 @@ protected:
 
 private:
     std::unique_ptr<THoofWindow> m_window;
-    std::unique_ptr<app::WindowRegistry> m_registry;
+    std::unique_ptr<ui::WindowRegistry> m_registry;
     THoofWindow* m_main = nullptr;
     QString m_oldCurrent;
 };

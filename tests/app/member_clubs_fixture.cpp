@@ -2,15 +2,15 @@
 
 #include "app/organisation_opening.h"
 #include "store/engine.h"
-#include "store/race_file.h"
+#include "catalogue/race_file.h"
 #include "ui/shared_values.h"
 
-void MemberClubsTest::open(const std::string& level)
+void MemberClubsTest::open(race::Level level)
 {
     m_level = level;
     apply(level);
     store::engine().addAlias(app::organisationAlias, folder());
-    ui::shared().organisationLevel = level;
+    ui::shared().organisationLevel = race::levelCode(level);
     ui::shared().organisationFolder = folder();
 }
 
@@ -45,7 +45,7 @@ void MemberClubsTest::addRace(const std::string& race, const std::string& flown,
 {
     addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}, {"Flown", flown}});
     if (withFile)
-        store::Table(folder(), race).createTable(store::raceFileDef(race, m_level));
+        store::Table(folder(), race).createTable(catalogue::raceFileDef(race, m_level));
 }
 
 void MemberClubsTest::addDistance(const std::string& memNo, const std::string& club) const

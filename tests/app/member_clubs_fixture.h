@@ -2,7 +2,7 @@
 // and writers for the rows a club rename reaches: clubs, members, races with their
 // race files, distances and points.
 #pragma once
-#include "../catalogue/catalogue_folder.h"
+#include "catalogue_folder.h"
 
 #include <string>
 #include <utility>
@@ -10,11 +10,11 @@
 
 class MemberClubsTest : public CatalogueFolder {
 protected:
-    void SetUp() override { open("Fedd"); }
+    void SetUp() override { open(race::Level::Federation); }
     void TearDown() override;
 
     // Applies the catalogue at the level and makes the folder the open organisation.
-    void open(const std::string& level);
+    void open(race::Level level);
 
     void addClub(const std::string& name, const std::string& changed = "") const;
     // Sets `ChangedName` of the club on the list.
@@ -30,5 +30,5 @@ protected:
     // lists before and after mean nothing was renamed anywhere.
     std::vector<std::string> everything(const std::vector<std::string>& raceFiles) const;
 
-    std::string m_level;
+    race::Level m_level = race::Level::Club;
 };

@@ -1,19 +1,10 @@
 #include "opened_organisation.h"
 
+#include "app/level_registry.h"
 #include "app/organisation_opening.h"
 #include "platform/folders.h"
 #include "store/engine.h"
 #include "ui/shared_values.h"
-
-namespace {
-
-class NoProgress final : public app::OpeningProgress {
-public:
-    void showProgress(const QString&) override {}
-    void hideProgress() override {}
-};
-
-}
 
 void OpenedOrganisation::SetUp()
 {
@@ -28,13 +19,15 @@ void OpenedOrganisation::TearDown()
     ui::shared() = ui::SharedValues{};
 }
 
-void OpenedOrganisation::open(ui::Level level)
+void OpenedOrganisation::open(race::Level level)
 {
-    const auto& info = ui::levelInfo(level);
-    platform::makeFolders((m_base / info.folder).string());
-    NoProgress progress;
-    app::OrganisationOpening opening(progress, m_filesData);
-    ASSERT_EQ(opening.open(info, m_name), app::OpeningResult::Opened);
+    platform::makeFolders((m_base / race::names(level).folder).string());
+    auto& shared = ui::shared();
+    shared.setOrganisationName(m_name);
+    shared.organisationLevel = race::levelCode(level);
+    shared.organisationFolder = app::organisationFolder(shared.baseFolder, level, m_name);
+    ASSERT_EQ(app::openOrganisation({level, shared.organisationFolder, shared.countryIndex}, m_filesData),
+              app::OpeningResult::Opened);
 }
 
 std::string OpenedOrganisation::folder() const { return ui::shared().organisationFolder; }

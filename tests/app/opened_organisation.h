@@ -6,7 +6,7 @@
 #include "temp_folder.h"
 
 #include "store/table.h"
-#include "ui/levels.h"
+#include "race/level.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,7 +19,7 @@ protected:
     void TearDown() override;
 
     // Opens (again) the organisation "Kestrels" of the level, as a pick does.
-    void open(ui::Level level = ui::Level::Club);
+    void open(race::Level level = race::Level::Club);
     std::string folder() const;
     std::string base() const { return m_base.str(); }
 

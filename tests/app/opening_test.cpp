@@ -83,13 +83,17 @@ TEST_F(MainWindowTest, EngineErrorEndsTheOpeningWithItsMessageAndPutsTheCursorBa
 
 namespace {
 
-// Records the progress caption and what the cursor was at each step.
-class RecordedProgress final : public app::OpeningProgress {
+// Records the progress caption coming up and going, and whether the hourglass
+// was still up as it went.
+class CaptionWatch final : public QObject {
 public:
-    void showProgress(const QString& caption) override { steps.push_back("show " + caption.toStdString()); }
-    void hideProgress() override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        steps.push_back(QGuiApplication::overrideCursor() ? "hide under hourglass" : "hide");
+        if (event->type() == QEvent::Show)
+            steps.push_back("show " + static_cast<QLabel*>(watched)->text().toStdString());
+        if (event->type() == QEvent::Hide)
+            steps.push_back(QGuiApplication::overrideCursor() ? "hide under hourglass" : "hide");
+        return false;
     }
     std::vector<std::string> steps;
 };
@@ -101,18 +105,20 @@ TEST_F(MainWindowTest, OpeningStepsRunInOrderWhicheverWayItEnds)
     start();
     add("ClubLable", "Kestrels");
     fs::remove_all(base() / "PavClub");
-    RecordedProgress progress;
-    store::Table filesData;
-    app::OrganisationOpening opening(progress, filesData);
-    EXPECT_THROW(opening.open(ui::levelInfo(ui::Level::Club), "Kestrels"), store::EngineError);
+    CaptionWatch watch;
+    control(window(), "Label4")->installEventFilter(&watch);
+    pick("ClubCombo", "Kestrels");
     const std::vector<std::string> expected{"show Opening Files for selected Organisation", "hide"};
-    EXPECT_EQ(progress.steps, expected);
+    EXPECT_EQ(watch.steps, expected);
+    EXPECT_EQ(messages.shown().size(), 1u);   // the engine's message
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-    progress.steps.clear();
+    watch.steps.clear();
     fs::create_directories(base() / "PavClub");
-    EXPECT_EQ(opening.open(ui::levelInfo(ui::Level::Club), "Kestrels"), app::OpeningResult::Opened);
-    EXPECT_EQ(progress.steps, expected);
+    pick("ClubCombo", "Kestrels");
+    EXPECT_EQ(watch.steps, expected);
+    EXPECT_TRUE(fs::exists(base() / "PavClub" / "Kestrels" / "FilesData.db"));
+    control(window(), "Label4")->removeEventFilter(&watch);
 }
 
 namespace {
@@ -157,12 +163,11 @@ TEST_F(MainWindowTest, RefusedAliasEndsTheOpeningWithEverythingPutBack)
     add("FedLable", "Highveld");
     store::Table heldByAWindow(m_base.str(), "Unions");
     heldByAWindow.open();
-    RecordedProgress progress;
-    store::Table filesData;
-    app::OrganisationOpening opening(progress, filesData, [](const std::string&, const std::string&) {
-        throw store::EngineError("refused");
-    });
-    EXPECT_EQ(opening.open(ui::levelInfo(ui::Level::Federation), "Highveld"), app::OpeningResult::AliasRefused);
+    window().setAliasRegistration([](const std::string&, const std::string&) { throw store::EngineError("refused"); });
+    CaptionWatch watch;
+    control(window(), "Label4")->installEventFilter(&watch);
+    pick("FedCombo", "Highveld");
+    control(window(), "Label4")->removeEventFilter(&watch);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Error creating Alias"});
     // The values already name the picked organisation and every table is closed,
     // but nothing of the catalogue has run.
@@ -172,7 +177,6 @@ TEST_F(MainWindowTest, RefusedAliasEndsTheOpeningWithEverythingPutBack)
     EXPECT_FALSE(heldByAWindow.isOpen());
     EXPECT_FALSE(store::engine().hasAlias("Pavset1"));
     EXPECT_FALSE(fs::exists(base() / "PavFed" / "Highveld" / "FilesData.db"));
-    EXPECT_EQ(progress.steps,
-              (std::vector<std::string>{"show Opening Files for selected Organisation", "hide"}));
+    EXPECT_EQ(watch.steps, (std::vector<std::string>{"show Opening Files for selected Organisation", "hide"}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

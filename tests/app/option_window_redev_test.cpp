@@ -1,5 +1,5 @@
 #include "app/option_window_redev.h"
-#include "store/catalogue.h"
+#include "catalogue/catalogue.h"
 #include "store/engine.h"
 #include "store/table.h"
 #include "temp_folder.h"
@@ -11,7 +11,7 @@
 TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
 {
     testsupport::TempFolder folder;
-    store::createCatalogueTables(folder.str(), {"Club", 1, 2026});
+    catalogue::createCatalogueTables(folder.str(), {race::Level::Club, 1, 2026});
     struct Case {
         const char* what;
         const char* level;

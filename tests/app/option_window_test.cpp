@@ -63,7 +63,7 @@ TEST_F(OptionWindowTest, FirstOpeningAsksByLevelInOrderAndTheSecondAsksNothing)
         EXPECT_EQ(control<QLabel>(option(), "KlubTag")->text(), QString::fromStdString(name + " RPC"));
         EXPECT_EQ(control<QLabel>(option(), "HoofLable")->text(), c.title);
         EXPECT_EQ(control<QLabel>(option(), "Label4")->text(),
-                  QString::fromStdString(ui::shared().baseFolder + "/" + ui::shared().level()->folder + "/" + name));
+                  QString::fromStdString(ui::shared().baseFolder + "/" + race::names(ui::shared().level()->level).folder + "/" + name));
         EXPECT_EQ(control(option(), "Label10")->isVisible(), c.preRace);
 
         exitOption();

@@ -20,12 +20,12 @@ FixedInformationTest::Row raceRow(const std::string& memNo, const std::string& n
 }
 
 struct LevelCase {
-    const char* level;
+    race::Level level;
     const char* renamed;    // the level's own name field in a race file
     bool orgNameToo;        // a club also stands in OrgName
 };
 
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.level; }
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << race::levelCode(c.level); }
 
 class OrganisationRenameTest : public FixedInformationTest, public ::testing::WithParamInterface<LevelCase> {
 protected:
@@ -33,7 +33,7 @@ protected:
 
     void run() const
     {
-        app::OrganisationRenameCascade(app::organisationAlias, m_level).run("Kestrels", "Falcons");
+        app::OrganisationRenameCascade(app::organisationAlias, race::levelCode(m_level)).run("Kestrels", "Falcons");
     }
 };
 
@@ -83,6 +83,8 @@ TEST_P(OrganisationRenameTest, ASettledRaceWithoutItsFileIsPassedOver)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, OrganisationRenameTest,
-                         ::testing::Values(LevelCase{"Club", "ClubName", true}, LevelCase{"Divv", "DivName", false},
-                                           LevelCase{"Fedd", "FedName", false}, LevelCase{"Comb", "CombName", false}),
-                         [](const auto& info) { return std::string(info.param.level); });
+                         ::testing::Values(LevelCase{race::Level::Club, "ClubName", true},
+                                           LevelCase{race::Level::Division, "DivName", false},
+                                           LevelCase{race::Level::Federation, "FedName", false},
+                                           LevelCase{race::Level::Combine, "CombName", false}),
+                         [](const auto& info) { return std::string(race::levelCode(info.param.level)); });

@@ -35,7 +35,7 @@ TEST_F(ProvinceListTest, EachPressSwitchesToTheOtherCountry)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         deleteTableFiles("ProvList");
-        apply("Club", c.countryIndex);
+        apply(race::Level::Club, c.countryIndex);
         EXPECT_TRUE(swap());
         EXPECT_EQ(provinces(), c.first);
         EXPECT_TRUE(swap());

@@ -6,9 +6,9 @@
 #include "app/organisation_opening.h"
 #include "app/season_clearing.h"
 #include "platform/folders.h"
-#include "store/catalogue_entry.h"
+#include "catalogue/catalogue_entry.h"
 #include "store/engine.h"
-#include "store/race_file.h"
+#include "catalogue/race_file.h"
 #include "ui/shared_values.h"
 
 #include <algorithm>
@@ -137,7 +137,7 @@ TEST_F(NewSeason, KeepsTheRegistersAndTheNextOpeningMakesTheRestEmpty)
     addRow("FixList", {{"OrgName", "Kestrels RPC"}});
     {
         store::Table race(app::organisationAlias, "Cape Town");
-        race.createTable(store::raceFileDef("Cape Town", "Club"));
+        race.createTable(catalogue::raceFileDef("Cape Town", race::Level::Club));
     }
     addRow("Cape Town", {{"MemNo", "17"}, {"RingNo", "1234"}});
     // A window's table still open on a file that goes.
@@ -175,7 +175,7 @@ TEST_F(NewSeason, KeepsTheRegistersAndTheNextOpeningMakesTheRestEmpty)
 
 TEST_F(NewSeason, ClearingAllFilesLeavesAFolderTheNextOpeningFillsAsANewOne)
 {
-    open(ui::Level::Combine);
+    open(race::Level::Combine);
     addRow("FixList", {{"OrgName", "Western Combine"}});
     addRow("MembersList1", {{"MemNo", "17"}, {"MemberName", "Adams"}});
 
@@ -187,10 +187,10 @@ TEST_F(NewSeason, ClearingAllFilesLeavesAFolderTheNextOpeningFillsAsANewOne)
     EXPECT_TRUE(files().empty());
     EXPECT_TRUE(fs::is_directory(folder()));
 
-    open(ui::Level::Combine);
-    const auto& catalogue = store::tableCatalogue();
+    open(race::Level::Combine);
+    const auto& catalogue = catalogue::tableCatalogue();
     const auto atCombine = std::count_if(catalogue.begin(), catalogue.end(),
-                                         [](const store::CatalogueEntry& e) { return e.appliesAt("Comb"); });
+                                         [](const catalogue::CatalogueEntry& e) { return e.appliesAt(race::Level::Combine); });
     EXPECT_EQ(static_cast<long>(tableFiles().size()), atCombine);
     // No FixList row: the main option window takes this for a first opening.
     EXPECT_TRUE(rows("FixList").empty());

@@ -5,11 +5,11 @@
 #include "app/organisation_opening.h"
 #include "app/table_repair.h"
 #include "platform/paths.h"
-#include "store/catalogue.h"
-#include "store/catalogue_entry.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_entry.h"
 #include "store/engine.h"
 #include "store/errors.h"
-#include "store/race_file.h"
+#include "catalogue/race_file.h"
 #include "ui/file_lists.h"
 #include "ui/shared_values.h"
 
@@ -103,13 +103,18 @@ class TableRepair : public OpenedOrganisation {
 protected:
     std::string staging() const { return platform::fixedPath("c:\\APavorin", base()); }
 
+    // The repair, and its outcome told as the window tells it.
     bool repair(const std::string& fileName)
     {
         const auto& shared = ui::shared();
-        const app::RepairPlace place{app::organisationAlias, shared.organisationLevel, staging()};
-        const store::CatalogueContext context{shared.organisationLevel, shared.countryIndex, 0};
-        return app::repairTable(place, fileName,
-                                [&] { store::createCatalogueTables(app::organisationAlias, context); });
+        const race::Level level = shared.level()->level;
+        const app::RepairPlace place{app::organisationAlias, level, staging()};
+        const catalogue::CatalogueContext context{level, shared.countryIndex, 0};
+        const app::RepairOutcome outcome = app::repairTable(
+            place, fileName, [&] { catalogue::createCatalogueTables(app::organisationAlias, context); });
+        for (const QString& text : TCorruptWindow::outcomeMessages(outcome))
+            messages.info(text);
+        return outcome.corrected();
     }
 
     // Fills every field of the table's catalogue layout in `count` rows.
@@ -149,7 +154,7 @@ TEST_F(TableRepair, ARegisteredTableComesBackWithEveryRowAndField)
 
         EXPECT_TRUE(repair(std::string(table) + ".db"));
         EXPECT_EQ(rows(table), before);
-        EXPECT_TRUE(sameIndexes(indexesOf(table), store::findCatalogueEntry(table)->def.indexes));
+        EXPECT_TRUE(sameIndexes(indexesOf(table), catalogue::findCatalogueEntry(table)->def.indexes));
         EXPECT_EQ(messages.texts(), Names{corrected});
         EXPECT_FALSE(fs::exists(savedCopy(table)));
         EXPECT_TRUE(fs::is_directory(staging()));
@@ -167,11 +172,11 @@ TEST_F(TableRepair, ARegisteredTableWithoutRowsComesBackEmpty)
 
 TEST_F(TableRepair, ARaceFileComesBackByTheRaceFileLayout)
 {
-    open(ui::Level::Combine);
+    open(race::Level::Combine);
     addRow("RaceMap1", {{"RaceName", "Cape Town"}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
     {
         store::Table race(app::organisationAlias, "Cape Town");
-        race.createTable(store::raceFileDef("Cape Town", "Comb"));
+        race.createTable(catalogue::raceFileDef("Cape Town", race::Level::Combine));
     }
     fill("Cape Town", 30);
     const Rows before = rows("Cape Town");
@@ -180,7 +185,7 @@ TEST_F(TableRepair, ARaceFileComesBackByTheRaceFileLayout)
 
     EXPECT_TRUE(repair("Cape Town.db"));
     EXPECT_EQ(rows("Cape Town"), before);
-    EXPECT_TRUE(sameIndexes(indexesOf("Cape Town"), store::raceFileDef("Cape Town", "Comb").indexes));
+    EXPECT_TRUE(sameIndexes(indexesOf("Cape Town"), catalogue::raceFileDef("Cape Town", race::Level::Combine).indexes));
     EXPECT_EQ(messages.texts(), Names{corrected});
 }
 
@@ -249,7 +254,7 @@ TEST_F(TableRepair, AnEarlierSavedCopyOfThatNameIsReplacedWithWhatLiesBesideIt)
     std::string stale, staleWal;
     {
         store::Table t(staging(), "DistPoint");
-        t.createTable(store::findCatalogueEntry("DistPoint")->def);
+        t.createTable(catalogue::findCatalogueEntry("DistPoint")->def);
         t.open();
         for (const char* race : {"Old One", "Old Two", "Old Three"}) {
             t.append();

@@ -1,6 +1,6 @@
 #include "app/THoofWindow.h"
 #include "app/TSplashForm.h"
-#include "app/window_registry.h"
+#include "app/window_makers.h"
 #include "scripted_messages.h"
 #include "store/engine.h"
 #include "temp_folder.h"
@@ -14,7 +14,7 @@
 
 TEST(WindowRegistry, MainWindowFirstOfSixtyFiveEachOnce)
 {
-    const auto& order = app::persistentWindows();
+    const auto order = app::persistentWindows();
     ASSERT_EQ(order.size(), 65u);
     EXPECT_STREQ(order.front().className, "THoofWindow");
     EXPECT_STREQ(order.back().className, "TPreRace");
@@ -31,7 +31,7 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
     const QString old = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(base.str()));
     {
-        app::WindowRegistry registry;
+        ui::WindowRegistry registry(app::persistentWindows());
         registry.createAll();
         registry.createAll();
         QStringList made;

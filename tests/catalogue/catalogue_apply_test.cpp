@@ -5,25 +5,25 @@
 
 #include <set>
 
-using store::CatalogueEntry;
-using store::tableCatalogue;
+using catalogue::CatalogueEntry;
+using catalogue::tableCatalogue;
 
 TEST_F(CatalogueFolder, FirstOpeningPerLevel)
 {
-    struct Case { const char* level; int tables; std::size_t registered; std::int64_t rows; };
+    struct Case { race::Level level; int tables; std::size_t registered; std::int64_t rows; };
     const Case cases[] = {
-        {"Club", 163, 84, 952},
-        {"Divv", 159, 81, 926},
-        {"Fedd", 155, 78, 898},
-        {"Comb", 151, 75, 872},
+        {race::Level::Club, 163, 84, 952},
+        {race::Level::Division, 159, 81, 926},
+        {race::Level::Federation, 155, 78, 898},
+        {race::Level::Combine, 151, 75, 872},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(race::levelCode(c.level));
         testsupport::TempFolder levelFolder;
-        store::CatalogueContext context;
+        catalogue::CatalogueContext context;
         context.level = c.level;
         store::Table filesData;
-        store::applyTableCatalogue(levelFolder.str(), context, filesData);
+        catalogue::applyTableCatalogue(levelFolder.str(), context, filesData);
 
         int present = 0;
         for (const auto& e : tableCatalogue()) {
@@ -43,13 +43,13 @@ TEST_F(CatalogueFolder, FirstOpeningPerLevel)
 
 TEST_F(CatalogueFolder, PoolRegistrationsWrittenWhereTheTablesAreNot)
 {
-    apply("Comb");
+    apply(race::Level::Combine);
     for (const char* table : {"ClubNormalPools1", "DivNormalPools", "FedNormalPools"}) {
         SCOPED_TRACE(table);
         EXPECT_FALSE(tableExists(table));
-        EXPECT_EQ(store::registeredLayout(m_filesData, table).size(), 14u);
+        EXPECT_EQ(catalogue::registeredLayout(m_filesData, table).size(), 14u);
     }
-    EXPECT_TRUE(store::registeredLayout(m_filesData, "ClubNormalSet").empty());
+    EXPECT_TRUE(catalogue::registeredLayout(m_filesData, "ClubNormalSet").empty());
 }
 
 TEST_F(CatalogueFolder, SecondOpeningWritesNoRegistrationAndKeepsRows)
@@ -68,7 +68,7 @@ TEST_F(CatalogueFolder, ScratchTablesAreEmptyAfterEveryOpening)
 {
     apply();
     for (const auto& e : tableCatalogue()) {
-        if (e.rule == store::CreateRule::Scratch)
+        if (e.rule == catalogue::CreateRule::Scratch)
             addRow(e.name(), {});
     }
     // A window widens this one between openings; the opening puts the layout back.
@@ -77,10 +77,10 @@ TEST_F(CatalogueFolder, ScratchTablesAreEmptyAfterEveryOpening)
                                                {"Kimberley", store::FieldType::String, 12}}, {}});
     apply();
     for (const auto& e : tableCatalogue()) {
-        if (e.rule != store::CreateRule::Scratch)
+        if (e.rule != catalogue::CreateRule::Scratch)
             continue;
         SCOPED_TRACE(e.name());
-        const std::int64_t defaults = e.defaults ? static_cast<std::int64_t>(e.defaults({"Club", 1, 2026}).size()) : 0;
+        const std::int64_t defaults = e.defaults ? static_cast<std::int64_t>(e.defaults({race::Level::Club, 1, 2026}).size()) : 0;
         EXPECT_EQ(rowCount(e.name()), defaults);
     }
     distanceTemp.open();
@@ -97,7 +97,7 @@ TEST_F(CatalogueFolder, DeletedTablesComeBack)
     EXPECT_EQ(column("NomType", "NomsType").size(), 6u);
     EXPECT_TRUE(tableExists("DistPoint"));
     EXPECT_EQ(rowCount("DistPoint"), 0);
-    EXPECT_EQ(store::registeredLayout(m_filesData, "DistPoint").size(), 9u);
+    EXPECT_EQ(catalogue::registeredLayout(m_filesData, "DistPoint").size(), 9u);
     EXPECT_EQ(filesDataRows(), 952);   // not registered a second time
 }
 
@@ -125,15 +125,7 @@ TEST_F(CatalogueFolder, ExistingTableOfAnotherLayoutIsLeftAlone)
         EXPECT_TRUE(t.isEmpty());   // no default rows for a table that was there
     }
     // The register holds the entry's layout, not the one on disk.
-    EXPECT_EQ(store::registeredLayout(m_filesData, "DistPoint").size(), 9u);
-}
-
-TEST_F(CatalogueFolder, UnknownLevelTouchesNothing)
-{
-    store::CatalogueContext context;
-    context.level = "club";
-    EXPECT_THROW(store::applyTableCatalogue(folder(), context, m_filesData), store::EngineError);
-    EXPECT_EQ(tableFileCount(), 0);
+    EXPECT_EQ(catalogue::registeredLayout(m_filesData, "DistPoint").size(), 9u);
 }
 
 TEST_F(CatalogueFolder, RegistrationIsOneUnit)
@@ -141,15 +133,15 @@ TEST_F(CatalogueFolder, RegistrationIsOneUnit)
     apply();
     const std::int64_t before = filesDataRows();
     // The third row repeats the first one's key, so the write fails part way.
-    EXPECT_THROW(store::registerTableLayout(m_filesData, "Half", {{"A", "String"}, {"B", "String"}, {"A", "Integer"}}, 3),
+    EXPECT_THROW(catalogue::registerTableLayout(m_filesData, "Half", {{"A", "String"}, {"B", "String"}, {"A", "Integer"}}, 3),
                  store::KeyViolation);
     EXPECT_EQ(filesDataRows(), before);
-    EXPECT_TRUE(store::registeredLayout(m_filesData, "Half").empty());
+    EXPECT_TRUE(catalogue::registeredLayout(m_filesData, "Half").empty());
     // Once written, a registration is kept whatever is offered later.
-    store::registerTableLayout(m_filesData, "Whole", {{"A", "String"}}, 1);
-    store::registerTableLayout(m_filesData, "Whole", {{"A", "Integer"}, {"B", "Date"}}, 2);
-    EXPECT_EQ(store::registeredLayout(m_filesData, "Whole"),
-              (std::vector<store::RegisteredField>{{"A", "String"}}));
+    catalogue::registerTableLayout(m_filesData, "Whole", {{"A", "String"}}, 1);
+    catalogue::registerTableLayout(m_filesData, "Whole", {{"A", "Integer"}, {"B", "Date"}}, 2);
+    EXPECT_EQ(catalogue::registeredLayout(m_filesData, "Whole"),
+              (std::vector<catalogue::RegisteredField>{{"A", "String"}}));
 }
 
 TEST_F(CatalogueFolder, LayoutLookUp)
@@ -163,7 +155,7 @@ TEST_F(CatalogueFolder, LayoutLookUp)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
-        const auto layout = store::registeredLayout(m_filesData, c.table);
+        const auto layout = catalogue::registeredLayout(m_filesData, c.table);
         ASSERT_EQ(layout.size(), c.count);
         if (c.count) {
             EXPECT_EQ(layout.front().name, c.first);
@@ -171,8 +163,8 @@ TEST_F(CatalogueFolder, LayoutLookUp)
         }
     }
     // A count larger than the rows stops where the next table's rows begin.
-    store::registerTableLayout(m_filesData, "AAShort", {{"X", "String"}, {"Y", "Integer"}}, 5);
-    EXPECT_EQ(store::registeredLayout(m_filesData, "AAShort").size(), 2u);
+    catalogue::registerTableLayout(m_filesData, "AAShort", {{"X", "String"}, {"Y", "Integer"}}, 5);
+    EXPECT_EQ(catalogue::registeredLayout(m_filesData, "AAShort").size(), 2u);
 }
 
 TEST_F(CatalogueFolder, CreationPassAloneRegistersAndTakesOverNothing)
@@ -181,9 +173,9 @@ TEST_F(CatalogueFolder, CreationPassAloneRegistersAndTakesOverNothing)
     older.createTable({"", {{"RaceName", store::FieldType::String, 23}}, {}});
     addRow("RaceMap", {{"RaceName", "Kimberley"}});
 
-    store::CatalogueContext context;
-    context.level = "Fedd";
-    store::createCatalogueTables(folder(), context);
+    catalogue::CatalogueContext context;
+    context.level = race::Level::Federation;
+    catalogue::createCatalogueTables(folder(), context);
     EXPECT_EQ(tableFileCount(), 155 + 1);   // and the older RaceMap
     EXPECT_EQ(rowCount("FilesData"), 0);
     EXPECT_EQ(rowCount("RaceMap1"), 0);

@@ -1,13 +1,13 @@
 // The catalogue as data: its counts per rule and per level, checked without a
 // folder, so a slip in the transcription shows up before any table is made.
-#include "store/catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-using store::CatalogueEntry;
-using store::tableCatalogue;
+using catalogue::CatalogueEntry;
+using catalogue::tableCatalogue;
 
 namespace {
 
@@ -24,11 +24,11 @@ int countIf(bool (*pred)(const CatalogueEntry&))
 TEST(CatalogueData, CountsPerRule)
 {
     EXPECT_EQ(tableCatalogue().size(), 163u);
-    EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.rule == store::CreateRule::Scratch; }), 41);
+    EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.rule == catalogue::CreateRule::Scratch; }), 41);
     EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.isRegistered(); }), 84);
-    EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.levels != store::levels::All; }), 12);
+    EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.levels != catalogue::levels::All; }), 12);
     EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.defaults != nullptr; }), 9);
-    EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.takeOver != store::TakeOver::None; }), 2);
+    EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.takeOver != catalogue::TakeOver::None; }), 2);
     EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.registeredAtEveryLevel; }), 3);
 }
 
@@ -50,15 +50,15 @@ TEST(CatalogueData, OrderStartsWithTheRegisterAndEndsWithTheBreakPoint)
 // tests check the same numbers on disk.
 TEST(CatalogueData, RegistrationPerLevel)
 {
-    struct Case { const char* level; int tables; int registered; int rows; };
+    struct Case { race::Level level; int tables; int registered; int rows; };
     const Case cases[] = {
-        {"Club", 163, 84, 952},
-        {"Divv", 159, 81, 926},
-        {"Fedd", 155, 78, 898},
-        {"Comb", 151, 75, 872},
+        {race::Level::Club, 163, 84, 952},
+        {race::Level::Division, 159, 81, 926},
+        {race::Level::Federation, 155, 78, 898},
+        {race::Level::Combine, 151, 75, 872},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(race::levelCode(c.level));
         int tables = 0, registered = 0, rows = 0;
         for (const auto& e : tableCatalogue()) {
             const bool applies = e.appliesAt(c.level);
@@ -95,7 +95,7 @@ TEST(CatalogueData, OwnRegistrations)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.field);
-        const CatalogueEntry* e = store::findCatalogueEntry(c.table);
+        const CatalogueEntry* e = catalogue::findCatalogueEntry(c.table);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->registration.size(), c.count);
         bool found = false;
@@ -107,11 +107,11 @@ TEST(CatalogueData, OwnRegistrations)
         }
         EXPECT_TRUE(found);
     }
-    const CatalogueEntry* birds = store::findCatalogueEntry("birdregister");   // any case
+    const CatalogueEntry* birds = catalogue::findCatalogueEntry("birdregister");   // any case
     ASSERT_NE(birds, nullptr);
     for (const auto& r : birds->registration)
         EXPECT_NE(r.name, "BirdName");
-    EXPECT_EQ(store::findCatalogueEntry("RaceMap"), nullptr);
+    EXPECT_EQ(catalogue::findCatalogueEntry("RaceMap"), nullptr);
 }
 
 TEST(CatalogueData, PoolTablesFollowTheLevel)
@@ -123,12 +123,12 @@ TEST(CatalogueData, PoolTablesFollowTheLevel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
-        const CatalogueEntry* e = store::findCatalogueEntry(c.table);
+        const CatalogueEntry* e = catalogue::findCatalogueEntry(c.table);
         ASSERT_NE(e, nullptr);
         const std::string held = c.levelsHeld;
-        EXPECT_EQ(e->appliesAt("Club"), held.find('C') != std::string::npos);
-        EXPECT_EQ(e->appliesAt("Divv"), held.find('D') != std::string::npos);
-        EXPECT_EQ(e->appliesAt("Fedd"), held.find('F') != std::string::npos);
-        EXPECT_EQ(e->appliesAt("Comb"), held.find('M') != std::string::npos);
+        EXPECT_EQ(e->appliesAt(race::Level::Club), held.find('C') != std::string::npos);
+        EXPECT_EQ(e->appliesAt(race::Level::Division), held.find('D') != std::string::npos);
+        EXPECT_EQ(e->appliesAt(race::Level::Federation), held.find('F') != std::string::npos);
+        EXPECT_EQ(e->appliesAt(race::Level::Combine), held.find('M') != std::string::npos);
     }
 }

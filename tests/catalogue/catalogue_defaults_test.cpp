@@ -53,9 +53,9 @@ TEST_F(CatalogueFolder, LookupListsInTheirOrder)
 
 TEST_F(CatalogueFolder, ProvincesFollowTheCountryOnlyAtCreation)
 {
-    apply("Club", 0);
+    apply(race::Level::Club, 0);
     EXPECT_EQ(column("ProvList", "Province"), sorted(kCanada));
-    apply("Club", 1);
+    apply(race::Level::Club, 1);
     EXPECT_EQ(column("ProvList", "Province"), sorted(kCanada));
 }
 
@@ -111,7 +111,7 @@ TEST_F(CatalogueFolder, BirdGroupsMoveOnWithTheYear)
     struct Case { int given; int year; };
     for (const Case c : {Case{2026, 2026}, Case{2027, 2027}, Case{0, thisYear}}) {
         SCOPED_TRACE(c.year);
-        apply("Club", 1, c.given);
+        apply(race::Level::Club, 1, c.given);
         EXPECT_EQ(rowCount("BirdGroup"), 6);
         store::Table groups(folder(), "BirdGroup");
         groups.open();

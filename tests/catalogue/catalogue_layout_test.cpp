@@ -134,20 +134,23 @@ TEST_F(CatalogueFolder, IndexesOfASampleOfEveryFamily)
 // The result orders of OldBirdResult start with the level's own name field.
 TEST(CatalogueLevelIndexes, IndexesFollowTheLevel)
 {
-    struct Case { const char* level; const char* byDate; const char* byRace; };
+    struct Case { race::Level level; const char* byDate; const char* byRace; };
     const Case cases[] = {
-        {"Club", "ClubName;RaceDate;RaceName;Velocity;BandNo", "ClubName;RaceName;Velocity;BandNo"},
-        {"Divv", "DivName;RaceDate;RaceName;Velocity;BandNo;ClubName", "DivName;RaceName;Velocity;BandNo;ClubName"},
-        {"Fedd", "FedName;RaceDate;RaceName;Velocity;BandNo;ClubName", "FedName;RaceName;Velocity;BandNo;ClubName"},
-        {"Comb", "CombName;RaceDate;RaceName;Velocity;BandNo;ClubName", "CombName;RaceName;Velocity;BandNo;ClubName"},
+        {race::Level::Club, "ClubName;RaceDate;RaceName;Velocity;BandNo", "ClubName;RaceName;Velocity;BandNo"},
+        {race::Level::Division, "DivName;RaceDate;RaceName;Velocity;BandNo;ClubName",
+         "DivName;RaceName;Velocity;BandNo;ClubName"},
+        {race::Level::Federation, "FedName;RaceDate;RaceName;Velocity;BandNo;ClubName",
+         "FedName;RaceName;Velocity;BandNo;ClubName"},
+        {race::Level::Combine, "CombName;RaceDate;RaceName;Velocity;BandNo;ClubName",
+         "CombName;RaceName;Velocity;BandNo;ClubName"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(race::levelCode(c.level));
         testsupport::TempFolder f;
-        store::CatalogueContext context;
+        catalogue::CatalogueContext context;
         context.level = c.level;
         store::Table filesData;
-        store::applyTableCatalogue(f.str(), context, filesData);
+        catalogue::applyTableCatalogue(f.str(), context, filesData);
         store::Table t(f.str(), "OldBirdResult");
         t.open();
         const auto& def = t.definition();

@@ -1,5 +1,5 @@
 // The race file layout shared by every window that creates one.
-#include "store/race_file.h"
+#include "catalogue/race_file.h"
 #include "store/table.h"
 #include "temp_folder.h"
 
@@ -7,7 +7,7 @@
 
 TEST(RaceFileDef, IndexNamesJoinThePrefixAndTheRaceName)
 {
-    const auto names = store::raceIndexNames("De Aar 1");
+    const auto names = catalogue::raceIndexNames("De Aar 1");
     EXPECT_EQ(names.velocity, "VelDe Aar 1");
     EXPECT_EQ(names.member, "MemDe Aar 1");
     EXPECT_EQ(names.special, "SpesDe Aar 1");
@@ -16,13 +16,13 @@ TEST(RaceFileDef, IndexNamesJoinThePrefixAndTheRaceName)
 
 TEST(RaceFileDef, CreatedLayoutPerLevel)
 {
-    struct Case { const char* level; const char* clubOrder; };
-    for (const Case c : {Case{"Club", "ClubName;Velocity"}, Case{"Fedd", "ClubName;Velocity"},
-                         Case{"Comb", "FedName;Velocity"}}) {
-        SCOPED_TRACE(c.level);
+    struct Case { race::Level level; const char* clubOrder; };
+    for (const Case c : {Case{race::Level::Club, "ClubName;Velocity"}, Case{race::Level::Federation, "ClubName;Velocity"},
+                         Case{race::Level::Combine, "FedName;Velocity"}}) {
+        SCOPED_TRACE(race::levelCode(c.level));
         testsupport::TempFolder folder;
         store::Table race(folder.str(), "Kimberley");
-        race.createTable(store::raceFileDef("Kimberley", c.level));
+        race.createTable(catalogue::raceFileDef("Kimberley", c.level));
         race.setIndexName("VelKimberley");
         race.open();
         const auto& def = race.definition();
@@ -54,7 +54,7 @@ TEST(RaceFileDef, VelocityOrderIsFastestFirst)
 {
     testsupport::TempFolder folder;
     store::Table race(folder.str(), "Kimberley");
-    race.createTable(store::raceFileDef("Kimberley", "Club"));
+    race.createTable(catalogue::raceFileDef("Kimberley", race::Level::Club));
     race.open();
     for (const auto& [ring, velocity] : {std::pair{"1", 1200.5}, std::pair{"2", 1350.25}, std::pair{"3", 990.0}}) {
         race.append();
@@ -64,7 +64,7 @@ TEST(RaceFileDef, VelocityOrderIsFastestFirst)
         race.post();
     }
     race.close();
-    race.setIndexName(store::raceIndexNames("Kimberley").velocity);
+    race.setIndexName(catalogue::raceIndexNames("Kimberley").velocity);
     race.open();
     std::vector<std::string> rings;
     for (race.first(); !race.eof(); race.next())

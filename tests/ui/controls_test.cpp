@@ -120,6 +120,7 @@ TEST(SharedValues, OrganisationNameLivesInTheBoundLabel)
     EXPECT_EQ(values.organisationName(), "Kestrels");   // the label is gone; the last name set remains
     values.organisationLevel = "Fedd";
     ASSERT_NE(values.level(), nullptr);
-    EXPECT_STREQ(values.level()->folder, "PavFed");
-    EXPECT_EQ(ui::levelField(*values.level(), "Position"), "FedPosition");
+    EXPECT_EQ(values.level()->level, race::Level::Federation);
+    EXPECT_STREQ(race::names(values.level()->level).folder, "PavFed");
+    EXPECT_EQ(race::levelField(values.level()->level, "Position"), "FedPosition");
 }

@@ -1,0 +1,25 @@
+// The layout of a race file: one table per race, named after the race, shared by
+// every window that creates one. The four secondary index names join a prefix
+// and the race name with nothing between them.
+#pragma once
+#include "race/level.h"
+#include "store/table_def.h"
+
+#include <string>
+
+namespace catalogue {
+
+struct RaceIndexNames {
+    std::string velocity;   // "Vel" + race: Velocity, fastest first
+    std::string member;     // "Mem" + race: MemNo;Velocity, both descending
+    std::string special;    // "Spes" + race: SpesPosition
+    std::string club;       // "Club" + race: the club (federation at a combine) order
+};
+
+RaceIndexNames raceIndexNames(const std::string& raceName);
+
+// The 66 fields and five indexes of a race file created at the level; a
+// combine's club order runs by federation. The definition's name is the race name.
+store::TableDef raceFileDef(const std::string& raceName, race::Level level);
+
+}

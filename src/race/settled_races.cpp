@@ -1,0 +1,49 @@
+#include "settled_races.h"
+
+#include "flown.h"
+#include "store/errors.h"
+#include "store/table.h"
+
+#include <algorithm>
+
+namespace race {
+
+namespace {
+
+bool raceFileExists(const std::string& database, const std::string& race)
+{
+    try {
+        return store::Table(database, race).exists();
+    } catch (const store::EngineError&) {
+        return false;   // a name with a slash, say: no file was ever made for it
+    }
+}
+
+}
+
+std::vector<std::string> settledRaceFiles(const std::string& database)
+{
+    store::Table races(database, raceProgrammeTable);
+    races.open();
+    std::vector<std::string> names;
+    for (races.first(); !races.eof(); races.next()) {
+        if (readFlown(races.asString("Flown")) != Flown::Settled)
+            continue;
+        const std::string name = races.asString("RaceName");
+        const bool seen =
+            std::any_of(names.begin(), names.end(), [&](const auto& n) { return store::sameName(n, name); });
+        if (!seen && raceFileExists(database, name))
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool hasSettledRace(const std::string& database)
+{
+    store::Table settled(database, raceProgrammeTable);
+    settled.setFilter("Flown", std::string(flownText(Flown::Settled)));
+    settled.open();
+    return !settled.isEmpty();
+}
+
+}

@@ -1,0 +1,55 @@
+// The settled races and their files: what renames reach and the league counts.
+#include "catalogue/catalogue.h"
+#include "catalogue/race_file.h"
+#include "race/settled_races.h"
+#include "store/engine.h"
+#include "store/table.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettledRaces : public ::testing::Test {
+protected:
+    void SetUp() override { catalogue::createCatalogueTables(m_folder.str(), {race::Level::Club, 1, 2026}); }
+    void TearDown() override { store::engine().closeAll(); }
+
+    void addRace(const std::string& name, const std::string& type, const std::string& flown, bool withFile)
+    {
+        store::Table races(m_folder.str(), "RaceMap1");
+        races.open();
+        races.append();
+        races.setString("RaceName", name);
+        races.setString("RaceType", type);
+        races.setString("Flown", flown);
+        races.post();
+        if (withFile)
+            store::Table(m_folder.str(), name).createTable(catalogue::raceFileDef(name, race::Level::Club));
+    }
+
+    testsupport::TempFolder m_folder;
+};
+
+}
+
+TEST_F(SettledRaces, OnlySettledRacesWithAFileEachOnceInProgrammeOrder)
+{
+    addRace("Kimberley", "Old Birds", "Y", true);
+    addRace("Beaufort", "Old Birds", "Y", true);
+    addRace("Kimberley", "Young Birds", "Y", true);   // one file for both race types
+    addRace("Open", "Old Birds", "N", true);
+    addRace("Unflown", "Old Birds", "", true);
+    addRace("Lost", "Old Birds", "Y", false);         // its file has gone
+    addRace("Lost/Found", "Old Birds", "Y", false);   // a name no file can carry
+    addRace("Lower", "Old Birds", "y", true);         // not "Y"
+    EXPECT_EQ(race::settledRaceFiles(m_folder.str()), (std::vector<std::string>{"Beaufort", "Kimberley"}));
+    EXPECT_TRUE(race::hasSettledRace(m_folder.str()));
+}
+
+TEST_F(SettledRaces, NoneSettled)
+{
+    addRace("Open", "Old Birds", "N", true);
+    EXPECT_TRUE(race::settledRaceFiles(m_folder.str()).empty());
+    EXPECT_FALSE(race::hasSettledRace(m_folder.str()));
+}
