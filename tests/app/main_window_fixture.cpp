@@ -36,9 +36,9 @@ THoofWindow& MainWindowTest::start(app::EntryMover* mover)
     return *m_window;
 }
 
-THoofWindow& MainWindowTest::startProgram()
+THoofWindow& MainWindowTest::startProgram(std::vector<ui::PersistentWindow> order)
 {
-    m_registry = std::make_unique<ui::WindowRegistry>(app::persistentWindows());
+    m_registry = std::make_unique<ui::WindowRegistry>(std::move(order));
     ui::setWindows(m_registry.get());
     app::createProgramWindows(*m_registry);
     m_main = m_registry->get<THoofWindow>();

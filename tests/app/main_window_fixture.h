@@ -22,7 +22,7 @@ protected:
     THoofWindow& start(app::EntryMover* mover = nullptr);
     // Creates every built persistent window, hidden and in order, as the program's
     // start does, and shows the main window.
-    THoofWindow& startProgram();
+    THoofWindow& startProgram(std::vector<ui::PersistentWindow> order = app::persistentWindows());
     THoofWindow& window() { return *m_main; }
     // The persistent window of that class; fails the test when there is none.
     template <class T>

@@ -10,7 +10,7 @@ void OptionWindowTest::SetUp()
 {
     MainWindowTest::SetUp();
     app::setRedevStep([this](const QString& caption) { redevCalls.push_back(caption); });
-    startProgram();
+    startProgram(windowOrder());
 }
 
 void OptionWindowTest::TearDown()

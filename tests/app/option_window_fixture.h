@@ -16,6 +16,8 @@ class OptionWindowTest : public MainWindowTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The persistent windows the program starts with.
+    virtual std::vector<ui::PersistentWindow> windowOrder() const { return app::persistentWindows(); }
 
     THoofOpsie& option() { return persistent<THoofOpsie>(); }
 

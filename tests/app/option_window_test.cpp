@@ -7,6 +7,7 @@
 #include "store/engine.h"
 #include "store/table.h"
 #include "ui/shared_values.h"
+#include "ui/window_registry.h"
 
 #include <QApplication>
 #include <fstream>
@@ -323,4 +324,67 @@ TEST_F(OptionWindowTest, CaptionsTurnRedUnderTheMouseAndBackOverTheBackground)
     ASSERT_EQ(option().childAt(1, 1), nullptr);
     QApplication::sendEvent(&option(), &background);
     EXPECT_EQ(captionColour(*fixInfo), maroon);
+}
+
+namespace {
+
+// The program with makers for windows not built yet: a plain window for the member
+// register, a dialog for the extraction, and the import's two.
+class OptionWindowMakersTest : public OptionWindowTest {
+protected:
+    std::vector<ui::PersistentWindow> windowOrder() const override
+    {
+        auto order = app::persistentWindows();
+        const auto give = [&order](const char* className, std::function<QWidget*()> make) {
+            for (auto& w : order)
+                if (std::string_view(w.className) == className)
+                    w.make = std::move(make);
+        };
+        const auto widget = [](const char* name) {
+            return [name] {
+                auto* w = new QWidget;
+                w->setObjectName(QLatin1String(name));
+                return w;
+            };
+        };
+        const auto dialog = [](const char* name) {
+            return [name]() -> QWidget* {
+                auto* d = new QDialog;
+                d->setObjectName(QLatin1String(name));
+                return d;
+            };
+        };
+        give("TMemberWindow", widget("MemberWindow"));
+        give("TFilterResult", dialog("FilterResult"));
+        give("TCheckValueWindow", dialog("CheckValueWindow"));
+        give("TTransferCalcWindow", widget("TransferCalcWindow"));
+        return order;
+    }
+};
+
+}
+
+TEST_F(OptionWindowMakersTest, ALabelOpensItsWindowOnceTheProgramHasAMakerForIt)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    const QColor maroon(128, 0, 0);
+    EXPECT_EQ(captionColour(*control(option(), "MemberButton")), maroon);
+    EXPECT_EQ(captionColour(*control(option(), "Label9")), maroon);
+    EXPECT_NE(captionColour(*control(option(), "RaceProgramButton")), maroon);
+
+    click(option(), "MemberButton");
+    EXPECT_TRUE(ui::windows()->find("MemberWindow")->isVisible());
+
+    std::vector<QString> modal;
+    modals.then([&](QDialog& d) { modal.push_back(d.objectName()); });
+    click(option(), "Label9");
+    modals.then([&](QDialog& d) {
+        modal.push_back(d.objectName());
+        // The import window comes up only once the check window has closed.
+        EXPECT_FALSE(ui::windows()->find("TransferCalcWindow")->isVisible());
+    });
+    click(option(), "Label7");
+    EXPECT_EQ(modal, (std::vector<QString>{"FilterResult", "CheckValueWindow"}));
+    EXPECT_TRUE(ui::windows()->find("TransferCalcWindow")->isVisible());
+    EXPECT_TRUE(messages.none());
 }

@@ -1,5 +1,6 @@
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
+#include "ui/controls.h"
 #include "ui/flag_label.h"
 #include "ui/saved_cursor.h"
 #include "ui/shared_values.h"
@@ -7,9 +8,12 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -123,4 +127,28 @@ TEST(SharedValues, OrganisationNameLivesInTheBoundLabel)
     EXPECT_EQ(values.level()->level, race::Level::Federation);
     EXPECT_STREQ(race::names(values.level()->level).folder, "PavFed");
     EXPECT_EQ(race::levelField(values.level()->level, "Position"), "FedPosition");
+}
+
+TEST(Controls, MadeNamedWithTheirOwnArguments)
+{
+    QWidget window;
+    auto* label = ui::named<QLabel>(&window, "Label3", QStringLiteral("Caption"));
+    EXPECT_EQ(label->objectName(), "Label3");
+    EXPECT_EQ(label->text(), "Caption");
+    EXPECT_EQ(label->parent(), &window);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label3")), label);
+
+    QVBoxLayout layout(&window);
+    ui::addNumberedLabels(&window, layout, {QStringLiteral("One"), QStringLiteral("Two")}, 4);
+    ASSERT_NE(window.findChild<QLabel*>(QStringLiteral("Label5")), nullptr);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label5"))->text(), "Two");
+
+    QPlainTextEdit* memo = ui::helpMemo(&window, QStringLiteral("How to use"));
+    EXPECT_EQ(memo->objectName(), "Memo1");
+    EXPECT_TRUE(memo->isReadOnly());
+
+    const QFont before = label->font();
+    ui::setTitleFont(*label);
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), before.pointSizeF() * 1.5);
 }
