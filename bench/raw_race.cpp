@@ -1,4 +1,5 @@
 #include "raw_race.h"
+#include "platform/paths.h"
 
 #include <sqlite3.h>
 
@@ -120,7 +121,7 @@ void RawRace::createTable()
             columns += (columns.empty() ? "" : ", ") + quoted(name);
             if (ix.caseInsensitive && m_def.fields[m_def.fieldIndex(name)].type == store::FieldType::String)
                 columns += " COLLATE NOCASE";
-            if (ix.descending && (ix.descField.empty() || store::sameName(ix.descField, name)))
+            if (ix.descending && (ix.descField.empty() || platform::sameNoCase(ix.descField, name)))
                 columns += " DESC";
         }
         exec("CREATE INDEX " + quoted(ix.name) + " ON race (" + columns + ")");

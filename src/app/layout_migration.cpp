@@ -19,7 +19,7 @@ const std::string fixListFile = "FixList.db";
 bool isTableFile(const std::string& path)
 {
     const std::string ext = std::filesystem::path(path).extension().string();
-    return store::sameName(ext, ".db") && platform::fileExists(path);
+    return platform::sameNoCase(ext, ".db") && platform::fileExists(path);
 }
 
 std::string readOrganisationName(store::Table& work, const std::string& levelFolder)
@@ -56,7 +56,7 @@ platform::MoveOutcome FileSystemMover::move(const std::string& from, const std::
 bool hasOlderLayout(store::Table& registry, const std::string& baseFolder, race::Level level)
 {
     const std::string levelFolder = platform::joinPath(baseFolder, race::names(level).folder);
-    return registry.isEmpty() && platform::fileExists(store::findFileNoCase(levelFolder, fixListFile));
+    return registry.isEmpty() && platform::fileExists(platform::pathNoCase(levelFolder, fixListFile));
 }
 
 MigrationResult migrateOlderLayout(store::Table& registry, store::Table& work, const std::string& baseFolder,
@@ -79,7 +79,7 @@ MigrationResult migrateOlderLayout(store::Table& registry, store::Table& work, c
     std::vector<std::string> entries = platform::folderEntries(levelFolder);
     std::erase(entries, folderName);
     std::stable_partition(entries.begin(), entries.end(),
-                          [](const std::string& e) { return !store::sameName(e, fixListFile); });
+                          [](const std::string& e) { return !platform::sameNoCase(e, fixListFile); });
     for (const auto& entry : entries) {
         const std::string from = platform::joinPath(levelFolder, entry);
         // A table's side files go with the table itself.

@@ -24,7 +24,7 @@ bool isSubFolder(const std::string& path)
 bool looksLikeTableFile(const std::string& name)
 {
     const std::string extension = ".db";
-    return name.size() > extension.size() && store::sameName(name.substr(name.size() - extension.size()), extension);
+    return name.size() > extension.size() && platform::sameNoCase(name.substr(name.size() - extension.size()), extension);
 }
 
 bool present(const std::string& path)

@@ -37,7 +37,7 @@ void deleteTableFiles(const std::string& folder, const std::string& table)
     const std::string stem = table + ".";
     for (const auto& name : platform::folderEntries(folder)) {
         const std::string path = platform::joinPath(folder, name);
-        if (name.size() > stem.size() && store::sameName(name.substr(0, stem.size()), stem)
+        if (name.size() > stem.size() && platform::sameNoCase(name.substr(0, stem.size()), stem)
             && platform::fileExists(path))
             store::deleteTableFile(path, false);
     }

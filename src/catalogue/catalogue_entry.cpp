@@ -1,5 +1,6 @@
 // The entry type's few rules and the builder the family files write entries with.
 #include "catalogue_build.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,13 +20,13 @@ namespace build {
 Fields without(const Fields& fields, std::initializer_list<const char*> names)
 {
     for (const char* n : names) {
-        if (std::none_of(fields.begin(), fields.end(), [&](const FieldDef& f) { return sameName(f.name, n); }))
+        if (std::none_of(fields.begin(), fields.end(), [&](const FieldDef& f) { return platform::sameNoCase(f.name, n); }))
             throw std::logic_error(std::string("catalogue: no field ") + n + " to leave out");
     }
     Fields kept;
     for (const auto& f : fields) {
         const bool dropped = std::any_of(names.begin(), names.end(),
-                                         [&](const char* n) { return sameName(f.name, n); });
+                                         [&](const char* n) { return platform::sameNoCase(f.name, n); });
         if (!dropped)
             kept.push_back(f);
     }
@@ -35,7 +36,7 @@ Fields without(const Fields& fields, std::initializer_list<const char*> names)
 Fields fieldsFromTo(const Fields& fields, const char* first, const char* last)
 {
     auto named = [&](const char* n) {
-        auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldDef& f) { return sameName(f.name, n); });
+        auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldDef& f) { return platform::sameNoCase(f.name, n); });
         if (it == fields.end())
             throw std::logic_error(std::string("catalogue: no field ") + n);
         return it;
@@ -77,7 +78,7 @@ Entry Entry::registeredRetyped(std::initializer_list<RegisteredField> retyped) &
     Entry e = std::move(*this).registered();
     for (const auto& r : retyped) {
         auto it = std::find_if(e.m_entry.registration.begin(), e.m_entry.registration.end(),
-                               [&](const RegisteredField& f) { return sameName(f.name, r.name); });
+                               [&](const RegisteredField& f) { return platform::sameNoCase(f.name, r.name); });
         if (it == e.m_entry.registration.end())
             throw std::logic_error("catalogue: " + e.m_entry.def.name + " has no field " + r.name + " to retype");
         it->type = r.type;

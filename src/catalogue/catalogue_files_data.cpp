@@ -1,6 +1,7 @@
 // The FilesData entry and the register's one writer and one reader.
 #include "catalogue_files_data.h"
 #include "catalogue_build.h"
+#include "platform/paths.h"
 
 namespace catalogue {
 
@@ -43,7 +44,7 @@ std::vector<RegisteredField> registeredLayout(Table& filesData, const std::strin
         return fields;
     const std::int64_t count = filesData.asInteger("Number");
     for (std::int64_t i = 0; i < count && !filesData.eof(); ++i) {
-        if (!store::sameName(filesData.asString("LeerNaam"), tableName))
+        if (!platform::sameNoCase(filesData.asString("LeerNaam"), tableName))
             break;
         fields.push_back({filesData.asString("VeldNaam"), filesData.asString("Type")});
         filesData.next();

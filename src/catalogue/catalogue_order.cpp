@@ -2,6 +2,7 @@
 // layouts; this list alone decides the order, and every family entry must
 // appear in it exactly once.
 #include "catalogue_build.h"
+#include "platform/paths.h"
 
 #include <map>
 #include <stdexcept>
@@ -98,7 +99,7 @@ const std::vector<CatalogueEntry>& tableCatalogue()
 const CatalogueEntry* findCatalogueEntry(const std::string& tableName)
 {
     for (const auto& entry : tableCatalogue()) {
-        if (store::sameName(entry.name(), tableName))
+        if (platform::sameNoCase(entry.name(), tableName))
             return &entry;
     }
     return nullptr;

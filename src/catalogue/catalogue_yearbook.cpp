@@ -1,5 +1,6 @@
 // The union year book's registers and result tables, and the award summaries.
 #include "catalogue_build.h"
+#include "platform/paths.h"
 
 namespace catalogue::build {
 
@@ -12,9 +13,9 @@ void oldBirdResultIndexes(TableDef& def, race::Level level)
     const std::string head = race::levelField(level, "Name");
     const std::string tail = level == race::Level::Club ? "" : ";ClubName";
     for (auto& ix : def.indexes) {
-        if (sameName(ix.name, "FOldP"))
+        if (platform::sameNoCase(ix.name, "FOldP"))
             ix.fields = head + ";RaceDate;RaceName;Velocity;BandNo" + tail;
-        else if (sameName(ix.name, "FOldPos"))
+        else if (platform::sameNoCase(ix.name, "FOldPos"))
             ix.fields = head + ";RaceName;Velocity;BandNo" + tail;
     }
 }

@@ -19,12 +19,6 @@ bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
 char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-bool sameNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
-}
-
 std::vector<std::string> splitParts(const std::string& rest)
 {
     std::vector<std::string> parts;
@@ -100,6 +94,18 @@ std::string fixedPath(const std::string& windowsPath, const std::string& baseFol
         path = joinPath(path, matching ? onDisk : part);
     }
     return path;
+}
+
+bool sameNoCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::string pathNoCase(const std::string& folder, const std::string& name)
+{
+    const std::string found = findEntryNoCase(folder, name);
+    return joinPath(folder, found.empty() ? name : found);
 }
 
 std::string findEntryNoCase(const std::string& folder, const std::string& name)

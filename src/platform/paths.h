@@ -28,8 +28,15 @@ std::string driveFolder(char letter, const std::string& baseFolder);
 // never climb out of the drive folder. Any other path comes back unchanged.
 std::string fixedPath(const std::string& windowsPath, const std::string& baseFolder);
 
+// Names compared as Windows compares them: without regard to case (ASCII).
+bool sameNoCase(const std::string& a, const std::string& b);
+
 // The entry of `folder` named `name` without regard to case (ASCII), as it is
 // spelt on disk; the exact name when it exists, "" when nothing matches.
 std::string findEntryNoCase(const std::string& folder, const std::string& name);
+
+// `folder` joined with that entry as spelt on disk, or with `name` as given when
+// nothing matches.
+std::string pathNoCase(const std::string& folder, const std::string& name);
 
 }

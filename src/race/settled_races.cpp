@@ -1,6 +1,7 @@
 #include "settled_races.h"
 
 #include "flown.h"
+#include "platform/paths.h"
 #include "store/errors.h"
 #include "store/table.h"
 
@@ -31,7 +32,7 @@ std::vector<std::string> settledRaceFiles(const std::string& database)
             continue;
         const std::string name = races.asString("RaceName");
         const bool seen =
-            std::any_of(names.begin(), names.end(), [&](const auto& n) { return store::sameName(n, name); });
+            std::any_of(names.begin(), names.end(), [&](const auto& n) { return platform::sameNoCase(n, name); });
         if (!seen && raceFileExists(database, name))
             names.push_back(name);
     }

@@ -1,6 +1,7 @@
 #include "cursor_sql.h"
 #include "errors.h"
 #include "table_file.h"
+#include "platform/paths.h"
 
 namespace store {
 
@@ -92,7 +93,7 @@ Order indexColumns(const TableDef& def, const IndexDef& index, const std::string
             throw EngineError("Field '" + name + "' of index '" + index.name + "' is not in the table.\nTable: " + label);
         OrderColumn c;
         c.field = f;
-        c.descending = index.descending && (index.descField.empty() || sameName(index.descField, name));
+        c.descending = index.descending && (index.descField.empty() || platform::sameNoCase(index.descField, name));
         c.noCase = index.caseInsensitive && def.fields[static_cast<size_t>(f)].type == FieldType::String;
         out.push_back(c);
     }

@@ -1,4 +1,6 @@
 #include "engine.h"
+
+#include "platform/paths.h"
 #include "errors.h"
 #include "table.h"
 #include "table_def.h"
@@ -20,7 +22,7 @@ Engine& Engine::instance()
 
 bool Engine::hasAlias(const std::string& name) const
 {
-    return std::any_of(m_aliases.begin(), m_aliases.end(), [&](const Alias& a) { return sameName(a.name, name); });
+    return std::any_of(m_aliases.begin(), m_aliases.end(), [&](const Alias& a) { return platform::sameNoCase(a.name, name); });
 }
 
 void Engine::addAlias(const std::string& name, const std::string& folder, Driver driver)
@@ -33,14 +35,14 @@ void Engine::addAlias(const std::string& name, const std::string& folder, Driver
 
 void Engine::deleteAlias(const std::string& name)
 {
-    m_aliases.erase(std::remove_if(m_aliases.begin(), m_aliases.end(), [&](const Alias& a) { return sameName(a.name, name); }),
+    m_aliases.erase(std::remove_if(m_aliases.begin(), m_aliases.end(), [&](const Alias& a) { return platform::sameNoCase(a.name, name); }),
                     m_aliases.end());
 }
 
 std::string Engine::aliasFolder(const std::string& name) const
 {
     for (const auto& a : m_aliases)
-        if (sameName(a.name, name))
+        if (platform::sameNoCase(a.name, name))
             return a.folder;
     return {};
 }
@@ -48,7 +50,7 @@ std::string Engine::aliasFolder(const std::string& name) const
 Driver Engine::aliasDriver(const std::string& name) const
 {
     for (const auto& a : m_aliases)
-        if (sameName(a.name, name))
+        if (platform::sameNoCase(a.name, name))
             return a.driver;
     return Driver::Paradox;
 }
@@ -86,32 +88,11 @@ std::vector<Table*> Engine::tablesOn(const std::string& filePath) const
     return out;
 }
 
-std::string findFileNoCase(const std::string& folder, const std::string& fileName)
-{
-    const fs::path dir(folder);
-    std::error_code ec;
-    if (fs::exists(dir / fileName, ec))
-        return (dir / fileName).string();
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (sameName(name, fileName))
-            return it->path().string();
-    }
-    return (dir / fileName).string();
-}
-
 namespace {
 void letGo(const std::string& path)
 {
     for (Table* t : engine().tablesOn(path))
         t->forceClose();
-}
-
-void removeSidecars(const std::string& path)
-{
-    std::error_code ec;
-    fs::remove(path + "-wal", ec);
-    fs::remove(path + "-shm", ec);
 }
 
 // A plain byte copy that creates or overwrites the target.
@@ -141,7 +122,7 @@ void copyTableFile(const std::string& from, const std::string& to)
         return;
     letGo(to);
     // A WAL left beside the target belongs to the file being replaced.
-    removeSidecars(to);
+    removeSideFiles(to);
     byteCopy(from, to);
 }
 
@@ -150,7 +131,7 @@ void moveTableFile(const std::string& from, const std::string& to)
     letGo(from);
     letGo(to);
     TableFile::settle(from);
-    removeSidecars(to);
+    removeSideFiles(to);
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {
@@ -159,7 +140,7 @@ void moveTableFile(const std::string& from, const std::string& to)
         if (ec)
             throw EngineError("Cannot delete file " + from);
     }
-    removeSidecars(from);
+    removeSideFiles(from);
 }
 
 bool deleteTableFile(const std::string& path, bool throwOnFailure)
@@ -172,7 +153,7 @@ bool deleteTableFile(const std::string& path, bool throwOnFailure)
             throw EngineError("Cannot delete file " + path);
         return false;
     }
-    removeSidecars(path);
+    removeSideFiles(path);
     return true;
 }
 

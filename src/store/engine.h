@@ -42,10 +42,6 @@ private:
 
 inline Engine& engine() { return Engine::instance(); }
 
-// Resolves "X.db" in a folder without regard to case; returns folder/X.db as
-// given when nothing matches.
-std::string findFileNoCase(const std::string& folder, const std::string& fileName);
-
 // Copy, move and delete of table files (and other files) from inside the program.
 // A table file the program holds open is checkpointed before a copy, and closed
 // in every table object before a move or delete. Each throws EngineError naming

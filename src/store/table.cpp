@@ -2,6 +2,7 @@
 #include "dbase_snapshot.h"
 #include "engine.h"
 #include "table_impl.h"
+#include "platform/paths.h"
 
 #include <sqlite3.h>
 
@@ -18,7 +19,7 @@ namespace store {
 namespace {
 bool endsWith(const std::string& name, const std::string& extension)
 {
-    return name.size() > extension.size() && sameName(name.substr(name.size() - extension.size()), extension);
+    return name.size() > extension.size() && platform::sameNoCase(name.substr(name.size() - extension.size()), extension);
 }
 
 // A private file per opening, so two objects on one dBASE file never share a copy.
@@ -33,8 +34,8 @@ std::string snapshotPath()
 void removeSnapshot(const std::string& path)
 {
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"})
-        fs::remove(path + suffix, ec);
+    fs::remove(path, ec);
+    removeSideFiles(path);
 }
 
 void checkTableName(const std::string& name)
@@ -98,7 +99,7 @@ std::string Table::filePath() const
         file = endsWith(m_tableName, ".dbf") ? m_tableName : m_tableName + ".DBF";
     else
         file = endsWith(m_tableName, ".db") ? m_tableName : m_tableName + ".db";
-    return findFileNoCase(folder(), file);
+    return platform::pathNoCase(folder(), file);
 }
 
 bool Table::exists() const
@@ -354,9 +355,7 @@ std::int64_t Table::recordCount()
     std::vector<Value> binds;
     const std::string filter = m_impl->filterSql(binds);
     Statement& st = m_impl->file->prepare("SELECT count(*) FROM data WHERE 1" + filter);
-    int pos = 1;
-    for (const auto& b : binds)
-        st.bind(pos++, b);
+    st.bindAll(binds);
     st.step();
     const std::int64_t n = st.columnInt(0);
     st.reset();
@@ -419,11 +418,9 @@ void Table::post()
     if (impl.blankKeyTaken(impl.edit, m_state == State::Insert ? 0 : impl.rid))
         throw KeyViolation("Key violation.\nTable: " + impl.label());
     Statement& st = impl.file->prepare(m_state == State::Insert ? impl.insertSql : impl.updateSql);
-    int pos = 1;
-    for (const auto& v : impl.edit)
-        st.bind(pos++, v);
+    const int next = st.bindAll(impl.edit);
     if (m_state == State::Edit)
-        st.bind(pos, Value{impl.rid});
+        st.bind(next, Value{impl.rid});
     try {
         st.step();
     } catch (const KeyViolation&) {

@@ -6,6 +6,7 @@
 #include "table_def.h"
 #include "value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,23 @@
 #include <vector>
 
 namespace store {
+
+// A row's identity in its table: it stays with the row through edits, moves in
+// any order and writes to other rows. A default bookmark names no row. A
+// bookmark of a deleted row may come to name a row appended after it, so a holder
+// that saw rows go reads them again.
+class Bookmark {
+public:
+    Bookmark() = default;
+    bool isSet() const { return m_row != 0; }
+    bool operator==(const Bookmark&) const = default;
+    std::size_t hash() const { return std::hash<std::int64_t>()(m_row); }
+
+private:
+    friend class Table;
+    explicit Bookmark(std::int64_t row) : m_row(row) {}
+    std::int64_t m_row = 0;
+};
 
 class Table {
 public:
@@ -74,6 +92,21 @@ public:
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
     bool hasRow() const { return m_hasRow; }
+
+    // The current row's bookmark (the row being edited while one is); none
+    // without a row or while a new row is being filled.
+    Bookmark bookmark() const;
+    // Moves to the bookmarked row, posting an edit first as every move does; false,
+    // the cursor unmoved, when the row has gone or the filter hides it.
+    bool gotoBookmark(const Bookmark& mark);
+
+    // Changes whenever any table object of the program writes to this table's file
+    // (a post, a delete, emptying it, a unit rolled back): a reader keeping rows
+    // compares two stamps to know whether they may be out of date. 0 while closed.
+    std::uint64_t changeStamp() const;
+    // True when the current order or the filter reads the field, so that changing
+    // it can move the row to another place or out of sight.
+    bool orderUses(const std::string& field) const;
 
     // Searches in the order of the current index on its leading fields, one value
     // per field. findKey moves to the first exact match (false: cursor unmoved);
@@ -154,3 +187,8 @@ private:
 };
 
 }
+
+template <>
+struct std::hash<store::Bookmark> {
+    std::size_t operator()(const store::Bookmark& mark) const { return mark.hash(); }
+};

@@ -122,4 +122,50 @@ bool Table::findNearest(const std::vector<Value>& key)
     return true;
 }
 
+Bookmark Table::bookmark() const
+{
+    if (!isOpen() || m_state == State::Insert || !m_hasRow)
+        return {};
+    return Bookmark(m_impl->rid);
+}
+
+bool Table::gotoBookmark(const Bookmark& mark)
+{
+    checkActive("move in");
+    checkBrowseMode();
+    if (!mark.isSet())
+        return false;
+    std::vector<Value> binds{Value{mark.m_row}};
+    const std::string filter = m_impl->filterSql(binds);
+    Statement& st = m_impl->file->prepare(m_impl->selectSql + "rid = ?" + filter);
+    st.bindAll(binds);
+    std::vector<FetchedRow> rows;
+    m_impl->step(st, rows, 1);
+    if (rows.empty())
+        return false;
+    m_impl->dropAhead();
+    m_impl->setCurrent(std::move(rows[0]));
+    m_hasRow = true;
+    m_bof = m_eof = false;
+    return true;
+}
+
+std::uint64_t Table::changeStamp() const
+{
+    return isOpen() ? m_impl->file->generation() : 0;
+}
+
+bool Table::orderUses(const std::string& field) const
+{
+    if (!isOpen())
+        return false;
+    const int f = m_impl->file->fieldIndex(field);
+    if (f < 0)
+        return false;
+    for (const auto& c : m_impl->order)
+        if (c.field == f)
+            return true;
+    return !m_impl->filterField.empty() && m_impl->file->fieldIndex(m_impl->filterField) == f;
+}
+
 }

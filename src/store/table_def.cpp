@@ -1,5 +1,7 @@
 #include "table_def.h"
 
+#include "platform/paths.h"
+
 #include <cctype>
 
 namespace store {
@@ -35,22 +37,12 @@ const char* fieldTypeName(FieldType type)
 bool fieldTypeFromName(const std::string& name, FieldType& type)
 {
     for (const auto& t : kTypeNames) {
-        if (sameName(name, t.name)) {
+        if (platform::sameNoCase(name, t.name)) {
             type = t.type;
             return true;
         }
     }
     return false;
-}
-
-bool sameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 std::vector<std::string> splitFieldList(const std::string& fields)
@@ -72,7 +64,7 @@ std::vector<std::string> splitFieldList(const std::string& fields)
 int TableDef::fieldIndex(const std::string& fieldName) const
 {
     for (size_t i = 0; i < fields.size(); ++i)
-        if (sameName(fields[i].name, fieldName))
+        if (platform::sameNoCase(fields[i].name, fieldName))
             return static_cast<int>(i);
     return -1;
 }
@@ -90,7 +82,7 @@ const IndexDef* TableDef::findIndex(const std::string& indexName) const
     if (indexName.empty())
         return primaryKey();
     for (const auto& ix : indexes)
-        if (!ix.primary && sameName(ix.name, indexName))
+        if (!ix.primary && platform::sameNoCase(ix.name, indexName))
             return &ix;
     return nullptr;
 }

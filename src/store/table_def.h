@@ -44,7 +44,4 @@ struct TableDef {
 // "MemNo;Letters;" -> {"MemNo", "Letters"}; blanks around names are dropped.
 std::vector<std::string> splitFieldList(const std::string& fields);
 
-// Case-insensitive equality of names (ASCII), as the engine matches them.
-bool sameName(const std::string& a, const std::string& b);
-
 }

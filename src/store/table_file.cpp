@@ -1,6 +1,7 @@
 #include "table_file.h"
 #include "cursor_sql.h"
 #include "errors.h"
+#include "platform/paths.h"
 
 #include <sqlite3.h>
 
@@ -82,16 +83,6 @@ std::vector<std::vector<std::string>> splitLines(const std::string& text)
     return rows;
 }
 
-void execOn(sqlite3* db, const std::string& sql, const std::string& label)
-{
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string msg = err ? err : "unknown error";
-        sqlite3_free(err);
-        throw EngineError(msg + ".\nTable: " + label);
-    }
-}
-
 std::string lowerCase(std::string s)
 {
     for (char& ch : s)
@@ -99,13 +90,44 @@ std::string lowerCase(std::string s)
     return s;
 }
 
-void removeSidecars(const std::string& path)
+// The new file's whole content, one commit: header marks, layout and indexes.
+// Every statement is checked, so no file is ever committed without its layout.
+void writeNewTable(const std::string& temp, const TableDef& def, const std::string& label)
 {
-    std::error_code ec;
-    fs::remove(path + "-wal", ec);
-    fs::remove(path + "-shm", ec);
-    fs::remove(path + "-journal", ec);
+    const Connection db(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, label);
+    db.exec("BEGIN", label);
+    db.exec("PRAGMA application_id=" + std::to_string(kApplicationId), label);
+    db.exec("PRAGMA user_version=" + std::to_string(kFormatVersion), label);
+    std::string sql = "CREATE TABLE data(rid INTEGER PRIMARY KEY";
+    for (size_t i = 0; i < def.fields.size(); ++i)
+        sql += std::string(", ") + columnName(static_cast<int>(i)) + " " + sqlType(def.fields[i].type);
+    sql += ")";
+    db.exec(sql, label);
+    int n = 0;
+    for (const auto& ix : def.indexes) {
+        const Order cols = indexColumns(def, ix, label);
+        db.exec(std::string("CREATE ") + (ix.primary || ix.unique ? "UNIQUE " : "") + "INDEX ix" + std::to_string(n++)
+                    + " ON data(" + orderByClause(def, cols) + ")",
+                label);
+    }
+    db.exec("CREATE TABLE meta(k TEXT PRIMARY KEY, v TEXT NOT NULL)", label);
+    {
+        Statement insert(db.get(), "INSERT INTO meta(k, v) VALUES(?, ?)", label);
+        const std::pair<const char*, std::string> rows[] = {
+            {"fields", serializeFields(def)}, {"indexes", serializeIndexes(def)}};
+        for (const auto& [k, v] : rows) {
+            insert.bindAll({std::string(k), v});
+            try {
+                insert.step();
+            } catch (const EngineError& e) {
+                throw EngineError(std::string(e.what()) + ".\nTable: " + label);
+            }
+            insert.reset();
+        }
+    }
+    db.exec("COMMIT", label);
 }
+
 }
 
 std::string tableLabel(const std::string& path)
@@ -113,11 +135,66 @@ std::string tableLabel(const std::string& path)
     return path;
 }
 
+void removeSideFiles(const std::string& path)
+{
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        fs::remove(path + suffix, ec);
+}
+
+// ---- Connection
+
+Connection::Connection(const std::string& path, int flags, const std::string& label)
+{
+    if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+        const std::string msg = m_db ? sqlite3_errmsg(m_db) : "cannot open";
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw EngineError(msg + ".\nTable: " + label);
+    }
+}
+
+Connection::~Connection()
+{
+    sqlite3_close(m_db);
+}
+
+Connection::Connection(Connection&& other) noexcept : m_db(other.m_db)
+{
+    other.m_db = nullptr;
+}
+
+void Connection::exec(const std::string& sql, const std::string& label) const
+{
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errmsg(m_db);
+        sqlite3_free(err);
+        throw EngineError(msg + ".\nTable: " + label);
+    }
+}
+
 // ---- Statement
+
+Statement::Statement(sqlite3* db, const std::string& sql, const std::string& label) : m_db(db)
+{
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_st, nullptr) != SQLITE_OK) {
+        const std::string msg = sqlite3_errmsg(db);
+        sqlite3_finalize(m_st);
+        throw EngineError("Cannot read table: " + msg + ".\nTable: " + label);
+    }
+}
 
 Statement::~Statement()
 {
     sqlite3_finalize(m_st);
+}
+
+int Statement::bindAll(const std::vector<Value>& values, int first)
+{
+    for (const auto& v : values)
+        bind(first++, v);
+    return first;
 }
 
 void Statement::bind(int pos, const Value& v)
@@ -228,14 +305,9 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // Checked before SQLite sees the file, so a foreign file is never written to.
     if (!isOurs(path, &why))
         throw EngineError(why + ".\nTable: " + label);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        const std::string msg = db ? sqlite3_errmsg(db) : "cannot open";
-        sqlite3_close(db);
-        throw EngineError(msg + ".\nTable: " + label);
-    }
-    std::shared_ptr<TableFile> file(new TableFile(path, db));
-    sqlite3_busy_timeout(db, 5000);
+    Connection db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, label);
+    sqlite3_busy_timeout(db.get(), 5000);
+    std::shared_ptr<TableFile> file(new TableFile(path, std::move(db)));
     // WAL with NORMAL sync: a post is one WAL append, and it survives the process
     // being killed right after; the last close folds the WAL back into the file.
     // Folding back less often keeps a long run of single-row posts cheap.
@@ -258,7 +330,7 @@ void TableFile::create(const std::string& path, const TableDef& defIn)
         if (def.fields[i].name.find('\t') != std::string::npos)
             throw EngineError("Invalid field name.\nTable: " + label);
         for (size_t j = 0; j < i; ++j)
-            if (sameName(def.fields[i].name, def.fields[j].name))
+            if (platform::sameNoCase(def.fields[i].name, def.fields[j].name))
                 throw EngineError("Duplicate field name '" + def.fields[i].name + "'.\nTable: " + label);
         if (def.fields[i].type == FieldType::String && def.fields[i].size <= 0)
             throw EngineError("Field '" + def.fields[i].name + "' needs a width.\nTable: " + label);
@@ -283,52 +355,15 @@ void TableFile::create(const std::string& path, const TableDef& defIn)
     const std::string temp = (folder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
     std::error_code ec;
     fs::remove(temp, ec);
-    removeSidecars(temp);
-
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        const std::string msg = db ? sqlite3_errmsg(db) : "cannot create";
-        sqlite3_close(db);
-        throw EngineError(msg + ".\nTable: " + label);
-    }
+    removeSideFiles(temp);
     try {
-        // One commit for the whole new file: header marks, layout and indexes.
-        execOn(db, "BEGIN", label);
-        execOn(db, "PRAGMA application_id=" + std::to_string(kApplicationId), label);
-        execOn(db, "PRAGMA user_version=" + std::to_string(kFormatVersion), label);
-        std::string sql = "CREATE TABLE data(rid INTEGER PRIMARY KEY";
-        for (size_t i = 0; i < def.fields.size(); ++i)
-            sql += std::string(", ") + columnName(static_cast<int>(i)) + " " + sqlType(def.fields[i].type);
-        sql += ")";
-        execOn(db, sql, label);
-        int n = 0;
-        for (const auto& ix : def.indexes) {
-            const Order cols = indexColumns(def, ix, label);
-            std::string idx = std::string("CREATE ") + (ix.primary || ix.unique ? "UNIQUE " : "") + "INDEX ix"
-                + std::to_string(n++) + " ON data(" + orderByClause(def, cols) + ")";
-            execOn(db, idx, label);
-        }
-        execOn(db, "CREATE TABLE meta(k TEXT PRIMARY KEY, v TEXT NOT NULL)", label);
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO meta(k, v) VALUES(?, ?)", -1, &st, nullptr);
-        const std::pair<const char*, std::string> rows[] = {
-            {"fields", serializeFields(def)}, {"indexes", serializeIndexes(def)}};
-        for (const auto& [k, v] : rows) {
-            sqlite3_bind_text(st, 1, k, -1, SQLITE_STATIC);
-            sqlite3_bind_text(st, 2, v.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        execOn(db, "COMMIT", label);
+        writeNewTable(temp, def, label);
     } catch (...) {
-        sqlite3_close(db);
         fs::remove(temp, ec);
-        removeSidecars(temp);
+        removeSideFiles(temp);
         throw;
     }
-    sqlite3_close(db);
-    removeSidecars(path);
+    removeSideFiles(path);
     fs::rename(temp, target, ec);
     if (ec) {
         fs::remove(temp, ec);
@@ -345,18 +380,18 @@ void TableFile::settle(const std::string& path)
     std::error_code ec;
     if (!fs::exists(path + "-wal", ec) || !isOurs(path))
         return;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    sqlite3_close(db);
+    const std::string label = tableLabel(path);
+    const Connection db(path, SQLITE_OPEN_READWRITE, label);
+    if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        throw EngineError(std::string("Cannot write the table's log back into it: ") + sqlite3_errmsg(db.get())
+                          + ".\nTable: " + label);
 }
 
-TableFile::TableFile(std::string path, sqlite3* db) : m_path(std::move(path)), m_db(db) {}
+TableFile::TableFile(std::string path, Connection db) : m_path(std::move(path)), m_db(std::move(db)) {}
 
 TableFile::~TableFile()
 {
     m_statements.clear();
-    sqlite3_close(m_db);
     auto& files = liveFiles();
     auto it = files.find(canonical(m_path));
     if (it != files.end() && it->second.expired())
@@ -418,10 +453,7 @@ Statement& TableFile::prepare(const std::string& sql)
         it->second->reset();
         return *it->second;
     }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK)
-        failSqlite("Cannot read table");
-    auto owned = std::make_unique<Statement>(m_db, st);
+    auto owned = std::make_unique<Statement>(m_db.get(), sql, tableLabel(m_path));
     Statement& ref = *owned;
     m_statements.emplace(sql, std::move(owned));
     return ref;
@@ -429,12 +461,13 @@ Statement& TableFile::prepare(const std::string& sql)
 
 void TableFile::exec(const std::string& sql)
 {
-    execOn(m_db, sql, tableLabel(m_path));
+    m_db.exec(sql, tableLabel(m_path));
 }
 
 void TableFile::checkpoint()
 {
-    sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        failSqlite("Cannot write the table's log back into it");
 }
 
 void TableFile::fail(const std::string& what) const
@@ -444,7 +477,7 @@ void TableFile::fail(const std::string& what) const
 
 void TableFile::failSqlite(const std::string& what) const
 {
-    throw EngineError(what + ": " + sqlite3_errmsg(m_db) + ".\nTable: " + tableLabel(m_path));
+    throw EngineError(what + ": " + sqlite3_errmsg(m_db.get()) + ".\nTable: " + tableLabel(m_path));
 }
 
 }

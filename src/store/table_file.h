@@ -24,15 +24,40 @@ class Table;
 // monostate for empty.
 using Row = std::vector<Value>;
 
+// An SQLite connection owned by one object and closed when it goes.
+class Connection {
+public:
+    // Opens the file with the SQLite open flags; EngineError naming `label` when refused.
+    Connection(const std::string& path, int flags, const std::string& label);
+    ~Connection();
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection&&) = delete;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* get() const { return m_db; }
+    // Runs SQL without results; EngineError naming `label` when it fails.
+    void exec(const std::string& sql, const std::string& label) const;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// A prepared statement, finalized when it goes. It must go before its connection.
 class Statement {
 public:
-    Statement(sqlite3* db, sqlite3_stmt* st) : m_db(db), m_st(st) {}
+    // EngineError naming `label` when SQLite cannot prepare the SQL.
+    Statement(sqlite3* db, const std::string& sql, const std::string& label);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     void bind(int pos, const Value& v);
-    bool step();                        // true while a row is ready
+    // Binds the values in order from position `first`; returns the next free position.
+    int bindAll(const std::vector<Value>& values, int first = 1);
+    // True while a row is ready. A failure throws EngineError (KeyViolation for a
+    // duplicate key) with SQLite's message, and the statement is reset.
+    bool step();
     void reset();
     std::int64_t columnInt(int col) const;
     Value column(int col, FieldType type) const;
@@ -40,7 +65,7 @@ public:
 
 private:
     sqlite3* m_db;
-    sqlite3_stmt* m_st;
+    sqlite3_stmt* m_st = nullptr;
 };
 
 class TableFile {
@@ -51,7 +76,8 @@ public:
     static std::shared_ptr<TableFile> live(const std::string& path);
     // Writes a new, empty table file at path (replacing one there).
     static void create(const std::string& path, const TableDef& def);
-    // Checkpoints a file nobody holds open, so its main file is complete on its own.
+    // Writes a file's log back into it, so its main file is complete on its own;
+    // EngineError when that fails, since the main file alone would lack rows.
     static void settle(const std::string& path);
     static std::string canonical(const std::string& path);
     // True when the file's header says it is a table of ours.
@@ -66,7 +92,7 @@ public:
     // Field position by name without regard to case, -1 when absent; a hash look-up,
     // since every read and write of a field goes through it.
     int fieldIndex(const std::string& name) const;
-    sqlite3* db() const { return m_db; }
+    sqlite3* db() const { return m_db.get(); }
 
     // A cached prepared statement, reset and ready for binding.
     Statement& prepare(const std::string& sql);
@@ -80,14 +106,15 @@ public:
     int users = 0;
     Table* exclusiveOwner = nullptr;
 
+    // Writes the log back into the main file; EngineError when it cannot.
     void checkpoint();
 
 private:
-    TableFile(std::string path, sqlite3* db);
+    TableFile(std::string path, Connection db);
     void loadDefinition();
 
     std::string m_path;
-    sqlite3* m_db = nullptr;
+    Connection m_db;   // declared before the statements, which go first
     TableDef m_def;
     std::unordered_map<std::string, int> m_fieldPositions;   // lower-case name -> position
     std::map<std::string, std::unique_ptr<Statement>> m_statements;
@@ -97,5 +124,9 @@ private:
 // Column name of field i in the data table; user names never reach the SQL text.
 std::string columnName(int field);
 std::string tableLabel(const std::string& path);
+
+// Removes the files SQLite keeps beside a table file (log, shared memory, journal):
+// left behind, they would be taken for the next file of that name's own.
+void removeSideFiles(const std::string& path);
 
 }

@@ -117,19 +117,13 @@ struct Table::Impl {
         const std::string filter = filterSql(binds);
         const std::string orderBy = " ORDER BY " + orderByClause(def(), walk) + " LIMIT ?";
         Statement& st = file->prepare(selectSql + "(" + p.sql + ")" + filter + orderBy);
-        int pos = 1;
-        for (const auto& b : binds)
-            st.bind(pos++, b);
-        st.bind(pos, static_cast<std::int64_t>(limit));
+        st.bind(st.bindAll(binds), static_cast<std::int64_t>(limit));
         step(st, out, limit);
         if (p.nullTail && out.size() < limit) {
             std::vector<Value> tailBinds;
             const std::string tailFilter = filterSql(tailBinds);
             Statement& tail = file->prepare(selectSql + columnName(walk[0].field) + " IS NULL" + tailFilter + orderBy);
-            pos = 1;
-            for (const auto& b : tailBinds)
-                tail.bind(pos++, b);
-            tail.bind(pos, static_cast<std::int64_t>(limit - out.size()));
+            tail.bind(tail.bindAll(tailBinds), static_cast<std::int64_t>(limit - out.size()));
             step(tail, out, limit);
         }
         return out;
@@ -149,10 +143,7 @@ struct Table::Impl {
                 continue;
             Predicate p = equalKey(def(), key, probe);
             Statement& st = file->prepare("SELECT rid FROM data WHERE " + p.sql + " AND rid <> ? LIMIT 1");
-            int pos = 1;
-            for (const auto& b : p.binds)
-                st.bind(pos++, b);
-            st.bind(pos, Value{self});
+            st.bind(st.bindAll(p.binds), Value{self});
             const bool taken = st.step();
             st.reset();
             if (taken)

@@ -1,6 +1,7 @@
 // A sample table of every family, created in a folder and read back: field
 // order, types and widths, and index fields and options.
 #include "catalogue_folder.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct IndexProbe {
 const store::IndexDef* indexOf(const store::TableDef& def, const std::string& name)
 {
     for (const auto& ix : def.indexes)
-        if (name.empty() ? ix.primary : store::sameName(ix.name, name))
+        if (name.empty() ? ix.primary : platform::sameNoCase(ix.name, name))
             return &ix;
     return nullptr;
 }

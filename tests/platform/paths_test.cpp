@@ -58,3 +58,17 @@ TEST(FixedPath, DriveFolderMadeByHandInCapitalsIsFound)
     fs::create_directories(base / "DRIVE_C" / "Uni");
     EXPECT_EQ(platform::fixedPath("c:\\uni", base.str()), base.str() + "/DRIVE_C/Uni");
 }
+
+TEST(NoCase, NamesAndEntries)
+{
+    EXPECT_TRUE(platform::sameNoCase("MembersList1.DB", "memberslist1.db"));
+    EXPECT_FALSE(platform::sameNoCase("Clubs", "ClubsOld"));
+    EXPECT_FALSE(platform::sameNoCase("", "x"));
+
+    testsupport::TempFolder folder;
+    std::ofstream(folder / "RACE1.DB") << "x";
+    EXPECT_EQ(platform::findEntryNoCase(folder.str(), "race1.db"), "RACE1.DB");
+    EXPECT_EQ(platform::findEntryNoCase(folder.str(), "Nothing.db"), "");
+    EXPECT_EQ(platform::pathNoCase(folder.str(), "race1.db"), folder.str() + "/RACE1.DB");
+    EXPECT_EQ(platform::pathNoCase(folder.str(), "Nothing.db"), folder.str() + "/Nothing.db");
+}

@@ -3,6 +3,8 @@
 // the one-field filter.
 #include "store_test_support.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace storetest;
@@ -172,4 +174,104 @@ TEST_F(Cursor, FilterOnOneField)
     EXPECT_EQ(birdKeys(m_birds).size(), 5u);
 }
 
+}
+
+TEST_F(Cursor, ABookmarkFindsItsRowAgainWhereverItWent)
+{
+    m_birds.setIndexName("ByClub");
+    moveTo("2/B");
+    const store::Bookmark mark = m_birds.bookmark();
+    ASSERT_TRUE(mark.isSet());
+
+    // The row moves in the order and other rows come before it.
+    m_birds.edit();
+    EXPECT_EQ(m_birds.bookmark(), mark);   // the row being edited is the same row
+    m_birds.setString("ClubName", "Zulu");
+    m_birds.post();
+    appendRows(m_birds, {{{"MemNo", "0"}, {"Letters", "A"}, {"ClubName", "Aardvark"}}});
+    m_birds.first();
+    ASSERT_NE(m_birds.bookmark(), mark);
+
+    const Keys order = birdKeys(m_birds);
+    const auto at = std::find(order.begin(), order.end(), "2/B");
+    ASSERT_TRUE(at != order.begin() && at != order.end());
+
+    ASSERT_TRUE(m_birds.gotoBookmark(mark));
+    EXPECT_EQ(birdKey(m_birds), "2/B");
+    EXPECT_FALSE(m_birds.bof());
+    EXPECT_FALSE(m_birds.eof());
+    m_birds.prior();   // moves go on from there in the order
+    EXPECT_EQ(birdKey(m_birds), *(at - 1));
+    m_birds.next();
+    m_birds.next();
+    if (at + 1 == order.end())
+        EXPECT_TRUE(m_birds.eof());
+    else
+        EXPECT_EQ(birdKey(m_birds), *(at + 1));
+}
+
+TEST_F(Cursor, ABookmarkOfARowGoneOrHiddenLeavesTheCursorWhereItWas)
+{
+    moveTo("10/B");
+    const store::Bookmark gone = m_birds.bookmark();
+    moveTo("2/A");
+    const store::Bookmark hidden = m_birds.bookmark();
+    ASSERT_TRUE(m_birds.gotoBookmark(gone));
+    m_birds.deleteRow();
+    moveTo("1/C");
+
+    EXPECT_FALSE(m_birds.gotoBookmark(gone));
+    EXPECT_EQ(birdKey(m_birds), "1/C");
+    EXPECT_FALSE(m_birds.gotoBookmark(store::Bookmark{}));
+
+    m_birds.setFilter("Flown", std::string("N"));
+    EXPECT_FALSE(m_birds.gotoBookmark(hidden));   // 2/A is flown "Y"
+    m_birds.clearFilter();
+    EXPECT_TRUE(m_birds.gotoBookmark(hidden));
+}
+
+TEST_F(Cursor, ABookmarkMovePostsAnEditFirstAndANewRowHasNone)
+{
+    moveTo("1/C");
+    const store::Bookmark first = m_birds.bookmark();
+    moveTo("2/A");
+    m_birds.edit();
+    m_birds.setString("Name", "renamed");
+    ASSERT_TRUE(m_birds.gotoBookmark(first));
+    EXPECT_EQ(m_birds.state(), store::Table::State::Browse);
+    moveTo("2/A");
+    EXPECT_EQ(m_birds.asString("Name"), "renamed");
+
+    m_birds.append();
+    EXPECT_FALSE(m_birds.bookmark().isSet());
+    m_birds.cancel();
+    store::Table closed(folder(), "Birds");
+    EXPECT_FALSE(closed.bookmark().isSet());
+}
+
+TEST_F(Cursor, TheChangeStampMovesWithEveryWriteToTheFile)
+{
+    store::Table other(folder(), "Birds");
+    other.open();
+    const std::uint64_t before = m_birds.changeStamp();
+    EXPECT_EQ(other.changeStamp(), before);   // one file, one stamp
+    moveTo("2/A");
+    EXPECT_EQ(m_birds.changeStamp(), before);   // reading changes nothing
+    other.first();
+    other.edit();
+    other.setString("Name", "x");
+    other.post();
+    EXPECT_NE(m_birds.changeStamp(), before);
+    EXPECT_EQ(store::Table(folder(), "Birds").changeStamp(), 0u);
+}
+
+TEST_F(Cursor, OrderUsesTheOrderFieldsAndTheFilterField)
+{
+    m_birds.setIndexName("ByClub");
+    EXPECT_TRUE(m_birds.orderUses("ClubName"));
+    EXPECT_TRUE(m_birds.orderUses("memno"));   // the key breaks ties in a secondary order
+    EXPECT_FALSE(m_birds.orderUses("Name"));
+    m_birds.setFilter("Name", std::string("Adams"));
+    EXPECT_TRUE(m_birds.orderUses("Name"));
+    EXPECT_FALSE(m_birds.orderUses("Nothing"));
 }

@@ -102,8 +102,7 @@ TEST_F(Engine, NamesMatchWithoutRegardToCase)
     for (const auto& name : dbFiles(folder()))
         fs::rename(m_folder / name, m_folder / "RACE1.DB");
     ASSERT_EQ(dbFiles(folder()), Keys{"RACE1.DB"});
-    EXPECT_EQ(store::findFileNoCase(folder(), "race1.db"), (m_folder / "RACE1.DB").string());
-    EXPECT_EQ(store::findFileNoCase(folder(), "Nothing.db"), (m_folder / "Nothing.db").string());
+    EXPECT_EQ(store::Table(folder(), "Nothing").filePath(), (m_folder / "Nothing.db").string());
 
     store::Table t(folder(), "Race1");
     EXPECT_TRUE(t.exists());
