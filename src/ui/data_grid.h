@@ -1,7 +1,10 @@
 // A grid over a table. It shows the chosen fields of every row in the table's
-// order and keeps its current row and the table's in step. When editable, a
-// changed cell is posted at once, Down on the last row opens a new row, and
-// Ctrl+Del deletes the current row after the grid's question.
+// order, knows each row by its bookmark and keeps its current row and the
+// table's in step. When editable, a changed cell is posted at once and only that
+// row is read again and put in its place; Down on the last row opens a new row,
+// an empty grid offers one to type into, and Ctrl+Del deletes the current row
+// after the grid's question. Rows another object wrote behind the grid's back
+// are read again at the grid's next write.
 #pragma once
 #include "data_source.h"
 
@@ -23,7 +26,9 @@ class DataGrid : public QTableView {
     Q_OBJECT
 public:
     explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
 
+    // Columns are made wide enough for their captions.
     void bind(DataSource* source, std::vector<GridColumn> columns);
     DataSource* source() const { return m_source; }
 
@@ -35,9 +40,11 @@ public:
     void setPostFailed(std::function<void(const store::EngineError&)> handler);
 
     int rowsShown() const;
+    // True while the last row shown is a new row not yet posted.
+    bool newRowOpen() const;
     QString cellText(int row, int column) const;
-    // Commits an edit still open in a cell, as leaving the grid would, and shows the
-    // rows in the table's order again.
+    // Commits an edit still open in a cell, as leaving the grid would, and brings
+    // the rows shown up to date.
     void commitOpenEdit();
 
 signals:
@@ -49,13 +56,19 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    friend class GridModel;
     void reload();
     void followTable();
     void deleteCurrentRow();
-    void rowsChanged();
     // Moves the table to the shown row and tells the controls; `left` is the row the
     // grid stood on before.
     void moveTableTo(int row, int left);
+    void fitColumnsToCaptions();
+    // Every row read again: now, or once an editor's commit is over.
+    void rowsChanged();
+    // A change to the rows shown: now, or once an editor's commit is over, so the
+    // view never loses the cell it is closing.
+    void whenSettled(std::function<void()> change);
 
     DataSource* m_source = nullptr;
     GridModel* m_model = nullptr;

@@ -29,19 +29,7 @@ double parsedOrThrow(const std::optional<double>& parsed, const QString& text, c
 
 QString fieldText(const store::Table& table, const std::string& field)
 {
-    if (table.isNull(field))
-        return {};
-    std::string text;
-    switch (typeOf(table, field)) {
-    case store::FieldType::String: text = table.asString(field); break;
-    case store::FieldType::Integer: text = std::to_string(table.asInteger(field)); break;
-    case store::FieldType::Float: text = store::formatFloat(table.asFloat(field)); break;
-    case store::FieldType::Currency: text = store::formatFloat(table.asCurrency(field)); break;
-    case store::FieldType::Date: text = store::formatDate(table.asDateTime(field)); break;
-    case store::FieldType::Time: text = store::formatTime(table.asDateTime(field)); break;
-    case store::FieldType::DateTime: text = store::formatDateTime(table.asDateTime(field)); break;
-    }
-    return QString::fromStdString(text);
+    return QString::fromStdString(table.asString(field));
 }
 
 void setFieldText(store::Table& table, const std::string& field, const QString& text)
@@ -59,9 +47,11 @@ void setFieldText(store::Table& table, const std::string& field, const QString& 
     case store::FieldType::Currency: table.setString(field, typed); break;   // the store checks the number
     case store::FieldType::Date: table.setDateTime(field, parsedOrThrow(store::parseDate(typed), text, "date")); break;
     case store::FieldType::Time: table.setDateTime(field, parsedOrThrow(store::parseTime(typed), text, "time")); break;
-    case store::FieldType::DateTime:
-        table.setDateTime(field, parsedOrThrow(store::parseDateTime(typed), text, "date and time"));
+    case store::FieldType::DateTime: {
+        const auto stamp = store::parseDateTime(typed);
+        table.setDateTime(field, parsedOrThrow(stamp ? stamp : store::parseDate(typed), text, "date and time"));
         break;
+    }
     }
 }
 

@@ -7,9 +7,9 @@ namespace ui {
 LookupList::LookupList(QWidget* parent) : QComboBox(parent)
 {
     connect(this, &QComboBox::activated, this, guard([this](int index) {
-        if (!m_source || index < 0)
+        if (!m_source || index < 0 || static_cast<std::size_t>(index) >= m_marks.size())
             return;
-        m_source->goToRow(index);
+        m_source->goTo(m_marks[static_cast<std::size_t>(index)]);
         emit picked(key());
     }));
 }
@@ -32,7 +32,7 @@ void LookupList::reload()
     const QString keep = key();
     clear();
     m_keys.clear();
-    for (const auto& row : m_source->readRows({m_listField, m_keyField})) {
+    for (const auto& row : m_source->readRows({m_listField, m_keyField}, &m_marks)) {
         addItem(row.value(0));
         m_keys << row.value(1);
     }
@@ -51,7 +51,7 @@ bool LookupList::setKey(const QString& key)
     setCurrentIndex(i);
     if (i < 0 || !m_source)
         return false;
-    m_source->goToRow(i);
+    m_source->goTo(m_marks[static_cast<std::size_t>(i)]);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "data_source.h"
 
 #include <QComboBox>
+#include <vector>
 
 namespace ui {
 
@@ -28,6 +29,7 @@ private:
     DataSource* m_source = nullptr;
     std::string m_listField, m_keyField;
     QStringList m_keys;
+    std::vector<store::Bookmark> m_marks;   // the row of each entry
 };
 
 }

@@ -24,15 +24,19 @@ QStringList shown(ui::DataGrid& grid, int column = 0)
 
 ui::DataGrid& gridOf(const QWidget& window) { return *control<ui::DataGrid>(window, "DBGrid1"); }
 
-// Down on the last row opens a new row, which takes the name as typed and posted.
+// The new row takes the name as typed and posted: an empty list offers it, and
+// Down on the last row opens it.
 void typeNewName(const QWidget& window, const QString& name)
 {
     ui::DataGrid& grid = gridOf(window);
-    const int rows = grid.rowsShown();
-    grid.setCurrentIndex(grid.model()->index(rows - 1, 0));
-    testsupport::pressKey(window, "DBGrid1", Qt::Key_Down);
-    ASSERT_EQ(grid.rowsShown(), rows + 1);
-    grid.model()->setData(grid.model()->index(rows, 0), name, Qt::EditRole);
+    if (!grid.newRowOpen()) {
+        const int rows = grid.rowsShown();
+        grid.setCurrentIndex(grid.model()->index(rows - 1, 0));
+        testsupport::pressKey(window, "DBGrid1", Qt::Key_Down);
+        ASSERT_EQ(grid.rowsShown(), rows + 1);
+    }
+    ASSERT_TRUE(grid.newRowOpen());
+    grid.model()->setData(grid.model()->index(grid.rowsShown() - 1, 0), name, Qt::EditRole);
 }
 
 // Opens the cell's editor and types into it without leaving it: the row is being edited.
@@ -59,6 +63,8 @@ void typeWithoutLeaving(const QWidget& window, int row, int column, const QStrin
 void opensNewRow(const QWidget& window)
 {
     ui::DataGrid& grid = gridOf(window);
+    if (grid.newRowOpen())
+        return;
     grid.setCurrentIndex(grid.model()->index(grid.rowsShown() - 1, 0));
     testsupport::pressKey(window, "DBGrid1", Qt::Key_Down);
 }
@@ -97,8 +103,14 @@ TYPED_TEST_SUITE(ClubWindowTest, ClubWindows);
 TYPED_TEST(ClubWindowTest, NamesTypedAreOnTheListAfterOk)
 {
     auto& w = this->showWindow();
-    EXPECT_EQ(gridOf(w).rowsShown(), 0);
-    for (const char* name : {"Kestrels", "Eagles", "Hawks"})
+    // The empty list offers its new row, current, to type the first name into.
+    ui::DataGrid& grid = gridOf(w);
+    ASSERT_EQ(grid.rowsShown(), 1);
+    EXPECT_TRUE(grid.newRowOpen());
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    grid.model()->setData(grid.model()->index(0, 0), QStringLiteral("Kestrels"), Qt::EditRole);
+    EXPECT_EQ(shown(grid), QStringList{"Kestrels"});
+    for (const char* name : {"Eagles", "Hawks"})
         typeNewName(w, name);
     testsupport::click(w, this->okButton());
     EXPECT_FALSE(w.isVisible());

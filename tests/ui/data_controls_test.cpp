@@ -11,6 +11,7 @@
 #include "ui/lookup_list.h"
 #include "window_test.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -446,5 +447,97 @@ TEST_F(DataControlsTest, GridActsOnARowAnEditOnTheSameTableChanged)
         EXPECT_EQ(grid.cellText(grid.currentIndex().row(), 0), QString::fromStdString(c.standsOn));
         for (const auto& shown : messages.shown())
             EXPECT_EQ(shown.kind, testsupport::ScriptedMessages::Kind::Question) << shown.text;
+    }
+}
+
+TEST_F(DataControlsTest, AnEmptyGridOffersItsNewRowToTypeInto)
+{
+    clubs.emptyTable();
+    showGrid();
+    source.refresh();
+    ASSERT_EQ(grid.rowsShown(), 1);
+    EXPECT_TRUE(grid.newRowOpen());
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(clubs.recordCount(), 0);
+
+    // Typed as a new user would: no Down first, the cell opened where the grid stands.
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &grid);
+    QTest::keyClicks(editor, "Hawks");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(column0(), QStringList{"Hawks"});
+    EXPECT_FALSE(grid.newRowOpen());
+    EXPECT_EQ(onFile(), (std::vector<std::string>{"Hawks="}));
+
+    // Deleting the last row offers the new row again; a grid that only shows does not.
+    grid.setDeleteQuestion("Delete record?");
+    messages.answer({true});
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_TRUE(grid.newRowOpen());
+    EXPECT_EQ(clubs.recordCount(), 0);
+    grid.setEditable(false);
+    EXPECT_EQ(grid.rowsShown(), 0);
+}
+
+TEST_F(DataControlsTest, EveryColumnIsWideEnoughForItsCaption)
+{
+    ui::DataGrid wide;
+    wide.bind(&source, {{"OrgName", "Club Names"}, {"ClubPoint", "Changed Club Name Somewhat Longer"}});
+    for (int c = 0; c < 2; ++c) {
+        const QString caption = wide.model()->headerData(c, Qt::Horizontal).toString();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_GT(wide.columnWidth(c), wide.horizontalHeader()->fontMetrics().horizontalAdvance(caption));
+    }
+}
+
+TEST_F(DataControlsTest, GridWritesReadOnlyTheirOwnRowAgain)
+{
+    addClubs(50);
+    grid.setEditable(true);
+    const int rows = grid.rowsShown();
+    // Read through the grid's source alone: another object on the file is not looked at.
+    store::Table other(folder.str(), "Clubs");
+    other.open();
+    const std::uint64_t stamp = clubs.changeStamp();
+    for (int r : {3, 40, 7}) {
+        grid.setCurrentIndex(grid.model()->index(r, 1));
+        editCell(r, 1, QString::number(r));
+        EXPECT_EQ(QString::fromStdString(current()), grid.cellText(r, 0));
+        EXPECT_EQ(clubs.asString("ClubPoint"), std::to_string(r));
+    }
+    EXPECT_NE(clubs.changeStamp(), stamp);
+    EXPECT_EQ(grid.rowsShown(), rows);
+    // A renamed row moves to its place; the grid stays on it.
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    editCell(0, 0, "Zz Last");
+    EXPECT_EQ(grid.cellText(rows - 1, 0), "Zz Last");
+    EXPECT_EQ(grid.cellText(grid.currentIndex().row(), 0), "Zz Last");
+    EXPECT_EQ(current(), "Zz Last");
+}
+
+TEST(FieldText, AMidnightDateTimeShowsItsDateAsReportsShowIt)
+{
+    testsupport::TempFolder folder;
+    store::TableDef def;
+    def.fields = {{"Released", store::FieldType::DateTime, 0}};
+    store::Table t(folder.str(), "Stamps");
+    t.createTable(def);
+    t.open();
+    struct Case { const char* typed; const char* shown; };
+    const Case cases[] = {
+        {"03/07/2026 00:00:00", "03/07/2026"},
+        {"03/07/2026", "03/07/2026"},   // a date alone is its midnight
+        {"03/07/2026 14:05:09", "03/07/2026 14:05:09"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        t.append();
+        ui::setFieldText(t, "Released", c.typed);
+        t.post();
+        EXPECT_EQ(ui::fieldText(t, "Released"), c.shown);
+        EXPECT_EQ(ui::fieldText(t, "Released").toStdString(), t.asString("Released"));
     }
 }
