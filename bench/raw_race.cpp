@@ -90,6 +90,7 @@ RawRace::RawRace(const std::string& path, const store::TableDef& def, Journal jo
 
 RawRace::~RawRace()
 {
+    sqlite3_finalize(m_update);
     sqlite3_close(m_db);
 }
 
@@ -197,6 +198,24 @@ std::int64_t RawRace::findEach(const std::vector<RaceKey>& keys, double& checksu
         sqlite3_reset(st);
     }
     return found;
+}
+
+bool RawRace::updateVelocity(const RaceKey& key, double velocity)
+{
+    if (!m_update
+        && sqlite3_prepare_v2(m_db,
+                              "UPDATE race SET \"Velocity\" = ? WHERE \"MemNo\" = ? AND \"Letters\" = ? "
+                              "AND \"Year\" = ? AND \"RingNo\" = ?",
+                              -1, &m_update, nullptr)
+            != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+    sqlite3_bind_double(m_update, 1, velocity);
+    for (int i = 0; i < 4; ++i)
+        sqlite3_bind_text(m_update, i + 2, key[i].data(), static_cast<int>(key[i].size()), SQLITE_STATIC);
+    if (sqlite3_step(m_update) != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+    sqlite3_reset(m_update);
+    return sqlite3_changes(m_db) == 1;
 }
 
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace bench {
 
@@ -30,12 +31,16 @@ public:
     std::int64_t walkByVelocity(double& checksum);
     // Looks up each key and reads the row; returns the keys found.
     std::int64_t findEach(const std::vector<RaceKey>& keys, double& checksum);
+    // Sets the velocity of the row with this key, committed on its own as a post
+    // is; false when no row has the key.
+    bool updateVelocity(const RaceKey& key, double velocity);
 
 private:
     void exec(const std::string& sql);
     std::string insertSql() const;
     void insertEach(const RaceRows& rows, std::int64_t count);
     sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_update = nullptr;   // prepared once, as the store keeps its statements
     store::TableDef m_def;
 };
 

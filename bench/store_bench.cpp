@@ -1,6 +1,7 @@
 // The store against plain SQLite on a 100,000-row race table: appending with a
 // post per row, walking the descending velocity index, and exact key searches;
 // plus the cost of one autocommit post. run_store_bench.sh prints the ratios.
+#include "data_folder.h"
 #include "race_rows.h"
 #include "raw_race.h"
 
@@ -10,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 
@@ -20,41 +20,8 @@ namespace fs = std::filesystem;
 using bench::kRaceName;
 using bench::kRows;
 
-// One folder for the run, removed at exit.
-struct DataFolder {
-    fs::path path;
-    DataFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "pavorin-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path = pattern;
-    }
-    ~DataFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-const fs::path& dataFolder()
-{
-    static const DataFolder folder;
-    return folder.path;
-}
-
-fs::path subFolder(const std::string& name)
-{
-    const fs::path folder = dataFolder() / name;
-    fs::create_directories(folder);
-    return folder;
-}
-
-void removeDatabase(const fs::path& file)
-{
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        fs::remove(file.string() + suffix);
-}
+using bench::removeDatabase;
+using bench::subFolder;
 
 const store::TableDef& def()
 {

@@ -403,9 +403,10 @@ void Table::edit()
         return;
     if (!m_hasRow)
         m_impl->file->fail("Table is empty: there is no row to edit");
-    loadRow(true);
+    loadRow();
     m_impl->edit = m_impl->row;
     m_impl->original = m_impl->row;
+    m_impl->editGeneration = m_impl->file->generation();
     m_state = State::Edit;
 }
 
@@ -415,22 +416,37 @@ void Table::post()
     if (m_state != State::Edit && m_state != State::Insert)
         return;
     auto& impl = *m_impl;
-    if (impl.blankKeyTaken(impl.edit, m_state == State::Insert ? 0 : impl.rid))
-        throw KeyViolation("Key violation.\nTable: " + impl.label());
-    Statement& st = impl.file->prepare(m_state == State::Insert ? impl.insertSql : impl.updateSql);
-    const int next = st.bindAll(impl.edit);
-    if (m_state == State::Edit)
-        st.bind(next, Value{impl.rid});
-    try {
-        st.step();
-    } catch (const KeyViolation&) {
-        throw KeyViolation("Key violation.\nTable: " + impl.label());
-    } catch (const EngineError& e) {
-        throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
-    }
-    st.reset();
-
     const bool wasInsert = m_state == State::Insert;
+    // An edit writes only the fields it changed: the indexes on the others stay
+    // untouched, and a field another object posted meanwhile keeps its value.
+    std::vector<Value> changed;
+    std::string sets;
+    if (!wasInsert) {
+        for (size_t i = 0; i < impl.edit.size(); ++i) {
+            if (impl.edit[i] == impl.original[i])
+                continue;
+            sets += (sets.empty() ? "" : ", ") + columnName(static_cast<int>(i)) + " = ?";
+            changed.push_back(impl.edit[i]);
+        }
+    }
+    if (wasInsert || !changed.empty()) {
+        if (impl.blankKeyTaken(impl.edit, wasInsert ? 0 : impl.rid))
+            throw KeyViolation("Key violation.\nTable: " + impl.label());
+        Statement& st = impl.file->prepare(wasInsert ? impl.insertSql : "UPDATE data SET " + sets + " WHERE rid = ?");
+        if (wasInsert)
+            st.bindAll(impl.edit);
+        else
+            st.bind(st.bindAll(changed), Value{impl.rid});
+        try {
+            st.step();
+        } catch (const KeyViolation&) {
+            throw KeyViolation("Key violation.\nTable: " + impl.label());
+        } catch (const EngineError& e) {
+            throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
+        }
+        st.reset();
+    }
+
     bool orderMoved = wasInsert;
     if (!wasInsert) {
         for (const auto& c : impl.order)
@@ -443,7 +459,10 @@ void Table::post()
         }
     }
     const bool aheadWasValid = impl.aheadValid();
-    impl.file->bumpGeneration();
+    const bool othersPosted = !wasInsert && impl.editGeneration != impl.file->generation();
+    const bool wrote = wasInsert || !changed.empty();
+    if (wrote)
+        impl.file->bumpGeneration();
     if (wasInsert)
         impl.rid = sqlite3_last_insert_rowid(impl.file->db());
     // Rows read ahead are still right when only this row's non-key fields changed.
@@ -454,6 +473,9 @@ void Table::post()
     impl.row = std::move(impl.edit);
     impl.edit.clear();
     impl.rowGeneration = impl.file->generation();
+    // What another object posted to this row since the edit began is in the file, not in the buffer.
+    if (othersPosted)
+        impl.reloadCurrent();
     m_state = State::Browse;
     m_hasRow = true;
     m_eof = m_bof = false;

@@ -31,6 +31,7 @@ struct Table::Impl {
 
     Row edit;
     Row original;
+    std::uint64_t editGeneration = 0;   // the file's when the edit began
 
     std::deque<FetchedRow> ahead;
     std::uint64_t aheadGeneration = 0;
@@ -51,7 +52,7 @@ struct Table::Impl {
     }
 
     // Built once per opening: every read and write names all columns.
-    std::string selectSql, insertSql, updateSql;
+    std::string selectSql, insertSql;
     // Columns of every primary or unique index. SQLite lets NULLs repeat in a
     // unique index; the engine counts a blank key value like any other.
     std::vector<Order> uniqueKeys;
@@ -63,16 +64,14 @@ struct Table::Impl {
             if (ix.primary || ix.unique)
                 uniqueKeys.push_back(indexColumns(def(), ix, label()));
         const size_t n = def().fields.size();
-        std::string cols, marks, sets;
+        std::string cols, marks;
         for (size_t i = 0; i < n; ++i) {
             const std::string c = columnName(static_cast<int>(i));
             cols += (i ? ", " : "") + c;
             marks += i ? ", ?" : "?";
-            sets += (i ? ", " : "") + c + " = ?";
         }
         selectSql = "SELECT rid, " + cols + " FROM data WHERE ";
         insertSql = "INSERT INTO data(" + cols + ") VALUES(" + marks + ")";
-        updateSql = "UPDATE data SET " + sets + " WHERE rid = ?";
     }
 
     std::string filterSql(std::vector<Value>& binds) const

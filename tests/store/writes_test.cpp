@@ -212,3 +212,31 @@ TEST_F(Writes, TwoObjectsOnOneFileSeeEachOtherAndNeverLock)
 }
 
 }
+
+TEST_F(Writes, AnEditWritesOnlyTheFieldsItChanged)
+{
+    store::Table mine(folder(), "Members");
+    store::Table other(folder(), "Members");
+    mine.open();
+    other.open();
+    ASSERT_TRUE(mine.findKey({std::string("B")}));
+    mine.edit();
+    mine.setString("Name", "Jones Lofts");
+    // Another object posts another field of the same row while this edit is open.
+    editMember(other, "B", "Birds", "12");
+    mine.post();
+
+    ASSERT_TRUE(other.findKey({std::string("B")}));
+    EXPECT_EQ(other.asString("Name"), "Jones Lofts");
+    EXPECT_EQ(other.asInteger("Birds"), 12);
+    // The posting object shows the row as the file has it.
+    EXPECT_EQ(mine.asInteger("Birds"), 12);
+
+    // A post that changed nothing writes nothing.
+    const std::uint64_t stamp = mine.changeStamp();
+    mine.edit();
+    mine.setString("Name", "Jones Lofts");
+    mine.post();
+    EXPECT_EQ(mine.changeStamp(), stamp);
+    EXPECT_EQ(mine.state(), store::Table::State::Browse);
+}

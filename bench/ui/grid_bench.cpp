@@ -1,0 +1,175 @@
+// A data grid over a race table of 1,000 and of 20,000 rows: moving the grid to a
+// row and posting an edit of that row, as a user does one row at a time, against
+// plain SQLite's keyed update of the same row committed on its own. The grid must
+// cost no more over the large table than over the small one. run_ui_bench.sh
+// prints the ratios.
+#include "data_folder.h"
+#include "race_rows.h"
+#include "raw_race.h"
+
+#include "store/errors.h"
+#include "store/table.h"
+#include "ui/data_grid.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <random>
+
+namespace {
+
+using bench::kRaceName;
+
+const store::TableDef& def()
+{
+    static const store::TableDef d = bench::raceDef(kRaceName);
+    return d;
+}
+
+const bench::RaceRows& rows()
+{
+    static const bench::RaceRows r(def());
+    return r;
+}
+
+// The race table of `count` rows through the store, made once per size.
+std::string storeTable(std::int64_t count)
+{
+    static std::map<std::int64_t, std::string> made;
+    if (const auto found = made.find(count); found != made.end())
+        return found->second;
+    const std::string folder = bench::subFolder("grid-store-" + std::to_string(count)).string();
+    store::Table table(folder, kRaceName);
+    table.createTable(def());
+    table.open();
+    store::Transaction tx(table);
+    std::vector<store::Value> values;
+    for (std::int64_t row = 0; row < count; ++row) {
+        rows().fill(row, values);
+        table.append();
+        for (std::size_t f = 0; f < values.size(); ++f)
+            table.setValue(def().fields[f].name, values[f]);
+        table.post();
+    }
+    tx.commit();
+    return made[count] = folder;
+}
+
+std::string rawTable(std::int64_t count)
+{
+    static std::map<std::int64_t, std::string> made;
+    if (const auto found = made.find(count); found != made.end())
+        return found->second;
+    const std::string path = (bench::subFolder("grid-raw-" + std::to_string(count)) / "race.sqlite").string();
+    bench::RawRace raw(path, def());
+    raw.createTable();
+    raw.insertRows(rows(), count);
+    return made[count] = path;
+}
+
+// The key of each row in the grid's order (the primary key's), read once.
+std::vector<bench::RaceKey> keysInGridOrder(std::int64_t count)
+{
+    store::Table table(storeTable(count), kRaceName);
+    table.open();
+    std::vector<bench::RaceKey> keys;
+    for (table.first(); !table.eof(); table.next())
+        keys.push_back({table.asString("MemNo"), table.asString("Letters"), table.asString("Year"),
+                        table.asString("RingNo")});
+    return keys;
+}
+
+// The rows visited, in an order unrelated to the file's; the same for both.
+std::vector<int> visits(std::int64_t count)
+{
+    std::vector<int> order(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::shuffle(order.begin(), order.end(), std::mt19937(1899));
+    return order;
+}
+
+constexpr int kVelocityColumn = 2;
+
+void gridEdit(benchmark::State& state)
+{
+    const std::int64_t count = state.range(0);
+    store::Table table(storeTable(count), kRaceName);
+    table.open();
+    ui::DataSource source(table);
+    ui::DataGrid grid;
+    std::string failed;
+    grid.setPostFailed([&failed](const store::EngineError& error) { failed = error.what(); });
+    grid.bind(&source, {{"MemNo", {}}, {"MemberName", {}}, {"Velocity", {}}, {"ClubName", {}}, {"Position", {}}});
+    // Not shown: painting and the cell editors are Qt's own work, the same whatever
+    // the table's size; what is measured is the grid keeping its rows and the table's.
+    grid.setEditable(true);
+    if (grid.rowsShown() != count) {
+        state.SkipWithError("the grid does not show every row");
+        return;
+    }
+    const std::vector<int> order = visits(count);
+    std::size_t next = 0;
+    // Every edit writes a velocity no row holds yet: an unchanged cell writes nothing.
+    static double velocity = 1000;
+    const std::uint64_t stampBefore = table.changeStamp();
+    for (auto _ : state) {
+        const int row = order[next++ % order.size()];
+        grid.setCurrentIndex(grid.model()->index(row, kVelocityColumn));
+        grid.model()->setData(grid.model()->index(row, kVelocityColumn), QString::number(velocity += 0.5),
+                              Qt::EditRole);
+    }
+    if (!failed.empty())
+        state.SkipWithError(failed.c_str());
+    else if (table.changeStamp() - stampBefore != static_cast<std::uint64_t>(state.iterations()))
+        state.SkipWithError("an edit did not reach the table");
+}
+
+void rawEdit(benchmark::State& state)
+{
+    const std::int64_t count = state.range(0);
+    const std::vector<bench::RaceKey> keys = keysInGridOrder(count);
+    bench::RawRace raw(rawTable(count), def());
+    const std::vector<int> order = visits(count);
+    std::size_t next = 0;
+    double velocity = 1000;
+    bool missed = false;
+    for (auto _ : state) {
+        const int row = order[next++ % order.size()];
+        missed = !raw.updateVelocity(keys[static_cast<std::size_t>(row)], velocity += 0.5) || missed;
+    }
+    if (missed)
+        state.SkipWithError("a key found no row");
+}
+
+double minimum(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+void edits(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(20000)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
+        ->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
+}
+
+BENCHMARK(gridEdit)->Name("edit/grid")->Apply(edits);
+BENCHMARK(rawEdit)->Name("edit/raw")->Apply(edits);
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,41 @@
+#!/bin/sh
+# Builds the grid benchmark (Release, no sanitizers), runs it, and prints two
+# ratios: the grid over 20,000 rows against the grid over 1,000 rows, and against
+# raw SQLite's keyed update of the same row. Exits 1 when a ratio is above its
+# bound. BUILD_DIR overrides the build folder (build/bench).
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BUILD_DIR:-$root/build/bench}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
+cmake --build "$build" --target grid_bench -- -j4 >/dev/null
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+"$build/bench/ui/grid_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
+
+# CSV rows: "name",iterations,real_time,cpu_time,time_unit,...; each run reports "_min".
+awk -F, '
+    function ns(t, unit) { return unit == "s" ? t * 1e9 : unit == "ms" ? t * 1e6 : unit == "us" ? t * 1e3 : t }
+    $1 ~ /_min"$/ {
+        name = $1; gsub(/"/, "", name); sub(/\/repeats:.*/, "", name)
+        time[name] = ns($3, $5)
+    }
+    END {
+        # ratio name, numerator, denominator, bound
+        split("grid_scale_ratio edit/grid/20000 edit/grid/1000 3 " \
+              "grid_raw_ratio edit/grid/20000 edit/raw/20000 3", r, " ")
+        bad = 0
+        for (i = 1; i in r; i += 4) {
+            what = r[i]; num = r[i + 1]; den = r[i + 2]; bound = r[i + 3]
+            if (!(num in time) || !(den in time) || time[den] == 0) {
+                print what " missing"; bad = 1; continue
+            }
+            ratio = time[num] / time[den]
+            printf "%s %.1f\n", what, ratio
+            if (ratio > bound) { over = over what " is above " bound "\n"; bad = 1 }
+        }
+        printf "%s", over > "/dev/stderr"
+        exit bad
+    }' "$results"
