@@ -1,11 +1,8 @@
-// Chooses the previewer: installed, else the window on a display, else the
-// headless recorder, so a test can never hang on a modal window.
+// Chooses the previewer: the one installed, else the preview window.
 #include "report/previewer.h"
 
 #include "report/preview_dialogs.h"
 #include "report/preview_window.h"
-
-#include <QGuiApplication>
 
 namespace report {
 
@@ -23,26 +20,12 @@ public:
     }
 };
 
-bool headless()
-{
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-}
-
-}
-
-RecordingPreviewer& headlessRecorder()
-{
-    static RecordingPreviewer recorder;
-    return recorder;
 }
 
 Previewer& currentPreviewer()
 {
     if (g_installed)
         return *g_installed;
-    if (headless())
-        return headlessRecorder();
     static WindowPreviewer window;
     return window;
 }

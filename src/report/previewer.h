@@ -1,7 +1,6 @@
-// Where a report goes when it is previewed. On a display that is the modal
-// preview window; headless (the "offscreen" or "minimal" platform, as in tests)
-// it is a recorder that keeps every rendered report and opens nothing. A caller
-// may install its own previewer for a while with ScopedPreviewer.
+// Where a report goes when it is previewed: the modal preview window, unless a
+// previewer is installed for a while with ScopedPreviewer. The tests' main
+// installs a recorder that keeps every rendered report and opens nothing.
 #pragma once
 #include "report/errors.h"
 #include "report/rendered.h"
@@ -35,10 +34,8 @@ private:
     std::vector<RenderedReport> m_reports;
 };
 
-// The installed previewer, else the default for this platform.
+// The installed previewer, else the preview window.
 Previewer& currentPreviewer();
-// The recorder that headless runs fall back on when nothing is installed.
-RecordingPreviewer& headlessRecorder();
 
 class ScopedPreviewer {
 public:

@@ -1,7 +1,8 @@
 // A banded report over one data source, as a report window builds it: bands and
 // elements, the page, the title and the options, all settable up to the preview.
 // preview() renders the report now and hands it to the current previewer (the
-// modal preview window, or a recorder in headless runs), then runs the after-preview hook.
+// modal preview window, or the recorder the tests install), then runs the
+// after-preview hook.
 #pragma once
 #include "report/band.h"
 #include "report/rendered.h"

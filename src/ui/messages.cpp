@@ -25,7 +25,12 @@ Messages& messages()
     return installed ? *installed : boxes;
 }
 
-void setMessages(Messages* messages) { installed = messages; }
+Messages* setMessages(Messages* messages)
+{
+    Messages* previous = installed;
+    installed = messages;
+    return previous;
+}
 
 void BoxMessages::info(const QString& text)
 {

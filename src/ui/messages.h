@@ -18,8 +18,8 @@ public:
 
 // The boxes on screen, unless a test has put its own in.
 Messages& messages();
-// nullptr puts the boxes on screen back.
-void setMessages(Messages* messages);
+// nullptr puts the boxes on screen back. Returns the messages put in before.
+Messages* setMessages(Messages* messages);
 
 class BoxMessages final : public Messages {
 public:

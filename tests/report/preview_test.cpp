@@ -1,6 +1,7 @@
-// Previewing: headless runs record instead of opening a window, the hook runs
+// Previewing: the tests' recorder keeps what is previewed, the hook runs
 // after each preview, and the preview window's page, zoom, print and save
 // controls do what they say, with the dialogs answered by a fake.
+#include "previewed.h"
 #include "report_fixture.h"
 
 #include "report/errors.h"
@@ -23,10 +24,10 @@ using report::PreviewState;
 
 using Previewing = ReportTest;
 
-TEST_F(Previewing, HeadlessReportsAreRecordedInOrderAndTheHookRunsAfterEach)
+TEST_F(Previewing, ReportsAreRecordedInOrderAndTheHookRunsAfterEach)
 {
     renderSample(awkwardRows());
-    report::RecordingPreviewer& recorder = report::headlessRecorder();
+    report::RecordingPreviewer& recorder = testsupport::previewed();
     recorder.clear();
     std::vector<std::size_t> seenByHook;
     m_report.setAfterPreview([&] { seenByHook.push_back(recorder.reports().size()); });
@@ -44,7 +45,7 @@ TEST_F(Previewing, HeadlessReportsAreRecordedInOrderAndTheHookRunsAfterEach)
 TEST_F(Previewing, AnInstalledPreviewerTakesOverUntilItsScopeEnds)
 {
     renderSample({});
-    report::headlessRecorder().clear();
+    testsupport::previewed().clear();
     report::RecordingPreviewer mine;
     {
         report::ScopedPreviewer installed(mine);
@@ -52,7 +53,7 @@ TEST_F(Previewing, AnInstalledPreviewerTakesOverUntilItsScopeEnds)
     }
     m_report.preview();
     EXPECT_EQ(mine.reports().size(), 1u);
-    EXPECT_EQ(report::headlessRecorder().reports().size(), 1u);
+    EXPECT_EQ(testsupport::previewed().reports().size(), 1u);
 }
 
 TEST(RecordingPreviewerRules, AskingForTheLastWhenNothingWasPreviewedFailsCleanly)

@@ -4,11 +4,11 @@
 
 namespace testsupport {
 
-ScriptedMessages::ScriptedMessages() { ui::setMessages(this); }
+ScriptedMessages::ScriptedMessages() : m_previous(ui::setMessages(this)) {}
 
 ScriptedMessages::~ScriptedMessages()
 {
-    ui::setMessages(nullptr);
+    ui::setMessages(m_previous);
     EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " scripted answers were never asked for";
 }
 

@@ -1,6 +1,6 @@
 // The message double: every box the code under test shows is recorded instead,
 // and each Yes/No question takes the next answer of the script. It is the program's
-// messages while it lives.
+// messages while it lives; the messages before it come back when it goes.
 #pragma once
 #include "ui/messages.h"
 
@@ -41,6 +41,7 @@ public:
 private:
     std::vector<Shown> m_shown;
     std::deque<bool> m_answers;
+    ui::Messages* m_previous = nullptr;
 };
 
 }
