@@ -1,6 +1,7 @@
 #include "club_rename.h"
 
 #include "race/settled_races.h"
+#include "store/errors.h"
 
 #include <map>
 #include <memory>
@@ -25,26 +26,67 @@ store::Table& openTable(OpenTables& tables, const std::string& database, const s
     return *tables.back();
 }
 
-// Every row of the table whose field holds an old name gets the new one. The old
-// and new names never overlap, so one walk applies every rename exactly once.
+// Every row of the table whose field holds an old name gets the new one. The rows
+// are found in one walk and written afterwards by bookmark: a new name may be
+// another rename's old one (a swap), so a row written during the walk could come
+// round again in an order that reads the name.
 void renameIn(store::Table& table, const std::vector<std::string>& fields, const NameMap& renames)
 {
     std::vector<std::string> present;
     for (const auto& f : fields)
         if (table.hasField(f))
             present.push_back(f);
-    store::Transaction unit(table);
+    struct Change {
+        store::Bookmark row;
+        std::vector<std::pair<const std::string*, const std::string*>> fields;
+    };
+    std::vector<Change> changes;
     for (table.first(); !table.eof(); table.next()) {
-        std::vector<std::pair<const std::string*, const std::string*>> changes;
+        Change change{table.bookmark(), {}};
         for (const auto& f : present)
             if (const auto to = renames.find(table.asString(f)); to != renames.end())
-                changes.emplace_back(&f, &to->second);
-        if (changes.empty())
-            continue;
+                change.fields.emplace_back(&f, &to->second);
+        if (!change.fields.empty())
+            changes.push_back(std::move(change));
+    }
+    store::Transaction unit(table);
+    for (const auto& change : changes) {
+        if (!table.gotoBookmark(change.row))
+            throw store::EngineError("A row to rename has gone.\nTable: " + table.tableName());
         table.edit();
-        for (const auto& [field, newName] : changes)
+        for (const auto& [field, newName] : change.fields)
             table.setString(*field, *newName);
         table.post();
+    }
+    unit.commit();
+}
+
+// The renamed rows of `Clubs` take their new names together: each goes and comes
+// back under its new name with its other fields, so two names that swap never
+// meet on the key.
+void renameClubRows(store::Table& clubs, const std::vector<ClubRename>& renames)
+{
+    struct Moved {
+        std::string newName;
+        std::vector<std::pair<std::string, store::Value>> fields;
+    };
+    std::vector<Moved> moved;
+    store::Transaction unit(clubs);
+    for (const auto& r : renames) {
+        if (!clubs.findKey({r.oldName}))
+            continue;
+        Moved row{r.newName, {}};
+        for (const auto& field : clubs.definition().fields)
+            row.fields.emplace_back(field.name, clubs.value(field.name));
+        moved.push_back(std::move(row));
+        clubs.deleteRow();
+    }
+    for (const auto& row : moved) {
+        clubs.append();
+        for (const auto& [field, value] : row.fields)
+            clubs.setValue(field, value);
+        clubs.setString("OrgName", row.newName);
+        clubs.post();
     }
     unit.commit();
 }
@@ -53,19 +95,20 @@ void renameIn(store::Table& table, const std::vector<std::string>& fields, const
 
 ClubRenameCascade::ClubRenameCascade(store::Table& clubs) : m_clubs(clubs)
 {
-    std::set<std::string> onList;
+    std::set<std::string> staying;
     for (m_clubs.first(); !m_clubs.eof(); m_clubs.next()) {
         const std::string name = m_clubs.asString("OrgName");
         const std::string changed = m_clubs.asString("ChangedName");
-        onList.insert(name);
         if (!name.empty() && !changed.empty() && changed != name)
             m_renames.push_back({name, changed});
+        else
+            staying.insert(name);
     }
     m_clubs.first();
 
     std::set<std::string> taken;
     for (std::size_t i = 0; i < m_renames.size() && m_clashAt == SIZE_MAX; ++i)
-        if (onList.count(m_renames[i].newName) || !taken.insert(m_renames[i].newName).second)
+        if (staying.count(m_renames[i].newName) || !taken.insert(m_renames[i].newName).second)
             m_clashAt = i;
 }
 
@@ -86,18 +129,9 @@ bool ClubRenameCascade::run()
         raceFiles.push_back(&openTable(tables, database, raceFile));
 
     NameMap renames;
-    {
-        store::Transaction unit(m_clubs);
-        for (const auto& r : m_renames) {
-            renames.emplace(r.oldName, r.newName);
-            if (!m_clubs.findKey({r.oldName}))
-                continue;
-            m_clubs.edit();
-            m_clubs.setString("OrgName", r.newName);
-            m_clubs.post();
-        }
-        unit.commit();
-    }
+    for (const auto& r : m_renames)
+        renames.emplace(r.oldName, r.newName);
+    renameClubRows(m_clubs, m_renames);
     renameIn(members, orgNameOnly, renames);
     for (store::Table* raceFile : raceFiles)
         renameIn(*raceFile, raceFileFields, renames);

@@ -1,7 +1,8 @@
 // `ClubRenameCascade`: the renames typed into the member clubs list (`ChangedName`
-// beside the old name), carried into every table that names the club. All of them
-// are checked before the first is written, so a refused OK leaves every table as
-// it was, and the old and new names never overlap: no row is renamed twice.
+// beside the old name), carried into every table that names the club. The renames
+// of one OK are applied together, as one: a name another row gives up in the same
+// OK may be taken (a swap, a chain), and no row is renamed twice. All of them are
+// checked before the first is written, so a refused OK leaves every table as it was.
 #pragma once
 #include "store/table.h"
 
@@ -26,8 +27,8 @@ public:
 
     const std::vector<ClubRename>& renames() const { return m_renames; }
 
-    // The first rename whose new name is already on the list (a name being renamed
-    // away counts) or is the new name of an earlier rename; nullptr when none is.
+    // The first rename whose new name stays on the list (a name no rename of this
+    // OK gives up) or is the new name of an earlier rename; nullptr when none is.
     const ClubRename* clash() const { return m_clashAt < m_renames.size() ? &m_renames[m_clashAt] : nullptr; }
 
     // Applies every rename: the `Clubs` row, then `OrgName` of `MembersList1`,

@@ -3,6 +3,8 @@
 #include "app/club_rename.h"
 #include "app/organisation_opening.h"
 
+#include <algorithm>
+
 namespace {
 
 using Column = std::vector<std::string>;
@@ -97,13 +99,62 @@ TEST_F(ClubRenameTest, EveryRenameIsAppliedOnceWhateverOrderTheNewNamesTake)
     EXPECT_EQ(column("MainPointsRecord1", "OrgName"), (Column{"Zulu Lofts", "Albatross"}));
 }
 
+TEST_F(ClubRenameTest, NamesGivenUpInTheSameOkMayBeTaken)
+{
+    const std::string e = "Eagles", k = "Kestrels";
+    struct Case {
+        const char* what;
+        std::string eagles, kestrels;   // the typed new names
+        std::string eaglesNow, kestrelsNow;   // what the rows of each club are called after OK
+    };
+    const Case cases[] = {
+        {"a swap", k, e, k, e},
+        {"a chain onto a name renamed away", k, "Hawks", k, "Hawks"},
+        {"a chain the other way in key order", "Falcons", e, "Falcons", e},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = everything(races);
+        setChanged("Eagles", c.eagles);
+        setChanged("Kestrels", c.kestrels);
+        ASSERT_TRUE(rename());
+        std::vector<std::string> onList{c.eaglesNow, c.kestrelsNow};
+        std::sort(onList.begin(), onList.end());
+        EXPECT_EQ(column("Clubs", "OrgName"), onList);
+        EXPECT_EQ(column("MembersList1", "OrgName"), (Column{c.eaglesNow, c.kestrelsNow, ""}));
+        EXPECT_EQ(column("DistanceRecord", "OrgName"), (Column{c.eaglesNow, c.kestrelsNow}));
+        EXPECT_EQ(column("MainPointsRecord1", "OrgName"), (Column{c.eaglesNow, c.kestrelsNow}));
+        // Each race row's fields were renamed each once: Eagles in rows 1-4 field by field and in row 5.
+        const std::string& en = c.eaglesNow;
+        const std::string& kn = c.kestrelsNow;
+        EXPECT_EQ(column("Ridge", "OrgName"), (Column{en, kn, kn, kn, en, kn}));
+        EXPECT_EQ(column("Ridge", "DivName"), (Column{kn, kn, kn, en, en, kn}));
+        EXPECT_EQ(column("Open", "OrgName"), (Column{e, k, k, k, e, k}));
+
+        // Back as it was, for the next case.
+        store::Table clubs(app::organisationAlias, "Clubs");
+        clubs.open();
+        for (clubs.first(); !clubs.eof(); clubs.next()) {
+            clubs.edit();
+            clubs.setString("ChangedName", clubs.asString("OrgName") == en ? e : k);
+            clubs.post();
+        }
+        clubs.close();
+        ASSERT_TRUE(rename());
+        setChanged("Eagles", "");
+        setChanged("Kestrels", "");
+        EXPECT_EQ(everything(races), before);
+    }
+}
+
 TEST_F(ClubRenameTest, ARenameOntoATakenNameChangesNothingAnywhere)
 {
+    addClub("Hawks");
     struct Case { const char* what; std::string eagles, kestrels, clashingNew; };
     const Case cases[] = {
-        {"onto a name on the list", "Kestrels", "", "Kestrels"},
-        {"two onto one name", "Hawks", "Hawks", "Hawks"},
-        {"onto a name itself renamed", "Kestrels", "Hawks", "Kestrels"},
+        {"onto a name that stays on the list", "Hawks", "", "Hawks"},
+        {"two onto one name", "Falcons", "Falcons", "Falcons"},
+        {"onto a name that stays, in a chain", "Kestrels", "Hawks", "Hawks"},
     };
     const auto before = everything(races);
     for (const auto& c : cases) {

@@ -208,6 +208,23 @@ TEST_F(MemberClubsWindowTest, ARenameTypedBesideTheNameIsAppliedByOk)
     EXPECT_EQ(column("Clubs", "ChangedName"), (Column{"", ""}));
 }
 
+TEST_F(MemberClubsWindowTest, TwoClubsSwapTheirNamesInOneOk)
+{
+    addClub("Eagles");
+    addClub("Kestrels");
+    addMember("1", "Eagles");
+    addMember("2", "Kestrels");
+
+    auto& w = showWindow();
+    gridOf(w).model()->setData(gridOf(w).model()->index(0, 1), "Kestrels", Qt::EditRole);
+    gridOf(w).model()->setData(gridOf(w).model()->index(1, 1), "Eagles", Qt::EditRole);
+    testsupport::click(w, okButton());
+    EXPECT_TRUE(messages.none());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(column("Clubs", "OrgName"), (Column{"Eagles", "Kestrels"}));
+    EXPECT_EQ(column("MembersList1", "OrgName"), (Column{"Kestrels", "Eagles"}));
+}
+
 TEST_F(MemberClubsWindowTest, ARenameOntoANameOnTheListIsRefusedAndChangesNothing)
 {
     addClub("Eagles");
