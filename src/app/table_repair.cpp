@@ -64,16 +64,15 @@ bool isRace(const std::string& database, const std::string& table)
 
 RepairKind kindAfterPass(const std::string& database, const std::string& table)
 {
+    const catalogue::CatalogueEntry* entry = catalogue::findCatalogueEntry(table);
+    if (entry && entry->rule == catalogue::CreateRule::Scratch)
+        return RepairKind::Scratch;
     const bool made = store::Table(database, table).exists();
     if (made && isRegistered(database, table))
         return RepairKind::Catalogue;
     if (isRace(database, table))
         return RepairKind::RaceFile;
-    if (made) {
-        const catalogue::CatalogueEntry* entry = catalogue::findCatalogueEntry(table);
-        return entry && entry->rule == catalogue::CreateRule::Scratch ? RepairKind::Scratch : RepairKind::Catalogue;
-    }
-    return RepairKind::OwnLayout;
+    return made ? RepairKind::Catalogue : RepairKind::OwnLayout;
 }
 
 // The saved copy is read in storage order: that reads no index, the part most
@@ -207,7 +206,10 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
         deleteTableFiles(folder, table);
         creationPass();
         outcome.kind = kindAfterPass(place.database, table);
-        outcome.unreadRows = restoreRows(place, table, outcome.kind);
+        // A scratch table is what the creation pass has just made it: every opening
+        // empties it anyway, whatever layout a window had given it since.
+        if (outcome.kind != RepairKind::Scratch)
+            outcome.unreadRows = restoreRows(place, table, outcome.kind);
     } catch (const std::exception& error) {
         outcome.status = RepairOutcome::Status::Failed;
         outcome.error = error.what();

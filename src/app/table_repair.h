@@ -26,7 +26,7 @@ std::string repairTableName(const std::string& fileName);
 // How the saved rows come back, decided after the creation pass.
 enum class RepairKind {
     Catalogue,   // the pass made the table again: every field it shares with the copy
-    Scratch,     // the same, for a table every opening empties
+    Scratch,     // a table every opening empties: the pass made it again; no row comes back
     RaceFile,    // not registered, but a race of RaceMap1: the race file layout
     OwnLayout,   // neither: made again with the layout the saved copy carries
 };

@@ -76,7 +76,15 @@ void FolderList::keyPressEvent(QKeyEvent* event)
     QListWidget::keyPressEvent(event);
 }
 
-FileList::FileList(QWidget* parent) : QListWidget(parent) {}
+FileList::FileList(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The pick keeps its highlight when the focus goes to the button that acts on it.
+    QPalette shown = palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        shown.setColor(QPalette::Inactive, role, shown.color(QPalette::Active, role));
+    setPalette(shown);
+}
 
 void FileList::setMask(const QString& mask)
 {
@@ -109,7 +117,11 @@ QStringList FileList::fileNames() const
     return names;
 }
 
-QString FileList::fileName() const { return currentItem() ? currentItem()->text() : QString(); }
+QString FileList::fileName() const
+{
+    const QList<QListWidgetItem*> picked = selectedItems();
+    return picked.isEmpty() ? QString() : picked.front()->text();
+}
 
 QString FileList::filePath() const
 {

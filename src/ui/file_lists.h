@@ -46,7 +46,9 @@ private:
 };
 
 // The files of one folder that match a mask such as "*.db;*.dbf", without regard
-// to case, sorted by name.
+// to case, sorted by name. Only a file the user picked counts as picked: the row
+// that becomes current as the list takes the focus does not. The pick is shown
+// plainly whether or not the list has the focus.
 class FileList : public QListWidget {
     Q_OBJECT
 public:
@@ -55,7 +57,7 @@ public:
     void setFolder(const QString& folder);
     QString folder() const { return m_folder; }
     QStringList fileNames() const;
-    QString fileName() const;            // the picked file's name; "" when none
+    QString fileName() const;            // the picked file's name; "" when none was picked
     QString filePath() const;            // folder and name; "" when none
 
 private:

@@ -199,12 +199,10 @@ TEST_F(TableRepair, TablesNotRegisteredKeepTheirRows)
         {"Clubs", {corrected}},
         {"FixList", {corrected}},
         {"Skoon", {corrected}},                // no key: rows stay in the order appended
-        {"RaceTemp", {temporary, corrected}},  // a scratch table
         // Tables the creation pass fills with default rows: the saved rows take
         // their place instead of joining them.
         {"ProvList", {corrected}},
         {"TypeList", {corrected}},
-        {"BirdGroup", {temporary, corrected}},
     };
     open();
     for (const auto& c : cases) {
@@ -216,6 +214,43 @@ TEST_F(TableRepair, TablesNotRegisteredKeepTheirRows)
         EXPECT_EQ(rows(c.table), before);
         EXPECT_EQ(messages.texts(), c.messages);
     }
+}
+
+TEST_F(TableRepair, AScratchTableComesBackAsAnOpeningMakesIt)
+{
+    open();
+    struct Case {
+        const char* table;
+        bool defaultRows;   // the creation pass writes some
+    };
+    const Case cases[] = {{"RaceTemp", false}, {"BirdGroup", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        messages.clear();
+        const Rows made = rows(c.table);
+        EXPECT_EQ(made.empty(), !c.defaultRows);
+        fill(c.table, 6);
+        EXPECT_TRUE(repair(std::string(c.table) + ".db"));
+        EXPECT_EQ(rows(c.table), made);
+        EXPECT_EQ(messages.texts(), (Names{temporary, corrected}));
+        EXPECT_FALSE(fs::exists(savedCopy(c.table)));
+    }
+
+    // A scratch table a window made again with a layout of its own, and rows in it.
+    store::TableDef wider = catalogue::findCatalogueEntry("DistanceTemp1")->def;
+    wider.fields.push_back({"Extra", store::FieldType::String, 10});
+    wider.indexes.clear();
+    {
+        store::Table t(app::organisationAlias, "DistanceTemp1");
+        t.createTable(wider);
+    }
+    addRow("DistanceTemp1", {{"Extra", "x"}});
+    addRow("DistanceTemp1", {{"Extra", "x"}});
+    messages.clear();
+    EXPECT_TRUE(repair("DistanceTemp1.db"));
+    EXPECT_TRUE(rows("DistanceTemp1").empty());
+    EXPECT_TRUE(sameIndexes(indexesOf("DistanceTemp1"), catalogue::findCatalogueEntry("DistanceTemp1")->def.indexes));
+    EXPECT_EQ(messages.texts(), (Names{temporary, corrected}));
 }
 
 TEST_F(TableRepair, ATableOutsideTheCatalogueIsMadeAgainByItsOwnLayout)
@@ -413,9 +448,16 @@ TEST_F(TableRepair, TheWindowListsTheOpenOrganisationAndRepairsThePickedFile)
     EXPECT_EQ(list->folder().toStdString(), folder());
     EXPECT_EQ(list->fileNames().size(), static_cast<qsizetype>(tableFiles().size()));
 
+    // The list takes the focus and a row becomes current: that is no pick.
+    const Names filesBefore = files();
+    const std::string first = app::repairTableName(list->item(0)->text().toStdString());
+    list->setFocus();
+    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     testsupport::click(window, "BitBtn2");
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts()[0].rfind("Cannot open file ", 0), 0u);
+    EXPECT_EQ(files(), filesBefore);
+    EXPECT_FALSE(fs::exists(savedCopy(first)));
 
     messages.clear();
     const auto found = list->findItems(QStringLiteral("DistPoint.db"), Qt::MatchExactly);

@@ -1,7 +1,9 @@
 #include "temp_folder.h"
 #include "ui/file_lists.h"
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,6 +23,31 @@ TEST(FileList, MaskMatchesWithoutRegardToCase)
     EXPECT_EQ(files.fileName(), "");
     files.setCurrentRow(2);
     EXPECT_EQ(files.filePath().toStdString(), (folder / "RACE1.DB").string());
+}
+
+TEST(FileList, OnlyAFileThePickerChoseIsPicked)
+{
+    testsupport::TempFolder folder;
+    for (const char* name : {"a.db", "b.db"})
+        std::ofstream(folder / name) << "x";
+    ui::FileList files;
+    files.setMask("*.db");
+    files.setFolder(QString::fromStdString(folder.str()));
+    files.show();
+    files.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&files));
+    files.setFocus();
+    QApplication::processEvents();
+    // Taking the focus makes a row current, but nothing is picked.
+    files.selectionModel()->setCurrentIndex(files.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(files.fileName(), "");
+    EXPECT_EQ(files.filePath(), "");
+
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, files.visualItemRect(files.item(1)).center());
+    EXPECT_EQ(files.fileName(), "b.db");
+    // The pick looks the same whether the list has the focus or not.
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        EXPECT_EQ(files.palette().color(QPalette::Inactive, role), files.palette().color(QPalette::Active, role));
 }
 
 TEST(FolderList, ListsSubFoldersAndOpensThem)
