@@ -188,29 +188,51 @@ void TVasteOpsitWindow::FixOKButtonClick()
         OrgNameEdit->setFocus();
         return;
     }
-    writeFieldsBack();
+    for (ui::DataEdit* edit : {OrgNameEdit, RaceSecEdit, SecTelEdit, VarLimitEdit})
+        edit->writeBack();
     if (m_fixList.asString("Province").empty()) {
         ui::messages().info(provinceMissing);
         ProvinceList->setFocus();
         return;
+    }
+    if (postScreen())
+        accept();
+}
+
+bool TVasteOpsitWindow::postScreen()
+{
+    if (OrgNameEdit->text().trimmed().isEmpty()) {
+        ui::messages().info(nameMissing);
+        OrgNameEdit->setFocus();
+        return false;
+    }
+    for (ui::DataEdit* edit : {OrgNameEdit, RaceSecEdit, SecTelEdit, VarLimitEdit}) {
+        edit->writeBack();
+        if (edit->refused()) {
+            edit->setFocus();
+            return false;
+        }
     }
     if (m_fixList.state() == store::Table::State::Browse)
         m_fixList.edit();
     m_fixList.setString("Measure", MilesButton->isChecked() ? storedMiles : storedKm);
     m_fixList.post();
 
+    // FixList, the members, the settled races and KlubTag never disagree on the name.
     const std::string newName = m_fixList.asString("OrgName");
-    const app::OrganisationRenameCascade rename(app::organisationAlias, ui::shared().organisationLevel);
     if (app::OrganisationRenameCascade::applies(OldOrganisationName, newName)) {
+        const app::OrganisationRenameCascade rename(app::organisationAlias, ui::shared().organisationLevel);
         showOnOptionWindow(newName);
         rename.run(OldOrganisationName, newName);
+        OldOrganisationName = newName;
     }
-    accept();
+    return true;
 }
 
 void TVasteOpsitWindow::ProvBitBtnClick()
 {
-    postScreen();
+    if (!postScreen())
+        return;
     app::ProvinceListSwap(m_provList).run();
     m_provSource.refresh();
     ProvinceList->setKey(ui::fieldText(m_fixList, "Province"));
@@ -271,15 +293,4 @@ void TVasteOpsitWindow::pickProvince(const QString& province)
     ui::setFieldText(m_fixList, "Province", province);
 }
 
-void TVasteOpsitWindow::writeFieldsBack()
-{
-    for (ui::DataEdit* edit : {OrgNameEdit, RaceSecEdit, SecTelEdit, VarLimitEdit})
-        edit->writeBack();
-}
 
-void TVasteOpsitWindow::postScreen()
-{
-    writeFieldsBack();
-    if (m_fixList.state() != store::Table::State::Browse)
-        m_fixList.post();
-}

@@ -66,9 +66,11 @@ private:
     // Enter in a field, and Tab out of the seconds field, hand on the focus.
     void moveOn(ui::DataEdit* from);
     void pickProvince(const QString& province);
-    // Text typed but not yet left goes into the row; a refused number throws.
-    void writeFieldsBack();
-    void postScreen();
+    // What is on screen goes into the row and is posted, and a changed name is carried
+    // into the organisation's tables. False, with nothing posted, when the name is
+    // missing (its message is shown) or a field still holds a refused text (whose
+    // refusal was told when the field was left); a number refused now throws.
+    bool postScreen();
 
     store::Table m_fixList;
     store::Table m_provList;

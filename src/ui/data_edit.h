@@ -17,8 +17,12 @@ public:
     const std::string& field() const { return m_field; }
 
     // Writes a changed text into the current row and shows what the row took;
-    // store::EngineError when the field cannot take it. Nothing while the table is closed.
+    // store::EngineError when the field cannot take it. Nothing while the table is
+    // closed, and nothing for a text refused and not typed again since: its refusal
+    // has been told.
     void writeBack();
+    // The text on screen is one the field refused: none of it is in the row.
+    bool refused() const { return !m_refused.isNull() && text() == m_refused; }
 
 private:
     void showField();
@@ -26,6 +30,7 @@ private:
     DataSource* m_source = nullptr;
     std::string m_field;
     QString m_shown;
+    QString m_refused;
 };
 
 }

@@ -208,9 +208,10 @@ TEST_F(VasteOpsitWindowTest, SecondsThatAreNotANumberAreRefused)
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_FALSE(messages.shown()[0].text.empty());
 
+    // OK is refused without a second box: the field told it when it was left.
     messages.clear();
     click(w, "FixOKButton");
-    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.none());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(fix("VarLimit"), "1.5");
 
@@ -242,6 +243,66 @@ TEST_F(VasteOpsitWindowTest, ChangeProvincesPostsTheScreenAndSwitchesTheListEach
     EXPECT_EQ(listed(), southAfrica);
     EXPECT_EQ(control<QComboBox>(w, "ProvinceList")->currentText(), "Gauteng");
     EXPECT_TRUE(messages.none());
+}
+
+TEST_F(VasteOpsitWindowTest, ChangeProvincesCarriesANewNameThroughAsOkWould)
+{
+    addRow("FixList", {{"OrgName", "Kestrels"}, {"Province", "Gauteng"}});
+    addMember("001", "Kestrels");
+    addRace("Spring", "Y", {Row{{"MemNo", "001"}, {"ClubName", "Kestrels"}, {"OrgName", "Kestrels"}}});
+    auto& w = showWindow();
+    type(w, "OrgNameEdit", "Falcons");
+    click(w, "ProvBitBtn");
+    EXPECT_EQ(listed().value(0), "Alberta");
+    w.close();   // the close box after the swap: the name already went everywhere
+
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(fix("OrgName"), "Falcons");
+    EXPECT_EQ(column("MembersList1", "OrgName"), std::vector<std::string>{"Falcons"});
+    EXPECT_EQ(column("Spring", "ClubName"), std::vector<std::string>{"Falcons"});
+    EXPECT_EQ(m_klubTag->text(), "Falcons");
+
+    // Without a name nothing is posted and the list stays.
+    auto& again = showWindow();
+    type(again, "OrgNameEdit", "");
+    click(again, "ProvBitBtn");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{nameMissing});
+    EXPECT_EQ(listed().value(0), "Alberta");
+    EXPECT_EQ(fix("OrgName"), "Falcons");
+    again.reject();
+}
+
+TEST_F(VasteOpsitWindowTest, ARefusedNumberIsToldOnceWhateverFollows)
+{
+    addRow("FixList", {{"OrgName", "Kestrels"}, {"Province", "Natal"}, {"VarLimit", "1.5"}});
+    auto& w = showWindow();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* seconds = control<QLineEdit>(w, "VarLimitEdit");
+
+    struct Case { const char* what; std::function<void()> after; };
+    const Case cases[] = {
+        {"Enter, then the field left", [&] { control(w, "OrgNameEdit")->setFocus(); }},
+        {"Enter, then OK", [&] { click(w, "FixOKButton"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        seconds->setFocus();
+        seconds->clear();
+        QTest::keyClicks(seconds, QStringLiteral("abc"));
+        QTest::keyClick(seconds, Qt::Key_Return);
+        c.after();
+        QApplication::processEvents();
+        EXPECT_EQ(messages.shown().size(), 1u);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(fix("VarLimit"), "1.5");
+    }
+    messages.clear();
+    seconds->setText(QStringLiteral("2"));
+    click(w, "FixOKButton");
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(fix("VarLimit"), "2");
 }
 
 TEST_F(VasteOpsitWindowTest, TheCloseBoxDropsWhatWasNotPosted)
