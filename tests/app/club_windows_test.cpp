@@ -6,6 +6,7 @@
 #include "ui/data_grid.h"
 #include "window_test.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <memory>
 
@@ -152,6 +153,20 @@ TYPED_TEST(ClubWindowTest, ANameTypedTwiceGivesTheBoxAndStaysOnce)
     }
 }
 
+TYPED_TEST(ClubWindowTest, ATableARenameReachesThatIsMissingIsToldAsTheWindowShows)
+{
+    for (const char* table : {"MembersList1", "RaceMap1", "DistanceRecord", "MainPointsRecord1"}) {
+        SCOPED_TRACE(table);
+        this->apply(this->m_level);   // every table back first
+        this->deleteTableFiles(table);
+        this->messages.clear();
+        auto& w = this->showWindow();
+        ASSERT_EQ(this->messages.shown().size(), 1u);
+        EXPECT_NE(this->messages.shown()[0].text.find(table), std::string::npos) << this->messages.shown()[0].text;
+        w.close();
+    }
+}
+
 TYPED_TEST(ClubWindowTest, ClosingOnAnEmptyListWritesNoBlankRow)
 {
     auto& w = this->showWindow();
@@ -181,6 +196,8 @@ TEST_F(MemberClubsWindowTest, ShowsTheListWithTwoColumnsAndNoPendingRename)
     ui::DataGrid& grid = gridOf(w);
     EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal), "Club Names");
     EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal), "Changed Club Name");
+    // Wide enough for the caption, not clipped at both ends.
+    EXPECT_GT(grid.columnWidth(1), grid.horizontalHeader()->fontMetrics().horizontalAdvance("Changed Club Name"));
     EXPECT_EQ(shown(grid), QStringList{"Eagles"});
     EXPECT_EQ(shown(grid, 1), QStringList{""});
     EXPECT_EQ(column("Clubs", "ChangedName"), Column{""});
