@@ -27,7 +27,7 @@ protected:
             addRace(race, flown);
             const char* fields[] = {"OrgName", "ClubName", "FedName", "DivName"};
             for (int row = 1; row <= 6; ++row) {
-                std::vector<std::pair<std::string, std::string>> values{{"MemNo", std::to_string(row)}};
+                testsupport::FieldValues values{{"MemNo", std::to_string(row)}};
                 for (int f = 0; f < 4; ++f)
                     values.emplace_back(fields[f], row == f + 1 || row == 5 ? "Eagles" : "Kestrels");
                 addRow(race, values);
@@ -174,8 +174,8 @@ TEST_F(ClubRenameTest, ARenameOntoATakenNameChangesNothingAnywhere)
 
 TEST_F(ClubRenameTest, ASettledRaceWithoutItsFileIsPassedOver)
 {
-    addRace("Lost", "Y", false);   // before "Ridge" in the programme's order
-    addRace("Lost/Found", "Y", false);   // a name no file can carry
+    addRace("Lost", "Y", {}, false);   // before "Ridge" in the programme's order
+    addRace("Lost/Found", "Y", {}, false);   // a name no file can carry
     setChanged("Eagles", "Eagle Lofts");
     ASSERT_TRUE(rename());
     EXPECT_EQ(column("Ridge", "ClubName"), (Column{"Kestrels", "Eagle Lofts", "Kestrels", "Kestrels", "Eagle Lofts", "Kestrels"}));

@@ -10,9 +10,8 @@
 
 void MainWindowTest::SetUp()
 {
-    m_oldCurrent = QDir::currentPath();
+    // The program starts in its base folder; the state guard puts the folder back.
     QDir::setCurrent(QString::fromStdString(m_base.str()));
-    ui::shared() = ui::SharedValues{};
 }
 
 void MainWindowTest::TearDown()
@@ -21,9 +20,6 @@ void MainWindowTest::TearDown()
     m_registry.reset();
     ui::setWindows(nullptr);
     m_main = nullptr;
-    store::engine().closeAll();
-    ui::shared() = ui::SharedValues{};
-    QDir::setCurrent(m_oldCurrent);
 }
 
 THoofWindow& MainWindowTest::start(app::EntryMover* mover)

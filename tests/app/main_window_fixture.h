@@ -4,6 +4,7 @@
 #pragma once
 #include "app/THoofWindow.h"
 #include "app/window_makers.h"
+#include "program_state.h"
 #include "scripted_messages.h"
 #include "temp_folder.h"
 #include "window_test.h"
@@ -45,6 +46,7 @@ protected:
     std::vector<std::string> registry(const char* table);
     std::filesystem::path base() const { return m_base.path(); }
 
+    testsupport::ProgramState m_state;
     testsupport::TempFolder m_base;
     testsupport::ScriptedMessages messages;
     testsupport::ModalScript modals;
@@ -53,5 +55,4 @@ private:
     std::unique_ptr<THoofWindow> m_window;
     std::unique_ptr<ui::WindowRegistry> m_registry;
     THoofWindow* m_main = nullptr;
-    QString m_oldCurrent;
 };

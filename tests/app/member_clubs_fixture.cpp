@@ -1,25 +1,6 @@
 #include "member_clubs_fixture.h"
 
-#include "app/organisation_opening.h"
-#include "store/engine.h"
-#include "catalogue/race_file.h"
-#include "ui/shared_values.h"
-
-void MemberClubsTest::open(race::Level level)
-{
-    m_level = level;
-    apply(level);
-    store::engine().addAlias(app::organisationAlias, folder());
-    ui::shared().organisationLevel = race::levelCode(level);
-    ui::shared().organisationFolder = folder();
-}
-
-void MemberClubsTest::TearDown()
-{
-    store::engine().deleteAlias(app::organisationAlias);
-    ui::shared().organisationLevel.clear();
-    ui::shared().organisationFolder.clear();
-}
+#include "store/table.h"
 
 void MemberClubsTest::addClub(const std::string& name, const std::string& changed) const
 {
@@ -34,18 +15,6 @@ void MemberClubsTest::setChanged(const std::string& name, const std::string& cha
     clubs.edit();
     clubs.setString("ChangedName", changed);
     clubs.post();
-}
-
-void MemberClubsTest::addMember(const std::string& memNo, const std::string& club) const
-{
-    addRow("MembersList1", {{"MemNo", memNo}, {"OrgName", club}});
-}
-
-void MemberClubsTest::addRace(const std::string& race, const std::string& flown, bool withFile) const
-{
-    addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}, {"Flown", flown}});
-    if (withFile)
-        store::Table(folder(), race).createTable(catalogue::raceFileDef(race, m_level));
 }
 
 void MemberClubsTest::addDistance(const std::string& memNo, const std::string& club) const

@@ -2,26 +2,19 @@
 // and writers for the rows a club rename reaches: clubs, members, races with their
 // race files, distances and points.
 #pragma once
-#include "catalogue_folder.h"
+#include "open_organisation.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class MemberClubsTest : public CatalogueFolder {
+class MemberClubsTest : public testsupport::OpenOrganisation {
 protected:
     void SetUp() override { open(race::Level::Federation); }
-    void TearDown() override;
-
-    // Applies the catalogue at the level and makes the folder the open organisation.
-    void open(race::Level level);
 
     void addClub(const std::string& name, const std::string& changed = "") const;
     // Sets `ChangedName` of the club on the list.
     void setChanged(const std::string& name, const std::string& changed) const;
-    void addMember(const std::string& memNo, const std::string& club) const;
-    // A `RaceMap1` row, and its race file, empty, when `withFile`.
-    void addRace(const std::string& race, const std::string& flown, bool withFile = true) const;
     // One member's distance to a station and one points row, each naming the club.
     void addDistance(const std::string& memNo, const std::string& club) const;
     void addPoints(const std::string& memNo, const std::string& club) const;
@@ -29,6 +22,4 @@ protected:
     // Every field a rename may change, of every row, as one list of texts: equal
     // lists before and after mean nothing was renamed anywhere.
     std::vector<std::string> everything(const std::vector<std::string>& raceFiles) const;
-
-    race::Level m_level = race::Level::Club;
 };

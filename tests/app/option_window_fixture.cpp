@@ -1,7 +1,6 @@
 #include "option_window_fixture.h"
 
 #include "app/option_window_redev.h"
-#include "store/table.h"
 #include "ui/shared_values.h"
 
 #include <QDialog>
@@ -36,22 +35,12 @@ std::vector<QString> OptionWindowTest::openFirstTime(const char* addLabel, const
 
 void OptionWindowTest::exitOption() { testsupport::click(option(), "OpsieExitButton"); }
 
-void OptionWindowTest::addRow(const char* table, const Row& values)
+void OptionWindowTest::addRow(const char* table, const testsupport::FieldValues& values)
 {
-    store::Table t(ui::shared().organisationFolder, table);
-    t.open();
-    t.append();
-    for (const auto& [field, value] : values)
-        t.setString(field, value);
-    t.post();
+    testsupport::addRow(ui::shared().organisationFolder, table, values);
 }
 
 std::vector<std::string> OptionWindowTest::column(const char* table, const char* field)
 {
-    store::Table t(ui::shared().organisationFolder, table);
-    t.open();
-    std::vector<std::string> values;
-    for (t.first(); !t.eof(); t.next())
-        values.push_back(t.isNull(field) ? "<empty>" : t.asString(field));
-    return values;
+    return testsupport::column(ui::shared().organisationFolder, table, field);
 }

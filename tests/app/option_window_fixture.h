@@ -3,6 +3,7 @@
 // through the main window and to reach its tables.
 #pragma once
 #include "main_window_fixture.h"
+#include "table_rows.h"
 
 #include "app/THoofOpsie.h"
 
@@ -27,9 +28,8 @@ protected:
                                        int dialogs, const std::function<void(QDialog&)>& during = {});
     void exitOption();
 
-    using Row = std::vector<std::pair<std::string, std::string>>;
     // Rows of the open (or last opened) organisation's tables, through its folder.
-    void addRow(const char* table, const Row& values);
+    void addRow(const char* table, const testsupport::FieldValues& values);
     std::vector<std::string> column(const char* table, const char* field);
 
     // The captions the REDEV step was called with.

@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "store/engine.h"
 #include "store/table.h"
+#include "program_state.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
 {
+    testsupport::ProgramState state;
     testsupport::TempFolder folder;
     catalogue::createCatalogueTables(folder.str(), {race::Level::Club, 1, 2026});
     struct Case {
@@ -53,7 +55,6 @@ TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
         races.close();
         EXPECT_EQ(app::redevStepDue(folder.str(), c.level), c.due);
     }
-    store::engine().closeAll();
 }
 
 TEST(RedevCallPoint, TheInstalledStepGetsTheCaptionAndAnEmptyOneDoesNothing)

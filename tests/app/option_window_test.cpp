@@ -132,7 +132,7 @@ TEST_F(OptionWindowTest, RacePlacesAreSeededOnlyWhileEmpty)
     addRow("RaceMap1", {{"RaceName", "Alpha"}, {"RaceType", "Young Birds"}});
     pick("ClubCombo", "Kestrels");
     EXPECT_EQ(column("RacePlaces", "RaceName"), (std::vector<std::string>{"Alpha", "Beaufort West", "Kimberley"}));
-    EXPECT_EQ(column("RacePlaces", "Places"), (std::vector<std::string>(3, "<empty>")));
+    EXPECT_EQ(column("RacePlaces", "Places"), (std::vector<std::string>(3, "")));   // left empty
     exitOption();
 
     // A table with rows is left as it is, races missing from it or not.

@@ -1,4 +1,5 @@
-#include "opened_organisation.h"
+#include "open_organisation.h"
+#include "scripted_messages.h"
 #include "temp_folder.h"
 #include "window_test.h"
 
@@ -126,7 +127,10 @@ TEST(SeasonClearing, AnEntryThatWillNotGoIsReported)
     }
 }
 
-using NewSeason = OpenedOrganisation;
+class NewSeason : public testsupport::OpenOrganisation {
+protected:
+    testsupport::ScriptedMessages messages;
+};
 
 TEST_F(NewSeason, KeepsTheRegistersAndTheNextOpeningMakesTheRestEmpty)
 {

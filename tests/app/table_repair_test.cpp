@@ -1,4 +1,5 @@
-#include "opened_organisation.h"
+#include "open_organisation.h"
+#include "scripted_messages.h"
 #include "window_test.h"
 
 #include "app/TCorruptWindow.h"
@@ -99,8 +100,10 @@ int breakPages(const fs::path& path, std::initializer_list<unsigned char> types)
 
 }
 
-class TableRepair : public OpenedOrganisation {
+class TableRepair : public testsupport::OpenOrganisation {
 protected:
+    testsupport::ScriptedMessages messages;
+
     std::string staging() const { return platform::fixedPath("c:\\APavorin", base()); }
 
     // The repair, and its outcome told as the window tells it.

@@ -1,6 +1,7 @@
 #include "app/THoofWindow.h"
 #include "app/TSplashForm.h"
 #include "app/window_makers.h"
+#include "program_state.h"
 #include "scripted_messages.h"
 #include "store/engine.h"
 #include "temp_folder.h"
@@ -26,9 +27,9 @@ TEST(WindowRegistry, MainWindowFirstOfSixtyFiveEachOnce)
 
 TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
 {
+    testsupport::ProgramState state;
     testsupport::TempFolder base;
     testsupport::ScriptedMessages messages;
-    const QString old = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(base.str()));
     {
         ui::WindowRegistry registry(app::persistentWindows());
@@ -43,9 +44,6 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("MemberWindow"), nullptr);
     }
-    store::engine().closeAll();
-    ui::shared() = ui::SharedValues{};
-    QDir::setCurrent(old);
     EXPECT_TRUE(messages.none());
 }
 

@@ -2,8 +2,8 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/race_file.h"
 #include "race/settled_races.h"
-#include "store/engine.h"
 #include "store/table.h"
+#include "program_state.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@ namespace {
 class SettledRaces : public ::testing::Test {
 protected:
     void SetUp() override { catalogue::createCatalogueTables(m_folder.str(), {race::Level::Club, 1, 2026}); }
-    void TearDown() override { store::engine().closeAll(); }
 
     void addRace(const std::string& name, const std::string& type, const std::string& flown, bool withFile)
     {
@@ -28,6 +27,7 @@ protected:
             store::Table(m_folder.str(), name).createTable(catalogue::raceFileDef(name, race::Level::Club));
     }
 
+    testsupport::ProgramState m_state;
     testsupport::TempFolder m_folder;
 };
 

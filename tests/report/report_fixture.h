@@ -2,6 +2,7 @@
 // sample report over it whose band heights make page breaks easy to count, and
 // a reader for PDF text.
 #pragma once
+#include "program_state.h"
 #include "temp_folder.h"
 
 #include "report/report.h"
@@ -56,7 +57,7 @@ double printMoment();
 
 class ReportTest : public ::testing::Test {
 protected:
-    void TearDown() override { store::engine().closeAll(); }
+    testsupport::ProgramState m_state;
 
     // Creates "Sheet" (no primary key, index "ByVelocity" descending), fills and opens it.
     store::Table& sheet(const std::vector<SheetRow>& rows);

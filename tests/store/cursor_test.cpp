@@ -19,11 +19,7 @@ protected:
         m_birds.open();
         appendRows(m_birds, birdRows());
     }
-    void TearDown() override
-    {
-        m_birds.close();
-        StoreTest::TearDown();
-    }
+    void TearDown() override { m_birds.close(); }
     // Moves onto the row with this "MemNo/Letters" by walking the current order.
     void moveTo(const std::string& key)
     {

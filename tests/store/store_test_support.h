@@ -1,6 +1,7 @@
 // Shared by the store suites: a fresh folder per test, a small bird table with
 // rows whose orders differ by every index option, and walks that list a column.
 #pragma once
+#include "program_state.h"
 #include "temp_folder.h"
 
 #include "store/engine.h"
@@ -19,13 +20,12 @@ using Row = std::vector<std::pair<std::string, store::Value>>;
 
 class StoreTest : public ::testing::Test {
 protected:
-    // Aliases and open tables must not leak from one test into the next.
-    void TearDown() override { store::engine().closeAll(); }
-
     std::string folder() const { return m_folder.str(); }
     // Creates the table in the test folder (replacing any) and leaves it closed.
     void create(const std::string& name, const store::TableDef& def);
 
+    // Aliases and open tables must not leak from one test into the next.
+    testsupport::ProgramState m_state;
     testsupport::TempFolder m_folder;
 };
 

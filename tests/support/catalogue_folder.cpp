@@ -1,17 +1,29 @@
 // The fixture's readers and writers, all through the store.
 #include "catalogue_folder.h"
 
+#include "platform/folders.h"
+#include "platform/paths.h"
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
+CatalogueFolder::CatalogueFolder() { platform::makeFolders(folder()); }
+
 void CatalogueFolder::apply(race::Level level, int countryIndex, int year)
 {
+    m_level = level;
+    platform::makeFolders(folder());
     catalogue::CatalogueContext context;
     context.level = level;
     context.countryIndex = countryIndex;
     context.currentYear = year;
     catalogue::applyTableCatalogue(folder(), context, m_filesData);
+}
+
+std::string CatalogueFolder::folder() const
+{
+    return platform::joinPath(base(), race::names(m_level).folder, m_name);
 }
 
 bool CatalogueFolder::tableExists(const std::string& table) const
@@ -22,13 +34,13 @@ bool CatalogueFolder::tableExists(const std::string& table) const
 void CatalogueFolder::deleteTableFiles(const std::string& table) const
 {
     for (const char* suffix : {".db", ".db-wal", ".db-shm"})
-        fs::remove(m_folder / (table + suffix));
+        fs::remove(fs::path(folder()) / (table + suffix));
 }
 
 int CatalogueFolder::tableFileCount() const
 {
     int count = 0;
-    for (const auto& entry : fs::directory_iterator(m_folder.path())) {
+    for (const auto& entry : fs::directory_iterator(folder())) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() == ".db" && name.front() != '.')
             ++count;
@@ -36,35 +48,34 @@ int CatalogueFolder::tableFileCount() const
     return count;
 }
 
-std::int64_t CatalogueFolder::rowCount(const std::string& table) const
+std::vector<std::string> CatalogueFolder::files() const { return platform::folderEntries(folder()); }
+
+std::vector<std::string> CatalogueFolder::tableFiles() const
 {
-    store::Table t(folder(), table);
-    t.open();
-    return t.recordCount();
+    std::vector<std::string> out;
+    for (const auto& name : files())
+        if (name.size() > 3 && name.compare(name.size() - 3, 3, ".db") == 0)
+            out.push_back(name);
+    return out;
+}
+
+void CatalogueFolder::addRow(const std::string& table, const testsupport::FieldValues& values) const
+{
+    testsupport::addRow(folder(), table, values);
 }
 
 std::vector<std::string> CatalogueFolder::column(const std::string& table, const std::string& field,
-                                              const std::string& index) const
+                                                 const std::string& index) const
 {
-    store::Table t(folder(), table);
-    t.setIndexName(index);
-    t.open();
-    std::vector<std::string> values;
-    for (t.first(); !t.eof(); t.next())
-        values.push_back(t.asString(field));
-    return values;
+    return testsupport::column(folder(), table, field, index);
 }
 
-void CatalogueFolder::addRow(const std::string& table,
-                          const std::vector<std::pair<std::string, std::string>>& values) const
+std::vector<std::vector<store::Value>> CatalogueFolder::rows(const std::string& table, const std::string& index) const
 {
-    store::Table t(folder(), table);
-    t.open();
-    t.append();
-    for (const auto& [field, text] : values)
-        t.setString(field, text);
-    t.post();
+    return testsupport::rows(folder(), table, index);
 }
+
+std::int64_t CatalogueFolder::rowCount(const std::string& table) const { return testsupport::rowCount(folder(), table); }
 
 std::vector<std::string> CatalogueFolder::registeredTables()
 {
@@ -77,7 +88,4 @@ std::vector<std::string> CatalogueFolder::registeredTables()
     return names;
 }
 
-std::int64_t CatalogueFolder::filesDataRows()
-{
-    return m_filesData.recordCount();
-}
+std::int64_t CatalogueFolder::filesDataRows() { return m_filesData.recordCount(); }

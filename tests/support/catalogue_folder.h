@@ -1,8 +1,14 @@
-// A fresh organisation folder and the catalogue applied to it, with small
-// readers that go through the store like any window would.
+// An organisation folder in a fresh base folder, laid out as the program lays it
+// out (base / level folder / name), with the catalogue applied on request, and
+// readers and writers that go through the store like any window would. The
+// program's state is put back when the test ends.
 #pragma once
-#include "catalogue/catalogue.h"
+#include "program_state.h"
+#include "table_rows.h"
 #include "temp_folder.h"
+
+#include "catalogue/catalogue.h"
+#include "race/level.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +17,40 @@
 
 class CatalogueFolder : public ::testing::Test {
 protected:
-    // Applies the catalogue to the folder; FilesData stays open in m_filesData.
+    // The organisation folder is made at club level.
+    CatalogueFolder();
+
+    // Applies the catalogue to the organisation folder of the level (made when
+    // missing); FilesData stays open in m_filesData.
     void apply(race::Level level = race::Level::Club, int countryIndex = 1, int year = 2026);
 
-    std::string folder() const { return m_folder.str(); }
+    std::string base() const { return m_base.str(); }
+    // base / the level's folder / the organisation's name.
+    std::string folder() const;
     bool tableExists(const std::string& table) const;
+    // The table's files as a hand at the keyboard deletes them.
     void deleteTableFiles(const std::string& table) const;
     // Catalogue tables present in the folder as files.
     int tableFileCount() const;
-    std::int64_t rowCount(const std::string& table) const;
-    // One field of every row, as text, in the order of the index ("" = primary or append order).
+    // The files of the organisation folder, sorted; and those of them that are
+    // table files (".db"), without the store's side files.
+    std::vector<std::string> files() const;
+    std::vector<std::string> tableFiles() const;
+
+    // Rows of the folder's tables (table_rows.h).
+    void addRow(const std::string& table, const testsupport::FieldValues& values) const;
     std::vector<std::string> column(const std::string& table, const std::string& field,
                                     const std::string& index = "") const;
-    // Appends a row with these texts and posts it.
-    void addRow(const std::string& table, const std::vector<std::pair<std::string, std::string>>& values) const;
+    std::vector<std::vector<store::Value>> rows(const std::string& table, const std::string& index = "") const;
+    std::int64_t rowCount(const std::string& table) const;
+
     // Table names with FilesData rows, and how many rows in all.
     std::vector<std::string> registeredTables();
     std::int64_t filesDataRows();
 
-    testsupport::TempFolder m_folder;
+    testsupport::ProgramState m_state;
+    testsupport::TempFolder m_base;
+    std::string m_name = "Kestrels";
+    race::Level m_level = race::Level::Club;
     store::Table m_filesData;
 };

@@ -1,0 +1,52 @@
+#include "table_rows.h"
+
+#include "store/table.h"
+
+namespace testsupport {
+
+void addRow(const std::string& database, const std::string& table, const FieldValues& values)
+{
+    store::Table t(database, table);
+    t.open();
+    t.append();
+    for (const auto& [field, value] : values)
+        t.setValue(field, value);
+    t.post();
+}
+
+std::vector<std::string> column(const std::string& database, const std::string& table, const std::string& field,
+                                const std::string& index)
+{
+    store::Table t(database, table);
+    t.setIndexName(index);
+    t.open();
+    std::vector<std::string> values;
+    for (t.first(); !t.eof(); t.next())
+        values.push_back(t.asString(field));
+    return values;
+}
+
+std::vector<std::vector<store::Value>> rows(const std::string& database, const std::string& table,
+                                            const std::string& index)
+{
+    store::Table t(database, table);
+    t.setIndexName(index);
+    t.open();
+    std::vector<std::vector<store::Value>> out;
+    for (t.first(); !t.eof(); t.next()) {
+        std::vector<store::Value> row;
+        for (const auto& field : t.definition().fields)
+            row.push_back(t.value(field.name));
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::int64_t rowCount(const std::string& database, const std::string& table)
+{
+    store::Table t(database, table);
+    t.open();
+    return t.recordCount();
+}
+
+}

@@ -1,0 +1,27 @@
+// Rows of a table written and read through the store, as a window reaches them:
+// `database` is an alias or a folder. The one way tests put rows in and read them.
+#pragma once
+#include "store/value.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+// Field and value pairs; text goes into a number or date field as typed.
+using FieldValues = std::vector<std::pair<std::string, store::Value>>;
+
+// Appends one row and posts it.
+void addRow(const std::string& database, const std::string& table, const FieldValues& values);
+// One field of every row as text ("" when empty), in the order of the index ("" =
+// primary key, or append order).
+std::vector<std::string> column(const std::string& database, const std::string& table, const std::string& field,
+                                const std::string& index = "");
+// Every field of every row, in the order of the index.
+std::vector<std::vector<store::Value>> rows(const std::string& database, const std::string& table,
+                                            const std::string& index = "");
+std::int64_t rowCount(const std::string& database, const std::string& table);
+
+}
