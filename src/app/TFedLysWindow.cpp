@@ -51,7 +51,7 @@ void TFedLysWindow::FormShow()
     m_clubs.open();
     m_source->refresh();
     DBGrid1->setFocus();
-    app::openRenameReach(m_reached, app::organisationAlias);
+    m_reached.open(app::organisationAlias);
 }
 
 void TFedLysWindow::BitBtn1Click() { accept(); }
@@ -60,8 +60,7 @@ void TFedLysWindow::FormClose()
 {
     DBGrid1->commitOpenEdit();
     app::closeAndUnbind(m_clubs);
-    for (auto& table : m_reached)
-        app::closeAndUnbind(table);
+    m_reached.close();
     m_source->refresh();
 }
 

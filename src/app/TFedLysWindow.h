@@ -2,9 +2,8 @@
 // the names in `Clubs`, new ones typed in. It applies no rename; a federation is
 // renamed through the member clubs window. Created for one use and shown modally.
 #pragma once
+#include "club_list.h"
 #include "store/table.h"
-
-#include <array>
 
 #include "ui/form_dialog.h"
 
@@ -31,7 +30,6 @@ public:
 
 private:
     store::Table m_clubs;
-    // What a rename reaches, open while the window is, so a missing table is told as it shows.
-    std::array<store::Table, 4> m_reached;
+    app::RenameReach m_reached;
     ui::DataSource* m_source;
 };

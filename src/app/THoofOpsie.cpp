@@ -13,7 +13,6 @@
 #include "option_window_showing.h"
 #include "option_window_working.h"
 #include "organisation_opening.h"
-#include "race/settled_races.h"
 #include "ui/button_label.h"
 #include "ui/controls.h"
 #include "ui/guard.h"

@@ -44,7 +44,8 @@ public:
     ui::ButtonLabel* OpsieExitButton;
     QPushButton* BitBtn1;
     // Read by other windows: the name as `FixList` holds it, the organisation folder
-    // and the level title.
+    // (written as this system writes paths: a window that builds a path on it joins
+    // with platform::joinPath, never with "\\") and the level title.
     QLabel* KlubTag;
     QLabel* Label4;
     QLabel* HoofLable;

@@ -58,7 +58,7 @@ void TKlubLysWindow::FormShow()
     m_clubs.open();
     m_source->refresh();
     DBGrid1->setFocus();
-    app::openRenameReach(m_reached, app::organisationAlias);
+    m_reached.open(app::organisationAlias);
     const ui::LevelInfo* level = ui::shared().level();
     app::rebuildClubList(m_clubs, level ? level->level : race::Level::Club);
     m_source->refresh();
@@ -82,8 +82,7 @@ void TKlubLysWindow::FormClose()
 {
     DBGrid1->commitOpenEdit();
     app::closeAndUnbind(m_clubs);
-    for (auto& table : m_reached)
-        app::closeAndUnbind(table);
+    m_reached.close();
     m_source->refresh();
 }
 

@@ -3,9 +3,8 @@
 // old names, applied through the organisation's tables by OK. Created for one use
 // and shown modally; each showing rebuilds the list with no rename pending.
 #pragma once
+#include "club_list.h"
 #include "store/table.h"
-
-#include <array>
 
 #include "ui/form_dialog.h"
 
@@ -33,7 +32,6 @@ public:
 
 private:
     store::Table m_clubs;
-    // What a rename reaches, open while the window is, so a missing table is told as it shows.
-    std::array<store::Table, 4> m_reached;
+    app::RenameReach m_reached;
     ui::DataSource* m_source;
 };

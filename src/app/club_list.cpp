@@ -1,17 +1,24 @@
 #include "club_list.h"
 
 #include "catalogue/catalogue_entry.h"
+#include "level_registry.h"
 
 namespace app {
 
-void openRenameReach(std::array<store::Table, 4>& tables, const std::string& database)
+void RenameReach::open(const std::string& database)
 {
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        tables[i].close();
-        tables[i].setDatabase(database);
-        tables[i].setTableName(renameReachTables[i]);
-        tables[i].open();
+    close();
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        m_tables[i].setDatabase(database);
+        m_tables[i].setTableName(tables[i]);
+        m_tables[i].open();
     }
+}
+
+void RenameReach::close()
+{
+    for (auto& table : m_tables)
+        closeAndUnbind(table);
 }
 
 void rebuildClubList(store::Table& clubs, race::Level level)

@@ -13,15 +13,23 @@ namespace app {
 inline constexpr const char* clubsTable = "Clubs";
 inline constexpr const char* oldClubsTable = "OldClubs";
 
-// Besides `Clubs` and the settled race files, what a club rename writes to. The
-// list windows open them as they show, so a missing or damaged one is told then
-// and not at OK.
-inline constexpr std::array<const char*, 4> renameReachTables{"MembersList1", "RaceMap1", "DistanceRecord",
-                                                              "MainPointsRecord1"};
+// Besides `Clubs` and the settled race files, the tables a club rename writes to,
+// held open by a list window while it is up: opened as it shows, so a missing or
+// damaged one is told then and not at OK.
+class RenameReach {
+public:
+    static constexpr std::array<const char*, 4> tables{"MembersList1", "RaceMap1", "DistanceRecord",
+                                                       "MainPointsRecord1"};
 
-// Opens each table of renameReachTables in the objects given, in that order, on
-// `database`. Engine errors propagate; the tables opened before stay open.
-void openRenameReach(std::array<store::Table, 4>& tables, const std::string& database);
+    // Opens them in that order on `database`. Engine errors propagate; the tables
+    // opened before stay open.
+    void open(const std::string& database);
+    // Closes and unbinds them.
+    void close();
+
+private:
+    std::array<store::Table, 4> m_tables;
+};
 
 // Copies every name of `Clubs` into `OldClubs` (emptied first), re-creates `Clubs`
 // empty with its catalogue layout at the level and appends the names again, so
