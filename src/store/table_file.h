@@ -61,7 +61,6 @@ public:
     void reset();
     std::int64_t columnInt(int col) const;
     Value column(int col, FieldType type) const;
-    sqlite3_stmt* raw() const { return m_st; }
 
 private:
     sqlite3* m_db;
