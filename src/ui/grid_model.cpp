@@ -61,7 +61,8 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const store::Bookmark mark = markOf(row);
     try {
         postPending(m_view.currentIndex().row());
-        const bool stale = othersWrote();
+        // Rows another object wrote, or rows just read again, which took the new row away.
+        const bool stale = othersWrote() || (isNew && !isNewRow(row));
         if (!isNew && table.bookmark() != mark && !m_source.moveTo(mark)) {
             // Another object deleted the row since it was read: nothing to write into.
             m_view.rowsChanged();
@@ -263,6 +264,11 @@ void GridModel::showPosted(int row, bool wasNew, bool mayMove)
         m_newRow = false;
         m_placesKnown = false;
     } else {
+        row = rowOf(mark, row);
+        if (row < 0) {
+            m_view.rowsChanged();
+            return;
+        }
         m_rows[static_cast<std::size_t>(row)] = std::move(posted);
     }
     emitRowChanged(row);
