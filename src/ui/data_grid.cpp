@@ -104,10 +104,14 @@ void DataGrid::rowsChanged()
     // A reset while the view commits an editor would pull the cell from under it
     // (and, on a move, the row the user is going to): the rows are read again
     // once the event is done.
-    if (state() != QAbstractItemView::EditingState) {
+    if (state() != QAbstractItemView::EditingState)
         m_source->refresh();
-        return;
-    }
+    else
+        reloadSoon();
+}
+
+void DataGrid::reloadSoon()
+{
     if (m_reloadPending)
         return;
     m_reloadPending = true;
@@ -172,16 +176,7 @@ void DataGrid::moveTableTo(int row, int left)
     m_model->postPending(left);
     if (!m_source->moveTo(mark)) {
         // Gone behind the grid's back: the rows are read again once this move is over.
-        m_reloadPending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!m_reloadPending)
-                    return;
-                m_reloadPending = false;
-                runGuarded([this] { m_source->refresh(); });
-            },
-            Qt::QueuedConnection);
+        reloadSoon();
         return;
     }
     m_source->rowMoved();

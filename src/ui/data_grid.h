@@ -66,6 +66,8 @@ private:
     void fitColumnsToCaptions();
     // Every row read again: now, or once an editor's commit is over.
     void rowsChanged();
+    // Every row read again once the event being handled is over.
+    void reloadSoon();
     // A change to the rows shown: now, or once an editor's commit is over, so the
     // view never loses the cell it is closing.
     void whenSettled(std::function<void()> change);
