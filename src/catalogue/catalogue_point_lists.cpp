@@ -46,9 +46,7 @@ std::vector<DefaultRow> birdGroupRows(const CatalogueContext& context)
     auto row = [](const char* group, const char* field, std::string contents) {
         return DefaultRow{{"Group", std::string(group)}, {"SpesField", std::string(field)}, {"Contents", contents}};
     };
-    std::string before = "<";   // built by appending: GCC 12 -O3 misreads "<" + text (-Wrestrict)
-    before += std::to_string(y - 1);
-    return {row("Old Birds", "Year", before),
+    return {row("Old Birds", "Year", "<" + std::to_string(y - 1)),
             row("Year Old Birds", "Year", std::to_string(y - 1)),
             row("Babies", "Year", std::to_string(y)),
             row("2 Year Old Birds", "Year", std::to_string(y - 2)),
