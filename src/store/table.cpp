@@ -417,18 +417,34 @@ void Table::post()
     auto& impl = *m_impl;
     if (impl.blankKeyTaken(impl.edit, m_state == State::Insert ? 0 : impl.rid))
         throw KeyViolation("Key violation.\nTable: " + impl.label());
-    Statement& st = impl.file->prepare(m_state == State::Insert ? impl.insertSql : impl.updateSql);
-    const int next = st.bindAll(impl.edit);
-    if (m_state == State::Edit)
-        st.bind(next, Value{impl.rid});
-    try {
-        st.step();
-    } catch (const KeyViolation&) {
-        throw KeyViolation("Key violation.\nTable: " + impl.label());
-    } catch (const EngineError& e) {
-        throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
+    // An edit writes only the fields it changed: SQLite then rewrites only the
+    // indexes over those fields, and another object's post to other fields of
+    // the row since it was read stays.
+    std::vector<size_t> changed;
+    if (m_state == State::Edit) {
+        for (size_t i = 0; i < impl.edit.size(); ++i)
+            if (impl.edit[i] != impl.original[i])
+                changed.push_back(i);
     }
-    st.reset();
+    if (m_state == State::Insert || !changed.empty()) {
+        Statement& st = impl.file->prepare(m_state == State::Insert ? impl.insertSql : impl.updateSqlOf(changed));
+        int next = 1;
+        if (m_state == State::Insert) {
+            next = st.bindAll(impl.edit);
+        } else {
+            for (size_t i : changed)
+                st.bind(next++, impl.edit[i]);
+            st.bind(next, Value{impl.rid});
+        }
+        try {
+            st.step();
+        } catch (const KeyViolation&) {
+            throw KeyViolation("Key violation.\nTable: " + impl.label());
+        } catch (const EngineError& e) {
+            throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
+        }
+        st.reset();
+    }
 
     const bool wasInsert = m_state == State::Insert;
     bool orderMoved = wasInsert;

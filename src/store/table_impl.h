@@ -50,8 +50,8 @@ struct Table::Impl {
         return f;
     }
 
-    // Built once per opening: every read and write names all columns.
-    std::string selectSql, insertSql, updateSql;
+    // Built once per opening: every read and insert names all columns.
+    std::string selectSql, insertSql;
     // Columns of every primary or unique index. SQLite lets NULLs repeat in a
     // unique index; the engine counts a blank key value like any other.
     std::vector<Order> uniqueKeys;
@@ -63,16 +63,23 @@ struct Table::Impl {
             if (ix.primary || ix.unique)
                 uniqueKeys.push_back(indexColumns(def(), ix, label()));
         const size_t n = def().fields.size();
-        std::string cols, marks, sets;
+        std::string cols, marks;
         for (size_t i = 0; i < n; ++i) {
             const std::string c = columnName(static_cast<int>(i));
             cols += (i ? ", " : "") + c;
             marks += i ? ", ?" : "?";
-            sets += (i ? ", " : "") + c + " = ?";
         }
         selectSql = "SELECT rid, " + cols + " FROM data WHERE ";
         insertSql = "INSERT INTO data(" + cols + ") VALUES(" + marks + ")";
-        updateSql = "UPDATE data SET " + sets + " WHERE rid = ?";
+    }
+
+    // The UPDATE of these columns of one row (bound in order, then the row id).
+    std::string updateSqlOf(const std::vector<size_t>& columns) const
+    {
+        std::string sets;
+        for (size_t i : columns)
+            sets += (sets.empty() ? "" : ", ") + columnName(static_cast<int>(i)) + " = ?";
+        return "UPDATE data SET " + sets + " WHERE rid = ?";
     }
 
     std::string filterSql(std::vector<Value>& binds) const

@@ -211,4 +211,27 @@ TEST_F(Writes, TwoObjectsOnOneFileSeeEachOtherAndNeverLock)
     EXPECT_EQ(b.asString("Name"), "Pending");
 }
 
+// An edit writes the fields it changed and nothing else: what another object
+// posted to the row's other fields meanwhile stays.
+TEST_F(Writes, AnEditWritesOnlyTheFieldsItChanged)
+{
+    store::Table a(folder(), "Members");
+    store::Table b(folder(), "Members");
+    a.open();
+    b.open();
+    ASSERT_TRUE(a.findKey({"B"}));
+    a.edit();
+    a.setString("Name", "Jonas");
+    editMember(b, "B", "Ring", "R7");
+    a.post();
+    EXPECT_EQ(onFile("Name"), (Keys{"Smith", "Jonas"}));
+    EXPECT_EQ(onFile("Ring"), (Keys{"R1", "R7"}));
+
+    // Posting an edit that changed nothing is no write, and the row reads as before.
+    a.edit();
+    a.setString("Name", "Jonas");
+    a.post();
+    EXPECT_EQ(a.asString("Ring"), "R7");
+}
+
 }
