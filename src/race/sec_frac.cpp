@@ -54,4 +54,16 @@ bool fillEmptySecFrac(store::Table& raceFile)
     return true;
 }
 
+void carrySecFracOver(const store::Table& from, store::Table& to)
+{
+    if (hasSecFracField(from) || !hasSecFracField(to))
+        return;
+    const std::string secFrac = readSecFrac(from);
+    if (secFrac.empty())
+        return;
+    to.setString(kSecFracField, secFrac);
+    if (to.asString(kOldPlace) == secFrac)
+        to.setString(kOldPlace, "");
+}
+
 }

@@ -35,4 +35,11 @@ void writeSecFrac(store::Table& raceFile, const std::string& secFrac);
 // `NationalNom`, so a national string is never overwritten). True when written.
 bool fillEmptySecFrac(store::Table& raceFile);
 
+// For a row copied by field name from a race file made before `SecFrac` into one
+// that has it (a table repair, a results import): the Sec Frac the old row kept in
+// `NationalNom` moves to `SecFrac` of the row being filled in `to`, and
+// `NationalNom` is left to the national string. Nothing happens unless `from`
+// lacks the field and `to` has it.
+void carrySecFracOver(const store::Table& from, store::Table& to);
+
 }

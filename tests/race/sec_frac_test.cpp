@@ -105,4 +105,33 @@ TEST_F(SecFrac, AnEmptySecFracIsFilledWithoutTouchingANationalString)
     }
 }
 
+// A repair or an import copying an older file's rows by name into a new file.
+TEST_F(SecFrac, CopiedFromAnOlderFileTheSecFracMovesToItsField)
+{
+    struct Case { const char* what; const char* national; const char* secFracAfter; const char* nationalAfter; };
+    const Case cases[] = {
+        {"a Sec Frac", "03", "03", ""},
+        {"a national string", "NAT#1", "", "NAT#1"},
+        {"nothing", "", "", ""},
+    };
+    makeRaceFile("New");
+    int ring = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store::Table& old = bird(false, "", c.national);
+        store::Table copy(folder(), "New");
+        copy.open();
+        copy.append();
+        copy.setString("MemNo", "7");
+        copy.setString("RingNo", std::to_string(++ring));
+        copy.setString("NationalNom", old.asString("NationalNom"));
+        race::carrySecFracOver(old, copy);
+        copy.post();
+        EXPECT_EQ(copy.asString("SecFrac"), c.secFracAfter);
+        EXPECT_EQ(copy.asString("NationalNom"), c.nationalAfter);
+        copy.close();
+        m_race.close();
+    }
+}
+
 }
