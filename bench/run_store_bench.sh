@@ -14,28 +14,14 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 "$build/bench/store_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
 
-# CSV rows: "name",iterations,real_time,cpu_time,time_unit,...; the big runs report "_min".
+status=0
+awk -F, -v bounds="append 10 walk 3 findkey 3" -f "$root/bench/ratios.awk" "$results" || status=1
+# For reference: raw SQLite committing each row alone, the floor for a post that is durable at once.
 awk -F, '
     function ns(t, unit) { return unit == "s" ? t * 1e9 : unit == "ms" ? t * 1e6 : unit == "us" ? t * 1e3 : t }
-    $1 ~ /_min"$/ {
-        name = $1; gsub(/"/, "", name); sub(/\/iterations:.*/, "", name)
-        time[name] = ns($3, $5)
-    }
+    $1 ~ /_min"$/ { name = $1; gsub(/"/, "", name); sub(/\/iterations:.*/, "", name); time[name] = ns($3, $5) }
     END {
-        split("append 10 walk 3 findkey 3", bounds, " ")
-        bad = 0
-        for (i = 1; i in bounds; i += 2) {
-            what = bounds[i]; bound = bounds[i + 1]
-            if (!((what "/store") in time) || !((what "/raw") in time) || time[what "/raw"] == 0) {
-                print what "_ratio missing"; bad = 1; continue
-            }
-            ratio = time[what "/store"] / time[what "/raw"]
-            printf "%s_ratio %.1f\n", what, ratio
-            if (ratio > bound) { over = over what "_ratio is above " bound "\n"; bad = 1 }
-        }
-        # For reference: raw SQLite committing each row alone, the floor for a post that is durable at once.
         if (("append_each_committed/raw" in time) && time["append/raw"] > 0)
             printf "append_floor_ratio %.1f\n", time["append_each_committed/raw"] / time["append/raw"]
-        printf "%s", over > "/dev/stderr"
-        exit bad
     }' "$results"
+exit $status

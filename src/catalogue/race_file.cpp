@@ -40,7 +40,10 @@ const std::vector<FieldDef>& raceFileFields()
         of("VarLimit", T::Integer), text("MarLimit", 1), text("Group", 1), text("OrgName", 30),
         of("ClubPoint", T::Integer), of("EndClockDateTime", T::DateTime),
         text("ClubNom", 80), text("DivNom", 80), text("FedNom", 80), text("CombNom", 30),
-        text("StateNom", 30), text("NationalNom", 30), text("WorldNom", 30)};
+        text("StateNom", 30), text("NationalNom", 30), text("WorldNom", 30),
+        // Added last, so files made before it keep every other field where it was
+        // and readers by name need no change.
+        text("SecFrac", 2)};
     return fields;
 }
 

@@ -18,8 +18,10 @@ struct RaceIndexNames {
 
 RaceIndexNames raceIndexNames(const std::string& raceName);
 
-// The 66 fields and five indexes of a race file created at the level; a
+// The 67 fields and five indexes of a race file created at the level; a
 // combine's club order runs by federation. The definition's name is the race name.
+// The 67th, `SecFrac` (text 2), holds the bird's "Sec Frac"; files made before it
+// have the first 66 only (see race/sec_frac.h for reading either).
 store::TableDef raceFileDef(const std::string& raceName, race::Level level);
 
 }

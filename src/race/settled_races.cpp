@@ -2,25 +2,12 @@
 
 #include "flown.h"
 #include "platform/paths.h"
-#include "store/errors.h"
+#include "race_file.h"
 #include "store/table.h"
 
 #include <algorithm>
 
 namespace race {
-
-namespace {
-
-bool raceFileExists(const std::string& database, const std::string& race)
-{
-    try {
-        return store::Table(database, race).exists();
-    } catch (const store::EngineError&) {
-        return false;   // a name with a slash, say: no file was ever made for it
-    }
-}
-
-}
 
 std::vector<std::string> settledRaceFiles(const std::string& database)
 {

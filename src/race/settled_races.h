@@ -10,7 +10,8 @@ inline constexpr const char* raceProgrammeTable = "RaceMap1";
 
 // The race files of the races whose `Flown` is "Y", in the programme's key order,
 // each file once (one race run under two race types has one file). A settled race
-// without its file, gone or under a name no file can carry, is left out.
+// without its file, gone or under a name the race-file name rule refuses (one of
+// the folder's own tables, say), is left out.
 // `database` is an alias or a folder; engine errors of `RaceMap1` propagate.
 std::vector<std::string> settledRaceFiles(const std::string& database);
 

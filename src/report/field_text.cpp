@@ -40,8 +40,7 @@ QString fieldText(const FieldValue& field, const QString& mask)
     case store::FieldType::Time:
         return q(store::formatTime(n));
     case store::FieldType::DateTime:
-        return q(store::formatTime(n) == "00:00:00" ? store::formatDate(n)
-                                                    : store::formatDateTime(n));
+        return q(store::formatDateTimeOrDate(n));
     case store::FieldType::Integer:
     case store::FieldType::Float:
     case store::FieldType::Currency:

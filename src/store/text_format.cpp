@@ -1,6 +1,7 @@
 #include "text_format.h"
 #include "value.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -117,6 +118,71 @@ std::string formatFixed(double value, int decimals)
             return buf + 1;
     }
     return buf;
+}
+
+std::string formatDateTimeOrDate(double days)
+{
+    const DateParts p = decodeDateTime(days);
+    if (p.hour == 0 && p.minute == 0 && p.second == 0 && p.millisecond == 0)
+        return formatDate(days);
+    return formatDateTime(days);
+}
+
+TimeTexts timeTexts(double days)
+{
+    const std::string t = formatTime(days);
+    return {t.substr(0, 2), t.substr(3, 2), t.substr(6, 2)};
+}
+
+std::string formatFixedHalfAway(double value, int decimals, int significantDigits)
+{
+    if (!std::isfinite(value))
+        return formatFloat(value);
+    decimals = std::max(decimals, 0);
+    significantDigits = std::clamp(significantDigits, 1, 60);
+
+    // The magnitude's digits d0 d1 d2 ... with d0 worth 10^exponent.
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, std::fabs(value));
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+
+    // Units of the last place kept, as decimal text; the next digit decides.
+    const int keep = exponent + decimals + 1;
+    std::string units;
+    bool up = false;
+    if (keep >= 0) {
+        const size_t k = static_cast<size_t>(keep);
+        units = digits.substr(0, std::min(k, digits.size()));
+        units.resize(k, '0');
+        up = k < digits.size() && digits[k] >= '5';
+    }
+    if (up) {
+        size_t i = units.size();
+        while (i > 0 && units[i - 1] == '9')
+            units[--i] = '0';
+        if (i == 0)
+            units.insert(units.begin(), '1');
+        else
+            ++units[i - 1];
+    }
+    if (units.size() < static_cast<size_t>(decimals) + 1)
+        units.insert(0, static_cast<size_t>(decimals) + 1 - units.size(), '0');
+    const size_t first = units.find_first_not_of('0', 0);
+    const bool zero = first == std::string::npos;
+    // Leading zeros of the whole part go, one stays.
+    const size_t whole = units.size() - static_cast<size_t>(decimals);
+    size_t lead = 0;
+    while (lead + 1 < whole && units[lead] == '0')
+        ++lead;
+    std::string text = units.substr(lead, whole - lead);
+    if (decimals > 0)
+        text += "." + units.substr(whole);
+    return (value < 0 && !zero) ? "-" + text : text;
 }
 
 std::optional<double> parseDate(const std::string& text)

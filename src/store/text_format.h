@@ -11,6 +11,22 @@ std::string formatTime(double days);           // "14:05:09" (the fraction of th
 std::string formatDateTime(double days);       // "03/07/2026 14:05:09"
 std::string formatFloat(double value);          // shortest exact form, up to 15 digits: "12.5", "1000"
 std::string formatFixed(double value, int decimals);   // "1234.5000"
+// As labels show a date-time: the date alone when the time is midnight exactly.
+std::string formatDateTimeOrDate(double days);           // "03/07/2026", "03/07/2026 14:05:09"
+
+// A time's "hh", "mm" and "ss": characters 1-2, 4-5 and 7-8 of formatTime.
+struct TimeTexts {
+    std::string hours, minutes, seconds;
+    bool operator==(const TimeTexts&) const = default;
+};
+TimeTexts timeTexts(double days);
+
+// `value` to `decimals` places, a half rounded away from zero. Whether the rest
+// is a half or more is read from the value's decimal form of `significantDigits`
+// significant digits, not from its binary value: with 15, 1.00005 (held in binary
+// as 1.0000499999...) gives "1.0001". A large count (40) decides on the exact
+// value. Not finite: as formatFloat.
+std::string formatFixedHalfAway(double value, int decimals, int significantDigits);
 
 // Strict parses of the same formats; nullopt for anything else.
 std::optional<double> parseDate(const std::string& text);       // "mm/dd/yyyy" (also m/d/yyyy)

@@ -184,7 +184,7 @@ TEST_F(TableRepair, ARaceFileComesBackByTheRaceFileLayout)
     fill("Cape Town", 30);
     const Rows before = rows("Cape Town");
     ASSERT_EQ(before.size(), 30u);
-    ASSERT_EQ(before.front().size(), 66u);
+    ASSERT_EQ(before.front().size(), 67u);
 
     EXPECT_TRUE(repair("Cape Town.db"));
     EXPECT_EQ(rows("Cape Town"), before);

@@ -26,7 +26,7 @@ TEST(RaceFileDef, CreatedLayoutPerLevel)
         race.setIndexName("VelKimberley");
         race.open();
         const auto& def = race.definition();
-        ASSERT_EQ(def.fields.size(), 66u);
+        ASSERT_EQ(def.fields.size(), 67u);
         EXPECT_EQ(def.fields[4].name, "Velocity");
         EXPECT_EQ(def.fields[10].name, "BirdSex");
         EXPECT_EQ(def.fields[10].size, 1);
@@ -35,7 +35,12 @@ TEST(RaceFileDef, CreatedLayoutPerLevel)
         EXPECT_EQ(def.fields[59].size, 80);
         EXPECT_EQ(def.fields[62].name, "CombNom");
         EXPECT_EQ(def.fields[62].size, 30);
+        EXPECT_EQ(def.fields[64].name, "NationalNom");
         EXPECT_EQ(def.fields[65].name, "WorldNom");
+        // Added after the others, so older files differ only by lacking it.
+        EXPECT_EQ(def.fields[66].name, "SecFrac");
+        EXPECT_EQ(def.fields[66].type, store::FieldType::String);
+        EXPECT_EQ(def.fields[66].size, 2);
 
         ASSERT_EQ(def.indexes.size(), 5u);
         EXPECT_EQ(def.primaryKey()->fields, "MemNo;Letters;Year;RingNo");

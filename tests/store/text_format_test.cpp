@@ -41,6 +41,41 @@ TEST(TextFormat, Formats)
     }
 }
 
+TEST(TextFormat, DateTimeLeavesOutMidnight)
+{
+    EXPECT_EQ(store::formatDateTimeOrDate(march7), "03/07/2026");
+    EXPECT_EQ(store::formatDateTimeOrDate(march7 + encodeTime(0, 0, 1)), "03/07/2026 00:00:01");
+    EXPECT_EQ(store::formatDateTimeOrDate(march7 + encodeTime(14, 5, 9)), "03/07/2026 14:05:09");
+    // Noise under half a millisecond is still midnight.
+    EXPECT_EQ(store::formatDateTimeOrDate(march7 + 1e-10), "03/07/2026");
+    EXPECT_EQ(store::timeTexts(march7 + encodeTime(7, 5, 9)), (store::TimeTexts{"07", "05", "09"}));
+    EXPECT_EQ(store::timeTexts(0), (store::TimeTexts{"00", "00", "00"}));
+}
+
+TEST(TextFormat, FixedHalfAwayFromZero)
+{
+    struct Case { const char* what; double value; int decimals, digits; const char* want; };
+    const Case cases[] = {
+        {"below a half", 1997.27644121651, 4, 15, "1997.2764"},
+        {"a half in 15 digits, under it in binary", 1875.0062499999997, 4, 15, "1875.0063"},
+        {"the same decided on the exact value", 1875.0062499999997, 4, 40, "1875.0062"},
+        {"an exact half", 0.0625, 3, 40, "0.063"},
+        {"negative half goes down", -2.5, 0, 15, "-3"},
+        {"carry through the nines", 9.99995, 4, 15, "10.0000"},
+        {"carry into a new digit", 999.9996, 3, 15, "1000.000"},
+        {"pads with zeros", 2000, 4, 15, "2000.0000"},
+        {"tiny rounds up to the last place", 0.00005, 4, 15, "0.0001"},
+        {"tinier rounds to zero", 0.000004, 4, 15, "0.0000"},
+        {"negative zero has no sign", -0.00001, 4, 15, "0.0000"},
+        {"no decimals", 41.6, 0, 15, "42"},
+        {"large", 123456789.5, 0, 15, "123456790"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(store::formatFixedHalfAway(c.value, c.decimals, c.digits), c.want);
+    }
+}
+
 TEST(TextFormat, ParsesAreStrict)
 {
     struct Case { const char* what; std::optional<double> got, want; };

@@ -1,0 +1,179 @@
+// Renumbering a 20,000-bird race, through the race library and in plain SQLite:
+// from empty positions, after a new fastest bird (every position moves) and
+// after a new slowest bird (one row changes). Each pass starts from a copy of the
+// same file. run_race_bench.sh prints the ratios and fails above 3.
+#include "race_rows.h"
+#include "data_folder.h"
+#include "raw_positions.h"
+#include "raw_race.h"
+
+#include "catalogue/race_file.h"
+#include "race/positions.h"
+#include "store/engine.h"
+#include "store/table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kBirds = 20000;
+const std::string kRace = "Bench Race";
+constexpr auto kNumbering = race::Numbering::PositionAndClubPosition;   // the bird entry at club level
+
+enum class Start { EmptyPositions, Numbered };
+enum class NewBird { None, Fastest, Slowest };
+
+fs::path folder(const std::string& name)
+{
+    return bench::subFolder(name);
+}
+
+const store::TableDef& def()
+{
+    static const store::TableDef d = catalogue::raceFileDef(kRace, race::Level::Club);
+    return d;
+}
+
+const bench::RaceRows& rows()
+{
+    static const bench::RaceRows r(def());
+    return r;
+}
+
+// A bird's values with its positions empty; `velocity` 0 keeps the row's own.
+std::vector<store::Value> bird(std::int64_t row, double velocity = 0)
+{
+    std::vector<store::Value> values;
+    rows().fill(row, values);
+    values[static_cast<std::size_t>(def().fieldIndex("Position"))] = store::Value{};
+    values[static_cast<std::size_t>(def().fieldIndex("ClubPosition"))] = store::Value{};
+    if (velocity != 0)
+        values[static_cast<std::size_t>(def().fieldIndex("Velocity"))] = velocity;
+    return values;
+}
+
+void post(store::Table& raceFile, const std::vector<store::Value>& values)
+{
+    raceFile.append();
+    for (std::size_t f = 0; f < values.size(); ++f)
+        raceFile.setValue(def().fields[f].name, values[f]);
+    raceFile.post();
+}
+
+// The store's race file at the start, made once per start.
+std::string storeOriginal(Start start)
+{
+    static const std::string empty = [] {
+        const std::string f = folder("store-empty").string();
+        store::Table raceFile(f, kRace);
+        raceFile.createTable(def());
+        raceFile.open();
+        store::Transaction unit(raceFile);
+        for (std::int64_t row = 0; row < kBirds; ++row)
+            post(raceFile, bird(row));
+        unit.commit();
+        return store::Table(f, kRace).filePath();
+    }();
+    static const std::string numbered = [] {
+        const std::string f = folder("store-numbered").string();
+        store::copyTableFile(empty, store::Table(f, kRace).filePath());
+        race::renumberPositions(f, kRace, kNumbering);
+        return store::Table(f, kRace).filePath();
+    }();
+    return start == Start::EmptyPositions ? empty : numbered;
+}
+
+std::string rawOriginal(Start start)
+{
+    static const std::string empty = [] {
+        const std::string p = (folder("raw-empty") / "race.sqlite").string();
+        bench::RawRace raw(p, def());
+        raw.createTable();
+        bench::RawPositions positions(p);
+        for (std::int64_t row = 0; row < kBirds; ++row)
+            positions.insertRow(bird(row));
+        return p;
+    }();
+    static const std::string numbered = [] {
+        const std::string p = (folder("raw-numbered") / "race.sqlite").string();
+        fs::copy_file(empty, p, fs::copy_options::overwrite_existing);
+        bench::RawPositions(p).renumber(true);
+        return p;
+    }();
+    return start == Start::EmptyPositions ? empty : numbered;
+}
+
+double newVelocity(NewBird kind)
+{
+    return kind == NewBird::Fastest ? 5000.0 : 1.0;
+}
+
+void renumberStore(benchmark::State& state, Start start, NewBird kind)
+{
+    const std::string work = folder("store-work").string();
+    const std::string original = storeOriginal(start);
+    for (auto _ : state) {
+        state.PauseTiming();
+        store::copyTableFile(original, store::Table(work, kRace).filePath());
+        state.ResumeTiming();
+        if (kind != NewBird::None) {
+            store::Table raceFile(work, kRace);
+            raceFile.open();
+            post(raceFile, bird(kBirds, newVelocity(kind)));
+        }
+        const race::Renumbered r = race::renumberPositions(work, kRace, kNumbering);
+        state.PauseTiming();
+        if (r.numbered != kBirds + (kind == NewBird::None ? 0 : 1))
+            state.SkipWithError("not every bird was numbered");
+        store::engine().closeAll();
+        state.ResumeTiming();
+    }
+}
+
+void renumberRaw(benchmark::State& state, Start start, NewBird kind)
+{
+    const std::string work = (folder("raw-work") / "race.sqlite").string();
+    const std::string original = rawOriginal(start);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* side : {"-wal", "-shm"})
+            fs::remove(work + side);
+        fs::copy_file(original, work, fs::copy_options::overwrite_existing);
+        state.ResumeTiming();
+        {
+            bench::RawPositions raw(work);
+            if (kind != NewBird::None)
+                raw.insertRow(bird(kBirds, newVelocity(kind)));
+            benchmark::DoNotOptimize(raw.renumber(true));
+        }
+    }
+}
+
+double minimum(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+// One pass per repetition; the fastest of five is reported.
+void passes(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
+        ->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+}
+
+BENCHMARK_CAPTURE(renumberStore, empty, Start::EmptyPositions, NewBird::None)->Name("from_empty/store")->Apply(passes);
+BENCHMARK_CAPTURE(renumberRaw, empty, Start::EmptyPositions, NewBird::None)->Name("from_empty/raw")->Apply(passes);
+BENCHMARK_CAPTURE(renumberStore, fastest, Start::Numbered, NewBird::Fastest)->Name("new_fastest/store")->Apply(passes);
+BENCHMARK_CAPTURE(renumberRaw, fastest, Start::Numbered, NewBird::Fastest)->Name("new_fastest/raw")->Apply(passes);
+BENCHMARK_CAPTURE(renumberStore, slowest, Start::Numbered, NewBird::Slowest)->Name("new_slowest/store")->Apply(passes);
+BENCHMARK_CAPTURE(renumberRaw, slowest, Start::Numbered, NewBird::Slowest)->Name("new_slowest/raw")->Apply(passes);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+#include "raw_positions.h"
+#include "raw_sql.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+// 0 for an empty position.
+std::int64_t position(sqlite3_stmt* st, int column)
+{
+    return sqlite3_column_type(st, column) == SQLITE_NULL ? 0 : sqlite3_column_int64(st, column);
+}
+
+void bindPosition(sqlite3_stmt* st, int at, std::int64_t place)
+{
+    if (place == 0)
+        sqlite3_bind_null(st, at);
+    else
+        sqlite3_bind_int64(st, at, place);
+}
+
+}
+
+RawPositions::RawPositions(const std::string& path)
+{
+    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path);
+    exec(m_db, "PRAGMA journal_mode=WAL");
+    exec(m_db, "PRAGMA synchronous=NORMAL");
+}
+
+RawPositions::~RawPositions()
+{
+    sqlite3_close(m_db);
+}
+
+void RawPositions::insertRow(const std::vector<store::Value>& values)
+{
+    std::string sql = "INSERT INTO race VALUES (";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        sql += i ? ", ?" : "?";
+    Statement st(m_db, sql + ")");
+    bindRow(st, values);
+    if (sqlite3_step(st) != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+}
+
+std::int64_t RawPositions::renumber(bool clubToo)
+{
+    exec(m_db, "BEGIN IMMEDIATE");
+    // Whole rows, as a table walk reads them.
+    Statement walk(m_db, "SELECT rowid, * FROM race ORDER BY \"Velocity\" DESC, \"MemNo\", \"Letters\", \"Year\", "
+                         "\"RingNo\", rowid");
+    Statement update(m_db, "UPDATE race SET \"Position\" = ?, \"ClubPosition\" = ? WHERE rowid = ?");
+    Statement updatePosition(m_db, "UPDATE race SET \"Position\" = ? WHERE rowid = ?");
+    int lettersColumn = -1, positionColumn = -1, clubColumn = -1;
+    for (int c = 0; c < sqlite3_column_count(walk); ++c) {
+        const std::string name = sqlite3_column_name(walk, c);
+        if (name == "Letters")
+            lettersColumn = c;
+        else if (name == "Position")
+            positionColumn = c;
+        else if (name == "ClubPosition")
+            clubColumn = c;
+    }
+    std::int64_t numbered = 0, written = 0;
+    while (sqlite3_step(walk) == SQLITE_ROW) {
+        const auto* letters = reinterpret_cast<const char*>(sqlite3_column_text(walk, lettersColumn));
+        const bool failed = letters && std::string(letters) == "NoRing";
+        const std::int64_t place = failed ? 0 : ++numbered;
+        const bool change = position(walk, positionColumn) != place ||
+                            (clubToo && position(walk, clubColumn) != place);
+        if (!change)
+            continue;
+        sqlite3_stmt* st = clubToo ? static_cast<sqlite3_stmt*>(update) : static_cast<sqlite3_stmt*>(updatePosition);
+        bindPosition(st, 1, place);
+        if (clubToo)
+            bindPosition(st, 2, place);
+        sqlite3_bind_int64(st, clubToo ? 3 : 2, sqlite3_column_int64(walk, 0));
+        if (sqlite3_step(st) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        sqlite3_reset(st);
+        ++written;
+    }
+    exec(m_db, "COMMIT");
+    return written;
+}
+
+}

@@ -1,0 +1,27 @@
+// `RaceMap1`.`Flown` as the race calculation drives it: refreshed for every race
+// when its window is shown, "N" on the race it selects, and settled again when it
+// closes. A race whose name the race-file name rule refuses has no race file, so
+// it counts as not flown and no table of that name is opened.
+#pragma once
+#include <string>
+
+namespace race {
+
+// Every `RaceMap1` row in key order: "" when its race file is missing or has no
+// rows, otherwise "Y". Of a race file with rows only the first row in primary
+// order is looked at: when its `MemberName` is empty that row is deleted (a row
+// left by an interrupted entry); should the race then have no rows, it is "".
+// A race with rows and an empty `RaceDate` takes the `ReleaseDate` of its first
+// remaining row. Only changed rows are written. `database` is an alias or a folder.
+void refreshFlownFlags(const std::string& database);
+
+// The `RaceMap1` rows whose `Flown` is "N": "Y" when the race file has rows,
+// otherwise "" (its file stays).
+void settleFlownFlags(const std::string& database);
+
+// The race selected for calculation or capture: `Flown` "N" on its `RaceMap1`
+// row (`RaceName`, `RaceType`), before its race file is touched. False when
+// there is no such row.
+bool markRaceOpen(const std::string& database, const std::string& raceName, const std::string& raceType);
+
+}

@@ -1,0 +1,59 @@
+// Positions in a race: 1, 2, 3 ... along the race's velocity order ("Vel" + race
+// name: fastest first, equal velocities in primary-key order). A failed-to-ring-
+// out row takes no place, so the fastest real bird is 1 and the failed row's
+// positions stay empty. One ordered pass writes only the rows whose number
+// changes, inside one transaction: a race has all its new positions or none.
+#pragma once
+#include "level.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace race {
+
+enum class Numbering {
+    Position,                  // recalculations, "Selection Complete", the clock import
+    PositionAndClubPosition,   // the bird entry at club level: the club result too
+};
+
+// The bird entry numbers `ClubPosition` at club level only.
+inline Numbering birdEntryNumbering(Level level)
+{
+    return level == Level::Club ? Numbering::PositionAndClubPosition : Numbering::Position;
+}
+
+struct Renumbered {
+    std::int64_t numbered = 0;   // rows that took a place
+    std::int64_t written = 0;    // rows whose numbers changed
+};
+
+// Renumbers the race file of `raceName` in `database` (alias or folder). Engine
+// errors propagate with nothing changed.
+Renumbered renumberPositions(const std::string& database, const std::string& raceName, Numbering numbering);
+
+// For a batch that writes birds into several races (an import, a recalculation of
+// every open race): each race it touched is renumbered once, at the end, and also
+// when the batch ends early by an error.
+class RenumberAtEnd {
+public:
+    RenumberAtEnd(std::string database, Numbering numbering);
+    // Renumbers each race still pending. An error of one race is swallowed and the
+    // others are still renumbered: the batch is already ending, by an error of its
+    // own when this runs during unwinding.
+    ~RenumberAtEnd();
+    RenumberAtEnd(const RenumberAtEnd&) = delete;
+    RenumberAtEnd& operator=(const RenumberAtEnd&) = delete;
+
+    void touched(const std::string& raceName);
+    // Renumbers every race touched so far, once each, and forgets them. Engine
+    // errors propagate; the races not yet renumbered stay pending.
+    void renumberNow();
+
+private:
+    std::string m_database;
+    Numbering m_numbering;
+    std::set<std::string> m_pending;
+};
+
+}

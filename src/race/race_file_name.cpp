@@ -1,0 +1,45 @@
+#include "race_file_name.h"
+
+#include "catalogue/catalogue_entry.h"
+
+namespace race {
+
+namespace {
+
+size_t characterCount(const std::string& text)
+{
+    size_t n = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+bool controlCharacter(unsigned char ch)
+{
+    return ch < 0x20 || ch == 0x7F;
+}
+
+}
+
+std::optional<std::string> raceFileNameProblem(const std::string& name)
+{
+    if (name.find_first_not_of(' ') == std::string::npos)
+        return "The Race Name may not be empty. Please enter a Race Name";
+    if (characterCount(name) > static_cast<size_t>(kRaceNameLimit))
+        return "The Race Name may not be longer than 21 characters. Please correct";
+    if (name.find('.') != std::string::npos)
+        return "The Race Name may not have a - . Fullstop - in it. Please correct";
+    for (char ch : name) {
+        if (std::string("\\/:;()").find(ch) != std::string::npos)
+            return std::string("The Race Name may not have a - ") + ch + " - in it. Please correct";
+        if (controlCharacter(static_cast<unsigned char>(ch)))
+            return "The Race Name may not hold a control character (a Tab or the like). Please correct";
+    }
+    if (const catalogue::CatalogueEntry* entry = catalogue::findCatalogueEntry(name))
+        return "The Race Name " + name + " is the name of the program's own table " + entry->name() +
+               ". Please choose another Race Name";
+    return std::nullopt;
+}
+
+}

@@ -1,0 +1,20 @@
+// Whether a race name can name a race file. The race file is a table in the
+// organisation's folder named exactly as the race, so the name must be a file
+// name and must not be one of the folder's own tables. Every creator and opener
+// of a race file asks this first.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace race {
+
+// Longest race name the race programme takes (imported programmes hold up to 23).
+inline constexpr int kRaceNameLimit = 21;
+
+// Why `name` cannot be a race file's name, as a message for the window to show;
+// nothing when it can. Refused: an empty or blank name, more than 21 characters,
+// any of . \ / : ; ( ) or a control character, and the name of a catalogue
+// table, compared without regard to case ("fixlist" would open FixList).
+std::optional<std::string> raceFileNameProblem(const std::string& name);
+
+}

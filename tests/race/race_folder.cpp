@@ -1,0 +1,69 @@
+#include "race_folder.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/race_file.h"
+#include "store/engine.h"
+#include "store/table.h"
+
+void RaceFolder::TearDown()
+{
+    store::engine().closeAll();
+}
+
+void RaceFolder::createTables(race::Level level)
+{
+    catalogue::createCatalogueTables(folder(), {level, 1, 2026});
+}
+
+void RaceFolder::makeRaceFile(const std::string& race, race::Level level)
+{
+    store::Table(folder(), race).createTable(catalogue::raceFileDef(race, level));
+}
+
+void RaceFolder::makeRaceFileWithoutSecFrac(const std::string& race)
+{
+    store::TableDef def = catalogue::raceFileDef(race, race::Level::Club);
+    def.fields.pop_back();
+    store::Table(folder(), race).createTable(def);
+}
+
+void RaceFolder::addRow(const std::string& table, const RowOf& values) const
+{
+    store::Table t(folder(), table);
+    t.open();
+    t.append();
+    for (const auto& [name, value] : values)
+        t.setValue(name, value);
+    t.post();
+}
+
+std::vector<std::string> RaceFolder::column(const std::string& table, const std::string& name,
+                                            const std::string& index) const
+{
+    store::Table t(folder(), table);
+    t.setIndexName(index);
+    t.open();
+    std::vector<std::string> values;
+    for (t.first(); !t.eof(); t.next())
+        values.push_back(t.asString(name));
+    return values;
+}
+
+std::string RaceFolder::field(const std::string& table, const std::vector<store::Value>& key,
+                              const std::string& name) const
+{
+    store::Table t(folder(), table);
+    t.open();
+    if (!t.findKey(key)) {
+        ADD_FAILURE() << "no row of that key in " << table;
+        return {};
+    }
+    return t.asString(name);
+}
+
+std::int64_t RaceFolder::rowCount(const std::string& table) const
+{
+    store::Table t(folder(), table);
+    t.open();
+    return t.recordCount();
+}
