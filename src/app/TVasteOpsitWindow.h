@@ -58,13 +58,10 @@ public:
     void FormClose() override;
     void VarLimitEditExit();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     // Enter in a field, and Tab out of the seconds field, hand on the focus.
-    void moveOn(ui::DataEdit* from);
+    void stepThroughFields();
     void pickProvince(const QString& province);
     // Text typed but not yet left goes into the row; a refused number throws.
     void writeFieldsBack();
