@@ -106,12 +106,14 @@ int DistanceRowCompletion(const std::string& database, const std::string& memNo)
 int BlankRowPurge(const std::string& database, const std::string& table, const std::string& field)
 {
     store::Table rows(database, table);
+    // The order does not matter here; the file's own order needs no index walk.
+    rows.setStorageOrder();
     rows.setFilter(field, std::string());
-    rows.open();
+    rows.open();   // on the first blank row, if there is one
     int purged = 0;
     store::Transaction unit(rows);
     // Each delete moves on to the next blank row, or past the last one.
-    for (rows.first(); !rows.eof(); ++purged)
+    for (; !rows.eof(); ++purged)
         rows.deleteRow();
     unit.commit();
     return purged;

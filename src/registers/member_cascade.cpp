@@ -27,10 +27,10 @@ bool keyLeadsWithMemNo(const store::Table& table)
 // Deletes every row the filter lets through; returns how many.
 int deleteWhere(store::Table& table, const std::string& field, const std::string& value)
 {
-    table.setFilter(field, value);
+    table.setFilter(field, value);   // on the first row it lets through, if any
     int deleted = 0;
     store::Transaction unit(table);
-    for (table.first(); !table.eof(); ++deleted)
+    for (; !table.eof(); ++deleted)
         table.deleteRow();
     unit.commit();
     table.clearFilter();
@@ -57,8 +57,8 @@ std::vector<store::Bookmark> rowsOfMember(store::Table& table, const std::string
                 rows.push_back(table.bookmark());
         return rows;
     }
-    table.setFilter("MemNo", memNo);
-    for (table.first(); !table.eof(); table.next())
+    table.setFilter("MemNo", memNo);   // on the member's first row, if any
+    for (; !table.eof(); table.next())
         rows.push_back(table.bookmark());
     table.clearFilter();
     return rows;
