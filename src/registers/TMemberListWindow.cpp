@@ -64,8 +64,10 @@ void TMemberListWindow::FormShow()
         app::closeAndUnbind(*table);
         table->setDatabase(app::organisationAlias);
         table->setTableName(name);
-        table->open();
     }
+    m_members.setIndexName("");   // key order at every opening, whatever the last find used
+    m_members.open();
+    m_shortList.open();
     m_shortList.emptyTable();
     MemNoEdit->clear();
     LastNameEdit->clear();

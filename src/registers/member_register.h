@@ -1,7 +1,8 @@
 // Add, Change and Delete of the member register. Every check is made before the
 // first write, so a refused Add or Change leaves every table as it was. Change and
 // Delete act on the member picked in the window's showing, found again by its
-// bookmark however the register's cursor moved since.
+// bookmark however the register's cursor moved since, and only while the row
+// there still has the number it had.
 #pragma once
 #include "member_draft.h"
 #include "race/level.h"

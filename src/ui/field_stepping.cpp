@@ -83,10 +83,6 @@ void FieldStepping::watchEdit(QLineEdit* edit)
     f.editWatched = true;
     // Typing only: text a window puts in the field neither moves the focus nor changes case.
     connect(edit, &QLineEdit::textEdited, this, guard([this, edit] { typed(edit); }));
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
-        if (m_fields[edit].capitalsOnLeaving)
-            toCapitals(*edit);
-    });
 }
 
 void FieldStepping::typed(QLineEdit* edit)
@@ -134,11 +130,15 @@ void FieldStepping::actOnDefault()
 
 bool FieldStepping::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     const auto at = m_fields.find(widget);
     if (at == m_fields.end())
+        return QObject::eventFilter(watched, event);
+    // Before the field's own leaving (its editingFinished), so what it passes on is in capitals.
+    if (event->type() == QEvent::FocusOut && at->second.capitalsOnLeaving)
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            toCapitals(*edit);
+    if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool extra = key->modifiers() == Qt::NoModifier

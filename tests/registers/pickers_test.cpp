@@ -134,6 +134,11 @@ TEST_F(MemberPickerTest, TheFindsMoveTheGridAndKeepTheOrderLastUsed)
     QTest::keyClicks(control(w, "LastNameEdit"), QStringLiteral("z"));
     EXPECT_EQ(current("MemNo"), "9");   // van Wyk: the first at or after "smz"
 
+    click(w, "QuitBitBtn");
+    picker();
+    EXPECT_EQ(shownFirst(), "105");   // each opening starts in key order
+    QTest::keyClicks(control(w, "LastNameEdit"), QStringLiteral("b"));
+    EXPECT_EQ(shownFirst(), "20");
     QTest::keyClicks(control(w, "MemNoEdit"), QStringLiteral("6"));
     EXPECT_EQ(current("MemNo"), "7");
     EXPECT_EQ(shownFirst(), "105");

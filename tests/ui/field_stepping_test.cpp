@@ -65,6 +65,14 @@ TEST_F(FieldSteppingTest, EnterMovesOnPassesOverHiddenFieldsAndEndsOnTheDefaultB
     enter();
     enter();
     EXPECT_EQ(focused(), spare);
+
+    // Left any other way, the letters are in capitals by the time the field says it was left.
+    QString finished;
+    QObject::connect(letters, &QLineEdit::editingFinished, [&] { finished = letters->text(); });
+    letters->setFocus();
+    letters->setText(QStringLiteral("ab"));
+    code->setFocus();
+    EXPECT_EQ(finished, "AB");
 }
 
 TEST_F(FieldSteppingTest, TypingToTheLengthMovesOnButTextPutInByCodeDoesNot)
