@@ -8,6 +8,7 @@
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/data_edit.h"
+#include "ui/field_stepping.h"
 #include "ui/field_text.h"
 #include "ui/guard.h"
 #include "ui/lookup_list.h"
@@ -19,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,8 +145,7 @@ void TVasteOpsitWindow::buildControls()
     VarLimitEdit->bind(&m_fixSource, "VarLimit");
     ProvinceList->bind(&m_provSource, "Province");
 
-    for (ui::DataEdit* edit : {OrgNameEdit, RaceSecEdit, SecTelEdit, VarLimitEdit})
-        edit->installEventFilter(this);
+    stepThroughFields();
 
     connect(ProvinceList, &ui::LookupList::picked, this, ui::guard([this](const QString& key) { pickProvince(key); }));
     connect(FixOKButton, &QPushButton::clicked, this, ui::guard([this] { FixOKButtonClick(); }));
@@ -255,35 +254,18 @@ void TVasteOpsitWindow::FormClose()
 // press would swallow the click that left the field.
 void TVasteOpsitWindow::VarLimitEditExit() { ProvinceList->showPopup(); }
 
-bool TVasteOpsitWindow::eventFilter(QObject* watched, QEvent* event)
+void TVasteOpsitWindow::stepThroughFields()
 {
-    auto* edit = qobject_cast<ui::DataEdit*>(watched);
-    if (!edit || event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    const bool tabOut = edit == VarLimitEdit && key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier;
-    if (!enter && !tabOut)
-        return QDialog::eventFilter(watched, event);
+    auto* stepping = new ui::FieldStepping(this);
+    stepping->setOrder({OrgNameEdit, RaceSecEdit, SecTelEdit});
+    stepping->route(SecTelEdit, [this]() -> QWidget* { return MilesButton->isChecked() ? MilesButton : KmButton; });
+    stepping->route(VarLimitEdit, [this]() -> QWidget* { return ProvinceList; });
+    stepping->alsoStepOn(VarLimitEdit, Qt::Key_Tab);
+    stepping->setAfterStep(VarLimitEdit, [this] { VarLimitEditExit(); });
     // The field takes its text first: a refused number keeps the focus where it is,
     // with one message, as leaving the field would give.
-    if (ui::runGuarded([edit] { edit->writeBack(); }))
-        moveOn(edit);
-    return true;
-}
-
-void TVasteOpsitWindow::moveOn(ui::DataEdit* from)
-{
-    if (from == OrgNameEdit)
-        RaceSecEdit->setFocus();
-    else if (from == RaceSecEdit)
-        SecTelEdit->setFocus();
-    else if (from == SecTelEdit)
-        (MilesButton->isChecked() ? MilesButton : KmButton)->setFocus();
-    else if (from == VarLimitEdit) {
-        ProvinceList->setFocus();
-        VarLimitEditExit();
-    }
+    for (ui::DataEdit* edit : {OrgNameEdit, RaceSecEdit, SecTelEdit, VarLimitEdit})
+        stepping->setLeaveCheck(edit, [edit] { return ui::runGuarded([edit] { edit->writeBack(); }); });
 }
 
 void TVasteOpsitWindow::pickProvince(const QString& province)

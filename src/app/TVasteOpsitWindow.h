@@ -58,13 +58,10 @@ public:
     void FormClose() override;
     void VarLimitEditExit();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     // Enter in a field, and Tab out of the seconds field, hand on the focus.
-    void moveOn(ui::DataEdit* from);
+    void stepThroughFields();
     void pickProvince(const QString& province);
     // What is on screen goes into the row and is posted, and a changed name is carried
     // into the organisation's tables. False, with nothing posted, when the name is

@@ -6,6 +6,8 @@
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
+#include "registers/TMemberListWindow.h"
+#include "registers/TMemberWindow.h"
 
 namespace app {
 
@@ -23,7 +25,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
 {
     return {
         {"THoofWindow", maker<THoofWindow>()},
-        {"TMemberListWindow", {}},
+        {"TMemberListWindow", maker<TMemberListWindow>()},
         {"TUPRResultWindow", {}},
         {"TPrintDetailwindow", {}},
         {"TTransferCalcWindow", {}},
@@ -36,7 +38,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TRaceResultWindow", {}},
         {"TResultWindow", {}},
         {"TSchemeMenuWindow", {}},
-        {"TMemberWindow", {}},
+        {"TMemberWindow", maker<TMemberWindow>()},
         {"TSchemeCreateWindow", {}},
         {"TBirdRegisterWindow", {}},
         {"TNewRacePointWindow", {}},

@@ -1,6 +1,7 @@
 // The few values every window reads: which organisation is open, where its tables
-// are, and the country whose provinces a new organisation gets. `OrganisationName`
-// lives in the main window's hidden `Label3` once that window binds it.
+// are, the country whose provinces a new organisation gets, and the member and club
+// last picked. `OrganisationName` lives in the main window's hidden `Label3` once
+// that window binds it.
 #pragma once
 #include "levels.h"
 
@@ -21,6 +22,17 @@ public:
     std::string baseFolder;
     // `CountryIndex`: 0 Canada, 1 South Africa.
     int countryIndex = 1;
+
+    // The member last picked in the member picker: `SelectedMemNo` empty means none
+    // (the picker's Quit empties it and leaves the name and group). The member
+    // register overwrites the number and name too, so a caller reads them right
+    // after the picker returns.
+    std::string selectedMemNo;
+    std::string selectedMemberName;
+    std::string selectedMemberGroup;
+    // `SelectedClubName`: the club last picked in the club picker; empty when its
+    // last showing was closed without a pick.
+    std::string selectedClubName;
 
     // `OrganisationName`: "YY" while no name is chosen.
     std::string organisationName() const;

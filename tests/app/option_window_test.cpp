@@ -204,6 +204,24 @@ TEST_F(OptionWindowTest, LeavingDropsTheAliasAndClosesTheWorkingWindows)
     EXPECT_TRUE(messages.none());
 }
 
+TEST_F(OptionWindowTest, TheMemberRegisterOpensFromItsLabelAndClosesWithTheOrganisation)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    EXPECT_EQ(captionColour(*control(option(), "MemberButton")), QColor(128, 0, 0));
+    addRow("DistPoint", {{"RaceName", "Colesburg"}});
+    addRow("MembersList1", {{"MemNo", "17"}, {"MemberName", "J. Smit"}});
+    click(option(), "MemberButton");
+    QWidget* memberWindow = ui::windows()->find("MemberWindow");
+    ASSERT_NE(memberWindow, nullptr);
+    EXPECT_TRUE(memberWindow->isVisible());
+
+    // Its close step still reaches the organisation's tables.
+    exitOption();
+    EXPECT_FALSE(memberWindow->isVisible());
+    EXPECT_EQ(column("DistanceRecord", "MemNo"), std::vector<std::string>{"17"});
+    EXPECT_TRUE(messages.none());
+}
+
 TEST_F(OptionWindowTest, OpeningAnotherOrganisationClosesTheWorkingWindows)
 {
     add("ClubLable", "Falcons");

@@ -1,0 +1,52 @@
+// The baseline: the registers' tables in plain SQLite, one file per table with the
+// same fields and indexes, and the member register's table jobs done on them with
+// prepared statements: the same rows read and written, in the same units. SQL
+// lives here only because this is what the registers are measured against.
+#pragma once
+#include "store/table_def.h"
+#include "store/value.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace bench {
+
+// One table file: opened (created when missing) in the store's journal mode.
+class RawFile {
+public:
+    explicit RawFile(const std::string& path);
+    ~RawFile();
+    RawFile(const RawFile&) = delete;
+    RawFile& operator=(const RawFile&) = delete;
+
+    void create(const store::TableDef& def);   // the table "data" with the layout's indexes
+    void exec(const std::string& sql);
+    // Appends rows given as (field, value) pairs, all in one transaction.
+    void insert(const std::vector<std::vector<std::pair<std::string, store::Value>>>& rows);
+    sqlite3* db() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// The jobs, over the files `<table>.sqlite` of one folder.
+class RawRegisters {
+public:
+    explicit RawRegisters(std::string folder) : m_folder(std::move(folder)) {}
+    std::string path(const std::string& table) const { return m_folder + "/" + table + ".sqlite"; }
+
+    // Every member and station pair without a distance row gets one; returns the rows appended.
+    int completeDistances() const;
+    // Deletes the distance rows whose field is empty, in one transaction; returns how many.
+    int purgeDistances(const std::string& field) const;
+    // The member's rows in the settled race files and the four registers get the new number and name.
+    int changeMember(const std::string& oldNo, const std::string& newNo, const std::string& newName) const;
+
+private:
+    std::string m_folder;
+};
+
+}

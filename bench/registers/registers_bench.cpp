@@ -1,0 +1,298 @@
+// The member register's table jobs against plain SQLite doing the same reads and
+// writes, on an organisation of 2,000 members and 60 race stations (120,000
+// distance rows), 20,000 birds and 30 settled race files of 5,000 rows:
+// completing the distance rows when all are there and for one new station, the
+// purge of distance rows without a name, and one member-number cascade.
+// run_registers_bench.sh prints the ratios.
+#include "raw_registers.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/race_file.h"
+#include "registers/distance_rows.h"
+#include "registers/member_cascade.h"
+#include "store/engine.h"
+#include "store/table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Row = std::vector<std::pair<std::string, store::Value>>;
+using Rows = std::vector<Row>;
+
+constexpr int kMembers = 2000;
+constexpr int kStations = 60;
+constexpr int kBirdsPerMember = 10;
+constexpr int kRaces = 30;
+constexpr int kRaceRows = 5000;
+const std::string kNewStation = "Zz New Station";
+// The member whose number the cascade changes, back and forth.
+const std::string kCascadeMember = "M1000";
+const std::string kCascadeOther = "X1000";
+
+struct DataFolder {
+    fs::path path;
+    DataFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "pavorin-registers-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        path = pattern;
+    }
+    ~DataFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& dataFolder()
+{
+    static const DataFolder folder;
+    return folder.path;
+}
+
+std::string memNo(int m) { return "M" + std::to_string(m); }
+std::string memberName(int m) { return "Fancier " + std::to_string(m) + " Surname"; }
+std::string club(int m) { return "Club " + std::to_string(m % 12); }
+std::string station(int s) { return "Station " + std::to_string(s); }
+std::string raceName(int r) { return "Race " + std::to_string(r); }
+
+// Every table's rows, made once and written alike through the store and raw.
+const std::map<std::string, Rows>& dataset()
+{
+    static const std::map<std::string, Rows> tables = [] {
+        std::map<std::string, Rows> t;
+        for (int m = 0; m < kMembers; ++m) {
+            t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", memberName(m)},
+                                         {"MemberLastName", "Surname"}, {"OrgName", club(m)},
+                                         {"Latitude1", std::int64_t{25}}, {"Latitude3", 42.7}});
+            for (int s = 0; s < kStations; ++s)
+                t["DistanceRecord"].push_back({{"MemNo", memNo(m)}, {"RaceName", station(s)},
+                                               {"Distance", 300.0 + s + m / 1000.0}, {"MemberName", memberName(m)},
+                                               {"OrgName", club(m)}});
+            for (int b = 0; b < kBirdsPerMember; ++b)
+                t["BirdRegister"].push_back({{"MemNo", memNo(m)}, {"RingNo", std::to_string(10000 + b)},
+                                             {"Letters", "ZA"}, {"Year", "2026"}, {"MemberName", memberName(m)}});
+            for (int r = 0; r < 3; ++r)
+                t["MainPointsRecord1"].push_back({{"MemNo", memNo(m)}, {"RaceName", raceName(r)},
+                                                  {"SchemeName", "Season"}, {"MemberName", memberName(m)},
+                                                  {"Points", std::int64_t{10 + r}}});
+            t["SchemeMembers"].push_back({{"SchemeName", "Season"}, {"MemNo", memNo(m)}, {"MemberName", memberName(m)}});
+        }
+        for (int s = 0; s < kStations; ++s)
+            t["DistPoint"].push_back({{"RaceName", station(s)}, {"Lat1", std::int64_t{29}}});
+        for (int r = 0; r < kRaces; ++r) {
+            t["RaceMap1"].push_back({{"RaceName", raceName(r)}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
+            for (int i = 0; i < kRaceRows; ++i) {
+                const int m = (i * 7 + r) % kMembers;
+                t[raceName(r)].push_back({{"MemNo", memNo(m)}, {"Letters", "ZA"}, {"Year", "2026"},
+                                          {"RingNo", std::to_string(100000 + i)}, {"MemberName", memberName(m)},
+                                          {"Velocity", 1200.0 + i % 300}, {"ClubName", club(m)}});
+            }
+        }
+        return t;
+    }();
+    return tables;
+}
+
+bool isRace(const std::string& table) { return table.rfind("Race ", 0) == 0; }
+
+// The organisation through the store: the catalogue applied, then every row.
+const std::string& storeFolder()
+{
+    static const std::string folder = [] {
+        const fs::path f = dataFolder() / "store";
+        fs::create_directories(f);
+        store::Table filesData;
+        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
+        filesData.close();
+        for (const auto& [name, rows] : dataset()) {
+            store::Table table(f.string(), name);
+            if (isRace(name))
+                table.createTable(catalogue::raceFileDef(name, race::Level::Club));
+            table.open();
+            store::Transaction unit(table);
+            for (const auto& row : rows) {
+                table.append();
+                for (const auto& [field, value] : row)
+                    table.setValue(field, value);
+                table.post();
+            }
+            unit.commit();
+        }
+        return f.string();
+    }();
+    return folder;
+}
+
+// The same rows in plain SQLite files with the store's layouts.
+const bench::RawRegisters& raw()
+{
+    static const bench::RawRegisters registers = [] {
+        const fs::path f = dataFolder() / "raw";
+        fs::create_directories(f);
+        bench::RawRegisters r(f.string());
+        for (const auto& [name, rows] : dataset()) {
+            store::Table layout(storeFolder(), name);
+            layout.open();
+            bench::RawFile file(r.path(name));
+            file.create(layout.definition());
+            file.insert(rows);
+        }
+        return r;
+    }();
+    return registers;
+}
+
+void expect(benchmark::State& state, int got, int want, const char* what)
+{
+    if (got != want)
+        state.SkipWithError(what);
+}
+
+void completeAllStore(benchmark::State& state)
+{
+    const std::string& folder = storeFolder();
+    for (auto _ : state)
+        expect(state, registers::DistanceRowCompletion(folder), 0, "rows appended to a complete table");
+}
+
+void completeAllRaw(benchmark::State& state)
+{
+    raw();
+    for (auto _ : state)
+        expect(state, raw().completeDistances(), 0, "rows appended to a complete table");
+}
+
+// A station added elsewhere: one row per member. The station and its rows go
+// again between runs, untimed.
+void completeStationStore(benchmark::State& state)
+{
+    const std::string& folder = storeFolder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            store::Table stations(folder, "DistPoint");
+            stations.open();
+            stations.append();
+            stations.setString("RaceName", kNewStation);
+            stations.post();
+        }
+        state.ResumeTiming();
+        expect(state, registers::DistanceRowCompletion(folder), kMembers, "not one row per member");
+        state.PauseTiming();
+        for (const char* table : {"DistanceRecord", "DistPoint"}) {
+            store::Table rows(folder, table);
+            rows.setFilter("RaceName", kNewStation);
+            rows.open();
+            store::Transaction unit(rows);
+            for (rows.first(); !rows.eof();)
+                rows.deleteRow();
+            unit.commit();
+        }
+        state.ResumeTiming();
+    }
+}
+
+void completeStationRaw(benchmark::State& state)
+{
+    raw();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::RawFile(raw().path("DistPoint")).exec("INSERT INTO data (\"RaceName\") VALUES ('" + kNewStation + "')");
+        state.ResumeTiming();
+        expect(state, raw().completeDistances(), kMembers, "not one row per member");
+        state.PauseTiming();
+        for (const char* table : {"DistanceRecord", "DistPoint"})
+            bench::RawFile(raw().path(table)).exec("DELETE FROM data WHERE \"RaceName\" = '" + kNewStation + "'");
+        state.ResumeTiming();
+    }
+}
+
+void purgeStore(benchmark::State& state)
+{
+    const std::string& folder = storeFolder();
+    for (auto _ : state) {
+        int purged = registers::BlankRowPurge(folder, "DistanceRecord", "MemberName");
+        purged += registers::BlankRowPurge(folder, "DistanceRecord", "RaceName");
+        expect(state, purged, 0, "rows purged from a table without blank names");
+    }
+}
+
+void purgeRaw(benchmark::State& state)
+{
+    raw();
+    for (auto _ : state) {
+        const int purged = raw().purgeDistances("MemberName") + raw().purgeDistances("RaceName");
+        expect(state, purged, 0, "rows purged from a table without blank names");
+    }
+}
+
+// The member's rows: 5,000 race rows spread over 2,000 members in each of 30
+// races, 10 birds, 60 distances, 3 points rows and its scheme membership.
+int cascadeRows()
+{
+    int rows = kBirdsPerMember + kStations + 3 + 1;
+    for (const auto& [name, table] : dataset())
+        if (isRace(name))
+            rows += static_cast<int>(std::count_if(table.begin(), table.end(), [](const Row& row) {
+                return std::get<std::string>(row.front().second) == kCascadeMember;
+            }));
+    return rows;
+}
+
+void cascadeStore(benchmark::State& state)
+{
+    const std::string& folder = storeFolder();
+    const int want = cascadeRows();
+    bool there = false;
+    for (auto _ : state) {
+        registers::MemberChangeCascade cascade(folder);
+        const int changed = there ? cascade.run(kCascadeOther, kCascadeMember, memberName(1000))
+                                  : cascade.run(kCascadeMember, kCascadeOther, memberName(1000));
+        there = !there;
+        expect(state, changed, want, "not every row of the member changed");
+    }
+}
+
+void cascadeRaw(benchmark::State& state)
+{
+    raw();
+    const int want = cascadeRows();
+    bool there = false;
+    for (auto _ : state) {
+        const int changed = there ? raw().changeMember(kCascadeOther, kCascadeMember, memberName(1000))
+                                  : raw().changeMember(kCascadeMember, kCascadeOther, memberName(1000));
+        there = !there;
+        expect(state, changed, want, "not every row of the member changed");
+    }
+}
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// Each job a few passes per repetition; the fastest of five repetitions is reported.
+void runs(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(4)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
+        ->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+}
+
+BENCHMARK(completeAllStore)->Name("complete_all/store")->Apply(runs);
+BENCHMARK(completeAllRaw)->Name("complete_all/raw")->Apply(runs);
+BENCHMARK(completeStationStore)->Name("complete_station/store")->Apply(runs);
+BENCHMARK(completeStationRaw)->Name("complete_station/raw")->Apply(runs);
+BENCHMARK(purgeStore)->Name("purge/store")->Apply(runs);
+BENCHMARK(purgeRaw)->Name("purge/raw")->Apply(runs);
+BENCHMARK(cascadeStore)->Name("cascade/store")->Apply(runs);
+BENCHMARK(cascadeRaw)->Name("cascade/raw")->Apply(runs);
+
+BENCHMARK_MAIN();

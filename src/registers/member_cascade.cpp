@@ -1,0 +1,120 @@
+#include "member_cascade.h"
+
+#include "platform/paths.h"
+#include "race/settled_races.h"
+#include "register_tables.h"
+
+namespace registers {
+
+namespace {
+
+std::unique_ptr<store::Table> opened(const std::string& database, const std::string& name)
+{
+    auto table = std::make_unique<store::Table>(database, name);
+    table->open();
+    return table;
+}
+
+bool keyLeadsWithMemNo(const store::Table& table)
+{
+    const store::IndexDef* key = table.definition().primaryKey();
+    if (!key)
+        return false;
+    const auto fields = store::splitFieldList(key->fields);
+    return !fields.empty() && platform::sameNoCase(fields.front(), "MemNo");
+}
+
+// Deletes every row the filter lets through; returns how many.
+int deleteWhere(store::Table& table, const std::string& field, const std::string& value)
+{
+    table.setFilter(field, value);   // on the first row it lets through, if any
+    int deleted = 0;
+    store::Transaction unit(table);
+    for (; !table.eof(); ++deleted)
+        table.deleteRow();
+    unit.commit();
+    table.clearFilter();
+    return deleted;
+}
+
+bool anyMemberNamed(store::Table& members, const std::string& name)
+{
+    members.setFilter("MemberName", name);
+    const bool found = !members.isEmpty();
+    members.clearFilter();
+    return found;
+}
+
+}
+
+std::vector<store::Bookmark> rowsOfMember(store::Table& table, const std::string& memNo)
+{
+    std::vector<store::Bookmark> rows;
+    if (keyLeadsWithMemNo(table)) {
+        table.setIndexName("");
+        if (table.findKey({memNo}))
+            for (; !table.eof() && table.asString("MemNo") == memNo; table.next())
+                rows.push_back(table.bookmark());
+        return rows;
+    }
+    table.setFilter("MemNo", memNo);   // on the member's first row, if any
+    for (; !table.eof(); table.next())
+        rows.push_back(table.bookmark());
+    table.clearFilter();
+    return rows;
+}
+
+MemberChangeCascade::MemberChangeCascade(const std::string& database)
+{
+    for (const auto& raceFile : race::settledRaceFiles(database))
+        m_tables.push_back(opened(database, raceFile));
+    for (const char* name : {birdsTable, distancesTable, pointsTable, schemeMembersTable})
+        m_tables.push_back(opened(database, name));
+}
+
+MemberChangeCascade::~MemberChangeCascade() = default;
+
+int MemberChangeCascade::run(const std::string& oldMemNo, const std::string& newMemNo, const std::string& newName)
+{
+    int changed = 0;
+    for (const auto& table : m_tables) {
+        const std::vector<store::Bookmark> rows = rowsOfMember(*table, oldMemNo);
+        const bool named = table->hasField("MemberName");
+        store::Transaction unit(*table);
+        for (const auto& row : rows) {
+            if (!table->gotoBookmark(row))
+                continue;
+            table->edit();
+            table->setString("MemNo", newMemNo);
+            if (named)
+                table->setString("MemberName", newName);
+            table->post();
+            ++changed;
+        }
+        unit.commit();
+    }
+    return changed;
+}
+
+MemberDeleteCascade::MemberDeleteCascade(const std::string& database)
+{
+    for (const char* name : {birdsTable, distancesTable, pointsTable, schemeMembersTable})
+        m_byNumber.push_back(opened(database, name));
+    m_schemeBirds = opened(database, schemeBirdsTable);
+    m_members = opened(database, membersTable);
+}
+
+MemberDeleteCascade::~MemberDeleteCascade() = default;
+
+int MemberDeleteCascade::run(const std::string& memNo, const std::string& memberName)
+{
+    int deleted = 0;
+    for (const auto& table : m_byNumber)
+        deleted += deleteWhere(*table, "MemNo", memNo);
+    // A blank name would match every scheme bird without one.
+    if (!memberName.empty() && !anyMemberNamed(*m_members, memberName))
+        deleted += deleteWhere(*m_schemeBirds, "MemberName", memberName);
+    return deleted;
+}
+
+}

@@ -1,0 +1,99 @@
+#include "member_draft.h"
+
+#include "store/text_format.h"
+
+namespace registers {
+
+namespace {
+
+bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+const char* const coordinateFields[6] = {"Latitude1", "Latitude2", "Latitude3",
+                                         "Longitude1", "Longitude2", "Longitude3"};
+
+}
+
+std::string memberNameOf(const std::string& firstName, const std::string& lastName)
+{
+    return blank(firstName) ? lastName : firstName + " " + lastName;
+}
+
+std::string codeTakenText(const std::string& holderName)
+{
+    return "New Member Code allready exists in the name of " + holderName + " First Delete this record";
+}
+
+MemberVerdict checkDraft(const MemberDraft& draft, bool clubRequired, Coordinates* read)
+{
+    if (blank(draft.memNo))
+        return {MemberFault::NoCode, {}, {}};
+    if (blank(draft.lastName))
+        return {MemberFault::NoLastName, {}, lastNameMissingText};
+    if (clubRequired && blank(draft.orgName))
+        return {MemberFault::NoClub, {}, clubMissingText};
+    const CoordinateReading reading = readCoordinates(draft.coordinates);
+    if (!reading.coordinates)
+        return {MemberFault::Coordinate, reading.field, reading.message};
+    if (read)
+        *read = *reading.coordinates;
+    return {};
+}
+
+void writeMember(store::Table& members, const MemberDraft& draft, const Coordinates& at)
+{
+    members.setString("MemNo", draft.memNo);
+    members.setString("OrgName", draft.orgName);
+    members.setString("MemberFirstName", draft.firstName);
+    members.setString("MemberLastName", draft.lastName);
+    members.setString("MemberName", memberNameOf(draft.firstName, draft.lastName));
+    members.setString("Group", draft.group);
+    for (std::size_t i = 0; i < draft.address.size(); ++i)
+        members.setString("Address" + std::to_string(i + 1), draft.address[i]);
+    members.setString("PostalZipCode", draft.postalZipCode);
+    members.setInteger("Latitude1", at.latitude.degrees);
+    members.setInteger("Latitude2", at.latitude.minutes);
+    members.setFloat("Latitude3", at.latitude.seconds);
+    members.setInteger("Longitude1", at.longitude.degrees);
+    members.setInteger("Longitude2", at.longitude.minutes);
+    members.setFloat("Longitude3", at.longitude.seconds);
+    members.setString("HomeTelephone", draft.homeTelephone);
+    members.setString("WorkTelephone", draft.workTelephone);
+    members.setString("CellTelephone", draft.cellTelephone);
+    members.setString("IDNo", draft.idNo);
+    members.setString("Clock", draft.clock);
+}
+
+MemberDraft readMember(const store::Table& members)
+{
+    MemberDraft d;
+    d.memNo = members.asString("MemNo");
+    d.orgName = members.asString("OrgName");
+    d.firstName = members.asString("MemberFirstName");
+    d.lastName = members.asString("MemberLastName");
+    d.group = members.asString("Group");
+    for (std::size_t i = 0; i < d.address.size(); ++i)
+        d.address[i] = members.asString("Address" + std::to_string(i + 1));
+    d.postalZipCode = members.asString("PostalZipCode");
+    for (std::size_t i = 0; i < d.coordinates.size(); ++i) {
+        const char* field = coordinateFields[i];
+        // Degrees and minutes are whole; the seconds keep their decimals.
+        d.coordinates[i] = i % 3 == 2 ? store::formatFloat(members.asFloat(field))
+                                      : std::to_string(members.asInteger(field));
+    }
+    d.homeTelephone = members.asString("HomeTelephone");
+    d.workTelephone = members.asString("WorkTelephone");
+    d.cellTelephone = members.asString("CellTelephone");
+    d.idNo = members.asString("IDNo");
+    d.clock = members.asString("Clock");
+    return d;
+}
+
+std::array<std::string, 6> zeroEmptyCoordinates(std::array<std::string, 6> typed)
+{
+    for (auto& text : typed)
+        if (blank(text))
+            text = "0";
+    return typed;
+}
+
+}

@@ -1,0 +1,105 @@
+#include "member_register.h"
+
+#include "distance_rows.h"
+#include "member_cascade.h"
+
+namespace registers {
+
+namespace {
+
+MemberVerdict codeTaken(const std::string& holder) { return {MemberFault::CodeTaken, {}, codeTakenText(holder)}; }
+
+PickedMember currentRow(const store::Table& members)
+{
+    return {members.bookmark(), members.asString("MemNo"), members.asString("MemberName")};
+}
+
+}
+
+MemberRegister::MemberRegister(store::Table& members, race::Level level) : m_members(members), m_level(level) {}
+
+std::optional<std::string> MemberRegister::holderOf(const std::string& memNo, const store::Bookmark& self)
+{
+    m_members.setIndexName("");
+    if (!m_members.findKey({memNo}) || (self.isSet() && m_members.bookmark() == self))
+        return std::nullopt;
+    return m_members.asString("MemberName");
+}
+
+MemberVerdict MemberRegister::add(const MemberDraft& draft, PickedMember* added)
+{
+    Coordinates at;
+    if (draft.memNo.find_first_not_of(" \t") == std::string::npos)
+        return {MemberFault::NoCode, {}, {}};
+    if (const auto holder = holderOf(draft.memNo, {}))
+        return codeTaken(*holder);
+    const MemberVerdict verdict = checkDraft(draft, m_level != race::Level::Club, &at);
+    if (!verdict.ok())
+        return verdict;
+
+    m_members.append();
+    writeMember(m_members, draft, at);
+    m_members.post();
+    const PickedMember row = currentRow(m_members);
+    DistanceRowCompletion(m_members.database(), row.memNo);
+    m_members.gotoBookmark(row.row);
+    if (added)
+        *added = row;
+    return {};
+}
+
+MemberVerdict MemberRegister::goToPicked(const std::optional<PickedMember>& picked)
+{
+    // A bookmark of a deleted row may name a row appended since: the number tells.
+    if (!picked || !m_members.gotoBookmark(picked->row) || m_members.asString("MemNo") != picked->memNo)
+        return {MemberFault::NotPicked, {}, notPickedText};
+    return {};
+}
+
+MemberVerdict MemberRegister::change(const std::optional<PickedMember>& picked, const MemberDraft& draft,
+                                     PickedMember* saved)
+{
+    if (const MemberVerdict verdict = goToPicked(picked); !verdict.ok())
+        return verdict;
+    Coordinates at;
+    const MemberVerdict verdict = checkDraft(draft, false, &at);
+    if (!verdict.ok())
+        return verdict;
+    if (const auto holder = holderOf(draft.memNo, picked->row))
+        return codeTaken(*holder);
+
+    // Opened before the row is saved: a table that cannot be opened stops the change here.
+    const bool cascades = draft.memNo != picked->memNo
+        || memberNameOf(draft.firstName, draft.lastName) != picked->memberName;
+    std::optional<MemberChangeCascade> cascade;
+    if (cascades)
+        cascade.emplace(m_members.database());
+
+    m_members.gotoBookmark(picked->row);
+    m_members.edit();
+    writeMember(m_members, draft, at);
+    m_members.post();
+    const PickedMember row = currentRow(m_members);
+    // Compared as stored: a text cut to its field's width is what the other tables hold.
+    if (cascade && (row.memNo != picked->memNo || row.memberName != picked->memberName))
+        cascade->run(picked->memNo, row.memNo, row.memberName);
+    m_members.gotoBookmark(row.row);
+    if (saved)
+        *saved = row;
+    return {};
+}
+
+MemberVerdict MemberRegister::remove(const std::optional<PickedMember>& picked, PickedMember* removed)
+{
+    if (const MemberVerdict verdict = goToPicked(picked); !verdict.ok())
+        return verdict;
+    const PickedMember row = currentRow(m_members);
+    MemberDeleteCascade cascade(m_members.database());
+    m_members.deleteRow();
+    cascade.run(row.memNo, row.memberName);
+    if (removed)
+        *removed = row;
+    return {};
+}
+
+}

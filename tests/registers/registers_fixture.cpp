@@ -1,0 +1,91 @@
+#include "registers_fixture.h"
+
+#include "app/organisation_opening.h"
+#include "catalogue/race_file.h"
+#include "store/engine.h"
+#include "ui/shared_values.h"
+
+void RegistersTest::open(race::Level level)
+{
+    m_level = level;
+    apply(level);
+    store::engine().addAlias(app::organisationAlias, folder());
+    ui::shared() = ui::SharedValues{};
+    ui::shared().organisationLevel = race::levelCode(level);
+    ui::shared().organisationFolder = folder();
+}
+
+void RegistersTest::TearDown()
+{
+    store::engine().closeAll();
+    ui::shared() = ui::SharedValues{};
+}
+
+void RegistersTest::addMember(const std::string& memNo, const std::string& first, const std::string& last,
+                              const std::string& club) const
+{
+    addRow("MembersList1", {{"MemNo", memNo},
+                            {"MemberFirstName", first},
+                            {"MemberLastName", last},
+                            {"MemberName", first.empty() ? last : first + " " + last},
+                            {"OrgName", club}});
+}
+
+void RegistersTest::addStation(const std::string& station) const { addRow("DistPoint", {{"RaceName", station}}); }
+
+void RegistersTest::addDistance(const std::string& memNo, const std::string& station, const std::string& name,
+                                const std::string& distance) const
+{
+    addRow("DistanceRecord",
+           {{"MemNo", memNo}, {"RaceName", station}, {"MemberName", name}, {"Distance", distance}});
+}
+
+void RegistersTest::addMemberRows(const std::string& memNo, const std::string& name, const std::string& tag) const
+{
+    addRow("BirdRegister", {{"MemNo", memNo}, {"RingNo", tag}, {"MemberName", name}});
+    addRow("MainPointsRecord1", {{"MemNo", memNo}, {"RaceName", tag}, {"SchemeName", "Season"}, {"MemberName", name}});
+    addRow("SchemeMembers", {{"SchemeName", tag}, {"MemNo", memNo}, {"MemberName", name}});
+    addRow("SchemeBirds", {{"SchemeName", "Best Bird"}, {"MemberName", name}, {"RingNo", memNo + "-" + tag}});
+}
+
+void RegistersTest::addRace(const std::string& race, const std::string& flown,
+                            const std::vector<std::pair<std::string, std::string>>& birds, bool withFile) const
+{
+    addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}, {"Flown", flown}});
+    if (!withFile)
+        return;
+    store::Table(folder(), race).createTable(catalogue::raceFileDef(race, m_level));
+    int ring = 0;
+    for (const auto& [memNo, name] : birds)
+        addRow(race, {{"MemNo", memNo}, {"RingNo", std::to_string(++ring)}, {"MemberName", name}});
+}
+
+std::vector<std::string> RegistersTest::everything(const std::vector<std::string>& raceFiles) const
+{
+    std::vector<std::string> tables{"MembersList1", "DistanceRecord", "BirdRegister", "MainPointsRecord1",
+                                    "SchemeMembers", "SchemeBirds", "MemberShortList"};
+    tables.insert(tables.end(), raceFiles.begin(), raceFiles.end());
+    std::vector<std::string> all;
+    for (const auto& name : tables) {
+        store::Table t(folder(), name);
+        t.open();
+        all.push_back(name + ":");
+        for (t.first(); !t.eof(); t.next()) {
+            std::string row;
+            for (const auto& field : t.definition().fields)
+                row += t.asString(field.name) + "|";
+            all.push_back(row);
+        }
+    }
+    return all;
+}
+
+std::vector<std::string> RegistersTest::members(const std::string& table) const
+{
+    std::vector<std::string> out;
+    const auto numbers = column(table, "MemNo");
+    const auto names = column(table, "MemberName");
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        out.push_back(numbers[i] + " " + names[i]);
+    return out;
+}

@@ -1,0 +1,41 @@
+// An organisation folder with the catalogue applied, open as `Pavset1` at one
+// level, and writers for what a member reaches: members, stations, distances,
+// birds, points, scheme rows and races with their race files.
+#pragma once
+#include "catalogue_folder.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class RegistersTest : public CatalogueFolder {
+protected:
+    void SetUp() override { open(race::Level::Club); }
+    void TearDown() override;
+
+    // Applies the catalogue at the level and makes the folder the open organisation.
+    void open(race::Level level);
+
+    // A member row with its name composed as the register composes it.
+    void addMember(const std::string& memNo, const std::string& first, const std::string& last,
+                   const std::string& club = "Kestrels") const;
+    void addStation(const std::string& station) const;
+    void addDistance(const std::string& memNo, const std::string& station, const std::string& name,
+                     const std::string& distance = "") const;
+    // A row of the member in BirdRegister, MainPointsRecord1 and SchemeMembers, each
+    // keyed apart by `tag` (ring, race, scheme), and a scheme bird under the name.
+    void addMemberRows(const std::string& memNo, const std::string& name, const std::string& tag) const;
+    // A `RaceMap1` row and, unless `withFile` is false, its race file with one bird
+    // per (number, name) pair.
+    void addRace(const std::string& race, const std::string& flown,
+                 const std::vector<std::pair<std::string, std::string>>& birds, bool withFile = true) const;
+
+    // Every field of every row of the tables a member reaches and of these race
+    // files, as one list of texts: equal lists mean nothing was written.
+    std::vector<std::string> everything(const std::vector<std::string>& raceFiles = {}) const;
+
+    // "memNo name" of every row of a table in key order.
+    std::vector<std::string> members(const std::string& table) const;
+
+    race::Level m_level = race::Level::Club;
+};
