@@ -6,6 +6,7 @@
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
+#include "racecalc/TTipesTLoadWindow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,7 +35,7 @@ const std::vector<PersistentWindow>& persistentWindows()
         {"TTransferCalcWindow", {}},
         {"TCheckValueWindow", {}},
         {"TPCTransferWindow", {}},
-        {"TTipesTLoadWindow", {}},
+        {"TTipesTLoadWindow", maker<TTipesTLoadWindow>()},
         {"TElectronChooseWindow", {}},
         {"TDistanceCalcWindow", {}},
         {"TRaceAddWindow", {}},
