@@ -4,13 +4,12 @@
 #include "clock_allocation.h"
 #include "clock_export.h"
 #include "clock_interpretation.h"
-#include "clock_logos.h"
 #include "clock_print.h"
 #include "clock_programs.h"
 #include "clock_race_numbers.h"
 #include "clock_sources.h"
 #include "clock_table_writer.h"
-#include "clock_window_texts.h"
+#include "clock_window_panels.h"
 #include "organisation_alias.h"
 
 #include "platform/program_launcher.h"
@@ -36,49 +35,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <map>
+
+using racecalc::back;
+using racecalc::front;
+using racecalc::makeButton;
+using racecalc::makeLabel;
+using racecalc::makePanel;
+
 namespace {
 
 constexpr const char* racePickedFlag = "RaceNo";
 constexpr const char* firstSelectRaceNo = "First select the Race No";
-
-QFrame* makePanel(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setAutoFillBackground(true);
-    panel->setGeometry(geometry);
-    return panel;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& text, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
-
-// Panels that share a place come to the front over the others and go back again.
-void front(QWidget* panel)
-{
-    panel->show();
-    panel->raise();
-}
-
-void back(QWidget* panel) { panel->hide(); }
 
 void bindAndOpen(store::Table& table, const char* name)
 {
@@ -139,26 +107,19 @@ TTipesTLoadWindow::~TTipesTLoadWindow() = default;
 
 void TTipesTLoadWindow::buildLogoPanel()
 {
-    Panel2 = makePanel(this, "Panel2", QRect(5, 5, 490, 585));
-    auto* layout = new QVBoxLayout(Panel2);
-    layout->addWidget(makeLabel(Panel2, QStringLiteral("Select Clock to Import"), true), 0, Qt::AlignHCenter);
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
-    ui::ButtonLabel** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5,
-                                  &Image6, &Image7, &Image8, &Image9, &Image10};
-    const auto& types = racecalc::clockTypes();
-    for (int i = 0; i < static_cast<int>(types.size()); ++i) {
-        auto* image = new ui::ButtonLabel(QString(), Panel2);
-        image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-        image->setPixmap(racecalc::clockLogo(types[static_cast<std::size_t>(i)]));
-        image->setCursor(Qt::PointingHandCursor);
-        *images[i] = image;
-        auto* cell = new QVBoxLayout;
-        cell->addWidget(image, 0, Qt::AlignHCenter);
-        cell->addWidget(makeLabel(Panel2, QString::fromUtf8(types[static_cast<std::size_t>(i)].caption)), 0,
-                        Qt::AlignHCenter);
-        grid->addLayout(cell, i / 2, i % 2);
-        connect(image, &ui::ButtonLabel::clicked, this, ui::guard([this, i] { chooseClock(i); }));
+    std::array<ui::ButtonLabel*, 10> images{};
+    Panel2 = racecalc::makeLogoPanel(this, QRect(5, 5, 490, 585), images);
+    ui::ButtonLabel** named[] = {&Image1, &Image2, &Image3, &Image4, &Image5,
+                                 &Image6, &Image7, &Image8, &Image9, &Image10};
+    void (TTipesTLoadWindow::*const handlers[])() = {
+        &TTipesTLoadWindow::Image1Click, &TTipesTLoadWindow::Image2Click, &TTipesTLoadWindow::Image3Click,
+        &TTipesTLoadWindow::Image4Click, &TTipesTLoadWindow::Image5Click, &TTipesTLoadWindow::Image6Click,
+        &TTipesTLoadWindow::Image7Click, &TTipesTLoadWindow::Image8Click, &TTipesTLoadWindow::Image9Click,
+        &TTipesTLoadWindow::Image10Click};
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        *named[i] = images[i];
+        const auto handler = handlers[i];
+        connect(images[i], &ui::ButtonLabel::clicked, this, ui::guard([this, handler] { (this->*handler)(); }));
     }
 }
 
@@ -245,24 +206,25 @@ void TTipesTLoadWindow::buildAllocationPanel()
     layout->addLayout(tools);
 
     // Each clock type's instructions lie over the lower part of the allocation.
+    const std::map<racecalc::InstructionPanel, void (TTipesTLoadWindow::*)()> closeHandlers{
+        {racecalc::InstructionPanel::Tipes, &TTipesTLoadWindow::BitBtn20Click},
+        {racecalc::InstructionPanel::TipesWindow, &TTipesTLoadWindow::BitBtn24Click},
+        {racecalc::InstructionPanel::BriconOld, &TTipesTLoadWindow::BitBtn19Click},
+        {racecalc::InstructionPanel::Unikon, &TTipesTLoadWindow::BitBtn21Click},
+        {racecalc::InstructionPanel::Tauris, &TTipesTLoadWindow::BitBtn14Click},
+    };
+    std::map<racecalc::InstructionPanel, QPushButton**> closeButtons{
+        {racecalc::InstructionPanel::Tipes, &BitBtn20},     {racecalc::InstructionPanel::TipesWindow, &BitBtn24},
+        {racecalc::InstructionPanel::BriconOld, &BitBtn19}, {racecalc::InstructionPanel::Unikon, &BitBtn21},
+        {racecalc::InstructionPanel::Tauris, &BitBtn14},
+    };
     for (const auto& text : racecalc::instructionTexts()) {
-        QFrame* panel = makePanel(Panel9, text.objectName, QRect(5, 330, 480, 250));
-        auto* lines = new QVBoxLayout(panel);
-        lines->addWidget(makeLabel(panel, QString::fromUtf8(text.title), true));
-        for (const char* line : text.lines)
-            lines->addWidget(makeLabel(panel, QString::fromUtf8(line)));
-        lines->addStretch();
-        QPushButton* close = makeButton(panel, text.closeButton, "Close");
-        lines->addWidget(close, 0, Qt::AlignRight);
-        connect(close, &QPushButton::clicked, this, ui::guard([panel] { back(panel); }));
-        panel->hide();
-        instructionPanels[static_cast<std::size_t>(text.panel)] = panel;
+        QPushButton*& close = *closeButtons.at(text.panel);
+        instructionPanels[static_cast<std::size_t>(text.panel)] =
+            racecalc::makeInstructionPanel(Panel9, text, QRect(5, 330, 480, 250), close);
+        const auto handler = closeHandlers.at(text.panel);
+        connect(close, &QPushButton::clicked, this, ui::guard([this, handler] { (this->*handler)(); }));
     }
-    BitBtn14 = Panel9->findChild<QPushButton*>(QStringLiteral("BitBtn14"));
-    BitBtn19 = Panel9->findChild<QPushButton*>(QStringLiteral("BitBtn19"));
-    BitBtn20 = Panel9->findChild<QPushButton*>(QStringLiteral("BitBtn20"));
-    BitBtn21 = Panel9->findChild<QPushButton*>(QStringLiteral("BitBtn21"));
-    BitBtn24 = Panel9->findChild<QPushButton*>(QStringLiteral("BitBtn24"));
 
     connect(ListBox2, &QListWidget::itemClicked, this, ui::guard([this] { ListBox2Click(); }));
     connect(DBGrid5, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid5CellClick(); }));
@@ -303,14 +265,7 @@ void TTipesTLoadWindow::buildClockPanel()
 
 void TTipesTLoadWindow::buildSidePanels()
 {
-    Panel7 = makePanel(this, "Panel7", QRect(505, 5, 490, 585));
-    auto* help = new QVBoxLayout(Panel7);
-    for (const auto& line : racecalc::helpLines())
-        help->addWidget(makeLabel(Panel7, QString::fromUtf8(line.text), line.heading));
-    help->addStretch();
-    BitBtn1 = makeButton(Panel7, "BitBtn1", "Close");
-    help->addWidget(BitBtn1, 0, Qt::AlignRight);
-    Panel7->hide();
+    Panel7 = racecalc::makeHelpPanel(this, QRect(505, 5, 490, 585), BitBtn1);
 
     Panel5 = makePanel(this, "Panel5", QRect(505, 150, 490, 300));
     auto* exportPanel = new QVBoxLayout(Panel5);
@@ -362,6 +317,7 @@ void TTipesTLoadWindow::FormShow()
     bindAndOpen(m_races, "RaceMap1");
     bindAndOpen(m_fanciers, "BriconReg");
     bindAndOpen(ElTable, racecalc::clockTable);
+    ElTableAfterOpen();
     m_allocation.close();
     m_allocation.setDatabase(racecalc::organisationAlias);
     m_allocation.setTableName(racecalc::allocationTable);
@@ -370,6 +326,7 @@ void TTipesTLoadWindow::FormShow()
     bindAndOpen(m_members, "MembersList1");
     bindAndOpen(m_printRows, racecalc::printTable);
     bindAndOpen(SKTable, "Skoon");
+    SKTableAfterOpen();
     for (ui::DataSource* source : {m_raceSource, m_memberSource, m_allocationSource, m_clockSource})
         source->refresh();
 
@@ -431,7 +388,7 @@ void TTipesTLoadWindow::ListBox2Click()
     const QListWidgetItem* item = ListBox2->currentItem();
     if (!item)
         return;
-    postAllocationEdit();
+    postOpenEdits();
     const std::string raceNo = item->text().toStdString();
     const bool added = racecalc::allocateRaceNumber(m_allocation, raceNo);
     Label35->setValue(QString::fromLatin1(racePickedFlag));
@@ -452,7 +409,7 @@ void TTipesTLoadWindow::DBGrid5CellClick()
 {
     if (!racePicked())
         return;
-    postAllocationEdit();
+    postOpenEdits();
     if (!m_races.hasRow() || !racecalc::giveRace(m_allocation, m_races.asString("RaceName")))
         inform(firstSelectRaceNo);
     m_allocationSource->refresh();
@@ -462,7 +419,7 @@ void TTipesTLoadWindow::DBGrid3CellClick()
 {
     if (!racePicked())
         return;
-    postAllocationEdit();
+    postOpenEdits();
     if (!racecalc::giveMember(m_allocation, m_members))
         inform(firstSelectRaceNo);
     m_allocationSource->refresh();
@@ -510,7 +467,7 @@ void TTipesTLoadWindow::BitBtn7Click()
 
 void TTipesTLoadWindow::BitBtn4Click()
 {
-    postAllocationEdit();
+    postOpenEdits();
     racecalc::InterpretationOutcome outcome;
     {
         ui::SavedCursor hourglass;
@@ -564,13 +521,13 @@ void TTipesTLoadWindow::BitBtn18Click() { back(Panel5); }
 
 void TTipesTLoadWindow::BitBtn22Click()
 {
-    postAllocationEdit();
+    postOpenEdits();
     showOutcome(racecalc::readTaurisFolder(request(), racecalc::places::floppy));
 }
 
 void TTipesTLoadWindow::BitBtn23Click()
 {
-    postAllocationEdit();
+    postOpenEdits();
     showOutcome(racecalc::readTaurisFolder(request(), racecalc::places::taurisHardDrive));
     back(Panel1);
 }
@@ -580,6 +537,21 @@ void TTipesTLoadWindow::BitBtn5Click() { front(Panel7); }
 void TTipesTLoadWindow::BitBtn1Click() { back(Panel7); }
 
 void TTipesTLoadWindow::BitBtn6Click() { close(); }
+
+void TTipesTLoadWindow::closeInstructions(racecalc::InstructionPanel panel)
+{
+    back(instructionPanels[static_cast<std::size_t>(panel)]);
+}
+
+void TTipesTLoadWindow::ElTableAfterOpen()
+{
+    ElTable.setAfterPost([](store::Table& table) { table.flush(); });
+}
+
+void TTipesTLoadWindow::SKTableAfterOpen()
+{
+    SKTable.setAfterPost([](store::Table& table) { table.flush(); });
+}
 
 void TTipesTLoadWindow::showOutcome(const racecalc::InterpretationOutcome& outcome)
 {
@@ -608,11 +580,13 @@ std::string TTipesTLoadWindow::programFolder() const
 void TTipesTLoadWindow::openClockTable()
 {
     bindAndOpen(ElTable, racecalc::clockTable);
+    ElTableAfterOpen();
     m_clockSource->refresh();
 }
 
-void TTipesTLoadWindow::postAllocationEdit()
+void TTipesTLoadWindow::postOpenEdits()
 {
+    DBGrid1->commitOpenEdit();
     DBGrid2->commitOpenEdit();
     if (m_allocation.isOpen() && m_allocation.state() != store::Table::State::Browse)
         m_allocation.post();

@@ -6,6 +6,8 @@
 // uses, and opens its tables each time it is shown. Handlers only wire controls to
 // the clock engines.
 #pragma once
+#include "clock_types.h"
+
 #include "store/table.h"
 #include "ui/form_dialog.h"
 
@@ -104,6 +106,17 @@ public:
     void BitBtn5Click();
     void BitBtn1Click();
     void BitBtn6Click();
+    // The instruction panels' "Close": Tipes, Tipes Window, Bricon old, Unikon, Tauris.
+    void BitBtn20Click() { closeInstructions(racecalc::InstructionPanel::Tipes); }
+    void BitBtn24Click() { closeInstructions(racecalc::InstructionPanel::TipesWindow); }
+    void BitBtn19Click() { closeInstructions(racecalc::InstructionPanel::BriconOld); }
+    void BitBtn21Click() { closeInstructions(racecalc::InstructionPanel::Unikon); }
+    void BitBtn14Click() { closeInstructions(racecalc::InstructionPanel::Tauris); }
+    // A click on a clock row only makes it current, which the grid does itself.
+    void DBGrid1CellClick() {}
+    // Each posted row goes to disk at once.
+    void ElTableAfterOpen();
+    void SKTableAfterOpen();
 
     // The member print, made with the window and kept for the run.
     TPrintImportWindow* printWindow() const { return m_printWindow; }
@@ -114,12 +127,13 @@ private:
     void buildClockPanel();
     void buildSidePanels();
     void chooseClock(int index);
+    void closeInstructions(racecalc::InstructionPanel panel);
     void showOutcome(const racecalc::InterpretationOutcome& outcome);
     racecalc::InterpretationRequest request() const;
     std::string programFolder() const;
     void openClockTable();
-    // The allocation's row may still be typed into: post it before anything reads it.
-    void postAllocationEdit();
+    // A grid's row may still be typed into: post it before anything reads the tables.
+    void postOpenEdits();
     bool racePicked();
 
     store::Table m_races, m_members, m_allocation, m_printRows, m_fanciers;
