@@ -6,6 +6,7 @@
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
+#include "racecalc/TTipesTLoadWindow.h"
 #include "registers/TMemberListWindow.h"
 #include "registers/TMemberWindow.h"
 
@@ -31,7 +32,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TTransferCalcWindow", {}},
         {"TCheckValueWindow", {}},
         {"TPCTransferWindow", {}},
-        {"TTipesTLoadWindow", {}},
+        {"TTipesTLoadWindow", maker<TTipesTLoadWindow>()},
         {"TElectronChooseWindow", {}},
         {"TDistanceCalcWindow", {}},
         {"TRaceAddWindow", {}},

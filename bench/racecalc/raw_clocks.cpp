@@ -1,0 +1,130 @@
+#include "raw_clocks.h"
+
+#include "racecalc/clock_table_writer.h"
+#include "catalogue/catalogue_entry.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql)
+    {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(m_st); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    operator sqlite3_stmt*() const { return m_st; }
+
+private:
+    sqlite3_stmt* m_st = nullptr;
+};
+
+void text(sqlite3_stmt* st, int at, const std::string& s)
+{
+    sqlite3_bind_text(st, at, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+}
+
+const store::TableDef& clockDef() { return catalogue::findCatalogueEntry(racecalc::clockTable)->def; }
+
+}
+
+RawClocks::RawClocks(const std::string& path)
+{
+    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path);
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=NORMAL");
+    exec("DROP TABLE IF EXISTS data");
+    const store::TableDef& def = clockDef();
+    std::string sql = "CREATE TABLE data(rid INTEGER PRIMARY KEY";
+    for (std::size_t i = 0; i < def.fields.size(); ++i)
+        sql += ", c" + std::to_string(i) + (def.fields[i].type == store::FieldType::String ? " TEXT" : " NUMERIC");
+    exec(sql + ")");
+    for (std::size_t i = 0; i < def.indexes.size(); ++i) {
+        const auto& ix = def.indexes[i];
+        std::string columns;
+        for (const auto& name : store::splitFieldList(ix.fields)) {
+            const int f = def.fieldIndex(name);
+            columns += (columns.empty() ? "c" : ", c") + std::to_string(f);
+            if (ix.caseInsensitive && def.fields[static_cast<std::size_t>(f)].type == store::FieldType::String)
+                columns += " COLLATE NOCASE";
+        }
+        exec(std::string(ix.primary ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " ix" + std::to_string(i)
+             + " ON data(" + columns + ")");
+    }
+}
+
+RawClocks::~RawClocks() { sqlite3_close(m_db); }
+
+void RawClocks::exec(const std::string& sql)
+{
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+}
+
+int RawClocks::write(const std::vector<racecalc::ClockRecord>& records)
+{
+    exec("BEGIN");
+    Statement find(m_db, "SELECT rid FROM data WHERE c0 = ? AND c1 = ? AND c2 = ? AND c3 = ? LIMIT 1");
+    std::string sql = "INSERT INTO data VALUES (NULL";
+    for (std::size_t i = 0; i < clockDef().fields.size(); ++i)
+        sql += ", ?";
+    Statement insert(m_db, sql + ")");
+    int written = 0;
+    for (const auto& r : records) {
+        text(find, 1, r.memNo);
+        text(find, 2, r.letters);
+        text(find, 3, r.year);
+        text(find, 4, r.ringNo);
+        const bool held = sqlite3_step(find) == SQLITE_ROW;
+        sqlite3_reset(find);
+        if (held)
+            continue;
+        // Fields in the clock table's order; the nomination fields stay empty.
+        text(insert, 1, r.memNo);
+        text(insert, 2, r.letters);
+        text(insert, 3, r.year);
+        text(insert, 4, r.ringNo);
+        text(insert, 5, r.colour);
+        text(insert, 6, r.sex);
+        sqlite3_bind_int64(insert, 7, static_cast<sqlite3_int64>(r.clockSeconds) * 1000);
+        if (r.date)
+            sqlite3_bind_int64(insert, 8, r.date->year * 10000 + r.date->month * 100 + r.date->day);
+        else
+            sqlite3_bind_null(insert, 8);
+        text(insert, 9, r.memberName);
+        for (int at = 10; at <= 16; ++at)
+            sqlite3_bind_text(insert, at, "", 0, SQLITE_STATIC);
+        text(insert, 17, r.group);
+        text(insert, 18, r.orgName);
+        text(insert, 19, r.raceName);
+        text(insert, 20, r.clockName);
+        if (r.varTime)
+            sqlite3_bind_int64(insert, 21, *r.varTime);
+        else
+            sqlite3_bind_null(insert, 21);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        sqlite3_reset(insert);
+        ++written;
+    }
+    exec("COMMIT");
+    return written;
+}
+
+int RawClocks::rowCount()
+{
+    Statement count(m_db, "SELECT COUNT(*) FROM data");
+    sqlite3_step(count);
+    return sqlite3_column_int(count, 0);
+}
+
+}

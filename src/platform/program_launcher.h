@@ -1,0 +1,41 @@
+// Starting an outside program the way the desktop's "open" does: an item (a program
+// or a document) with a list of arguments and a window size. Each argument reaches
+// the program as it is given: no command line is ever put together or read by a
+// shell. Nothing waits for the program. Tests put a launcher of their own in.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class ShowMode { Normal, Maximised };
+
+enum class LaunchResult {
+    Started,   // handed over; what the program then does is not seen
+    Missing,   // no file at the item's path
+    Failed,    // the item is there but could not be started
+};
+
+class ProgramLauncher {
+public:
+    virtual ~ProgramLauncher() = default;
+    // `item` is a path on this machine (fixed Windows paths already mapped).
+    virtual LaunchResult open(const std::string& item, const std::vector<std::string>& arguments,
+                              ShowMode show) = 0;
+};
+
+// The desktop's: an executable file runs with the arguments as its own; any other
+// file goes to "xdg-open", which picks the program for it (and takes no arguments).
+// The program runs on its own, detached; the window size is left to the desktop.
+class DesktopLauncher final : public ProgramLauncher {
+public:
+    LaunchResult open(const std::string& item, const std::vector<std::string>& arguments,
+                      ShowMode show) override;
+};
+
+// The program's launcher: the desktop's, unless a test has put its own in.
+ProgramLauncher& launcher();
+// nullptr puts the desktop's back.
+void setLauncher(ProgramLauncher* launcher);
+
+}

@@ -1,0 +1,67 @@
+// The desktop's launcher: a missing item is said to be missing, and a program gets
+// each argument exactly as given, quotes and shell characters included, since no
+// shell ever reads them.
+#include "platform/program_launcher.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramLauncher, MissingItem)
+{
+    testsupport::TempFolder folder;
+    platform::DesktopLauncher launcher;
+    EXPECT_EQ(launcher.open((folder / "Topcom.exe").string(), {"\"1\""}, platform::ShowMode::Normal),
+              platform::LaunchResult::Missing);
+}
+
+TEST(ProgramLauncher, ArgumentsReachTheProgramAsGiven)
+{
+    testsupport::TempFolder folder;
+    const fs::path program = folder / "record args";
+    const fs::path out = folder / "args.out";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\n"
+                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\" && mv \"$0.tmp\" '"
+               << out.string() << "'\n";
+    }
+    fs::permissions(program, fs::perms::owner_all);
+
+    platform::DesktopLauncher launcher;
+    ASSERT_EQ(launcher.open(program.string(), {"\"3\"", "two words", "$(touch gone); `x`"}, platform::ShowMode::Maximised),
+              platform::LaunchResult::Started);
+    // The program runs on its own; wait a while for what it writes.
+    for (int i = 0; i < 500 && !fs::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(fs::exists(out));
+    std::stringstream written;
+    written << std::ifstream(out).rdbuf();
+    EXPECT_EQ(written.str(), "\"3\"\ntwo words\n$(touch gone); `x`\n");
+    EXPECT_FALSE(fs::exists(folder / "gone"));
+}
+
+TEST(ProgramLauncher, TestsPutTheirOwnIn)
+{
+    struct Quiet final : platform::ProgramLauncher {
+        platform::LaunchResult open(const std::string&, const std::vector<std::string>&, platform::ShowMode) override
+        {
+            return platform::LaunchResult::Failed;
+        }
+    } quiet;
+    platform::setLauncher(&quiet);
+    EXPECT_EQ(&platform::launcher(), &quiet);
+    platform::setLauncher(nullptr);
+    EXPECT_NE(dynamic_cast<platform::DesktopLauncher*>(&platform::launcher()), nullptr);
+}
+
+}

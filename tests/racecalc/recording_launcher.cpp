@@ -1,0 +1,15 @@
+#include "recording_launcher.h"
+
+#include <filesystem>
+
+namespace clocktest {
+
+platform::LaunchResult RecordingLauncher::open(const std::string& item, const std::vector<std::string>& arguments,
+                                               platform::ShowMode show)
+{
+    calls.push_back({item, arguments, show});
+    std::error_code ec;
+    return std::filesystem::exists(item, ec) ? platform::LaunchResult::Started : platform::LaunchResult::Missing;
+}
+
+}

@@ -1,0 +1,36 @@
+// Outside bytes to table text: valid UTF-8 kept, anything else read as Windows-1252.
+#include "store/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextEncoding, ValidUtf8IsKeptElseWindows1252)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"plain ASCII", "ZA 05-123456", "ZA 05-123456"},
+        {"UTF-8 kept", "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"},
+        {"Latin bytes", "Caf\xE9", "Caf\xC3\xA9"},
+        {"the euro and quotes of 1252", "\x80\x93\x94", "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D"},
+        {"a byte 1252 leaves open", "\x81", "\xC2\x81"},
+        {"overlong slash", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        {"surrogate half", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"sequence cut short", "a\xC3", "a\xC3\x83"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(store::textFromBytes(c.bytes), c.text);
+        EXPECT_TRUE(store::isValidUtf8(store::textFromBytes(c.bytes)));
+    }
+    EXPECT_TRUE(store::isValidUtf8("\xF0\x9F\x90\xA6"));   // a bird, four bytes
+    EXPECT_FALSE(store::isValidUtf8("\xF0\x8F\xBF\xBF"));  // overlong four-byte form
+}
+
+}
