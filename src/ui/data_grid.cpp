@@ -33,6 +33,8 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (role == Qt::TextAlignmentRole)
+            return m_columns[static_cast<std::size_t>(index.column())].align.toInt();
         if (role != Qt::DisplayRole && role != Qt::EditRole)
             return {};
         const auto row = static_cast<std::size_t>(index.row());
