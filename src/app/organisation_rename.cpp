@@ -32,13 +32,13 @@ bool raceFileExists(const std::string& database, const std::string& race)
 
 }
 
-std::vector<std::string> settledRaceFiles(const std::string& database)
+std::vector<std::string> raceFilesFlown(const std::string& database, const std::string& flown)
 {
     store::Table races(database, "RaceMap1");
     races.open();
     std::vector<std::string> names;
     for (races.first(); !races.eof(); races.next()) {
-        if (races.asString("Flown") != settled)
+        if (races.asString("Flown") != flown)
             continue;
         const std::string name = races.asString("RaceName");
         const bool seen =
@@ -48,6 +48,8 @@ std::vector<std::string> settledRaceFiles(const std::string& database)
     }
     return names;
 }
+
+std::vector<std::string> settledRaceFiles(const std::string& database) { return raceFilesFlown(database, settled); }
 
 OrganisationRenameCascade::OrganisationRenameCascade(std::string database, const std::string& levelCode)
     : m_database(std::move(database)), m_level(&knownLevel(levelCode))

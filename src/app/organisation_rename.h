@@ -9,10 +9,11 @@
 
 namespace app {
 
-// The race files a rename reaches: those of the races whose `Flown` is "Y", in the
-// programme's key order, each file once (one race run under two race types has one
-// file). A settled race without its file, gone or under a name no file can carry,
-// is left out.
+// The race files of the races whose `Flown` is `flown`, in the programme's key
+// order, each file once (one race run under two race types has one file). A race
+// without its file, gone or under a name no file can carry, is left out.
+std::vector<std::string> raceFilesFlown(const std::string& database, const std::string& flown);
+// The race files a rename reaches: those of the races whose `Flown` is "Y".
 std::vector<std::string> settledRaceFiles(const std::string& database);
 
 class OrganisationRenameCascade {

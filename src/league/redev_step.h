@@ -1,0 +1,34 @@
+// The REDEV step: the races of the mode turned into performances, then the season
+// sums rebuilt. Run at club level by the main option window's opening, the print
+// options' "Effect Changes Made" and the points engine, each after setting the mode.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace league {
+
+// The modes as the callers write them; any other text takes no race.
+inline constexpr const char* openRacesMode = "No";      // races whose `Flown` is "N"
+inline constexpr const char* settledRacesMode = "Yes";  // races whose `Flown` is "Y"
+
+// The race files of the races whose `RaceMap1`.`Flown` is `flown`, in the
+// programme's key order, each file once; a race whose file is missing, or whose
+// name no file can carry, left out.
+using RaceFileList = std::function<std::vector<std::string>(const std::string& database, const std::string& flown)>;
+
+class RedevStep {
+public:
+    RedevStep(std::string database, RaceFileList raceFiles);
+
+    // `mode` is compared exactly ("no" takes no race). Each race is written as one
+    // unit and the sums as one unit per table. An engine error propagates: the races
+    // taken before it stay, and the sums are then not rebuilt.
+    void run(const std::string& mode) const;
+
+private:
+    std::string m_database;
+    RaceFileList m_raceFiles;
+};
+
+}
