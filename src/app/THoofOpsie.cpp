@@ -149,7 +149,7 @@ void THoofOpsie::FormShow()
     HoofLable->setText(level ? QString::fromUtf8(level->title) : QString());
     Label10->setVisible(level && level->level == ui::Level::Club);
     if (app::redevStepDue(database, shared.organisationLevel))
-        app::runRedevStep(QString::fromUtf8(app::redevSettledRaces));
+        app::runRedevStep();
     app::seedRacePlaces(database);
 }
 

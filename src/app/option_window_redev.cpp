@@ -1,29 +1,11 @@
 #include "option_window_redev.h"
 
+#include "window_registry.h"
+#include "league/TRedevCalcWindow.h"
 #include "store/table.h"
 #include "ui/levels.h"
 
-#include <utility>
-
 namespace app {
-
-namespace {
-
-RedevStep& installed()
-{
-    static RedevStep step;
-    return step;
-}
-
-}
-
-void setRedevStep(RedevStep step) { installed() = std::move(step); }
-
-void runRedevStep(const QString& caption)
-{
-    if (installed())
-        installed()(caption);
-}
 
 bool redevStepDue(const std::string& database, const std::string& level)
 {
@@ -37,6 +19,16 @@ bool redevStepDue(const std::string& database, const std::string& level)
     settled.setFilter("Flown", std::string("Y"));
     settled.open();
     return !settled.isEmpty();
+}
+
+void runRedevStep()
+{
+    const WindowRegistry* registry = windows();
+    auto* step = registry ? registry->get<TRedevCalcWindow>() : nullptr;
+    if (!step)
+        return;
+    step->setMode(RedevRaces::Settled);
+    step->FormClick();
 }
 
 }

@@ -6,6 +6,10 @@
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
+#include "organisation_opening.h"
+#include "organisation_rename.h"
+#include "league/TRedevCalcWindow.h"
+#include "league/TRedevClubWindow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -77,8 +81,9 @@ const std::vector<PersistentWindow>& persistentWindows()
         {"TSRegisterWindow", {}},
         {"TDisUpdateWindow", {}},
         {"TCertPrintBWindow", {}},
-        {"TRedevCalcWindow", {}},
-        {"TRedevClubWindow", {}},
+        {"TRedevCalcWindow", [] { return new TRedevCalcWindow(organisationAlias, raceFilesFlown); }},
+        {"TRedevClubWindow", [] { return new TRedevClubWindow(organisationAlias); }},
+        // The viewer makes its two prints, being their one caller.
         {"TPrintRedevSum", {}},
         {"TPrintRedevNom", {}},
         {"TDisChangeWindow", {}},

@@ -1,6 +1,6 @@
 // The program started in a fresh base folder with every built persistent window,
-// the REDEV step recorded instead of run, and short ways to open an organisation
-// through the main window and to reach its tables.
+// and short ways to open an organisation through the main window and to reach its
+// tables.
 #pragma once
 #include "main_window_fixture.h"
 
@@ -15,7 +15,6 @@
 class OptionWindowTest : public MainWindowTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     THoofOpsie& option() { return persistent<THoofOpsie>(); }
 
@@ -30,8 +29,8 @@ protected:
     void addRow(const char* table, const Row& values);
     std::vector<std::string> column(const char* table, const char* field);
 
-    // The captions the REDEV step was called with.
-    std::vector<QString> redevCalls;
+    // The mode the REDEV step was last run with; empty while it never ran.
+    QString redevMode();
 
 private:
     std::vector<QString> m_shown;

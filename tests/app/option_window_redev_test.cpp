@@ -55,13 +55,3 @@ TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
     }
     store::engine().closeAll();
 }
-
-TEST(RedevCallPoint, TheInstalledStepGetsTheCaptionAndAnEmptyOneDoesNothing)
-{
-    std::vector<QString> calls;
-    app::setRedevStep([&](const QString& caption) { calls.push_back(caption); });
-    app::runRedevStep(app::redevSettledRaces);
-    app::setRedevStep({});
-    app::runRedevStep(app::redevSettledRaces);
-    EXPECT_EQ(calls, std::vector<QString>{"Yes"});
-}

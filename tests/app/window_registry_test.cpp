@@ -39,7 +39,8 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "CorruptWindow", "FilesRegister"}));
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "RedevCalcWindow",
+                                     "RedevClubWindow", "CorruptWindow", "FilesRegister"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("MemberWindow"), nullptr);
     }
