@@ -1,11 +1,8 @@
 #include "all_distances.h"
 
-#include "bound_table.h"
-#include "league_tables.h"
-#include "performances.h"
-#include "sum_rows.h"
-
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace league {
 
@@ -13,145 +10,138 @@ namespace {
 
 constexpr int placesPerCategory = 2;
 
-// The same performance (ring, co-efficient and race) in a higher category. When
-// it is there: the co-efficient of the bird's row after it in that category's
-// bird order, whatever that row's flag, or 200 when none follows.
-std::optional<double> nextInHigher(store::Table& higher, const Performance& p)
+// Finds a performance of a higher category by its ring and race, the table's key.
+class HigherCategory {
+public:
+    explicit HigherCategory(std::vector<Performance>& rows) : m_rows(rows)
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_byKey.emplace(std::pair{rows[i].ring, rows[i].race}, i);
+    }
+
+    // The same performance (ring, co-efficient and race) there, if it is.
+    Performance* find(const Performance& p)
+    {
+        const auto at = m_byKey.find({p.ring, p.race});
+        if (at == m_byKey.end() || m_rows[at->second].coefficient != p.coefficient)
+            return nullptr;
+        return &m_rows[at->second];
+    }
+    // The co-efficient of the bird's row after `found` in the bird order, whatever
+    // its flag; 200 when none follows.
+    double nextAfter(const Performance& found) const
+    {
+        const std::size_t next = static_cast<std::size_t>(&found - m_rows.data()) + 1;
+        return next < m_rows.size() && m_rows[next].ring == found.ring ? m_rows[next].coefficient
+                                                                        : noNextCoefficient;
+    }
+
+private:
+    std::vector<Performance>& m_rows;
+    std::map<std::pair<Ring, std::string>, std::size_t> m_byKey;
+};
+
+void shortPass(const std::vector<Performance>& rows, HigherCategory& middle, const SumRows& middleSums,
+               const SumRows& longSums, SumRows& all)
 {
-    if (!higher.findKey({p.ring.letters, p.ring.year, p.ring.ringNo, p.coefficient, p.race}))
-        return std::nullopt;
-    higher.next();
-    if (higher.eof() || ringOf(higher) != p.ring)
-        return noNextCoefficient;
-    return higher.asFloat("ClubEfficient");
-}
-
-// The bird's row of that race in the higher category, found by its key.
-void setFlag(store::Table& higher, const Performance& p, const char* letter)
-{
-    if (!higher.findKey({p.ring.letters, p.ring.year, p.ring.ringNo, p.race}))
-        return;
-    higher.edit();
-    higher.setString("Flag", letter);
-    higher.post();
-}
-
-SumBird sumBird(const Performance& p) { return {p.ring, p.memberName, p.birdSex}; }
-
-}
-
-AllDistances::AllDistances(const std::string& database)
-{
-    openBound(m_short, database, tablesOf(Category::Short).table, tablesOf(Category::Short).birdIndex);
-    openBound(m_middle, database, tablesOf(Category::Middle).table, tablesOf(Category::Middle).birdIndex);
-    openBound(m_long, database, tablesOf(Category::Long).table, tablesOf(Category::Long).birdIndex);
-    openBound(m_middleLookup, database, tablesOf(Category::Middle).table, tablesOf(Category::Middle).birdIndex);
-    openBound(m_longLookup, database, tablesOf(Category::Long).table, tablesOf(Category::Long).birdIndex);
-    openBound(m_middleFlags, database, tablesOf(Category::Middle).table);
-    openBound(m_longFlags, database, tablesOf(Category::Long).table);
-    openBound(m_middleSum, database, tablesOf(Category::Middle).sumTable);
-    openBound(m_longSum, database, tablesOf(Category::Long).sumTable);
-    openBound(m_allSum, database, allSumTable);
-}
-
-void AllDistances::build()
-{
-    shortPass();
-    middlePass();
-    longPass();
-}
-
-void AllDistances::shortPass()
-{
-    m_short.first();
-    while (!m_short.eof()) {
-        const std::vector<Performance> rows = readBird(m_short);
-        const Ring& bird = rows.front().ring;
-        int middles = performancesOf(m_middleSum, bird);
-        const int longs = performancesOf(m_longSum, bird);
+    for (const BirdRange bird : birdsOf(rows)) {
+        const Ring& ring = rows[bird.first].ring;
+        int middles = middleSums.performancesOf(ring);
+        const int longs = longSums.performancesOf(ring);
         Tally counted;
-        for (std::size_t i = 0; i < rows.size() && counted.count < placesPerCategory; ++i) {
+        for (std::size_t i = bird.first; i < bird.last && counted.count < placesPerCategory; ++i) {
             const Performance& p = rows[i];
-            const std::optional<double> nextMiddle = nextInHigher(m_middleLookup, p);
-            if (!nextMiddle) {
+            Performance* inMiddle = middle.find(p);
+            if (!inMiddle) {
                 counted.add(p.coefficient);
                 continue;
             }
-            const bool last = i + 1 == rows.size();
             bool inShort;
-            if (last)
+            if (i + 1 == bird.last)
                 inShort = true;
             else if (middles <= 2 || longs <= 1)
                 inShort = false;
             else
-                inShort = rows[i + 1].coefficient < *nextMiddle;   // a tie goes to Middle
-            setFlag(m_middleFlags, p, inShort ? "S" : "M");
+                inShort = rows[i + 1].coefficient < middle.nextAfter(*inMiddle);
+            inMiddle->flag = inShort ? 'S' : 'M';
             if (inShort) {
                 counted.add(p.coefficient);
                 --middles;
             }
         }
-        appendSumRow(m_allSum, sumBird(rows.front()), counted);
+        all.append(rows[bird.first], counted);
     }
 }
 
-void AllDistances::middlePass()
+void middlePass(const std::vector<Performance>& rows, HigherCategory& longer, const SumRows& longSums, SumRows& all)
 {
-    m_middle.first();
-    while (!m_middle.eof()) {
-        const std::vector<Performance> rows = readBird(m_middle);
+    for (const BirdRange bird : birdsOf(rows)) {
+        int longs = longSums.performancesOf(rows[bird.first].ring);
         const Performance* first = nullptr;
-        int longs = performancesOf(m_longSum, rows.front().ring);
         Tally counted;
-        for (std::size_t i = 0; i < rows.size() && counted.count < placesPerCategory; ++i) {
+        for (std::size_t i = bird.first; i < bird.last && counted.count < placesPerCategory; ++i) {
             const Performance& p = rows[i];
-            if (p.flag == "S")
-                continue;   // counted in Short already
+            if (p.flag == 'S')
+                continue;   // counted in Short
             if (!first)
                 first = &p;
-            const std::optional<double> nextLong = nextInHigher(m_longLookup, p);
-            if (!nextLong) {
+            Performance* inLong = longer.find(p);
+            if (!inLong) {
                 counted.add(p.coefficient);
                 continue;
             }
             // The row after P decides, whatever its own flag.
-            const bool last = i + 1 == rows.size();
             bool inMiddle;
-            if (last)
+            if (i + 1 == bird.last)
                 inMiddle = true;
             else if (longs <= 2)
                 inMiddle = false;
             else
-                inMiddle = rows[i + 1].coefficient < *nextLong;   // a tie goes to Long
-            setFlag(m_longFlags, p, inMiddle ? "M" : "L");
+                inMiddle = rows[i + 1].coefficient < longer.nextAfter(*inLong);
+            inLong->flag = inMiddle ? 'M' : 'L';
             if (inMiddle) {
                 counted.add(p.coefficient);
                 --longs;
             }
         }
         if (first)
-            addToSumRow(m_allSum, sumBird(*first), counted);
+            all.add(*first, counted);
     }
 }
 
-void AllDistances::longPass()
+void longPass(const std::vector<Performance>& rows, SumRows& all)
 {
-    m_long.first();
-    while (!m_long.eof()) {
-        const std::vector<Performance> rows = readBird(m_long);
+    for (const BirdRange bird : birdsOf(rows)) {
         const Performance* first = nullptr;
         Tally counted;
-        for (const Performance& p : rows) {
-            if (p.flag == "M")
-                continue;   // counted in Middle already
+        for (std::size_t i = bird.first; i < bird.last; ++i) {
+            if (rows[i].flag == 'M')
+                continue;   // counted in Middle
             if (!first)
-                first = &p;
+                first = &rows[i];
             if (counted.count < placesPerCategory)
-                counted.add(p.coefficient);
+                counted.add(rows[i].coefficient);
         }
         if (first)
-            addToSumRow(m_allSum, sumBird(*first), counted);
+            all.add(*first, counted);
     }
+}
+
+}
+
+SumRows allDistances(CategoryPerformances& rows, const SumRows& middleSums, const SumRows& longSums)
+{
+    // A flag left by an earlier call would keep its performance out of every later total.
+    for (auto* higher : {&rows.middleRows, &rows.longRows})
+        for (Performance& p : *higher)
+            p.flag = noFlag;
+    HigherCategory middle(rows.middleRows);
+    HigherCategory longer(rows.longRows);
+    SumRows all;
+    shortPass(rows.shortRows, middle, middleSums, longSums, all);
+    middlePass(rows.middleRows, longer, longSums, all);
+    longPass(rows.longRows, all);
+    return all;
 }
 
 }

@@ -1,46 +1,17 @@
 #include "category_sums.h"
 
-#include "league_tables.h"
-#include "sum_rows.h"
-#include "store/table.h"
-
 namespace league {
 
-namespace {
-
-void clearFlag(store::Table& performances)
+SumRows categorySums(const std::vector<Performance>& rows, int counted)
 {
-    if (performances.asString("Flag").empty())
-        return;
-    // Not a field of the bird order: the walk goes on undisturbed.
-    performances.edit();
-    performances.setString("Flag", "");
-    performances.post();
-}
-
-}
-
-void buildCategorySum(store::Table& performances, store::Table& sums, int counted, bool clearFlags)
-{
-    performances.first();
-    while (!performances.eof()) {
-        const Ring ring = ringOf(performances);
-        if (!ring.complete()) {
-            performances.deleteRow();
-            continue;
-        }
-        const SumBird bird{ring, performances.asString("MemberName"), performances.asString("BirdSex")};
+    SumRows sums;
+    for (const BirdRange bird : birdsOf(rows)) {
         Tally best;
-        int rows = 0;
-        do {
-            if (clearFlags)
-                clearFlag(performances);
-            if (++rows <= counted)
-                best.add(performances.asFloat("ClubEfficient"));
-            performances.next();
-        } while (!performances.eof() && ringOf(performances) == ring);
-        appendSumRow(sums, bird, best, rows);
+        for (std::size_t i = bird.first; i < bird.last && best.count < counted; ++i)
+            best.add(rows[i].coefficient);
+        sums.append(rows[bird.first], best, static_cast<int>(bird.last - bird.first));
     }
+    return sums;
 }
 
 }

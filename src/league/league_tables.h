@@ -38,7 +38,7 @@ struct Ring {
     std::string letters, year, ringNo;
 
     // Compared exactly, as the league tells birds apart.
-    bool operator==(const Ring&) const = default;
+    auto operator<=>(const Ring&) const = default;
     // Any part empty: the row has no complete ring.
     bool complete() const { return !letters.empty() && !year.empty() && !ringNo.empty(); }
 };

@@ -4,18 +4,36 @@
 
 namespace league {
 
-std::vector<Performance> readBird(store::Table& walk)
+std::vector<Performance> takePerformances(store::Table& table)
 {
     std::vector<Performance> rows;
-    if (walk.eof() || !walk.hasRow())
-        return rows;
-    const Ring bird = ringOf(walk);
-    do {
-        rows.push_back({bird, walk.asFloat("ClubEfficient"), walk.asString("RaceName"), walk.asString("MemberName"),
-                        walk.asString("BirdSex"), walk.asString("Flag")});
-        walk.next();
-    } while (!walk.eof() && ringOf(walk) == bird);
+    table.first();
+    while (!table.eof()) {
+        const Ring ring = ringOf(table);
+        if (!ring.complete()) {
+            table.deleteRow();   // on to the row that followed
+            continue;
+        }
+        const std::string stored = table.asString("Flag");
+        const char flag = stored.empty() ? noFlag : stored.front();
+        rows.push_back({ring, table.asFloat("ClubEfficient"), table.asString("RaceName"),
+                        table.asString("MemberName"), table.asString("BirdSex"), flag, flag});
+        table.next();
+    }
     return rows;
+}
+
+std::vector<BirdRange> birdsOf(const std::vector<Performance>& rows)
+{
+    std::vector<BirdRange> birds;
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first + 1;
+        while (last < rows.size() && rows[last].ring == rows[first].ring)
+            ++last;
+        birds.push_back({first, last});
+        first = last;
+    }
+    return birds;
 }
 
 }

@@ -21,6 +21,21 @@ const char* sumTableName(std::size_t i)
     return i < allCategories.size() ? tablesOf(allCategories[i]).sumTable : allSumTable;
 }
 
+// Writes the flags the arbitration changed, each row found by its key.
+void writeFlags(store::Table& table, const std::vector<Performance>& rows)
+{
+    table.setIndexName("");
+    for (const Performance& p : rows) {
+        if (p.flag == p.storedFlag)
+            continue;
+        if (!table.findKey({p.ring.letters, p.ring.year, p.ring.ringNo, p.race}))
+            continue;
+        table.edit();
+        table.setString("Flag", p.flag == noFlag ? std::string() : std::string(1, p.flag));
+        table.post();
+    }
+}
+
 }
 
 void rebuildSeasonSums(const std::string& database)
@@ -37,20 +52,22 @@ void rebuildSeasonSums(const std::string& database)
     std::array<std::optional<store::Transaction>, sumTables> sumUnits;
     for (std::size_t i = 0; i < performances.size(); ++i)
         performanceUnits[i].emplace(performances[i]);
-    for (std::size_t i = 0; i < sums.size(); ++i) {
+    for (std::size_t i = 0; i < sums.size(); ++i)
         sumUnits[i].emplace(sums[i]);
-        sums[i].emptyTable();
-    }
 
-    for (Category c : allCategories) {
-        const auto i = static_cast<std::size_t>(c);
-        // Flags are set afresh below; one left from an earlier call would keep a
-        // performance out of every later total.
-        buildCategorySum(performances[i], sums[i], tablesOf(c).counted, c != Category::Short);
+    CategoryPerformances rows{takePerformances(performances[0]), takePerformances(performances[1]),
+                              takePerformances(performances[2])};
+    const std::array<SumRows, 3> categories{categorySums(rows.shortRows, tablesOf(Category::Short).counted),
+                                            categorySums(rows.middleRows, tablesOf(Category::Middle).counted),
+                                            categorySums(rows.longRows, tablesOf(Category::Long).counted)};
+    const SumRows all = allDistances(rows, categories[1], categories[2]);
+
+    writeFlags(performances[1], rows.middleRows);
+    writeFlags(performances[2], rows.longRows);
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        sums[i].emptyTable();
+        writeSums(sums[i], i < categories.size() ? categories[i] : all);
     }
-    AllDistances(database).build();
-    for (auto& table : sums)
-        roundSums(table);
 
     for (auto& unit : performanceUnits)
         unit->commit();

@@ -1,6 +1,8 @@
 // The second half of the REDEV step: the four sum tables emptied and built again
 // from the performances, whatever was in them, and every total brought to two
-// decimals. The performances' own co-efficients stay unrounded.
+// decimals; the All Distances flags set afresh. The performances' own
+// co-efficients stay unrounded. The performance tables are read once, the sums
+// worked out in memory, and only what changed is written.
 #pragma once
 #include <string>
 

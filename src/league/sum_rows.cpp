@@ -3,58 +3,64 @@
 #include "cents.h"
 #include "store/table.h"
 
+#include <algorithm>
+
 namespace league {
 
 namespace {
 
 constexpr int scoreBase = 100;
 
-bool findBird(store::Table& sums, const Ring& ring) { return sums.findKey({ring.letters, ring.year, ring.ringNo}); }
-
 }
 
-void appendSumRow(store::Table& sums, const SumBird& bird, const Tally& tally, std::optional<int> scoreTot)
+void SumRows::append(const Performance& first, const Tally& tally, std::optional<int> scoreTot)
 {
-    if (findBird(sums, bird.ring))
+    if (m_byRing.count(first.ring))
         return;
-    sums.append();
-    setRing(sums, bird.ring);
-    sums.setString("MemberName", bird.memberName);
-    sums.setString("BirdSex", bird.birdSex.substr(0, 1));
-    sums.setFloat("ClubEfficient", tally.total);
-    sums.setInteger("Score", tally.count);
-    sums.setInteger("ScoreP", scoreBase - tally.count);
-    if (scoreTot)
-        sums.setInteger("ScoreTot", *scoreTot);
-    sums.post();
+    m_byRing.emplace(first.ring, m_rows.size());
+    m_rows.push_back({first.ring, first.memberName, first.birdSex.substr(0, 1), tally.total, tally.count,
+                      scoreBase - tally.count, scoreTot});
 }
 
-void addToSumRow(store::Table& sums, const SumBird& bird, const Tally& tally)
+void SumRows::add(const Performance& first, const Tally& tally)
 {
-    if (!findBird(sums, bird.ring)) {
-        appendSumRow(sums, bird, tally);
+    const auto at = m_byRing.find(first.ring);
+    if (at == m_byRing.end()) {
+        append(first, tally);
         return;
     }
-    sums.edit();
-    sums.setFloat("ClubEfficient", sums.asFloat("ClubEfficient") + tally.total);
-    sums.setInteger("Score", sums.asInteger("Score") + tally.count);
-    sums.setInteger("ScoreP", sums.asInteger("ScoreP") - tally.count);
-    sums.post();
+    SumRow& row = m_rows[at->second];
+    row.total += tally.total;
+    row.score += tally.count;
+    row.scoreP -= tally.count;
 }
 
-int performancesOf(store::Table& sums, const Ring& ring)
+int SumRows::performancesOf(const Ring& ring) const
 {
-    return findBird(sums, ring) ? static_cast<int>(sums.asInteger("ScoreTot")) : 0;
+    const auto at = m_byRing.find(ring);
+    return at == m_byRing.end() ? 0 : m_rows[at->second].scoreTot.value_or(0);
 }
 
-void roundSums(store::Table& sums)
+void writeSums(store::Table& sums, const SumRows& built)
 {
+    std::vector<const SumRow*> rows;
+    for (const SumRow& row : built.rows())
+        rows.push_back(&row);
+    // The table's key order, which numbers `Pos`.
+    std::sort(rows.begin(), rows.end(), [](const SumRow* a, const SumRow* b) { return a->ring < b->ring; });
+    const bool withTotal = sums.hasField("ScoreTot");
     int pos = 0;
-    // Neither field is in the key, so the walk goes on undisturbed.
-    for (sums.first(); !sums.eof(); sums.next()) {
-        sums.edit();
-        sums.setFloat("ClubEfficient", roundToCents(sums.asFloat("ClubEfficient")));
+    for (const SumRow* row : rows) {
+        sums.append();
+        setRing(sums, row->ring);
+        sums.setString("MemberName", row->memberName);
+        sums.setString("BirdSex", row->birdSex);
+        sums.setFloat("ClubEfficient", roundToCents(row->total));
+        sums.setInteger("Score", row->score);
+        sums.setInteger("ScoreP", row->scoreP);
         sums.setInteger("Pos", ++pos);
+        if (withTotal && row->scoreTot)
+            sums.setInteger("ScoreTot", *row->scoreTot);
         sums.post();
     }
 }

@@ -66,7 +66,7 @@ TEST_F(LeagueTest, ARebuildThatFailsLeavesEveryTableAsItWas)
     const auto shortSums = sums("RedevShortSum");
     const auto middleFlags = performances("RedevMiddle");
 
-    // Middle's sums are built before Long's, whose table has lost its flags.
+    // Long's table has lost its flags: reading it fails after Middle's ringless row went.
     store::TableDef broken;
     {
         store::Table longs(folder(), "RedevLong");
