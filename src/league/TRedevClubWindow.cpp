@@ -288,6 +288,7 @@ void TRedevClubWindow::FormShow()
         league::openBound(TempTable, m_database, league::tempTable);
     }
     readTablesAgain();
+    m_tempSource.refresh();
     for (QWidget* panel : {Panel2, Panel3, Panel4, Panel5})
         PanelPlace->sendToBack(panel);
     showView(league::LeagueView::Short);
@@ -298,6 +299,7 @@ void TRedevClubWindow::FormClose()
     for (store::Table* table : {&STable, &MTable, &LTable, &ATable, &TempTable})
         league::closeAndUnbind(*table);
     readTablesAgain();
+    m_tempSource.refresh();
 }
 
 bool TRedevClubWindow::event(QEvent* event)
@@ -307,9 +309,11 @@ bool TRedevClubWindow::event(QEvent* event)
     return ui::FormDialog::event(event);
 }
 
+// The league tables only: the step rebuilds those, while a detail row may be
+// being edited in RedevTemp.
 void TRedevClubWindow::readTablesAgain()
 {
-    for (ui::DataSource* source : {&m_sSource, &m_mSource, &m_lSource, &m_aSource, &m_tempSource})
+    for (ui::DataSource* source : {&m_sSource, &m_mSource, &m_lSource, &m_aSource})
         source->refresh();
 }
 
