@@ -166,10 +166,15 @@ private:
     std::map<std::string, std::unique_ptr<Statement>> m_statements;
 };
 
-RawLeague::RawLeague(const std::string& folder) : m_folder(folder)
+RawLeague::RawLeague(const std::string& folder) : m_folder(folder) {}
+
+RawLeague::~RawLeague() = default;
+
+// Bound at each call and let go at its end, as the step binds its tables.
+void RawLeague::openTables()
 {
     auto open = [&](const std::string& table) {
-        return std::make_unique<RawDatabase>((fs::path(folder) / (table + ".sqlite")).string());
+        return std::make_unique<RawDatabase>((fs::path(m_folder) / (table + ".sqlite")).string());
     };
     m_programme = open("RaceMap1");
     for (int i = 0; i < 3; ++i)
@@ -178,10 +183,18 @@ RawLeague::RawLeague(const std::string& folder) : m_folder(folder)
         m_sums[i] = open(sumTables[i]);
 }
 
-RawLeague::~RawLeague() = default;
+void RawLeague::closeTables()
+{
+    m_programme.reset();
+    for (auto& db : m_performances)
+        db.reset();
+    for (auto& db : m_sums)
+        db.reset();
+}
 
 void RawLeague::createSeason()
 {
+    openTables();
     m_programme->create(store::findCatalogueEntry("RaceMap1")->def);
     for (int i = 0; i < 3; ++i)
         m_performances[i]->create(store::findCatalogueEntry(performanceTables[i])->def);
@@ -211,20 +224,25 @@ void RawLeague::createSeason()
                 .run();
         file.exec("COMMIT");
     }
+    closeTables();
 }
 
 void RawLeague::emptyLeague()
 {
+    openTables();
     for (auto& db : m_performances)
         db->exec("DELETE FROM data");
     for (auto& db : m_sums)
         db->exec("DELETE FROM data");
+    closeTables();
 }
 
 void RawLeague::runStep(bool settledRaces)
 {
+    openTables();
     racePass(settledRaces ? "Y" : "N");
     rebuildSums();
+    closeTables();
 }
 
 void RawLeague::racePass(const std::string& flown)

@@ -34,6 +34,8 @@ public:
     void runStep(bool settledRaces);
 
 private:
+    void openTables();
+    void closeTables();
     void racePass(const std::string& flown);
     void takeRace(const std::string& race);
     void rebuildSums();
