@@ -7,6 +7,7 @@
 #include "TKlubLysWindow.h"
 #include "TMainHelp.h"
 #include "TVasteOpsitWindow.h"
+#include "league/TRedevCalcWindow.h"
 #include "option_window_guards.h"
 #include "option_window_labels.h"
 #include "option_window_redev.h"
@@ -53,6 +54,17 @@ bool opensAWindow(const app::OptionLabel& label)
         return true;
     const ui::WindowRegistry* registry = ui::windows();
     return registry && registry->hasMaker(label.opens) && (!label.thenShows || registry->hasMaker(label.thenShows));
+}
+
+// The league's worker window takes the mode and runs the step, as every caller of
+// the step does; nothing while that window is not created.
+void runRedevStep()
+{
+    auto* step = ui::persistent<TRedevCalcWindow>();
+    if (!step)
+        return;
+    step->setMode(RedevRaces::Settled);
+    step->FormClick();
 }
 
 }
@@ -155,7 +167,7 @@ void THoofOpsie::FormShow()
     HoofLable->setText(level ? QString::fromUtf8(level->title) : QString());
     Label10->setVisible(level && level->level == race::Level::Club);
     if (app::redevStepDue(database, shared.organisationLevel))
-        app::runRedevStep(QString::fromUtf8(app::redevSettledRaces));
+        runRedevStep();
     app::seedRacePlaces(database);
 }
 

@@ -4,27 +4,7 @@
 #include "race/settled_races.h"
 #include "store/table.h"
 
-#include <utility>
-
 namespace app {
-
-namespace {
-
-RedevStep& installed()
-{
-    static RedevStep step;
-    return step;
-}
-
-}
-
-void setRedevStep(RedevStep step) { installed() = std::move(step); }
-
-void runRedevStep(const QString& caption)
-{
-    if (installed())
-        installed()(caption);
-}
 
 bool redevStepDue(const std::string& database, const std::string& level)
 {

@@ -6,6 +6,9 @@
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
+#include "league/TRedevCalcWindow.h"
+#include "league/TRedevClubWindow.h"
+#include "organisation_opening.h"
 #include "racecalc/TTipesTLoadWindow.h"
 #include "registers/TMemberListWindow.h"
 #include "registers/TMemberWindow.h"
@@ -75,8 +78,9 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TSRegisterWindow", {}},
         {"TDisUpdateWindow", {}},
         {"TCertPrintBWindow", {}},
-        {"TRedevCalcWindow", {}},
-        {"TRedevClubWindow", {}},
+        {"TRedevCalcWindow", [] { return new TRedevCalcWindow(organisationAlias); }},
+        {"TRedevClubWindow", [] { return new TRedevClubWindow(organisationAlias); }},
+        // The viewer makes its two prints, being their one caller.
         {"TPrintRedevSum", {}},
         {"TPrintRedevNom", {}},
         {"TDisChangeWindow", {}},

@@ -9,13 +9,13 @@
 
 namespace race {
 
-std::vector<std::string> settledRaceFiles(const std::string& database)
+std::vector<std::string> raceFilesFlown(const std::string& database, Flown flown)
 {
     store::Table races(database, raceProgrammeTable);
     races.open();
     std::vector<std::string> names;
     for (races.first(); !races.eof(); races.next()) {
-        if (readFlown(races.asString("Flown")) != Flown::Settled)
+        if (readFlown(races.asString("Flown")) != flown)
             continue;
         const std::string name = races.asString("RaceName");
         const bool seen =
@@ -24,6 +24,11 @@ std::vector<std::string> settledRaceFiles(const std::string& database)
             names.push_back(name);
     }
     return names;
+}
+
+std::vector<std::string> settledRaceFiles(const std::string& database)
+{
+    return raceFilesFlown(database, Flown::Settled);
 }
 
 bool hasSettledRace(const std::string& database)

@@ -45,6 +45,12 @@ bool takesInput(QWidget* w)
         || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
 }
 
+void cover(QWidget* field, QObject* filter)
+{
+    field->setProperty(covered, true);
+    field->installEventFilter(filter);
+}
+
 }
 
 void installAquaFocus(QWidget* window)
@@ -58,9 +64,15 @@ void installAquaFocus(QWidget* window)
         // A combo box's own line edit would colour only half of it.
         if (!takesInput(w) || w->property(covered).toBool() || qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
-        w->setProperty(covered, true);
-        w->installEventFilter(filter);
+        cover(w, filter);
     }
+}
+
+void installAquaFocus(std::initializer_list<QWidget*> fields)
+{
+    for (QWidget* field : fields)
+        if (!field->property(covered).toBool())
+            cover(field, new AquaFilter(field));
 }
 
 }

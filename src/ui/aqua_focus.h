@@ -2,6 +2,7 @@
 // Installed once per window; fields added later are covered by calling it again.
 #pragma once
 #include <QColor>
+#include <initializer_list>
 
 class QWidget;
 
@@ -11,5 +12,7 @@ inline QColor aqua() { return QColor(0, 255, 255); }
 
 // Covers every edit, combo box, spin box, list, grid and text area inside the window.
 void installAquaFocus(QWidget* window);
+// Covers these fields only, for a window where the others keep their colour.
+void installAquaFocus(std::initializer_list<QWidget*> fields);
 
 }

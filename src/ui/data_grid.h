@@ -18,6 +18,7 @@ namespace ui {
 struct GridColumn {
     std::string field;
     QString title;   // empty: the field's name
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 class GridModel;

@@ -27,6 +27,8 @@ int GridModel::columnCount(const QModelIndex& parent) const
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::TextAlignmentRole)
+        return m_columns[static_cast<std::size_t>(index.column())].align.toInt();
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const auto row = static_cast<std::size_t>(index.row());

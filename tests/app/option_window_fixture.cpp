@@ -1,6 +1,6 @@
 #include "option_window_fixture.h"
 
-#include "app/option_window_redev.h"
+#include "league/TRedevCalcWindow.h"
 #include "ui/shared_values.h"
 
 #include <QDialog>
@@ -8,15 +8,10 @@
 void OptionWindowTest::SetUp()
 {
     MainWindowTest::SetUp();
-    app::setRedevStep([this](const QString& caption) { redevCalls.push_back(caption); });
     startProgram(windowOrder());
 }
 
-void OptionWindowTest::TearDown()
-{
-    app::setRedevStep({});
-    MainWindowTest::TearDown();
-}
+QString OptionWindowTest::redevMode() { return persistent<TRedevCalcWindow>().Label1->text(); }
 
 std::vector<QString> OptionWindowTest::openFirstTime(const char* addLabel, const char* list, const QString& name,
                                                      int dialogs, const std::function<void(QDialog&)>& during)

@@ -1,6 +1,6 @@
 // The program started in a fresh base folder with every built persistent window,
-// the REDEV step recorded instead of run, and short ways to open an organisation
-// through the main window and to reach its tables.
+// and short ways to open an organisation through the main window and to reach its
+// tables.
 #pragma once
 #include "main_window_fixture.h"
 #include "table_rows.h"
@@ -16,7 +16,6 @@
 class OptionWindowTest : public MainWindowTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
     // The persistent windows the program starts with.
     virtual std::vector<ui::PersistentWindow> windowOrder() const { return app::persistentWindows(); }
 
@@ -32,8 +31,8 @@ protected:
     void addRow(const char* table, const testsupport::FieldValues& values);
     std::vector<std::string> column(const char* table, const char* field);
 
-    // The captions the REDEV step was called with.
-    std::vector<QString> redevCalls;
+    // The mode the REDEV step was last run with; empty while it never ran.
+    QString redevMode();
 
 private:
     std::vector<QString> m_shown;

@@ -56,13 +56,3 @@ TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
         EXPECT_EQ(app::redevStepDue(folder.str(), c.level), c.due);
     }
 }
-
-TEST(RedevCallPoint, TheInstalledStepGetsTheCaptionAndAnEmptyOneDoesNothing)
-{
-    std::vector<QString> calls;
-    app::setRedevStep([&](const QString& caption) { calls.push_back(caption); });
-    app::runRedevStep(app::redevSettledRaces);
-    app::setRedevStep({});
-    app::runRedevStep(app::redevSettledRaces);
-    EXPECT_EQ(calls, std::vector<QString>{"Yes"});
-}

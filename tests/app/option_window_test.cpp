@@ -4,6 +4,8 @@
 #include "app/TCorruptWindow.h"
 #include "app/TVasteOpsitWindow.h"
 #include "app/option_window_labels.h"
+#include "league/TRedevCalcWindow.h"
+#include "race/race_file.h"
 #include "store/engine.h"
 #include "store/table.h"
 #include "ui/shared_values.h"
@@ -74,7 +76,7 @@ TEST_F(OptionWindowTest, FirstOpeningAsksByLevelInOrderAndTheSecondAsksNothing)
         exitOption();
     }
     EXPECT_TRUE(messages.none());
-    EXPECT_TRUE(redevCalls.empty());
+    EXPECT_EQ(redevMode(), "");
 }
 
 TEST_F(OptionWindowTest, LabelsRefuseUntilTheirTablesHaveRows)
@@ -154,16 +156,30 @@ TEST_F(OptionWindowTest, RedevStepRunsAtAClubOpeningWithSettledRacesAndAnEmptyLe
          {std::tuple{"ClubLable", "ClubCombo", "Kestrels", 1}, std::tuple{"FedLable", "FedCombo", "Highveld", 2}}) {
         openFirstTime(addLabel, list, name, dialogs);
         addRow("RaceMap1", {{"RaceName", "Kimberley"}, {"RaceType", "Old Birds"}, {"Flown", "Y"}});
+        const auto level = race::findLevel(ui::shared().organisationLevel);
+        ASSERT_TRUE(level);
+        EXPECT_FALSE(race::createRaceFile(ui::shared().organisationFolder, "Kimberley", *level));
+        addRow("Kimberley", {{"MemNo", "7"}, {"Letters", "ZA"}, {"Year", "2024"}, {"RingNo", "100"},
+                             {"Velocity", "1250"}, {"Distance", "350"}, {"ClubPigeons", "40"}});
         exitOption();
     }
-    EXPECT_TRUE(redevCalls.empty());
+    EXPECT_EQ(redevMode(), "");
 
     pick("FedCombo", "Highveld");
     exitOption();
-    EXPECT_TRUE(redevCalls.empty());   // a federation never runs it here
+    EXPECT_EQ(redevMode(), "");   // a federation never runs it here
+    EXPECT_TRUE(column("RedevShort", "RingNo").empty());
 
     pick("ClubCombo", "Kestrels");
-    EXPECT_EQ(redevCalls, std::vector<QString>{"Yes"});
+    EXPECT_EQ(redevMode(), "Yes");
+    EXPECT_EQ(column("RedevShort", "ClubEfficient"), std::vector<std::string>{"25"});
+    EXPECT_EQ(column("RedevMiddleSum", "Score"), std::vector<std::string>{"1"});
+    exitOption();
+
+    // With the league filled, the next opening leaves it alone.
+    persistent<TRedevCalcWindow>().Label1->clear();
+    pick("ClubCombo", "Kestrels");
+    EXPECT_EQ(redevMode(), "");
     EXPECT_TRUE(messages.none());
 }
 

@@ -41,8 +41,8 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
         EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "MemberWindow",
-                                     "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "CorruptWindow",
-                                     "FilesRegister"}));
+                                     "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "RedevCalcWindow",
+                                     "RedevClubWindow", "CorruptWindow", "FilesRegister"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("DistanceCalcWindow"), nullptr);
     }

@@ -33,7 +33,7 @@ protected:
 
 }
 
-TEST_F(SettledRaces, OnlySettledRacesWithAFileEachOnceInProgrammeOrder)
+TEST_F(SettledRaces, OnlyRacesOfTheFlagWithAFileEachOnceInProgrammeOrder)
 {
     addRace("Kimberley", "Old Birds", "Y", true);
     addRace("Beaufort", "Old Birds", "Y", true);
@@ -45,6 +45,10 @@ TEST_F(SettledRaces, OnlySettledRacesWithAFileEachOnceInProgrammeOrder)
     addRace("Lower", "Old Birds", "y", true);         // not "Y"
     EXPECT_EQ(race::settledRaceFiles(m_folder.str()), (std::vector<std::string>{"Beaufort", "Kimberley"}));
     EXPECT_TRUE(race::hasSettledRace(m_folder.str()));
+    // The open races the same way: "N" exactly.
+    addRace("Open", "Young Birds", "N", false);   // its file is there already
+    addRace("Small", "Old Birds", "n", true);
+    EXPECT_EQ(race::raceFilesFlown(m_folder.str(), race::Flown::Open), std::vector<std::string>{"Open"});
 }
 
 TEST_F(SettledRaces, NoneSettled)

@@ -2,6 +2,7 @@
 #include "ui/button_label.h"
 #include "ui/controls.h"
 #include "ui/flag_label.h"
+#include "ui/panel_stack.h"
 #include "ui/saved_cursor.h"
 #include "ui/shared_values.h"
 
@@ -105,6 +106,50 @@ TEST(AquaFocus, FocusedFieldTurnsAquaAndGetsItsColourBack)
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(edit, &out);
     EXPECT_EQ(edit->palette().color(QPalette::Base), own);
+}
+
+TEST(AquaFocus, ChosenFieldsOnlyWhenTheWindowNamesThem)
+{
+    QWidget window;
+    auto* typed = new QLineEdit(&window);
+    auto* filledIn = new QLineEdit(&window);
+    const QColor own = filledIn->palette().color(QPalette::Base);
+    ui::installAquaFocus({typed});
+    for (QLineEdit* edit : {typed, filledIn}) {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(edit, &in);
+    }
+    EXPECT_EQ(typed->palette().color(QPalette::Base), ui::aqua());
+    EXPECT_EQ(filledIn->palette().color(QPalette::Base), own);
+}
+
+TEST(PanelStack, OnlyTheFrontPanelIsSeenAndSendingItBackShowsTheOneBehind)
+{
+    ui::PanelStack stack;
+    QWidget* panels[4];
+    for (int i = 0; i < 4; ++i) {
+        panels[i] = new QWidget;
+        panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        stack.addPanel(panels[i]);
+    }
+    stack.show();
+    auto seen = [&] {
+        QStringList names;
+        for (QWidget* p : panels)
+            if (p->isVisible())
+                names << p->objectName();
+        return names;
+    };
+    EXPECT_EQ(seen(), QStringList{"Panel4"});   // the last added is in front
+    stack.bringToFront(panels[1]);
+    stack.bringToFront(panels[2]);
+    EXPECT_EQ(seen(), QStringList{"Panel3"});
+    stack.sendToBack(panels[2]);
+    EXPECT_EQ(seen(), QStringList{"Panel2"});
+    stack.sendToBack(panels[1]);
+    EXPECT_EQ(seen(), QStringList{"Panel4"});
+    stack.sendToBack(panels[0]);   // one already behind stays unseen
+    EXPECT_EQ(stack.front(), panels[3]);
 }
 
 TEST(SharedValues, OrganisationNameLivesInTheBoundLabel)

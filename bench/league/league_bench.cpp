@@ -1,0 +1,179 @@
+// The REDEV step over a season of 30 races of 1,000 birds: once in mode "Yes"
+// from empty league tables (performances and sums), and once in mode "No" with no
+// open race (the sums alone), each against the same work written straight against
+// SQLite. run_league_bench.sh prints the ratios.
+#include "raw_league.h"
+#include "season.h"
+
+#include "league/league_tables.h"
+#include "league/redev_step.h"
+#include "catalogue/catalogue.h"
+#include "store/engine.h"
+#include "catalogue/race_file.h"
+#include "store/table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One folder for the run, removed at exit.
+struct DataFolder {
+    fs::path path;
+    DataFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "pavorin-league-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        path = pattern;
+    }
+    ~DataFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& dataFolder()
+{
+    static const DataFolder folder;
+    return folder.path;
+}
+
+const char* const leagueTables[] = {"RedevShort", "RedevMiddle", "RedevLong", "RedevShortSum",
+                                    "RedevMiddleSum", "RedevLongSum", "RedevAllSum"};
+
+// A club folder with the catalogue's tables and the season's settled races.
+std::string storeSeason()
+{
+    static const std::string folder = [] {
+        const fs::path f = dataFolder() / "store";
+        fs::create_directories(f);
+        catalogue::createCatalogueTables(f.string(), {race::Level::Club, 1, 2026});
+        store::Table programme(f.string(), "RaceMap1");
+        programme.open();
+        for (int race = 0; race < bench::kRaces; ++race) {
+            const std::string name = bench::raceName(race);
+            programme.append();
+            programme.setString("RaceName", name);
+            programme.setString("RaceType", "Old Birds");
+            programme.setString("Flown", "Y");
+            programme.post();
+            store::Table file(f.string(), name);
+            file.createTable(catalogue::raceFileDef(name, race::Level::Club));
+            file.open();
+            store::Transaction tx(file);
+            for (const auto& b : bench::raceBirds(race)) {
+                file.append();
+                file.setString("MemNo", b.memNo);
+                file.setString("Letters", "ZA");
+                file.setString("Year", "2024");
+                file.setString("RingNo", b.ringNo);
+                file.setFloat("Velocity", b.velocity);
+                file.setFloat("Distance", b.distance);
+                file.setString("MemberName", b.memberName);
+                file.setString("ClubName", "Kestrels");
+                file.setString("BirdSex", "C");
+                file.setInteger("ClubMembers", 50);
+                file.setInteger("ClubPigeons", bench::kBirdsPerRace);
+                file.setDateTime("ReleaseDate", 46123.0);
+                file.post();
+            }
+            tx.commit();
+        }
+        return f.string();
+    }();
+    return folder;
+}
+
+bench::RawLeague& rawSeason()
+{
+    static bench::RawLeague* raw = [] {
+        const fs::path f = dataFolder() / "raw";
+        fs::create_directories(f);
+        auto* league = new bench::RawLeague(f.string());
+        league->createSeason();
+        return league;
+    }();
+    return *raw;
+}
+
+void emptyStoreLeague(const std::string& folder)
+{
+    for (const char* table : leagueTables)
+        store::Table(folder, table).emptyTable();
+}
+
+std::int64_t rows(const std::string& folder, const char* table)
+{
+    store::Table t(folder, table);
+    t.open();
+    return t.recordCount();
+}
+
+void settledStore(benchmark::State& state)
+{
+    const std::string folder = storeSeason();
+    const league::RedevStep step(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyStoreLeague(folder);
+        state.ResumeTiming();
+        step.run(league::settledRacesMode);
+    }
+    if (rows(folder, "RedevAllSum") == 0)
+        state.SkipWithError("the league stayed empty");
+    state.counters["performances"] = static_cast<double>(rows(folder, "RedevShort") + rows(folder, "RedevMiddle")
+                                                         + rows(folder, "RedevLong"));
+}
+
+void settledRaw(benchmark::State& state)
+{
+    bench::RawLeague& raw = rawSeason();
+    for (auto _ : state) {
+        state.PauseTiming();
+        raw.emptyLeague();
+        state.ResumeTiming();
+        raw.runStep(true);
+    }
+}
+
+void sumsStore(benchmark::State& state)
+{
+    const std::string folder = storeSeason();
+    const league::RedevStep step(folder);
+    if (rows(folder, "RedevShort") == 0)
+        step.run(league::settledRacesMode);
+    for (auto _ : state)
+        step.run(league::openRacesMode);
+}
+
+void sumsRaw(benchmark::State& state)
+{
+    bench::RawLeague& raw = rawSeason();
+    for (auto _ : state)
+        raw.runStep(false);
+}
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// One pass per repetition; the fastest of three is reported.
+void large(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(3)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
+        ->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+}
+
+BENCHMARK(settledStore)->Name("settled/store")->Apply(large);
+BENCHMARK(settledRaw)->Name("settled/raw")->Apply(large);
+BENCHMARK(sumsStore)->Name("sums/store")->Apply(large);
+BENCHMARK(sumsRaw)->Name("sums/raw")->Apply(large);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,421 @@
+#include "raw_league.h"
+
+#include "league/all_distances.h"
+#include "league/category_sums.h"
+#include "league/cents.h"
+#include "league/distance_bands.h"
+#include "catalogue/catalogue_entry.h"
+#include "catalogue/race_file.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* performanceTables[] = {"RedevShort", "RedevMiddle", "RedevLong"};
+constexpr const char* sumTables[] = {"RedevShortSum", "RedevMiddleSum", "RedevLongSum", "RedevAllSum"};
+constexpr int counted[] = {5, 3, 4};
+constexpr const char* ringOrder = "\"Letters\" COLLATE NOCASE, \"Year\" COLLATE NOCASE, \"RingNo\" COLLATE NOCASE";
+constexpr const char* sameRing = "\"Letters\" = ? AND \"Year\" = ? AND \"RingNo\" = ?";
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+const char* sqlType(store::FieldType type)
+{
+    switch (type) {
+    case store::FieldType::String: return "TEXT";
+    case store::FieldType::Integer: return "INTEGER";
+    default: return "REAL";
+    }
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) : m_db(db)
+    {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in " + sql);
+    }
+    ~Statement() { sqlite3_finalize(m_st); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int at, const std::string& text)
+    {
+        sqlite3_bind_text(m_st, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& bind(int at, double value)
+    {
+        sqlite3_bind_double(m_st, at, value);
+        return *this;
+    }
+    Statement& bind(int at, long long value)
+    {
+        sqlite3_bind_int64(m_st, at, value);
+        return *this;
+    }
+    Statement& bindNull(int at)
+    {
+        sqlite3_bind_null(m_st, at);
+        return *this;
+    }
+    bool row()
+    {
+        const int rc = sqlite3_step(m_st);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        return false;
+    }
+    void run()
+    {
+        row();
+        reset();
+    }
+    void reset()
+    {
+        sqlite3_reset(m_st);
+        sqlite3_clear_bindings(m_st);
+    }
+    std::string text(int column) const
+    {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
+        return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(m_st, column))) : std::string();
+    }
+    double real(int column) const { return sqlite3_column_double(m_st, column); }
+    long long integer(int column) const { return sqlite3_column_int64(m_st, column); }
+    bool isNull(int column) const { return sqlite3_column_type(m_st, column) == SQLITE_NULL; }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_st = nullptr;
+};
+
+Statement& bindRing(Statement& st, int from, const league::Ring& ring)
+{
+    return st.bind(from, ring.letters).bind(from + 1, ring.year).bind(from + 2, ring.ringNo);
+}
+
+}
+
+class RawDatabase {
+public:
+    explicit RawDatabase(const std::string& path)
+    {
+        if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + path);
+        exec("PRAGMA journal_mode=WAL");
+        exec("PRAGMA synchronous=NORMAL");
+    }
+    ~RawDatabase() { sqlite3_close(m_db); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    void exec(const std::string& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string message = error ? error : "sqlite error";
+            sqlite3_free(error);
+            throw std::runtime_error(message + " in " + sql);
+        }
+    }
+    Statement& prepare(const std::string& sql)
+    {
+        auto& slot = m_statements[sql];
+        if (!slot)
+            slot = std::make_unique<Statement>(m_db, sql);
+        return *slot;
+    }
+    void create(const store::TableDef& def)
+    {
+        std::string sql = "CREATE TABLE data(";
+        for (std::size_t i = 0; i < def.fields.size(); ++i)
+            sql += (i ? ", " : "") + quoted(def.fields[i].name) + " " + sqlType(def.fields[i].type);
+        exec(sql + ")");
+        int n = 0;
+        for (const auto& ix : def.indexes) {
+            std::string columns;
+            for (const auto& name : store::splitFieldList(ix.fields)) {
+                columns += (columns.empty() ? "" : ", ") + quoted(name);
+                const bool text = def.fields[static_cast<std::size_t>(def.fieldIndex(name))].type
+                    == store::FieldType::String;
+                if (ix.caseInsensitive && text)
+                    columns += " COLLATE NOCASE";
+                if (ix.descending)
+                    columns += " DESC";
+            }
+            exec(std::string("CREATE ") + (ix.primary ? "UNIQUE " : "") + "INDEX ix" + std::to_string(n++)
+                 + " ON data(" + columns + ")");
+        }
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    std::map<std::string, std::unique_ptr<Statement>> m_statements;
+};
+
+RawLeague::RawLeague(const std::string& folder) : m_folder(folder) {}
+
+RawLeague::~RawLeague() = default;
+
+// Bound at each call and let go at its end, as the step binds its tables.
+void RawLeague::openTables()
+{
+    auto open = [&](const std::string& table) {
+        return std::make_unique<RawDatabase>((fs::path(m_folder) / (table + ".sqlite")).string());
+    };
+    m_programme = open("RaceMap1");
+    for (int i = 0; i < 3; ++i)
+        m_performances[i] = open(performanceTables[i]);
+    for (int i = 0; i < 4; ++i)
+        m_sums[i] = open(sumTables[i]);
+}
+
+void RawLeague::closeTables()
+{
+    m_programme.reset();
+    for (auto& db : m_performances)
+        db.reset();
+    for (auto& db : m_sums)
+        db.reset();
+}
+
+void RawLeague::createSeason()
+{
+    openTables();
+    m_programme->create(catalogue::findCatalogueEntry("RaceMap1")->def);
+    for (int i = 0; i < 3; ++i)
+        m_performances[i]->create(catalogue::findCatalogueEntry(performanceTables[i])->def);
+    for (int i = 0; i < 4; ++i)
+        m_sums[i]->create(catalogue::findCatalogueEntry(sumTables[i])->def);
+    for (int race = 0; race < kRaces; ++race) {
+        const std::string name = raceName(race);
+        m_programme->prepare("INSERT INTO data(\"RaceName\", \"RaceType\", \"Flown\") VALUES(?, ?, ?)")
+            .bind(1, name)
+            .bind(2, std::string("Old Birds"))
+            .bind(3, std::string("Y"))
+            .run();
+        RawDatabase file((fs::path(m_folder) / (name + ".sqlite")).string());
+        file.create(catalogue::raceFileDef(name, race::Level::Club));
+        file.exec("BEGIN");
+        Statement& insert = file.prepare(
+            "INSERT INTO data(\"MemNo\", \"Letters\", \"Year\", \"RingNo\", \"Velocity\", \"Distance\", "
+            "\"MemberName\", \"ClubName\", \"BirdSex\", \"ClubMembers\", \"ClubPigeons\", \"ReleaseDate\") "
+            "VALUES(?, 'ZA', '2024', ?, ?, ?, ?, 'Kestrels', 'C', 50, ?, 46123.0)");
+        for (const SeasonBird& b : raceBirds(race))
+            insert.bind(1, b.memNo)
+                .bind(2, b.ringNo)
+                .bind(3, b.velocity)
+                .bind(4, b.distance)
+                .bind(5, b.memberName)
+                .bind(6, static_cast<long long>(kBirdsPerRace))
+                .run();
+        file.exec("COMMIT");
+    }
+    closeTables();
+}
+
+void RawLeague::emptyLeague()
+{
+    openTables();
+    for (auto& db : m_performances)
+        db->exec("DELETE FROM data");
+    for (auto& db : m_sums)
+        db->exec("DELETE FROM data");
+    closeTables();
+}
+
+void RawLeague::runStep(bool settledRaces)
+{
+    openTables();
+    racePass(settledRaces ? "Y" : "N");
+    rebuildSums();
+    closeTables();
+}
+
+void RawLeague::racePass(const std::string& flown)
+{
+    std::vector<std::string> races;
+    Statement& list =
+        m_programme->prepare("SELECT \"RaceName\" FROM data WHERE \"Flown\" = ? ORDER BY \"RaceName\", \"RaceType\"");
+    list.bind(1, flown);
+    while (list.row()) {
+        const std::string race = list.text(0);
+        if (fs::exists(fs::path(m_folder) / (race + ".sqlite")) && (races.empty() || races.back() != race))
+            races.push_back(race);
+    }
+    list.reset();
+    for (const auto& race : races)
+        takeRace(race);
+}
+
+void RawLeague::takeRace(const std::string& race)
+{
+    RawDatabase file((fs::path(m_folder) / (race + ".sqlite")).string());
+    for (auto& db : m_performances)
+        db->exec("BEGIN IMMEDIATE");
+    Statement& rows = file.prepare(
+        "SELECT rowid, \"Letters\", \"Year\", \"RingNo\", \"Distance\", \"ClubName\", \"MemberName\", \"BirdSex\", "
+        "\"ClubMembers\", \"ClubPigeons\", \"ReleaseDate\" FROM data "
+        "ORDER BY \"Velocity\" DESC, \"MemNo\", \"Letters\", \"Year\", \"RingNo\"");
+    std::vector<long long> incomplete;
+    long long place = 1;
+    while (rows.row()) {
+        const league::Ring ring{rows.text(1), rows.text(2), rows.text(3)};
+        if (!ring.complete()) {
+            incomplete.push_back(rows.integer(0));
+            continue;
+        }
+        if (ring.letters == "NoRing")
+            continue;
+        const std::optional<double> distance = rows.isNull(4) ? std::nullopt : std::optional<double>(rows.real(4));
+        const long long pigeons = rows.integer(9);
+        const double coefficient = pigeons > 0 ? 1000.0 * static_cast<double>(place) / static_cast<double>(pigeons)
+                                               : 200.0;
+        for (league::Category c : league::categoriesOf(distance)) {
+            RawDatabase& table = *m_performances[static_cast<int>(c)];
+            Statement& found = table.prepare("SELECT 1 FROM data WHERE " + std::string(sameRing)
+                                             + " AND \"RaceName\" = ?");
+            const bool stored = bindRing(found, 1, ring).bind(4, race).row();
+            found.reset();
+            if (stored)
+                continue;
+            bindRing(table.prepare("INSERT INTO data(\"Letters\", \"Year\", \"RingNo\", \"RaceName\", \"ClubName\", "
+                                   "\"MemberName\", \"Distance\", \"BirdSex\", \"ClubPosition\", \"ClubMembers\", "
+                                   "\"ClubPigeons\", \"ClubEfficient\", \"ReleaseDate\") "
+                                   "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     1, ring)
+                .bind(4, race)
+                .bind(5, rows.text(5))
+                .bind(6, rows.text(6))
+                .bind(7, *distance)
+                .bind(8, rows.text(7))
+                .bind(9, place)
+                .bind(10, rows.integer(8))
+                .bind(11, pigeons)
+                .bind(12, coefficient)
+                .bind(13, rows.real(10))
+                .run();
+        }
+        ++place;
+    }
+    rows.reset();
+    for (long long rowid : incomplete)
+        file.prepare("DELETE FROM data WHERE rowid = ?").bind(1, rowid).run();
+    for (auto& db : m_performances)
+        db->exec("COMMIT");
+}
+
+namespace {
+
+// Every row of a performance table in its bird order; rows without a complete
+// ring are deleted, as the league does.
+std::vector<league::Performance> readPerformances(RawDatabase& table)
+{
+    Statement& walk = table.prepare(
+        "SELECT rowid, \"Letters\", \"Year\", \"RingNo\", \"ClubEfficient\", \"RaceName\", \"MemberName\", "
+        "\"BirdSex\", \"Flag\" FROM data ORDER BY "
+        + std::string(ringOrder) + ", \"ClubEfficient\", \"RaceName\" COLLATE NOCASE");
+    std::vector<league::Performance> rows;
+    std::vector<long long> incomplete;
+    while (walk.row()) {
+        const league::Ring ring{walk.text(1), walk.text(2), walk.text(3)};
+        if (!ring.complete()) {
+            incomplete.push_back(walk.integer(0));
+            continue;
+        }
+        const std::string flag = walk.text(8);
+        const char stored = flag.empty() ? league::noFlag : flag.front();
+        rows.push_back({ring, walk.real(4), walk.text(5), walk.text(6), walk.text(7), stored, stored});
+    }
+    walk.reset();
+    for (long long rowid : incomplete)
+        table.prepare("DELETE FROM data WHERE rowid = ?").bind(1, rowid).run();
+    return rows;
+}
+
+void writeFlags(RawDatabase& table, const std::vector<league::Performance>& rows)
+{
+    Statement& update = table.prepare("UPDATE data SET \"Flag\" = ? WHERE " + std::string(sameRing)
+                                      + " AND \"RaceName\" = ?");
+    for (const auto& p : rows) {
+        if (p.flag == p.storedFlag)
+            continue;
+        if (p.flag == league::noFlag)
+            update.bind(1, std::string());
+        else
+            update.bind(1, std::string(1, p.flag));
+        update.bind(2, p.ring.letters).bind(3, p.ring.year).bind(4, p.ring.ringNo).bind(5, p.race).run();
+    }
+}
+
+void writeSums(RawDatabase& table, const league::SumRows& built, bool withTotal)
+{
+    table.exec("DELETE FROM data");
+    std::vector<const league::SumRow*> rows;
+    for (const auto& row : built.rows())
+        rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->ring < b->ring; });
+    Statement& insert = table.prepare(withTotal
+                                          ? "INSERT INTO data(\"Letters\", \"Year\", \"RingNo\", \"MemberName\", "
+                                            "\"BirdSex\", \"ClubEfficient\", \"Score\", \"ScoreP\", \"Pos\", "
+                                            "\"ScoreTot\") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                          : "INSERT INTO data(\"Letters\", \"Year\", \"RingNo\", \"MemberName\", "
+                                            "\"BirdSex\", \"ClubEfficient\", \"Score\", \"ScoreP\", \"Pos\") "
+                                            "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    long long pos = 0;
+    for (const auto* row : rows) {
+        insert.bind(1, row->ring.letters)
+            .bind(2, row->ring.year)
+            .bind(3, row->ring.ringNo)
+            .bind(4, row->memberName)
+            .bind(5, row->birdSex)
+            .bind(6, league::roundToCents(row->total))
+            .bind(7, static_cast<long long>(row->score))
+            .bind(8, static_cast<long long>(row->scoreP))
+            .bind(9, ++pos);
+        if (withTotal)
+            insert.bind(10, static_cast<long long>(row->scoreTot.value_or(0)));
+        insert.run();
+    }
+}
+
+}
+
+void RawLeague::rebuildSums()
+{
+    for (auto& db : m_performances)
+        db->exec("BEGIN IMMEDIATE");
+    for (auto& db : m_sums)
+        db->exec("BEGIN IMMEDIATE");
+    // The same work in memory as the league's: only the reads and writes are raw.
+    league::CategoryPerformances rows{readPerformances(*m_performances[0]), readPerformances(*m_performances[1]),
+                                      readPerformances(*m_performances[2])};
+    const league::SumRows categories[] = {league::categorySums(rows.shortRows, counted[0]),
+                                          league::categorySums(rows.middleRows, counted[1]),
+                                          league::categorySums(rows.longRows, counted[2])};
+    const league::SumRows all = league::allDistances(rows, categories[1], categories[2]);
+    writeFlags(*m_performances[1], rows.middleRows);
+    writeFlags(*m_performances[2], rows.longRows);
+    for (int i = 0; i < 3; ++i)
+        writeSums(*m_sums[i], categories[i], true);
+    writeSums(*m_sums[3], all, false);
+    for (auto& db : m_performances)
+        db->exec("COMMIT");
+    for (auto& db : m_sums)
+        db->exec("COMMIT");
+}
+
+}

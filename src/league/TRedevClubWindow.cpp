@@ -1,0 +1,412 @@
+#include "TRedevClubWindow.h"
+
+#include "TPrintRedevNom.h"
+#include "TPrintRedevSum.h"
+#include "league/bird_detail.h"
+#include "league/bound_table.h"
+#include "league/league_prints.h"
+#include "league/league_rules.h"
+#include "store/text_format.h"
+#include "ui/aqua_focus.h"
+#include "ui/data_grid.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/panel_stack.h"
+#include "ui/saved_cursor.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* namedLabel(const char* name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QLineEdit* namedEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QWidget* namedPanel(const char* name)
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QLatin1String(name));
+    return panel;
+}
+
+// A button whose click runs the window's handler, guarded.
+template <class Handler>
+QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent, TRedevClubWindow* window,
+                         Handler handler)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, window, ui::guard([window, handler] { (window->*handler)(); }));
+    return button;
+}
+
+ui::DataGrid* namedGrid(const char* name, QWidget* parent)
+{
+    auto* grid = new ui::DataGrid(parent);
+    grid->setObjectName(QLatin1String(name));
+    return grid;
+}
+
+std::vector<ui::GridColumn> leagueColumns()
+{
+    return {{"MemberName", {}},
+            {"Year", {}},
+            {"Letters", {}},
+            {"RingNo", {}},
+            {"BirdSex", QStringLiteral("Sex")},
+            {"Score", QStringLiteral("Times"), Qt::AlignCenter},
+            {"ClubEfficient", QStringLiteral("Co-Eff")}};
+}
+
+std::vector<ui::GridColumn> detailColumns()
+{
+    return {{"MemberName", {}},
+            {"Year", {}},
+            {"Letters", {}},
+            {"RingNo", {}},
+            {"BirdSex", QStringLiteral("Sex")},
+            {"ClubEfficient", QStringLiteral("Co-Eff")},
+            {"ClubPosition", QStringLiteral("Pos")},
+            {"RaceName", {}},
+            {"Distance", {}},
+            {"ClubMembers", QStringLiteral("Mem")},
+            {"ClubPigeons", QStringLiteral("Birds")}};
+}
+
+// The platform's own words for a count that is not a whole number.
+QString notAWholeNumber(const QString& text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }
+
+}
+
+TRedevClubWindow::TRedevClubWindow(std::string database, QWidget* parent)
+    : ui::FormDialog(parent), m_database(std::move(database))
+{
+    setObjectName(QStringLiteral("RedevClubWindow"));
+    setWindowTitle(QStringLiteral("RedevClubWindow"));
+    buildControls();
+}
+
+TRedevClubWindow::~TRedevClubWindow() = default;
+
+void TRedevClubWindow::buildControls()
+{
+    Label1 = namedLabel("Label1", QStringLiteral("REDEV Inter Club League"), this);
+    QFont big = Label1->font();
+    big.setPointSize(big.pointSize() * 3 / 2);
+    big.setBold(true);
+    Label1->setFont(big);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label5 = new ui::FlagLabel(QStringLiteral("Label5"), this);
+    Label14 = new ui::FlagLabel(QStringLiteral("Label14"), this);
+
+    PanelPlace = new ui::PanelStack(this);
+    PanelPlace->setObjectName(QStringLiteral("PanelPlace"));
+    Panel1 = buildLeaguePanel();
+    Panel2 = buildDetailPanel();
+    Panel3 = buildPositionsPanel();
+    Panel4 = buildNominationPanel();
+    Panel5 = buildRulesPanel();
+    for (QWidget* panel : {Panel5, Panel4, Panel3, Panel2, Panel1})
+        PanelPlace->addPanel(panel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(PanelPlace, 1);
+
+    // Edit4 keeps its colour: it is filled in for the user, not typed.
+    ui::installAquaFocus({Edit1, Edit2, Edit5, Edit6});
+    resize(760, 520);
+
+    PrintRedevSum = new TPrintRedevSum(m_database, this);
+    PrintRedevNom = new TPrintRedevNom(m_database, this);
+}
+
+QWidget* TRedevClubWindow::buildLeaguePanel()
+{
+    QWidget* panel = namedPanel("Panel1");
+    Label2 = namedLabel("Label2", QStringLiteral("Bird Summary Result - Click on Bird to see Detail"), panel);
+    Label4 = namedLabel("Label4", QString(), panel);
+
+    GridPlace = new ui::PanelStack(panel);
+    GridPlace->setObjectName(QStringLiteral("GridPlace"));
+    DBGrid1 = namedGrid("DBGrid1", panel);
+    DBGrid3 = namedGrid("DBGrid3", panel);
+    DBGrid4 = namedGrid("DBGrid4", panel);
+    DBGrid5 = namedGrid("DBGrid5", panel);
+    const std::pair<ui::DataGrid*, ui::DataSource*> grids[] = {
+        {DBGrid5, &m_aSource}, {DBGrid4, &m_lSource}, {DBGrid3, &m_mSource}, {DBGrid1, &m_sSource}};
+    for (auto [grid, source] : grids) {
+        grid->bind(source, leagueColumns());
+        GridPlace->addPanel(grid);
+    }
+    connect(DBGrid1, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid1CellClick(); }));
+    connect(DBGrid3, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid3CellClick(); }));
+    connect(DBGrid4, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid4CellClick(); }));
+    connect(DBGrid5, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid5CellClick(); }));
+
+    using W = TRedevClubWindow;
+    BitBtn1 = namedButton("BitBtn1", QStringLiteral("Short Distance"), panel, this, &W::BitBtn1Click);
+    BitBtn2 = namedButton("BitBtn2", QStringLiteral("Middle Distance"), panel, this, &W::BitBtn2Click);
+    BitBtn3 = namedButton("BitBtn3", QStringLiteral("Long Distance"), panel, this, &W::BitBtn3Click);
+    BitBtn4 = namedButton("BitBtn4", QStringLiteral("All Distances"), panel, this, &W::BitBtn4Click);
+    BitBtn6 = namedButton("BitBtn6", QStringLiteral("Print Bird Summary"), panel, this, &W::BitBtn6Click);
+    BitBtn10 = namedButton("BitBtn10", QStringLiteral("REDEV Inter Club Rules"), panel, this, &W::BitBtn10Click);
+    BitBtn8 = namedButton("BitBtn8", QStringLiteral("Close"), panel, this, &W::BitBtn8Click);
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(BitBtn1, 0, 0);
+    buttons->addWidget(BitBtn2, 0, 1);
+    buttons->addWidget(BitBtn3, 0, 2);
+    buttons->addWidget(BitBtn4, 0, 3);
+    buttons->addWidget(BitBtn6, 1, 0);
+    buttons->addWidget(BitBtn10, 1, 1);
+    buttons->addWidget(BitBtn8, 1, 3);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(Label2);
+    layout->addWidget(Label4);
+    layout->addWidget(GridPlace, 1);
+    layout->addLayout(buttons);
+    return panel;
+}
+
+QWidget* TRedevClubWindow::buildDetailPanel()
+{
+    QWidget* panel = namedPanel("Panel2");
+    Label3 = namedLabel("Label3", QStringLiteral("Detail of Selected Bird"), panel);
+    DBGrid2 = namedGrid("DBGrid2", panel);
+    DBGrid2->bind(&m_tempSource, detailColumns());
+    DBGrid2->setEditable(true);
+    using W = TRedevClubWindow;
+    BitBtn5 = namedButton("BitBtn5", QStringLiteral("Print REDEV Nomination Form"), panel, this, &W::BitBtn5Click);
+    BitBtn7 = namedButton("BitBtn7", QStringLiteral("Close"), panel, this, &W::BitBtn7Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn5);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn7);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(Label3);
+    layout->addWidget(DBGrid2, 1);
+    layout->addLayout(buttons);
+    return panel;
+}
+
+QWidget* TRedevClubWindow::buildPositionsPanel()
+{
+    QWidget* panel = namedPanel("Panel3");
+    Label7 = namedLabel("Label7", QStringLiteral("Number of Positions to print"), panel);
+    Edit1 = namedEdit("Edit1", panel);
+    BitBtn9 = namedButton("BitBtn9", QStringLiteral("O K"), panel, this, &TRedevClubWindow::BitBtn9Click);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addStretch();
+    layout->addWidget(Label7);
+    layout->addWidget(Edit1);
+    layout->addWidget(BitBtn9);
+    layout->addStretch();
+    return panel;
+}
+
+QWidget* TRedevClubWindow::buildNominationPanel()
+{
+    QWidget* panel = namedPanel("Panel4");
+    Label6 = namedLabel("Label6", QStringLiteral("Additional Information Required"), panel);
+    Label9 = namedLabel("Label9", QStringLiteral("Club Name"), panel);
+    Edit2 = namedEdit("Edit2", panel);
+    Label10 = namedLabel("Label10", QStringLiteral("Contact Person"), panel);
+    Edit4 = namedEdit("Edit4", panel);
+    Label11 = namedLabel("Label11", QStringLiteral("Chairman Full Names and Surname"), panel);
+    Edit5 = namedEdit("Edit5", panel);
+    Label12 = namedLabel("Label12", QStringLiteral("Race Recretary Full Name and Surname"), panel);
+    Edit6 = namedEdit("Edit6", panel);
+    BitBtn11 = namedButton("BitBtn11", QStringLiteral("O K"), panel, this, &TRedevClubWindow::BitBtn11Click);
+    auto* fields = new QGridLayout;
+    int row = 0;
+    for (auto [caption, edit] : {std::pair{Label9, Edit2}, {Label10, Edit4}, {Label11, Edit5}, {Label12, Edit6}}) {
+        fields->addWidget(caption, row, 0);
+        fields->addWidget(edit, row++, 1);
+    }
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(Label6);
+    layout->addLayout(fields);
+    layout->addWidget(BitBtn11);
+    layout->addStretch();
+    return panel;
+}
+
+QWidget* TRedevClubWindow::buildRulesPanel()
+{
+    QWidget* panel = namedPanel("Panel5");
+    Label8 = namedLabel("Label8", QStringLiteral("Rules for REDEV Inter Club League"), panel);
+    Memo1 = new QPlainTextEdit(fromStd(league::leagueRulesText()), panel);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    QPalette aqua = Memo1->palette();
+    aqua.setColor(QPalette::Base, ui::aqua());
+    Memo1->setPalette(aqua);
+    BitBtn12 = namedButton("BitBtn12", QStringLiteral("Close"), panel, this, &TRedevClubWindow::BitBtn12Click);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(Label8);
+    layout->addWidget(Memo1, 1);
+    layout->addWidget(BitBtn12);
+    return panel;
+}
+
+void TRedevClubWindow::FormShow()
+{
+    if (const QScreen* shownOn = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shownOn->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    {
+        ui::SavedCursor hourglass;
+        const std::pair<store::Table*, league::LeagueView> leagues[] = {{&STable, league::LeagueView::Short},
+                                                                        {&MTable, league::LeagueView::Middle},
+                                                                        {&LTable, league::LeagueView::Long},
+                                                                        {&ATable, league::LeagueView::All}};
+        for (auto [table, view] : leagues)
+            league::openBound(*table, m_database, league::viewInfo(view).sumTable, league::viewInfo(view).sumIndex);
+        league::openBound(TempTable, m_database, league::tempTable);
+    }
+    readTablesAgain();
+    m_tempSource.refresh();
+    for (QWidget* panel : {Panel2, Panel3, Panel4, Panel5})
+        PanelPlace->sendToBack(panel);
+    showView(league::LeagueView::Short);
+}
+
+void TRedevClubWindow::FormClose()
+{
+    for (store::Table* table : {&STable, &MTable, &LTable, &ATable, &TempTable})
+        league::closeAndUnbind(*table);
+    readTablesAgain();
+    m_tempSource.refresh();
+}
+
+bool TRedevClubWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        ui::runGuarded([this] { readTablesAgain(); });
+    return ui::FormDialog::event(event);
+}
+
+// The league tables only: the step rebuilds those, while a detail row may be
+// being edited in RedevTemp.
+void TRedevClubWindow::readTablesAgain()
+{
+    for (ui::DataSource* source : {&m_sSource, &m_mSource, &m_lSource, &m_aSource})
+        source->refresh();
+}
+
+void TRedevClubWindow::showView(league::LeagueView view)
+{
+    ui::DataGrid* const grids[] = {DBGrid1, DBGrid3, DBGrid4, DBGrid5};
+    GridPlace->bringToFront(grids[static_cast<std::size_t>(view)]);
+    Label4->setText(QString::fromUtf8(league::viewInfo(view).title));
+    Label5->setValue(QString::fromUtf8(league::viewInfo(view).code));
+}
+
+const league::LeagueViewInfo* TRedevClubWindow::shownView() const
+{
+    return league::findView(Label5->value().toStdString());
+}
+
+void TRedevClubWindow::BitBtn1Click() { showView(league::LeagueView::Short); }
+void TRedevClubWindow::BitBtn2Click() { showView(league::LeagueView::Middle); }
+void TRedevClubWindow::BitBtn3Click() { showView(league::LeagueView::Long); }
+void TRedevClubWindow::BitBtn4Click() { showView(league::LeagueView::All); }
+
+void TRedevClubWindow::showDetail(store::Table& leagueTable, const league::LeagueViewInfo& view)
+{
+    if (!leagueTable.isOpen() || !leagueTable.hasRow())
+        return;
+    const league::Ring bird = league::ringOf(leagueTable);
+    if (view.category)
+        league::fillCategoryDetail(m_database, *view.category, bird);
+    else
+        league::fillAllDistancesDetail(m_database, bird);
+    PanelPlace->bringToFront(Panel2);
+    m_tempSource.refresh();
+}
+
+void TRedevClubWindow::DBGrid1CellClick() { showDetail(STable, league::viewInfo(league::LeagueView::Short)); }
+void TRedevClubWindow::DBGrid3CellClick() { showDetail(MTable, league::viewInfo(league::LeagueView::Middle)); }
+void TRedevClubWindow::DBGrid4CellClick() { showDetail(LTable, league::viewInfo(league::LeagueView::Long)); }
+void TRedevClubWindow::DBGrid5CellClick() { showDetail(ATable, league::viewInfo(league::LeagueView::All)); }
+
+void TRedevClubWindow::BitBtn7Click() { PanelPlace->sendToBack(Panel2); }
+
+void TRedevClubWindow::BitBtn6Click()
+{
+    PanelPlace->bringToFront(Panel3);
+    Edit1->setFocus();
+}
+
+void TRedevClubWindow::BitBtn9Click()
+{
+    const league::LeagueViewInfo* view = shownView();
+    if (!view)
+        return;
+    // Checked before anything is emptied: a wrong count loses nothing.
+    const auto positions = store::parseInteger(Edit1->text().toStdString());
+    if (!positions) {
+        ui::messages().info(notAWholeNumber(Edit1->text()));
+        Edit1->setFocus();
+        return;
+    }
+    league::fillBirdSummary(m_database, *view, *positions);
+    PanelPlace->sendToBack(Panel3);
+    m_tempSource.refresh();
+    PrintRedevSum->FormShow(*view);
+}
+
+void TRedevClubWindow::BitBtn5Click()
+{
+    PanelPlace->bringToFront(Panel4);
+    const league::NominationContact contact = league::nominationContact(m_database);
+    Edit2->setText(fromStd(contact.club));
+    Edit6->setText(fromStd(contact.secretary));
+    Edit4->setText(fromStd(contact.contact));
+    Edit5->setFocus();
+}
+
+void TRedevClubWindow::BitBtn11Click()
+{
+    PanelPlace->sendToBack(Panel4);
+    const league::LeagueViewInfo* view = shownView();
+    if (!view)
+        return;
+    Label14->setValue(fromStd(league::averageText(league::keepNominated(m_database, *view))));
+    m_tempSource.refresh();
+    PrintRedevNom->FormShow({*view, Label14->value(), Edit2->text(), Edit4->text(), Edit5->text(), Edit6->text()});
+}
+
+void TRedevClubWindow::BitBtn10Click() { PanelPlace->bringToFront(Panel5); }
+void TRedevClubWindow::BitBtn12Click() { PanelPlace->sendToBack(Panel5); }
+void TRedevClubWindow::BitBtn8Click() { close(); }
+
+void showRedevClubWindow(TRedevClubWindow& viewer)
+{
+    viewer.show();
+    viewer.raise();
+    viewer.activateWindow();
+}
