@@ -7,6 +7,7 @@
 #include "TKlubLysWindow.h"
 #include "TMainHelp.h"
 #include "TVasteOpsitWindow.h"
+#include "catalogue/organisation_alias.h"
 #include "league/TRedevCalcWindow.h"
 #include "option_window_guards.h"
 #include "option_window_labels.h"
@@ -153,7 +154,7 @@ void THoofOpsie::buildControls()
 void THoofOpsie::FormShow()
 {
     const auto& shared = ui::shared();
-    const std::string database = app::organisationAlias;
+    const std::string database = catalogue::organisationAlias;
     colourLabels();
     Label4->setText(fromStd(app::folderCaption(shared.organisationFolder)));
     // A step that fails on the way must not leave the last organisation's name
@@ -201,7 +202,7 @@ void THoofOpsie::FormClose()
 
 bool THoofOpsie::mayOpen(app::OptionNeeds needs)
 {
-    if (const auto refusal = app::optionRefusal(needs, app::organisationAlias)) {
+    if (const auto refusal = app::optionRefusal(needs, catalogue::organisationAlias)) {
         ui::messages().info(fromStd(*refusal));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
+#include "catalogue/organisation_alias.h"
 #include "league/TRedevCalcWindow.h"
 #include "league/TRedevClubWindow.h"
 #include "organisation_opening.h"
@@ -78,8 +79,8 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TSRegisterWindow", {}},
         {"TDisUpdateWindow", {}},
         {"TCertPrintBWindow", {}},
-        {"TRedevCalcWindow", [] { return new TRedevCalcWindow(organisationAlias); }},
-        {"TRedevClubWindow", [] { return new TRedevClubWindow(organisationAlias); }},
+        {"TRedevCalcWindow", [] { return new TRedevCalcWindow(catalogue::organisationAlias); }},
+        {"TRedevClubWindow", [] { return new TRedevClubWindow(catalogue::organisationAlias); }},
         // The viewer makes its two prints, being their one caller.
         {"TPrintRedevSum", {}},
         {"TPrintRedevNom", {}},
