@@ -6,8 +6,14 @@
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
+#include "registers/TDeleteDisPointWindow.h"
+#include "registers/TDisChangeWindow.h"
+#include "registers/TDisUpdateWindow.h"
+#include "registers/TDistanceCalcWindow.h"
 #include "registers/TMemberListWindow.h"
 #include "registers/TMemberWindow.h"
+#include "registers/TNewRacePointWindow.h"
+#include "registers/TRaceAddWindow.h"
 
 namespace app {
 
@@ -33,15 +39,15 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TPCTransferWindow", {}},
         {"TTipesTLoadWindow", {}},
         {"TElectronChooseWindow", {}},
-        {"TDistanceCalcWindow", {}},
-        {"TRaceAddWindow", {}},
+        {"TDistanceCalcWindow", maker<TDistanceCalcWindow>()},
+        {"TRaceAddWindow", maker<TRaceAddWindow>()},
         {"TRaceResultWindow", {}},
         {"TResultWindow", {}},
         {"TSchemeMenuWindow", {}},
         {"TMemberWindow", maker<TMemberWindow>()},
         {"TSchemeCreateWindow", {}},
         {"TBirdRegisterWindow", {}},
-        {"TNewRacePointWindow", {}},
+        {"TNewRacePointWindow", maker<TNewRacePointWindow>()},
         {"TPlaceNumberWindow", {}},
         {"TBasketReport", {}},
         {"TResultTransferWindow", {}},
@@ -72,14 +78,14 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TClubNameWindow", {}},
         {"TClubSWindow", {}},
         {"TSRegisterWindow", {}},
-        {"TDisUpdateWindow", {}},
+        {"TDisUpdateWindow", maker<TDisUpdateWindow>()},
         {"TCertPrintBWindow", {}},
         {"TRedevCalcWindow", {}},
         {"TRedevClubWindow", {}},
         {"TPrintRedevSum", {}},
         {"TPrintRedevNom", {}},
-        {"TDisChangeWindow", {}},
-        {"TDeleteDisPointWindow", {}},
+        {"TDisChangeWindow", maker<TDisChangeWindow>()},
+        {"TDeleteDisPointWindow", maker<TDeleteDisPointWindow>()},
         {"TTextWindow", {}},
         {"TCorruptWindow", maker<TCorruptWindow>()},
         {"TFilesRegister", maker<TFilesRegister>()},

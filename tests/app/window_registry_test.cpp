@@ -40,10 +40,12 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "MemberWindow", "ClearDataWindow",
-                                     "VasteOpsitWindow", "HoofOpsie", "CorruptWindow", "FilesRegister"}));
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "DistanceCalcWindow", "RaceAddWindow",
+                                     "MemberWindow", "NewRacePointWindow", "ClearDataWindow", "VasteOpsitWindow",
+                                     "HoofOpsie", "DisUpdateWindow", "DisChangeWindow", "DeleteDisPointWindow",
+                                     "CorruptWindow", "FilesRegister"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
-        EXPECT_EQ(registry.find("DistanceCalcWindow"), nullptr);
+        EXPECT_EQ(registry.find("BirdRegisterWindow"), nullptr);
     }
     EXPECT_TRUE(messages.none());
 }
