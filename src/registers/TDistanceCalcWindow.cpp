@@ -67,8 +67,10 @@ void TDistanceCalcWindow::FormShow()
 void TDistanceCalcWindow::BitBtn6Click()
 {
     TChooseFormulaWindow::choose(this);
-    const ui::SavedCursor hourglass;
-    const auto outcome = registers::coordinateRun(database, {ui::shared().distanceFormula, m_measure});
+    const auto outcome = [this] {
+        const ui::SavedCursor hourglass;
+        return registers::coordinateRun(database, {ui::shared().distanceFormula, m_measure});
+    }();
     if (const auto message = registers::unsettledMessage(outcome))
         ui::messages().info(registers::qs(*message));
 }
@@ -76,8 +78,10 @@ void TDistanceCalcWindow::BitBtn6Click()
 void TDistanceCalcWindow::BitBtn7Click()
 {
     TChooseFormulaWindow::choose(this);
-    const ui::SavedCursor hourglass;
-    const auto outcome = registers::breakPointRun(database, {ui::shared().distanceFormula, m_measure});
+    const auto outcome = [this] {
+        const ui::SavedCursor hourglass;
+        return registers::breakPointRun(database, {ui::shared().distanceFormula, m_measure});
+    }();
     if (const auto message = registers::unsettledMessage(outcome))
         ui::messages().info(registers::qs(*message));
 }

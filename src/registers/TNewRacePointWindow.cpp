@@ -89,9 +89,11 @@ void TNewRacePointWindow::FormShow()
 
 void TNewRacePointWindow::BitBtn1Click()
 {
-    const ui::SavedCursor hourglass;
-    const auto verdict =
-        registers::addStation(database, registers::str(NameEdit->text()), registers::coordinateTexts(CoordinateEdits));
+    const auto verdict = [this] {
+        const ui::SavedCursor hourglass;
+        return registers::addStation(database, registers::str(NameEdit->text()),
+                                     registers::coordinateTexts(CoordinateEdits));
+    }();
     if (!verdict.ok()) {
         ui::messages().info(registers::qs(verdict.message));
         if (verdict.fault == registers::StationFault::Coordinate)
