@@ -15,4 +15,5 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 "$build/bench/registers/registers_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
 
-awk -F, -v bounds="complete_all 3 complete_station 3 purge 3 cascade 3" -f "$root/bench/ratios.awk" "$results"
+awk -F, -v bounds="complete_all 3 complete_station 3 purge 3 cascade 3 coordinate_run 3 break_point_run 3" \
+    -f "$root/bench/ratios.awk" "$results"

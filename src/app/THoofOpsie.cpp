@@ -37,15 +37,6 @@ const QColor maroon(128, 0, 0);
 // A label whose window is not built yet.
 const QColor greyed(Qt::gray);
 
-void bringForward(QWidget* window)
-{
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
 // The program has the label's window (and the one shown after it): a maker for each.
@@ -222,9 +213,9 @@ void THoofOpsie::openFor(const char* labelName)
     if (entry.how == app::Opening::Modal && dialog)
         ui::showModal(*dialog);
     else
-        bringForward(window);
+        ui::bringForward(window);
     if (entry.thenShows)
-        bringForward(registry.byClass(entry.thenShows));
+        ui::bringForward(registry.byClass(entry.thenShows));
 }
 
 void THoofOpsie::MemberButtonMouseDown() { openFor("MemberButton"); }
@@ -260,7 +251,7 @@ void THoofOpsie::Label6Click()
                                        "option first"));
     if (!ui::messages().confirm(QStringLiteral("Did you open the program anew without operating any options?")))
         return;
-    bringForward(ui::persistent<TCorruptWindow>());
+    ui::bringForward(ui::persistent<TCorruptWindow>());
 }
 
 void THoofOpsie::BitBtn1Click()
@@ -272,7 +263,7 @@ void THoofOpsie::BitBtn1Click()
 void THoofOpsie::OpsieExitButtonMouseDown()
 {
     close();
-    bringForward(ui::persistent<THoofWindow>());
+    ui::bringForward(ui::persistent<THoofWindow>());
 }
 
 void THoofOpsie::showEvent(QShowEvent* event)

@@ -11,8 +11,14 @@
 #include "league/TRedevClubWindow.h"
 #include "organisation_opening.h"
 #include "racecalc/TTipesTLoadWindow.h"
+#include "registers/TDeleteDisPointWindow.h"
+#include "registers/TDisChangeWindow.h"
+#include "registers/TDisUpdateWindow.h"
+#include "registers/TDistanceCalcWindow.h"
 #include "registers/TMemberListWindow.h"
 #include "registers/TMemberWindow.h"
+#include "registers/TNewRacePointWindow.h"
+#include "registers/TRaceAddWindow.h"
 
 namespace app {
 
@@ -38,15 +44,15 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TPCTransferWindow", {}},
         {"TTipesTLoadWindow", maker<TTipesTLoadWindow>()},
         {"TElectronChooseWindow", {}},
-        {"TDistanceCalcWindow", {}},
-        {"TRaceAddWindow", {}},
+        {"TDistanceCalcWindow", maker<TDistanceCalcWindow>()},
+        {"TRaceAddWindow", maker<TRaceAddWindow>()},
         {"TRaceResultWindow", {}},
         {"TResultWindow", {}},
         {"TSchemeMenuWindow", {}},
         {"TMemberWindow", maker<TMemberWindow>()},
         {"TSchemeCreateWindow", {}},
         {"TBirdRegisterWindow", {}},
-        {"TNewRacePointWindow", {}},
+        {"TNewRacePointWindow", maker<TNewRacePointWindow>()},
         {"TPlaceNumberWindow", {}},
         {"TBasketReport", {}},
         {"TResultTransferWindow", {}},
@@ -77,15 +83,15 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TClubNameWindow", {}},
         {"TClubSWindow", {}},
         {"TSRegisterWindow", {}},
-        {"TDisUpdateWindow", {}},
+        {"TDisUpdateWindow", maker<TDisUpdateWindow>()},
         {"TCertPrintBWindow", {}},
         {"TRedevCalcWindow", [] { return new TRedevCalcWindow(catalogue::organisationAlias); }},
         {"TRedevClubWindow", [] { return new TRedevClubWindow(catalogue::organisationAlias); }},
         // The viewer makes its two prints, being their one caller.
         {"TPrintRedevSum", {}},
         {"TPrintRedevNom", {}},
-        {"TDisChangeWindow", {}},
-        {"TDeleteDisPointWindow", {}},
+        {"TDisChangeWindow", maker<TDisChangeWindow>()},
+        {"TDeleteDisPointWindow", maker<TDeleteDisPointWindow>()},
         {"TTextWindow", {}},
         {"TCorruptWindow", maker<TCorruptWindow>()},
         {"TFilesRegister", maker<TFilesRegister>()},
