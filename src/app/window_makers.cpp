@@ -6,6 +6,7 @@
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
+#include "registers/TBirdRegisterWindow.h"
 #include "registers/TMemberListWindow.h"
 #include "registers/TMemberWindow.h"
 
@@ -40,7 +41,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TSchemeMenuWindow", {}},
         {"TMemberWindow", maker<TMemberWindow>()},
         {"TSchemeCreateWindow", {}},
-        {"TBirdRegisterWindow", {}},
+        {"TBirdRegisterWindow", maker<TBirdRegisterWindow>()},
         {"TNewRacePointWindow", {}},
         {"TPlaceNumberWindow", {}},
         {"TBasketReport", {}},

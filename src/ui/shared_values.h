@@ -33,6 +33,9 @@ public:
     // `SelectedClubName`: the club last picked in the club picker; empty when its
     // last showing was closed without a pick.
     std::string selectedClubName;
+    // `BirdCheckCaller`: the tag of the last caller of the bird-not-registered
+    // warning ("rc", "tc", "pr"), set by the caller just before it shows it.
+    std::string birdCheckCaller;
 
     // `OrganisationName`: "YY" while no name is chosen.
     std::string organisationName() const;

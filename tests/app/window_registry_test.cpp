@@ -40,8 +40,9 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "MemberWindow", "ClearDataWindow",
-                                     "VasteOpsitWindow", "HoofOpsie", "CorruptWindow", "FilesRegister"}));
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "MemberWindow", "BirdRegisterWindow",
+                                     "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "CorruptWindow",
+                                     "FilesRegister"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("DistanceCalcWindow"), nullptr);
     }
