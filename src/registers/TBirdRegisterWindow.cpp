@@ -337,8 +337,8 @@ void TBirdRegisterWindow::MemNoEditChange() { RingEdit->clear(); }
 
 void TBirdRegisterWindow::MemNoEditExit()
 {
-    // Only after a key was pressed in the field since it got the focus.
-    if (!MemNoEdit->isModified())
+    // Only after a key was pressed in the field since it got the focus, and not as the window goes.
+    if (!MemNoEdit->isModified() || !m_birds.isOpen())
         return;
     MemNoEdit->setModified(false);
     registers::BirdRegister birds(m_birds, m_members);
@@ -363,7 +363,7 @@ void TBirdRegisterWindow::MemberDBLookupComboBoxClick(const QString& memNo)
 
 void TBirdRegisterWindow::SexEditExit()
 {
-    if (registers::sexAllowed(str(SexEdit)))
+    if (registers::sexAllowed(str(SexEdit)) || !m_birds.isOpen())
         return;
     ui::messages().info(QLatin1String(registers::badSexText));
     SexEdit->setFocus();
@@ -371,18 +371,19 @@ void TBirdRegisterWindow::SexEditExit()
 
 void TBirdRegisterWindow::AddBitBtnClick()
 {
+    using registers::BirdFault;
     registers::BirdRegister birds(m_birds, m_members);
     const registers::BirdDetail bird = birdOnScreen();
     const registers::BirdVerdict verdict = birds.add(bird, nullptr);
-    if (verdict.ok())
+    if (verdict.ok()) {
         RingEdit->setText(qs(registers::nextRingNumber(bird.ringNo)));
-    else if (verdict.fault != registers::BirdFault::RegisteredForMember
-             && verdict.fault != registers::BirdFault::RegisteredByOther
-             && verdict.fault != registers::BirdFault::Incomplete) {
-        refuse(verdict);
-        return;
     } else {
-        ui::messages().info(qs(verdict.message));
+        refuse(verdict);
+        // A bird on file or an incomplete entry still shows where the typed ring would stand.
+        const bool showsNearest = verdict.fault == BirdFault::RegisteredForMember
+            || verdict.fault == BirdFault::RegisteredByOther || verdict.fault == BirdFault::Incomplete;
+        if (!showsNearest)
+            return;
     }
     birds.goNearest(str(MemNoEdit), str(RingEdit), str(LetEdit));
     showOrder(registers::BirdOrder::Member);

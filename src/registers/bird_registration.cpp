@@ -61,4 +61,9 @@ bool isRegistered(store::Table& birdRegister, const BirdKey& bird)
     return birdRegister.findKey({bird.memNo, bird.ringNo, bird.letters, bird.year});
 }
 
+bool mayFly(const std::string& regOption, store::Table& birdRegister, const BirdKey& bird)
+{
+    return !registrationRequired(regOption) || isRegistered(birdRegister, bird);
+}
+
 }

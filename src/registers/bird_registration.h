@@ -48,4 +48,10 @@ struct BirdKey {
 // does not count. Leaves the register in primary order.
 bool isRegistered(store::Table& birdRegister, const BirdKey& bird);
 
+// The check of the race entry, the pre-race capture and the import: false only
+// when `regOption` is "Only" and the member has not registered the bird. Each
+// caller reads `regOption` when it must (the race entry as its window opens, the
+// import at each check) and, on false, shows the warning and leaves the bird out.
+bool mayFly(const std::string& regOption, store::Table& birdRegister, const BirdKey& bird);
+
 }

@@ -170,6 +170,13 @@ TEST_F(BirdRegisterWindowTest, EnterStepsThroughTheFieldsAndAddsARunOfRings)
     EXPECT_EQ(text("RingEdit"), "0101");
     EXPECT_EQ(currentRing(), "0100");   // nothing at or after 0101: the last row
 
+    // A ring on file: the message, and the grid on it with the focus back on the member.
+    edit("RingEdit")->setText("0099");
+    click(w(), "AddBitBtn");
+    EXPECT_EQ(messages.texts(), Rows{"Bird already registered for Member/Flyer"});
+    EXPECT_EQ(currentRing(), "0099");
+    EXPECT_EQ(focused(), edit("MemNoEdit"));
+
     // A changed member number empties the ring.
     edit("MemNoEdit")->setText("21");
     EXPECT_EQ(text("RingEdit"), "");
@@ -309,4 +316,14 @@ TEST_F(BirdRegisterWindowTest, TheTransferPanelPassesTheSelectedMembersBirds)
     EXPECT_EQ(messages.texts(), Rows{"1 Birds passed to PideXX"});
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(testsupport::column(pide, "Pigeons", "FancierNumber"), Rows{"77"});
+}
+
+TEST_F(BirdRegisterWindowTest, ClosingWithAFieldBeingTypedSaysNothing)
+{
+    showWindow();
+    edit("MemNoEdit")->setFocus();
+    keys("99");
+    click(w(), "CompleteBitBtn");
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(messages.none());
 }

@@ -47,11 +47,25 @@ TEST_F(BirdsTest, ARuleIsStoredInTheFixedInformationRowAndReadBack)
     EXPECT_EQ(registers::storedRegOption(folder()), "");
 }
 
-TEST_F(BirdsTest, ABirdIsRegisteredOnlyUnderItsOwnMember)
+TEST_F(BirdsTest, ABirdMayFlyUnregisteredOnlyWhileRegistrationIsNotRequired)
 {
     addBird("12", "ZA", "2026", "100");
     book();
-    EXPECT_TRUE(registers::isRegistered(m_birds, {"12", "ZA", "2026", "100"}));
-    EXPECT_FALSE(registers::isRegistered(m_birds, {"21", "ZA", "2026", "100"}));
-    EXPECT_FALSE(registers::isRegistered(m_birds, {"12", "ZA", "26", "100"}));
+    struct Case {
+        const char* what;
+        const char* regOption;
+        registers::BirdKey bird;
+        bool flies;
+    };
+    const Case cases[] = {
+        {"registered", "Only", {"12", "ZA", "2026", "100"}, true},
+        {"another member's ring", "Only", {"21", "ZA", "2026", "100"}, false},
+        {"another year", "Only", {"12", "ZA", "26", "100"}, false},
+        {"not required", "None", {"21", "ZA", "2026", "100"}, true},
+        {"nothing stored", "", {"21", "ZA", "2026", "100"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(registers::mayFly(c.regOption, m_birds, c.bird), c.flies);
+    }
 }
