@@ -341,24 +341,28 @@ void TBirdRegisterWindow::MemNoEditExit()
     if (!MemNoEdit->isModified() || !m_birds.isOpen())
         return;
     MemNoEdit->setModified(false);
-    registers::BirdRegister birds(m_birds, m_members);
-    if (!birds.memberName(str(MemNoEdit))) {
+    if (!showMember(str(MemNoEdit)))
         MemberDBLookupComboBox->setFocus();
-        return;
-    }
-    birds.goNearest(str(MemNoEdit));
-    showOrder(registers::BirdOrder::Member);
-    showMemberName();
 }
 
 void TBirdRegisterWindow::MemberDBLookupComboBoxClick(const QString& memNo)
 {
     MemNoEdit->setText(memNo);
-    registers::BirdRegister birds(m_birds, m_members);
-    birds.goNearest(memNo.toStdString());
-    showOrder(registers::BirdOrder::Member);
-    showMemberName();
+    showMember(memNo.toStdString());
     LetEdit->setFocus();
+}
+
+bool TBirdRegisterWindow::showMember(const std::string& memNo)
+{
+    registers::BirdRegister birds(m_birds, m_members);
+    const auto name = birds.memberName(memNo);
+    if (!name)
+        return false;
+    birds.goNearest(memNo);
+    showOrder(registers::BirdOrder::Member);
+    // A member without birds stands before the next member's first bird: its own name, not that one's.
+    Label12->setText(qs(birds.current().memNo == memNo ? birds.currentMemberName() : *name));
+    return true;
 }
 
 void TBirdRegisterWindow::SexEditExit()

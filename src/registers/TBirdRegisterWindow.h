@@ -9,6 +9,7 @@
 #include "ui/form_dialog.h"
 
 #include <optional>
+#include <string>
 
 class QFrame;
 class QLabel;
@@ -87,6 +88,8 @@ private:
     // The grid read again in the register's order, on its current row.
     void showOrder(registers::BirdOrder order);
     void showMemberName();
+    // The member's first bird in primary order and its name; false for a number the member register lacks.
+    bool showMember(const std::string& memNo);
 
     store::Table m_birds;
     store::Table m_members;

@@ -60,13 +60,13 @@ protected:
     // Keys typed into the field that has the focus, as a user types them.
     void keys(const QString& typed) { QTest::keyClicks(focused(), typed); }
     void enter() { QTest::keyClick(focused(), Qt::Key_Return); }
-    // Typed into the field and left by a click elsewhere.
+    // Typed into the field and left by a click in the find field.
     void typeAndLeave(const char* name, const QString& typed)
     {
         edit(name)->setFocus();
         edit(name)->clear();
         QTest::keyClicks(edit(name), typed);
-        control(w(), "DBGrid1")->setFocus();
+        edit("Edit1")->setFocus();
     }
     // A pick in the member list, as a user makes it.
     void pickMember(const QString& name)
@@ -186,6 +186,7 @@ TEST_F(BirdRegisterWindowTest, TheBirdGoesToTheMemberInTheFieldChosenByNumberOrF
 {
     addBird("12", "ZA", "2026", "1");
     addBird("21", "ZA", "2026", "5");
+    addMember("15", "Koos", "Kok");   // no birds yet
     showWindow();
 
     // From the list: the number, the member's first bird and on to the letters.
@@ -210,6 +211,10 @@ TEST_F(BirdRegisterWindowTest, TheBirdGoesToTheMemberInTheFieldChosenByNumberOrF
     typeAndLeave("MemNoEdit", "12");
     EXPECT_EQ(currentRing(), "1");
     EXPECT_EQ(control<QLabel>(w(), "Label12")->text(), "Jan Smit");
+    // A member without birds: the grid on the next bird, the name the member's own.
+    typeAndLeave("MemNoEdit", "15");
+    EXPECT_EQ(currentRing(), "5");
+    EXPECT_EQ(control<QLabel>(w(), "Label12")->text(), "Koos Kok");
 
     // A click on another member's bird shows that member: the next bird is filed under it.
     pickMember(QStringLiteral("Piet Botha"));
