@@ -11,6 +11,7 @@
 #include "league/TRedevClubWindow.h"
 #include "organisation_opening.h"
 #include "racecalc/TTipesTLoadWindow.h"
+#include "registers/TBirdRegisterWindow.h"
 #include "registers/TDeleteDisPointWindow.h"
 #include "registers/TDisChangeWindow.h"
 #include "registers/TDisUpdateWindow.h"
@@ -51,7 +52,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TSchemeMenuWindow", {}},
         {"TMemberWindow", maker<TMemberWindow>()},
         {"TSchemeCreateWindow", {}},
-        {"TBirdRegisterWindow", {}},
+        {"TBirdRegisterWindow", maker<TBirdRegisterWindow>()},
         {"TNewRacePointWindow", maker<TNewRacePointWindow>()},
         {"TPlaceNumberWindow", {}},
         {"TBasketReport", {}},

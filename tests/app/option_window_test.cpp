@@ -114,6 +114,9 @@ TEST_F(OptionWindowTest, LabelsRefuseUntilTheirTablesHaveRows)
                 continue;
             SCOPED_TRACE(label.name);
             messages.clear();
+            // The bird register asks for its registration criteria first, at every showing.
+            if (stage == 2 && name == "BirdRegButton")
+                modals.then([](QDialog& criteria) { EXPECT_EQ(criteria.objectName(), "NomSpecifyWindow"); });
             click(option(), label.name);
             const std::string want = refusal(label.name, stage);
             EXPECT_EQ(messages.texts(), want.empty() ? std::vector<std::string>{} : std::vector<std::string>{want});

@@ -41,12 +41,12 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
         EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "DistanceCalcWindow",
-                                     "RaceAddWindow", "MemberWindow", "NewRacePointWindow", "ClearDataWindow",
-                                     "VasteOpsitWindow", "HoofOpsie", "DisUpdateWindow", "RedevCalcWindow",
-                                     "RedevClubWindow", "DisChangeWindow", "DeleteDisPointWindow", "CorruptWindow",
-                                     "FilesRegister"}));
+                                     "RaceAddWindow", "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow",
+                                     "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "DisUpdateWindow",
+                                     "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow", "DeleteDisPointWindow",
+                                     "CorruptWindow", "FilesRegister"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
-        EXPECT_EQ(registry.find("BirdRegisterWindow"), nullptr);
+        EXPECT_EQ(registry.find("BBasketWindow"), nullptr);
     }
     EXPECT_TRUE(messages.none());
 }
