@@ -19,6 +19,7 @@
 #include "registers/TMemberListWindow.h"
 #include "registers/TMemberWindow.h"
 #include "registers/TNewRacePointWindow.h"
+#include "registers/TPreRace.h"
 #include "registers/TRaceAddWindow.h"
 
 namespace app {
@@ -101,7 +102,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TDarkWindow", {}},
         {"TFirstThreeWindow", {}},
         {"TFilterResult", {}},
-        {"TPreRace", {}},
+        {"TPreRace", maker<TPreRace>()},
     };
 }
 

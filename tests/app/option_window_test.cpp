@@ -270,6 +270,22 @@ TEST_F(OptionWindowTest, DistanceAndRaceProgramOpenTheirWindowsAndCloseWithTheOr
     EXPECT_TRUE(messages.none());
 }
 
+TEST_F(OptionWindowTest, ThePreRaceCaptureOpensFromItsLabelAndClosesWithTheOrganisation)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    EXPECT_EQ(captionColour(*control(option(), "Label10")), QColor(128, 0, 0));
+    addRow("RaceMap1", {{"RaceName", "Kimberley"}, {"RaceType", "Normal Program Races"}});
+    click(option(), "Label10");
+    QWidget* capture = ui::windows()->find("PreRace");
+    ASSERT_NE(capture, nullptr);
+    EXPECT_TRUE(capture->isVisible());
+    EXPECT_EQ(capture->windowTitle(), "PreRace");
+
+    exitOption();
+    EXPECT_FALSE(capture->isVisible());
+    EXPECT_TRUE(messages.none());
+}
+
 TEST_F(OptionWindowTest, OpeningAnotherOrganisationClosesTheWorkingWindows)
 {
     add("ClubLable", "Falcons");

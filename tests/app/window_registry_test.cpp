@@ -44,7 +44,7 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
                                      "RaceAddWindow", "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow",
                                      "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "DisUpdateWindow",
                                      "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow", "DeleteDisPointWindow",
-                                     "CorruptWindow", "FilesRegister"}));
+                                     "CorruptWindow", "FilesRegister", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("BBasketWindow"), nullptr);
     }
