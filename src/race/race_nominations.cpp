@@ -8,6 +8,12 @@ std::vector<RaceNomination> raceNominations(const std::string& database, const s
 {
     store::Table nominations(database, kNominationsTable);
     nominations.open();
+    return raceNominations(nominations, raceName);
+}
+
+std::vector<RaceNomination> raceNominations(store::Table& nominations, const std::string& raceName)
+{
+    nominations.setIndexName("");
     std::vector<RaceNomination> out;
     if (!nominations.findKey({raceName}))
         return out;

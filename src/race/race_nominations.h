@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+namespace store {
+class Table;
+}
+
 namespace race {
 
 inline constexpr const char* kNominationsTable = "Nominations";
 inline constexpr const char* kNominationTempTable = "NominationTemp";
 
 // The race's rows in key order (`NomName` order within the race). `database` is an
-// alias or a folder.
+// alias or a folder; or read through an open `Nominations`, left in primary order.
 std::vector<RaceNomination> raceNominations(const std::string& database, const std::string& raceName);
+std::vector<RaceNomination> raceNominations(store::Table& nominations, const std::string& raceName);
 
 // `NominationTemp` emptied and given one row per nomination of the race (its
 // `NomName`, `RaceName`, `NomsType`, `NomsLevel`; the money fields stay empty), in

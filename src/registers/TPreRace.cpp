@@ -8,6 +8,7 @@
 #include "race/settled_races.h"
 #include "registers/bird_registration.h"
 #include "registers/pre_race_nominations.h"
+#include "registers/pre_race_panels.h"
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
 #include "store/bound_table.h"
@@ -26,7 +27,6 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,37 +40,14 @@ namespace {
 
 const char* const database = catalogue::organisationAlias;
 const QString oneNomination = QStringLiteral("One");
-const char* const placeCaptions[12] = {"1st", "2nd", "3rd", "4th", "5th",  "6th",
-                                       "7th", "8th", "9th", "10th", "11th", "12th"};
 constexpr int ringWidth = 8;
 constexpr int lettersWidth = 10;
 
+using registers::captureHeading;
 using registers::qs;
 using registers::str;
 
 std::string text(const QLineEdit* edit) { return str(edit->text()); }
-
-QFrame* panel(QWidget* parent, const char* name)
-{
-    auto* frame = ui::named<QFrame>(parent, name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setAutoFillBackground(true);
-    return frame;
-}
-
-QLabel* heading(QWidget* parent, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    ui::setTitleFont(*label, 1.2);
-    return label;
-}
-
-QLineEdit* field(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = ui::named<QLineEdit>(parent, name);
-    edit->setMaxLength(maxLength);
-    return edit;
-}
 
 race::Level openLevel()
 {
@@ -84,13 +61,11 @@ TPreRace::TPreRace(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("PreRace"));
     setWindowTitle(QStringLiteral("PreRace"));
-    m_raceSource = new ui::DataSource(m_races, this);
-    m_memberSource = new ui::DataSource(m_members, this);
-    m_typeSource = new ui::DataSource(m_types, this);
-    m_levelSource = new ui::DataSource(m_levels, this);
-    m_raceFileSource = new ui::DataSource(m_raceFile, this);
-    m_progSource = new ui::DataSource(m_progTemp, this);
-    m_normalSource = new ui::DataSource(m_normalTemp, this);
+    for (auto [source, table] : {std::pair{&m_raceSource, &m_races}, {&m_memberSource, &m_members},
+                                 {&m_typeSource, &m_types}, {&m_levelSource, &m_levels},
+                                 {&m_raceFileSource, &m_raceFile}, {&m_progSource, &m_progTemp},
+                                 {&m_normalSource, &m_normalTemp}})
+        *source = new ui::DataSource(*table, this);
 
     Label25 = new ui::FlagLabel(QStringLiteral("Label25"), this);
     ColLabel = new ui::FlagLabel(QStringLiteral("ColLabel"), this);
@@ -102,7 +77,7 @@ TPreRace::TPreRace(QWidget* parent) : ui::FormDialog(parent)
     work->addWidget(buildNominations(), 2);
     work->addWidget(buildPanels(), 3);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading(this, QStringLiteral("Pre-Race Nominations Capture")));
+    layout->addWidget(captureHeading(this, QStringLiteral("Pre-Race Nominations Capture")));
     layout->addLayout(work, 3);
     layout->addWidget(buildRaceFile(), 2);
     connectHandlers();
@@ -128,10 +103,10 @@ QWidget* TPreRace::buildPickers()
     DBGrid2 = ui::named<ui::DataGrid>(pickers, "DBGrid2");
     DBGrid2->bind(m_memberSource, {{"MemberName", {}}, {"MemNo", {}}});
     Label24 = ui::named<QLabel>(pickers, "Label24");
-    layout->addWidget(heading(pickers, QStringLiteral("Select Race")));
+    layout->addWidget(captureHeading(pickers, QStringLiteral("Select Race")));
     layout->addWidget(DBGrid1, 1);
     layout->addWidget(Label23);
-    layout->addWidget(heading(pickers, QStringLiteral("Select Member/Flyer")));
+    layout->addWidget(captureHeading(pickers, QStringLiteral("Select Member/Flyer")));
     layout->addWidget(DBGrid2, 2);
     layout->addWidget(Label24);
     return pickers;
@@ -145,29 +120,17 @@ QWidget* TPreRace::buildNominations()
     NominationListBox = ui::named<QListWidget>(lists, "NominationListBox");
     SelectedLabel = ui::named<ui::ButtonLabel>(lists, "SelectedLabel", QStringLiteral("Selected"));
     ui::setTitleFont(*SelectedLabel, 1.2);
-    layout->addWidget(heading(lists, QStringLiteral("Nominations")));
+    layout->addWidget(captureHeading(lists, QStringLiteral("Nominations")));
     layout->addWidget(NominationListBox1, 1);
     layout->addWidget(SelectedLabel);
     layout->addWidget(NominationListBox, 1);
 
-    CreateGroup = ui::named<QGroupBox>(lists, "CreateGroup", QStringLiteral("Create Nomination"));
-    auto* create = new QGridLayout(CreateGroup);
-    Edit7 = field(CreateGroup, "Edit7", 30);
-    Edit8 = field(CreateGroup, "Edit8", 12);
-    NominationTypeDBLookupComboBox = ui::named<ui::LookupList>(CreateGroup, "NominationTypeDBLookupComboBox");
-    NominationTypeDBLookupComboBox->bind(m_typeSource, "NomsType");
-    NominationLevelDBLookupComboBox = ui::named<ui::LookupList>(CreateGroup, "NominationLevelDBLookupComboBox");
-    NominationLevelDBLookupComboBox->bind(m_levelSource, "NomsLevel");
-    NominationLevelDBLookupComboBox->setMaxVisibleItems(4);
-    const std::pair<const char*, QWidget*> rows[] = {{"Nomination Name", Edit7},
-                                                     {"Money Value", Edit8},
-                                                     {"Type", NominationTypeDBLookupComboBox},
-                                                     {"Level", NominationLevelDBLookupComboBox}};
-    int row = 0;
-    for (const auto& [caption, control] : rows) {
-        create->addWidget(new QLabel(QLatin1String(caption), CreateGroup), row, 0);
-        create->addWidget(control, row++, 1);
-    }
+    const registers::NominationFormControls form = registers::buildNominationForm(lists, m_typeSource, m_levelSource);
+    CreateGroup = form.group;
+    Edit7 = form.name;
+    Edit8 = form.value;
+    NominationTypeDBLookupComboBox = form.type;
+    NominationLevelDBLookupComboBox = form.level;
     layout->addWidget(CreateGroup);
     return lists;
 }
@@ -175,80 +138,30 @@ QWidget* TPreRace::buildNominations()
 QWidget* TPreRace::buildPanels()
 {
     PanelStack1 = ui::named<ui::PanelStack>(this, "PanelStack1");
-    PercentagePanel = buildPercentagePanel();
-    Panel7 = nullptr;
-    Panel8 = buildPoolPanels(Panel7);
+    const registers::PercentageControls percentages = registers::buildPercentagePanel(PanelStack1);
+    PercentagePanel = percentages.panel;
+    Ed = percentages.places;
+    PrizeEdit = percentages.prize;
+    AddNomBitBtn = percentages.add;
+    const registers::PoolPanelControls pools = registers::buildPoolPanels(PanelStack1, m_progSource, m_normalSource);
+    Panel8 = pools.progressive;
+    DBGrid4 = pools.stakes;
+    ProgOk = pools.ok;
+    Panel7 = pools.normal;
+    DBGrid5 = pools.pools;
+    CompletedBitBtn = pools.completed;
 
-    MainPanel = panel(PanelStack1, "MainPanel");
-    auto* bird = new QGridLayout(MainPanel);
-    RingEdit = field(MainPanel, "RingEdit", ringWidth);
-    LetEdit = field(MainPanel, "LetEdit", lettersWidth);
-    YearEdit = field(MainPanel, "YearEdit", 4);
-    WriteBitBtn = registers::plainButton(MainPanel, "WriteBitBtn", QStringLiteral("Write"));
-    const std::pair<const char*, QLineEdit*> fields[] = {{"RingNo", RingEdit}, {"Letters", LetEdit}, {"Year", YearEdit}};
-    int column = 0;
-    for (const auto& [caption, edit] : fields) {
-        bird->addWidget(new QLabel(QLatin1String(caption), MainPanel), 0, column);
-        bird->addWidget(edit, 1, column++);
-    }
-    bird->addWidget(WriteBitBtn, 1, column);
-    bird->setRowStretch(2, 1);
+    const registers::BirdFieldControls bird = registers::buildBirdFields(PanelStack1);
+    MainPanel = bird.panel;
+    RingEdit = bird.ring;
+    LetEdit = bird.letters;
+    YearEdit = bird.year;
+    WriteBitBtn = bird.write;
 
     // The bird fields are in front; the others wait behind them.
     for (QFrame* p : {PercentagePanel, Panel8, Panel7, MainPanel})
         PanelStack1->addPanel(p);
     return PanelStack1;
-}
-
-QFrame* TPreRace::buildPercentagePanel()
-{
-    QFrame* percentages = panel(PanelStack1, "PercentagePanel");
-    auto* grid = new QGridLayout(percentages);
-    grid->addWidget(heading(percentages, QStringLiteral("Enter % of how Nom to be paid")), 0, 0, 1, 6);
-    for (std::size_t i = 0; i < Ed.size(); ++i) {
-        const int row = 1 + static_cast<int>(i / 6) * 2;
-        const int column = static_cast<int>(i % 6);
-        Ed[i] = field(percentages, ("Ed" + std::to_string(i + 1)).c_str(), 5);
-        grid->addWidget(new QLabel(QLatin1String(placeCaptions[i]), percentages), row, column);
-        grid->addWidget(Ed[i], row + 1, column);
-    }
-    PrizeEdit = field(percentages, "PrizeEdit", 12);
-    AddNomBitBtn = registers::plainButton(percentages, "AddNomBitBtn", QStringLiteral("Add Nomination"));
-    grid->addWidget(new QLabel(QStringLiteral("Total Prize Money"), percentages), 5, 0, 1, 2);
-    grid->addWidget(PrizeEdit, 5, 2, 1, 2);
-    grid->addWidget(AddNomBitBtn, 5, 4, 1, 2);
-    return percentages;
-}
-
-QFrame* TPreRace::buildPoolPanels(QFrame*& normal)
-{
-    QFrame* progressive = panel(PanelStack1, "Panel8");
-    auto* prog = new QVBoxLayout(progressive);
-    DBGrid4 = ui::named<ui::DataGrid>(progressive, "DBGrid4");
-    DBGrid4->bind(m_progSource, {{"PoolAmount", {}}, {"Cost", {}}, {"Payout", {}}});
-    DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ProgOk = registers::plainButton(progressive, "ProgOk", QStringLiteral("OK"));
-    prog->addWidget(heading(progressive, QStringLiteral("Progressive Pools")));
-    prog->addWidget(new QLabel(QStringLiteral("Select level to Pool Bird at:"), progressive));
-    prog->addWidget(DBGrid4, 1);
-    prog->addWidget(ProgOk);
-
-    normal = panel(PanelStack1, "Panel7");
-    auto* norm = new QVBoxLayout(normal);
-    DBGrid5 = ui::named<ui::DataGrid>(normal, "DBGrid5");
-    DBGrid5->bind(m_normalSource,
-                  {{"Name", {}}, {"Value", {}}, {"P1st", {}}, {"P2nd", {}}, {"P3rd", {}}, {"Total", {}}});
-    DBGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
-    CompletedBitBtn = registers::plainButton(normal, "CompletedBitBtn", QStringLiteral("Completed"));
-    norm->addWidget(heading(normal, QStringLiteral("Normal Pools")));
-    norm->addWidget(new QLabel(QStringLiteral("Select the Pool to use"), normal));
-    norm->addWidget(DBGrid5, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("Prize Money :"), normal));
-    bottom->addStretch();
-    bottom->addWidget(CompletedBitBtn);
-    norm->addLayout(bottom);
-    return progressive;
 }
 
 QWidget* TPreRace::buildRaceFile()
@@ -261,13 +174,7 @@ QWidget* TPreRace::buildRaceFile()
     DBGrid3->setEditable(true);
     DeleteBitBtn = registers::plainButton(area, "DeleteBitBtn", QStringLiteral("Delete Selected record"));
     CloseBitBtn = registers::plainButton(area, "CloseBitBtn", QStringLiteral("Close"));
-    auto* side = new QVBoxLayout;
-    auto* notes = heading(area, QStringLiteral("These birds will appear in the Race Result"));
-    side->addWidget(notes);
-    side->addWidget(heading(area, QStringLiteral("Important")));
-    for (const char* note : {"Capture birds as on the E Clock otherwise", "when importing they will not match",
-                             "Change bird detail in Grid if wrong"})
-        side->addWidget(new QLabel(QLatin1String(note), area));
+    auto* side = registers::buildCaptureNotes(area);
     side->addStretch();
     side->addWidget(DeleteBitBtn);
     side->addWidget(CloseBitBtn);
@@ -324,7 +231,6 @@ void TPreRace::connectHandlers()
     places.push_back(AddNomBitBtn);
     stepping->setOrder(places);
     stepping->moveOnAtLength(LetEdit, lettersWidth);
-    stepping->setCapitals(LetEdit, ui::FieldStepping::Capitals::OnLeaving);
     ui::installAquaFocus(this);
 }
 
@@ -346,13 +252,12 @@ void TPreRace::FormShow()
     store::closeAndUnbind(m_raceFile);
     m_regOption = registers::storedRegOption(database);
     m_race.reset();
+    m_capture = std::make_unique<registers::BirdCapture>(database, std::string(), openLevel());
     m_member.reset();
     m_stake.reset();
     m_ringChecked.clear();
     m_ringToldEmpty = false;
-    for (ui::DataSource* source : {m_raceSource, m_memberSource, m_typeSource, m_levelSource, m_raceFileSource,
-                                   m_progSource, m_normalSource})
-        source->refresh();
+    refreshAll();
     NominationTypeDBLookupComboBox->setCurrentIndex(-1);
     NominationLevelDBLookupComboBox->setCurrentIndex(-1);
     for (QLabel* label : {Label23, Label24})
@@ -373,11 +278,17 @@ void TPreRace::FormClose()
     for (store::Table* table :
          {&m_races, &m_members, &m_types, &m_levels, &m_birds, &m_raceFile, &m_progTemp, &m_normalTemp})
         store::closeAndUnbind(*table);
+    refreshAll();
+    m_race.reset();
+    m_capture.reset();
+    m_member.reset();
+}
+
+void TPreRace::refreshAll()
+{
     for (ui::DataSource* source : {m_raceSource, m_memberSource, m_typeSource, m_levelSource, m_raceFileSource,
                                    m_progSource, m_normalSource})
         source->refresh();
-    m_race.reset();
-    m_member.reset();
 }
 
 void TPreRace::DBGrid1CellClick()
@@ -391,6 +302,7 @@ void TPreRace::DBGrid1CellClick()
         return;
     }
     m_race = race;
+    m_capture = std::make_unique<registers::BirdCapture>(database, race.name, openLevel());
     Edit7->clear();
     Edit8->clear();
     Label23->setText(qs(race.name));
@@ -426,18 +338,17 @@ void TPreRace::NominationLevelDBLookupComboBoxClick()
     levelFits();
 }
 
-bool TPreRace::levelFits()
+void TPreRace::levelFits()
 {
     if (!m_race)
-        return true;
+        return;
     const auto problem = registers::nominationLengthCheck(database, m_race->name,
                                                           str(NominationLevelDBLookupComboBox->currentText()),
                                                           text(Edit7));
     if (!problem)
-        return true;
+        return;
     tell(*problem);
     Edit7->setFocus();
-    return false;
 }
 
 void TPreRace::AddNomBitBtnClick()
@@ -640,9 +551,10 @@ void TPreRace::write()
         return;
     markOffers(false);
     const bool one = Label25->is(oneNomination);
+    if (!m_capture)
+        return;
     const registers::CaptureOutcome outcome =
-        registers::captureBird(database, m_race ? m_race->name : std::string(), m_member, birdOnScreen(),
-                               one ? offers() : items(NominationListBox), m_regOption, openLevel());
+        m_capture->capture(m_member, birdOnScreen(), one ? offers() : items(NominationListBox), m_regOption);
     switch (outcome.fault) {
     case CaptureFault::None:
         m_raceFile.setIndexName("");
@@ -713,6 +625,9 @@ void TPreRace::CompletedBitBtnClick() { backToMainPanel(); }
 void TPreRace::DeleteBitBtnClick()
 {
     if (!m_raceFile.isOpen() || !m_raceFile.hasRow())
+        return;
+    // The grid's empty row to type into is no row of the race file.
+    if (DBGrid3->newRowOpen() && DBGrid3->currentIndex().row() == DBGrid3->rowsShown() - 1)
         return;
     m_raceFile.deleteRow();
     m_raceFileSource->refresh();

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,10 +109,9 @@ private:
     QWidget* buildNominations();
     QWidget* buildPanels();
     QWidget* buildRaceFile();
-    QFrame* buildPercentagePanel();
-    QFrame* buildPoolPanels(QFrame*& normal);
     // The length check of the level picked: its message, the focus back on the name.
-    bool levelFits();
+    void levelFits();
+    void refreshAll();
     void connectHandlers();
 
     // The ring is complete (left, 8 characters, or Write): the "Only" refusal, the
@@ -134,6 +134,7 @@ private:
     ui::DataSource *m_raceSource, *m_memberSource, *m_typeSource, *m_levelSource, *m_raceFileSource,
         *m_progSource, *m_normalSource;
     std::optional<registers::RaceChoice> m_race;
+    std::unique_ptr<registers::BirdCapture> m_capture;   // Write's tables, for the race picked (or none)
     std::optional<registers::CaptureMember> m_member;
     std::string m_regOption;                // `FixList`.`RegOption` as the window was shown
     std::optional<double> m_stake;          // the stake picked since the progressive panel opened

@@ -6,10 +6,10 @@
 #include "race/nomination_string.h"
 #include "race/pool_offers.h"
 #include "race/race_file.h"
-#include "race/race_file_name.h"
 #include "race/race_nominations.h"
 #include "race/sec_frac.h"
 #include "register_tables.h"
+#include "store/bound_table.h"
 #include "typed_text.h"
 
 namespace registers {
@@ -37,55 +37,6 @@ std::optional<CaptureOutcome> missing(const std::string& raceName, const std::op
 // The year the register is asked for: the one it showed, else the one typed.
 std::string registerYearOf(const CapturedBird& bird) { return bird.registerYear.empty() ? bird.year : bird.registerYear; }
 
-void writeRaceRow(const std::string& database, const std::string& raceName, const CaptureMember& member,
-                  const CapturedBird& bird, const race::NominationStrings& strings, race::Level level,
-                  CaptureOutcome& outcome)
-{
-    store::Table raceFile(database, raceName);
-    raceFile.open();
-    outcome.appended = !raceFile.findKey({member.memNo, bird.letters, bird.year, bird.ringNo});
-    if (outcome.appended)
-        raceFile.append();
-    else
-        raceFile.edit();
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"MemNo", &member.memNo},     {"MemberName", &member.name}, {"Group", &member.group},
-        {"BirdColour", &bird.colour}, {"BirdSex", &bird.sex},       {"Letters", &bird.letters},
-        {"Year", &bird.year},         {"RingNo", &bird.ringNo},
-    };
-    for (const auto& [field, value] : fields)
-        raceFile.setString(field, *value);
-    // The strings of the levels below the State's belong to a club's race file.
-    const int firstLevel = level == race::Level::Club ? 1 : 5;
-    for (const race::NominationLevel& nl : race::kNominationLevels) {
-        if (nl.digit < firstLevel)
-            continue;
-        const std::string& text = strings[static_cast<std::size_t>(nl.digit - 1)];
-        // An older race file keeps the Sec Frac in NationalNom: no national string, no overwrite.
-        if (nl.field == "NationalNom" && text.empty() && !race::hasSecFracField(raceFile)
-            && !race::readSecFrac(raceFile).empty())
-            continue;
-        raceFile.setString(std::string(nl.field), text);
-    }
-    raceFile.post();
-}
-
-bool registerBird(const std::string& database, const CaptureMember& member, const CapturedBird& bird)
-{
-    store::Table birds(database, birdsTable);
-    birds.open();
-    if (isRegistered(birds, {member.memNo, bird.letters, registerYearOf(bird), bird.ringNo}))
-        return false;
-    birds.append();
-    birds.setString("MemNo", member.memNo);
-    birds.setString("RingNo", bird.ringNo);
-    birds.setString("Letters", bird.letters);
-    birds.setString("Year", bird.year);
-    birds.setString("MemberName", member.name);
-    birds.post();
-    return true;
-}
-
 }
 
 std::string onlyRegisteredText(const std::string& ring) { return "RingNo " + ring + " Only Registered birds my partake"; }
@@ -94,7 +45,7 @@ RacePick pickRace(const std::string& database, const RaceChoice& race, race::Lev
 {
     RacePick pick;
     // A name no file may carry is refused before the race is marked or anything is made.
-    if (race::raceFileNameProblem(race.name) || race::createRaceFile(database, race.name, level)) {
+    if (race::createRaceFile(database, race.name, level)) {
         pick.refusal = raceFileRefusedText;
         return pick;
     }
@@ -141,26 +92,76 @@ std::string shownYear(const std::string& registerYear)
     return registerYear.size() <= 2 ? registerYear : registerYear.substr(2, 2);
 }
 
-CaptureOutcome captureBird(const std::string& database, const std::string& raceName,
-                           const std::optional<CaptureMember>& member, const CapturedBird& bird,
-                           const std::vector<std::string>& items, const std::string& regOption, race::Level level)
+BirdCapture::BirdCapture(const std::string& database, const std::string& raceName, race::Level level)
+    : m_race(raceName), m_level(level)
 {
-    if (auto refused = missing(raceName, member, bird))
+    if (m_race.empty())
+        return;
+    store::openBound(m_birds, database, birdsTable);
+    store::openBound(m_nominations, database, race::kNominationsTable);
+    store::openBound(m_raceFile, database, m_race);
+}
+
+CaptureOutcome BirdCapture::capture(const std::optional<CaptureMember>& member, const CapturedBird& bird,
+                                    const std::vector<std::string>& items, const std::string& regOption)
+{
+    if (auto refused = missing(m_race, member, bird))
         return *refused;
     const race::NominationStrings strings =
-        race::buildNominationStrings(items, race::raceNominations(database, raceName));
+        race::buildNominationStrings(items, race::raceNominations(m_nominations, m_race));
     if (const race::NominationLevel* overlong = race::overlongNominationString(strings))
         return {CaptureFault::TooLong, std::string(overlong->lengthMessage)};
-    {
-        store::Table birds(database, birdsTable);
-        birds.open();
-        if (!mayFly(regOption, birds, {member->memNo, bird.letters, registerYearOf(bird), bird.ringNo}))
-            return {CaptureFault::NotRegistered, {}};
-    }
+    if (!mayFly(regOption, m_birds, {member->memNo, bird.letters, registerYearOf(bird), bird.ringNo}))
+        return {CaptureFault::NotRegistered, {}};
     CaptureOutcome outcome;
-    writeRaceRow(database, raceName, *member, bird, strings, level, outcome);
-    outcome.registered = registerBird(database, *member, bird);
+    writeRaceRow(*member, bird, strings, outcome);
+    outcome.registered = registerBird(*member, bird);
     return outcome;
+}
+
+void BirdCapture::writeRaceRow(const CaptureMember& member, const CapturedBird& bird,
+                               const race::NominationStrings& strings, CaptureOutcome& outcome)
+{
+    m_raceFile.setIndexName("");
+    outcome.appended = !m_raceFile.findKey({member.memNo, bird.letters, bird.year, bird.ringNo});
+    if (outcome.appended)
+        m_raceFile.append();
+    else
+        m_raceFile.edit();
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"MemNo", &member.memNo},     {"MemberName", &member.name}, {"Group", &member.group},
+        {"BirdColour", &bird.colour}, {"BirdSex", &bird.sex},       {"Letters", &bird.letters},
+        {"Year", &bird.year},         {"RingNo", &bird.ringNo},
+    };
+    for (const auto& [field, value] : fields)
+        m_raceFile.setString(field, *value);
+    // The strings of the levels below the State's belong to a club's race file.
+    const int firstLevel = m_level == race::Level::Club ? 1 : 5;
+    for (const race::NominationLevel& nl : race::kNominationLevels) {
+        if (nl.digit < firstLevel)
+            continue;
+        const std::string& text = strings[static_cast<std::size_t>(nl.digit - 1)];
+        // An older race file keeps the Sec Frac in NationalNom: no national string, no overwrite.
+        if (nl.field == "NationalNom" && text.empty() && !race::hasSecFracField(m_raceFile)
+            && !race::readSecFrac(m_raceFile).empty())
+            continue;
+        m_raceFile.setString(std::string(nl.field), text);
+    }
+    m_raceFile.post();
+}
+
+bool BirdCapture::registerBird(const CaptureMember& member, const CapturedBird& bird)
+{
+    if (isRegistered(m_birds, {member.memNo, bird.letters, registerYearOf(bird), bird.ringNo}))
+        return false;
+    m_birds.append();
+    m_birds.setString("MemNo", member.memNo);
+    m_birds.setString("RingNo", bird.ringNo);
+    m_birds.setString("Letters", bird.letters);
+    m_birds.setString("Year", bird.year);
+    m_birds.setString("MemberName", member.name);
+    m_birds.post();
+    return true;
 }
 
 }

@@ -9,6 +9,7 @@
 #include "race/level.h"
 #include "store/table.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,17 +99,33 @@ struct CaptureOutcome {
     bool ok() const { return fault == CaptureFault::None; }
 };
 
-// Write. The seven strings are built from `items` and the race's nominations;
-// under `regOption` "Only" the member must have registered the bird (looked up
-// with the register's year when the ring was found there, else the year field).
-// The race-file row gets the member's number, name and group, the colour and sex,
-// the three bird fields and the nomination strings: at club level all seven, at
-// the others the State, National and World ones; an empty string clears its field,
-// except that in a race file made before `SecFrac` an empty national string leaves
-// a Sec Frac held there. A bird the register lacks is then registered under the
-// member (the year field as the year). `raceName` "" means no race was picked.
-CaptureOutcome captureBird(const std::string& database, const std::string& raceName,
-                           const std::optional<CaptureMember>& member, const CapturedBird& bird,
-                           const std::vector<std::string>& items, const std::string& regOption, race::Level level);
+// Write, for the birds of one race: the race's tables (the register, its
+// nominations and its race file) are opened once, when the capture is made, and
+// stay open while it lives. The seven strings are built from `items` and the
+// race's nominations; under `regOption` "Only" the member must have registered
+// the bird (looked up with the register's year when the ring was found there,
+// else the year field). The race-file row gets the member's number, name and
+// group, the colour and sex, the three bird fields and the nomination strings: at
+// club level all seven, at the others the State, National and World ones; an
+// empty string clears its field, except that in a race file made before
+// `SecFrac` an empty national string leaves a Sec Frac held there. A bird the
+// register lacks is then registered under the member (the year field as the year).
+class BirdCapture {
+public:
+    // `raceName` "" is no race picked: every capture is refused for it. `database`
+    // is an alias or a folder; the race file must exist.
+    BirdCapture(const std::string& database, const std::string& raceName, race::Level level);
 
+    CaptureOutcome capture(const std::optional<CaptureMember>& member, const CapturedBird& bird,
+                           const std::vector<std::string>& items, const std::string& regOption);
+
+private:
+    void writeRaceRow(const CaptureMember& member, const CapturedBird& bird,
+                      const std::array<std::string, 7>& strings, CaptureOutcome& outcome);
+    bool registerBird(const CaptureMember& member, const CapturedBird& bird);
+
+    std::string m_race;
+    race::Level m_level;
+    store::Table m_birds, m_nominations, m_raceFile;
+};
 }

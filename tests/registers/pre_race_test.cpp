@@ -34,7 +34,7 @@ protected:
     registers::CaptureOutcome capture(const registers::CapturedBird& bird, const Rows& items,
                                       const std::string& regOption = "None")
     {
-        return registers::captureBird(folder(), kRace, kJan, bird, items, regOption, race::Level::Club);
+        return registers::BirdCapture(folder(), kRace, race::Level::Club).capture(kJan, bird, items, regOption);
     }
 };
 
@@ -323,7 +323,7 @@ TEST_F(PreRaceCapture, OnlyRegisteredBirdsAndRefusalsWriteNothingAnywhere)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto outcome =
-            registers::captureBird(folder(), c.race, c.member, c.bird, c.items, c.regOption, race::Level::Club);
+            registers::BirdCapture(folder(), c.race, race::Level::Club).capture(c.member, c.bird, c.items, c.regOption);
         EXPECT_EQ(outcome.fault, c.fault);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(rowCount(kRace), 0);
@@ -341,7 +341,8 @@ TEST_F(PreRaceCapture, AnOlderRaceFileKeepsItsSecFracUnlessANationalStringComes)
     addRow("Older", {{"MemNo", "12"}, {"Letters", "ZA"}, {"Year", "26"}, {"RingNo", "1"}, {"NationalNom", "03"}});
     addRow("Older", {{"MemNo", "12"}, {"Letters", "ZA"}, {"Year", "26"}, {"RingNo", "2"}, {"NationalNom", "03"}});
     addNomination("Older", "Nat", "National");
-    ASSERT_TRUE(registers::captureBird(folder(), "Older", kJan, ring("1"), {}, "None", race::Level::Club).ok());
-    ASSERT_TRUE(registers::captureBird(folder(), "Older", kJan, ring("2"), {"Nat"}, "None", race::Level::Club).ok());
+    registers::BirdCapture capture(folder(), "Older", race::Level::Club);
+    ASSERT_TRUE(capture.capture(kJan, ring("1"), {}, "None").ok());
+    ASSERT_TRUE(capture.capture(kJan, ring("2"), {"Nat"}, "None").ok());
     EXPECT_EQ(column("Older", "NationalNom"), (Rows{"03", "Nat#1"}));
 }
