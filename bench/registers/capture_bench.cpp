@@ -1,0 +1,171 @@
+// The pre-race capture against plain SQLite doing the same reads and writes: a
+// register of 20,000 birds of 500 members, and 5,000 of them written one by one
+// into one race file, each with two nominations and a pool entry: the ring's
+// register look-up, the race's nominations, the strings built, the registration
+// check, the race-file row looked up and written, the register's check. The
+// window's tables (the register, the nominations, the race file) stay open as
+// the window holds them. run_registers_bench.sh prints the ratio.
+#include "raw_capture.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/race_file.h"
+#include "data_folder.h"
+#include "registers/pre_race_capture.h"
+#include "store/table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Row = std::vector<std::pair<std::string, store::Value>>;
+using Rows = std::vector<Row>;
+
+constexpr int kMembers = 500;
+constexpr int kBirdsPerMember = 40;
+constexpr int kCaptured = 5000;
+constexpr int kOtherRaces = 20;
+const std::string kRace = "Bench Race";
+const std::vector<std::string> kItems = {"Ace", "Hens", "1NP5R"};
+
+std::string memNo(int m) { return "M" + std::to_string(m); }
+std::string memberName(int m) { return "Fancier " + std::to_string(m) + " Surname"; }
+std::string ring(int b) { return std::to_string(100000 + b); }
+
+const std::map<std::string, Rows>& dataset()
+{
+    static const std::map<std::string, Rows> tables = [] {
+        std::map<std::string, Rows> t;
+        for (int m = 0; m < kMembers; ++m) {
+            t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", memberName(m)}, {"Group", "A"}});
+            for (int b = 0; b < kBirdsPerMember; ++b)
+                t["BirdRegister"].push_back({{"MemNo", memNo(m)}, {"RingNo", ring(b)}, {"Letters", "ZA"},
+                                             {"Year", "26"}, {"Colour", "BB"}, {"Sex", b % 2 ? "H" : "C"},
+                                             {"MemberName", memberName(m)}});
+        }
+        const auto nomination = [&](const std::string& race, const std::string& name, const char* type) {
+            t["Nominations"].push_back({{"RaceName", race}, {"NomName", name}, {"NomsType", type},
+                                        {"NomsLevel", "Club"}, {"Value", 5.0}, {"P1st", std::int64_t{100}}});
+        };
+        nomination(kRace, "Ace", "UPR Ace Competition");
+        nomination(kRace, "Hens", "Normal Nomination");
+        for (int r = 0; r < kOtherRaces; ++r)
+            for (const char* name : {"Ace", "Hens", "Derby", "Cocks", "Young"})
+                nomination("Race " + std::to_string(r), name, "Normal Nomination");
+        return t;
+    }();
+    return tables;
+}
+
+// The birds captured: members in turn, each member's birds in ring order.
+std::vector<bench::CapturedRing> capturedBirds()
+{
+    std::vector<bench::CapturedRing> birds;
+    for (int i = 0; i < kCaptured; ++i)
+        birds.push_back({memNo(i % kMembers), memberName(i % kMembers), "ZA", "26", ring(i / kMembers)});
+    return birds;
+}
+
+const std::string& storeFolder()
+{
+    static const std::string folder = [] {
+        const fs::path f = bench::subFolder("capture-store");
+        store::Table filesData;
+        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
+        filesData.close();
+        store::Table(f.string(), kRace).createTable(catalogue::raceFileDef(kRace, race::Level::Club));
+        for (const auto& [name, rows] : dataset()) {
+            store::Table table(f.string(), name);
+            table.open();
+            store::Transaction unit(table);
+            for (const auto& row : rows) {
+                table.append();
+                for (const auto& [field, value] : row)
+                    table.setValue(field, value);
+                table.post();
+            }
+            unit.commit();
+        }
+        return f.string();
+    }();
+    return folder;
+}
+
+const bench::RawRegisters& rawFiles()
+{
+    static const bench::RawRegisters files = [] {
+        const fs::path f = bench::subFolder("capture-raw");
+        bench::RawRegisters r(f.string());
+        for (const auto& [name, rows] : dataset()) {
+            store::Table layout(storeFolder(), name);
+            layout.open();
+            bench::RawFile file(r.path(name));
+            file.create(layout.definition());
+            file.insert(rows);
+        }
+        bench::RawFile(r.path(kRace)).create(catalogue::raceFileDef(kRace, race::Level::Club));
+        return r;
+    }();
+    return files;
+}
+
+void expect(benchmark::State& state, int got, int want, const char* what)
+{
+    if (got != want)
+        state.SkipWithError(what);
+}
+
+void captureStore(benchmark::State& state)
+{
+    const std::string folder = storeFolder();
+    const std::vector<bench::CapturedRing> birds = capturedBirds();
+    // Open as the window holds them while birds are captured.
+    store::Table register_(folder, "BirdRegister"), raceFile(folder, kRace);
+    register_.open();
+    raceFile.open();
+    registers::BirdCapture capture(folder, kRace, race::Level::Club);
+    for (auto _ : state) {
+        int written = 0;
+        for (const bench::CapturedRing& b : birds) {
+            const auto found = registers::findRegisteredRing(register_, b.memNo, b.ringNo);
+            const registers::CapturedBird bird{b.ringNo, b.letters, registers::shownYear(found ? found->year : ""),
+                                               found ? found->year : "", found ? found->colour : "",
+                                               found ? found->sex : ""};
+            written += capture.capture(registers::CaptureMember{b.memNo, b.memberName, "A"}, bird, kItems, "Only").ok();
+        }
+        expect(state, written, kCaptured, "not every bird written");
+        state.PauseTiming();
+        raceFile.emptyTable();
+        state.ResumeTiming();
+    }
+}
+
+void captureRaw(benchmark::State& state)
+{
+    const std::vector<bench::CapturedRing> birds = capturedBirds();
+    bench::RawCapture capture(rawFiles(), kRace);
+    for (auto _ : state) {
+        expect(state, capture.capture(birds, kItems), kCaptured, "not every bird written");
+        state.PauseTiming();
+        capture.emptyRace();
+        state.ResumeTiming();
+    }
+}
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void runs(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(2)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
+        ->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+}
+
+BENCHMARK(captureStore)->Name("prerace_capture/store")->Apply(runs);
+BENCHMARK(captureRaw)->Name("prerace_capture/raw")->Apply(runs);
+
+BENCHMARK_MAIN();
