@@ -11,19 +11,26 @@ namespace {
 const char* const database = catalogue::organisationAlias;
 
 struct Column {
+    const char* name;      // of its elements: <name>Caption, <name>Text
     const char* caption;
-    const char* field;   // "": the blank column written in by hand
+    const char* field;     // "": the blank column written in by hand
     int left, width;
 };
 
 // Across an A4 page inside its margins.
 constexpr Column columns[] = {
-    {"Letters", "Letters", 0, 60},        {"Year", "Year", 65, 45},          {"Ring/BandNo", "RingNo", 115, 80},
-    {"Sex", "Sex", 200, 30},              {"Colour", "Colour", 235, 65},     {"RaceBand", "RaceBandNo", 305, 70},
-    {"Basket", "BasketNo", 380, 50},      {"Time Clocked", "", 435, 95},     {"Nominations", "ClubNom", 535, 160},
+    {"Letters", "Letters", "Letters", 0, 60},
+    {"Year", "Year", "Year", 65, 45},
+    {"Ring", "Ring/BandNo", "RingNo", 115, 80},
+    {"Sex", "Sex", "Sex", 200, 30},
+    {"Colour", "Colour", "Colour", 235, 65},
+    {"RaceBand", "RaceBand", "RaceBandNo", 305, 70},
+    {"Basket", "Basket", "BasketNo", 380, 50},
+    {"TimeClocked", "Time Clocked", "", 435, 95},
+    {"Nominations", "Nominations", "ClubNom", 535, 160},
 };
 
-std::string elementName(const Column& c, const char* suffix) { return std::string(c.caption) + suffix; }
+std::string elementName(const Column& c, const char* suffix) { return std::string(c.name) + suffix; }
 
 void buildList(report::Report& r)
 {
