@@ -1,23 +1,25 @@
 #!/bin/sh
 # Builds the registers benchmarks (Release, no sanitizers): the member register's
-# jobs, the distance runs and the bird register's. Runs both programs and prints
-# the registers/raw SQLite time ratio of each job on its own line. Exits 1 when a
-# ratio is above its bound (3 for each). BUILD_DIR overrides the build folder
-# (build/bench); other arguments go to both benchmark programs.
+# jobs, the distance runs, the bird register's and basketing's. Runs the three
+# programs and prints the registers/raw SQLite time ratio of each job on its own
+# line. Exits 1 when a ratio is above its bound (3 for each). BUILD_DIR overrides
+# the build folder (build/bench); other arguments go to every benchmark program.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/bench}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target registers_bench birds_bench -- -j4 >/dev/null
+cmake --build "$build" --target registers_bench birds_bench basket_bench -- -j4 >/dev/null
 
 results=$(mktemp)
 birds=$(mktemp)
-trap 'rm -f "$results" "$birds"' EXIT
+basket=$(mktemp)
+trap 'rm -f "$results" "$birds" "$basket"' EXIT
 "$build/bench/registers/registers_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
 "$build/bench/registers/birds_bench" --benchmark_out="$birds" --benchmark_out_format=csv "$@"
-cat "$birds" >> "$results"
+"$build/bench/registers/basket_bench" --benchmark_out="$basket" --benchmark_out_format=csv "$@"
+cat "$birds" "$basket" >> "$results"
 
-awk -F, -v bounds="complete_all 3 complete_station 3 purge 3 cascade 3 coordinate_run 3 break_point_run 3 bird_add 3 bird_code_only 3 bird_change 3 bird_rows 3 bird_transfer 3" \
+awk -F, -v bounds="complete_all 3 complete_station 3 purge 3 cascade 3 coordinate_run 3 break_point_run 3 bird_add 3 bird_code_only 3 bird_change 3 bird_rows 3 bird_transfer 3 basketing 3 basket_list 3" \
     -f "$root/bench/ratios.awk" "$results"

@@ -181,6 +181,7 @@ void TBBasketWindow::bindTables()
 void TBBasketWindow::FormShow()
 {
     bindTables();
+    m_acceptance = std::make_unique<registers::BasketAcceptance>(database);
     m_shortList.emptyTable();
     m_shortSource->refresh();
     m_memberInUse = {};
@@ -212,6 +213,7 @@ void TBBasketWindow::FormShow()
 
 void TBBasketWindow::FormClose()
 {
+    m_acceptance.reset();
     for (store::Table* t : {&m_races, &m_members, &m_shortList, &m_birds, &m_basket, &m_types, &m_levels,
                             &m_normalPools, &m_progPools})
         store::closeAndUnbind(*t);
@@ -269,7 +271,7 @@ void TBBasketWindow::DBGrid3CellClick()
     showBasketedBirds();
     refillNominations();
     showCount();
-    if (registers::basketTablesEmpty(database))
+    if (m_acceptance->basketTablesEmpty())
         showBasketNumbers();
     enableAfterBaskets();
     colour({MembersPanel, NominationsPanel, ButtonsPanel}, registers::waitingColour);
@@ -362,7 +364,7 @@ void TBBasketWindow::AcceptBitBtnClick()
     using registers::AcceptResult;
     const registers::AcceptDraft draft{race(), m_memberInUse, str(RingNoEdit->text()), str(RubberEdit->text()),
                                        registers::birdOf(m_birds)};
-    const registers::AcceptOutcome outcome = registers::acceptBird(database, draft);
+    const registers::AcceptOutcome outcome = m_acceptance->accept(draft);
     ui::messages().info(qs(outcome.message));
     switch (outcome.result) {
     case AcceptResult::NoBaskets:

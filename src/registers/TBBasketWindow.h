@@ -10,6 +10,7 @@
 #include "store/table.h"
 #include "ui/form_dialog.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,10 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+
+namespace registers {
+class BasketAcceptance;
+}
 
 namespace ui {
 class DataGrid;
@@ -171,6 +176,8 @@ private:
     ui::DataSource* m_normalSource;
     ui::DataSource* m_progSource;
 
+    // The accept's tables, held open while the window is up.
+    std::unique_ptr<registers::BasketAcceptance> m_acceptance;
     registers::BasketMember m_memberInUse;
     // Nominations and pool entries go to this bird: the one last accepted (or found basketed already).
     std::optional<registers::BasketKey> m_heldBird;

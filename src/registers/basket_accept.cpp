@@ -37,20 +37,19 @@ void appendBird(store::Table& basket, const AcceptDraft& draft, const std::strin
 
 }
 
-bool basketTablesEmpty(const std::string& database)
+BasketAcceptance::BasketAcceptance(const std::string& database)
+    : m_hens(database, henBasketsTable), m_cocks(database, cockBasketsTable), m_basket(database, basketTable)
 {
-    for (const char* name : {henBasketsTable, cockBasketsTable}) {
-        store::Table baskets(database, name);
-        baskets.open();
-        if (baskets.isEmpty())
-            return true;
-    }
-    return false;
+    m_hens.open();
+    m_cocks.open();
+    m_basket.open();
 }
 
-AcceptOutcome acceptBird(const std::string& database, const AcceptDraft& draft)
+bool BasketAcceptance::basketTablesEmpty() { return m_hens.isEmpty() || m_cocks.isEmpty(); }
+
+AcceptOutcome BasketAcceptance::accept(const AcceptDraft& draft)
 {
-    if (basketTablesEmpty(database))
+    if (basketTablesEmpty())
         return refused(AcceptResult::NoBaskets, noBasketsText);
     if (isBlank(draft.ring))
         return refused(AcceptResult::NoRing, noRingText);
@@ -65,26 +64,27 @@ AcceptOutcome acceptBird(const std::string& database, const AcceptDraft& draft)
         return refused(AcceptResult::NoSex, noSexText);
 
     const BasketKey key{draft.race, draft.member.memNo, bird.ringNo, bird.letters, bird.year};
-    store::Table basket(database, basketTable);
-    basket.open();
-    if (findBasketRow(basket, key))
+    if (findBasketRow(m_basket, key))
         return {AcceptResult::Duplicate, duplicateText, key};
 
-    store::Table own(database, basketTableOf(*sex));
-    own.open();
+    store::Table& own = *sex == BasketSex::Hen ? m_hens : m_cocks;
     const std::string next = nextBasketNo(own).value_or(std::string());
     if (!isWholeNumber(next))
         return refused(AcceptResult::BasketNotNumber, notWholeNumberText(next));
 
-    for (const char* name : {henBasketsTable, cockBasketsTable}) {
-        store::Table baskets(database, name);
-        baskets.open();
-        markFirstWhenNoneMarked(baskets);
-    }
+    markFirstWhenNoneMarked(m_hens);
+    markFirstWhenNoneMarked(m_cocks);
     const std::string basketNo = inDigits(allotBasket(own).value_or(next));
-    appendBird(basket, draft, basketNo);
+    appendBird(m_basket, draft, basketNo);
     const char* kind = *sex == BasketSex::Hen ? "Basket Hen in Basket No " : "Basket Cock in Basket No ";
     return {AcceptResult::Basketed, kind + basketNo, key};
 }
+
+AcceptOutcome acceptBird(const std::string& database, const AcceptDraft& draft)
+{
+    return BasketAcceptance(database).accept(draft);
+}
+
+bool basketTablesEmpty(const std::string& database) { return BasketAcceptance(database).basketTablesEmpty(); }
 
 }

@@ -47,9 +47,22 @@ struct AcceptOutcome {
     std::optional<BasketKey> bird;
 };
 
-// True when either basket table has no row.
-bool basketTablesEmpty(const std::string& database);
+// The accept over the three tables it works on (`HenBasketNumber`,
+// `CockBasketNumber`, `BirdBasket`), held open for as long as the object lives;
+// other objects' posts to them are seen at the next accept.
+class BasketAcceptance {
+public:
+    explicit BasketAcceptance(const std::string& database);
+    AcceptOutcome accept(const AcceptDraft& draft);
+    // True when either basket table has no row.
+    bool basketTablesEmpty();
 
+private:
+    store::Table m_hens, m_cocks, m_basket;
+};
+
+// One accept with the tables opened for it.
 AcceptOutcome acceptBird(const std::string& database, const AcceptDraft& draft);
+bool basketTablesEmpty(const std::string& database);
 
 }

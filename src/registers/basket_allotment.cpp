@@ -1,7 +1,5 @@
 #include "basket_allotment.h"
 
-#include "basket_tables.h"
-
 namespace registers {
 
 namespace {
@@ -9,15 +7,11 @@ namespace {
 constexpr const char* markField = "Vlag";
 constexpr const char* marked = "Y";
 
-bool isMarked(const store::Table& baskets) { return baskets.asString(markField) == marked; }
-
-// Leaves the table on the first marked basket; false (at the end) when none is.
+// Leaves the table on the first marked basket; false, on no particular row, when none is.
 bool goToFirstMarked(store::Table& baskets)
 {
-    for (baskets.first(); !baskets.eof(); baskets.next())
-        if (isMarked(baskets))
-            return true;
-    return false;
+    const std::optional<std::string> first = firstMarkedBasket(baskets);
+    return first && baskets.findKey({*first});
 }
 
 void setMark(store::Table& baskets, const char* value)
@@ -38,7 +32,16 @@ std::optional<BasketSex> basketSex(const std::string& sex)
     return std::nullopt;
 }
 
-const char* basketTableOf(BasketSex sex) { return sex == BasketSex::Hen ? henBasketsTable : cockBasketsTable; }
+std::optional<std::string> firstMarkedBasket(store::Table& baskets)
+{
+    // Found by the table's filter, not read row by row.
+    baskets.setFilter(markField, marked);
+    std::optional<std::string> first;
+    if (baskets.hasRow())
+        first = baskets.asString("BasketNo");
+    baskets.clearFilter();
+    return first;
+}
 
 std::optional<std::string> nextBasketNo(store::Table& baskets)
 {

@@ -16,8 +16,9 @@ enum class BasketSex { Hen, Cock };
 
 // "H" a hen, "C" a cock; nothing for any other text (an empty sex included).
 std::optional<BasketSex> basketSex(const std::string& sex);
-// `HenBasketNumber` or `CockBasketNumber`.
-const char* basketTableOf(BasketSex sex);
+
+// The first marked basket's `BasketNo`; nothing when none is marked.
+std::optional<std::string> firstMarkedBasket(store::Table& baskets);
 
 // The `BasketNo` the next bird takes: the first marked basket, or the first
 // basket while none is marked; nothing for an empty table.
