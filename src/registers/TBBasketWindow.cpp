@@ -32,19 +32,16 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
 const char* const database = catalogue::organisationAlias;
 const char* const transferWindow = "TPCTransferWindow";
 
-using registers::plainButton;
 using registers::qs;
 using registers::str;
 
@@ -188,7 +185,7 @@ void TBBasketWindow::FormShow()
     m_normalOffer = m_progOffer = nullptr;
     m_pickedNormalPool.clear();
     m_pickedStake.reset();
-    showBasketedBirds();
+    bindBasketedBirds();
     refillNominations();
     holdBird(std::nullopt);
 
@@ -222,9 +219,14 @@ void TBBasketWindow::FormClose()
         s->refresh();
 }
 
-void TBBasketWindow::showBasketedBirds()
+void TBBasketWindow::bindBasketedBirds()
 {
     registers::openBasketed(m_basket, database, race());
+    showBasketedBirds();
+}
+
+void TBBasketWindow::showBasketedBirds()
+{
     m_basketSource->refresh();
     if (m_heldBird && registers::findBasketRow(m_basket, *m_heldBird))
         m_basketSource->rowMoved();
@@ -268,7 +270,7 @@ void TBBasketWindow::DBGrid3CellClick()
     ui::shared().basketRaceName = m_races.asString("RaceName");
     if (m_heldBird && m_heldBird->race != race())
         holdBird(std::nullopt);
-    showBasketedBirds();
+    bindBasketedBirds();
     refillNominations();
     showCount();
     if (m_acceptance->basketTablesEmpty())
@@ -399,9 +401,12 @@ void TBBasketWindow::AcceptBitBtnClick()
 
 bool TBBasketWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == NominationLevelDBLookupComboBox && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && isVisible())
-        ui::runGuarded([this] { NominationLevelDBLookupComboBoxExit(); });
+    // Leaving the list for another control; not its own drop-down opening, nor the window losing the desktop.
+    if (watched == NominationLevelDBLookupComboBox && event->type() == QEvent::FocusOut && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            ui::runGuarded([this] { NominationLevelDBLookupComboBoxExit(); });
+    }
     return ui::FormDialog::eventFilter(watched, event);
 }
 
@@ -433,18 +438,22 @@ void TBBasketWindow::AddNominationBitBtnClick()
     enable({UseBitBtn, DeleteBitBtn, AcceptBitBtn}, true);
 }
 
+bool TBBasketWindow::noted(const registers::BirdNoteOutcome& outcome)
+{
+    if (outcome.written()) {
+        showBasketedBirds();
+        return true;
+    }
+    ui::messages().info(qs(outcome.message));
+    if (outcome.result == registers::BirdNote::BirdGone)
+        holdBird(std::nullopt);
+    return false;
+}
+
 void TBBasketWindow::AddNomDBLookupListBoxClick(QListWidgetItem* item)
 {
-    if (!item || !m_heldBird)
-        return;
-    const registers::BirdNoteOutcome outcome = registers::nominateBird(database, *m_heldBird, str(item->text()));
-    if (!outcome.written()) {
-        ui::messages().info(qs(outcome.message));
-        if (outcome.result == registers::BirdNote::BirdGone)
-            holdBird(std::nullopt);
-        return;
-    }
-    showBasketedBirds();
+    if (item && m_heldBird)
+        noted(registers::nominateBird(database, *m_heldBird, str(item->text())));
 }
 
 void TBBasketWindow::BitBtn2Click()
@@ -507,14 +516,9 @@ void TBBasketWindow::NorOKBitBtnClick()
     const registers::BirdNoteOutcome outcome =
         m_normalOffer ? registers::enterNormalPool(database, *m_normalOffer, race(), m_pickedNormalPool, *m_heldBird)
                       : registers::BirdNoteOutcome{registers::BirdNote::NoPool, registers::noNormalPoolText};
-    if (!outcome.written()) {
-        ui::messages().info(qs(outcome.message));
-        if (outcome.result == registers::BirdNote::BirdGone)
-            holdBird(std::nullopt);
+    if (!noted(outcome))
         return;
-    }
     m_normalSource->refresh();
-    showBasketedBirds();
     backToNominations();
 }
 
@@ -546,14 +550,9 @@ void TBBasketWindow::ProgOKBitBtnClick()
     const registers::BirdNoteOutcome outcome =
         m_progOffer ? registers::enterProgressivePool(database, *m_progOffer, race(), m_pickedStake, *m_heldBird)
                     : registers::BirdNoteOutcome{registers::BirdNote::NoPool, registers::noStakeText};
-    if (!outcome.written()) {
-        ui::messages().info(qs(outcome.message));
-        if (outcome.result == registers::BirdNote::BirdGone)
-            holdBird(std::nullopt);
+    if (!noted(outcome))
         return;
-    }
     m_progSource->refresh();
-    showBasketedBirds();
     backToNominations();
 }
 

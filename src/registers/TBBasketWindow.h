@@ -6,6 +6,7 @@
 // windows; each showing starts again with an empty short list.
 #pragma once
 #include "race/pool_offers.h"
+#include "registers/basket_nominations.h"
 #include "registers/basket_tables.h"
 #include "store/table.h"
 #include "ui/form_dialog.h"
@@ -150,7 +151,9 @@ private:
 
     const std::string& race() const;
     void bindTables();
-    // The basketed grid over the race picked, on the bird held when it has one.
+    // The basketed grid bound to the race picked; and its rows read again, on the
+    // bird held when there is one.
+    void bindBasketedBirds();
     void showBasketedBirds();
     void showCount();
     void refillNominations();
@@ -160,6 +163,8 @@ private:
     // The controls that note on the bird held, enabled only while one is held.
     void holdBird(const std::optional<registers::BasketKey>& bird);
     void setPoolButtons(bool enabled);
+    // A note on the bird held: shown when written, else its message (a bird gone is held no more).
+    bool noted(const registers::BirdNoteOutcome& outcome);
     void backToNominations();
     // A level picked in a pool panel: the race's pools of that level in its grid.
     const race::PoolOffer* showPools(race::PoolKind kind, const QString& levelText, store::Table& pools, ui::DataSource& source);
