@@ -5,7 +5,6 @@
 #include "registers/station_controls.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
-#include "ui/data_source.h"
 #include "ui/lookup_list.h"
 
 #include <QFrame>
@@ -27,13 +26,6 @@ QLabel* caption(QWidget* parent, const QString& text, bool title = false)
     if (title)
         ui::setTitleFont(*label, 1.2);
     return label;
-}
-
-QLineEdit* entryField(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = ui::named<QLineEdit>(parent, name);
-    edit->setMaxLength(maxLength);
-    return edit;
 }
 
 }
@@ -83,8 +75,11 @@ QFrame* TBBasketWindow::buildEntryPanel()
 {
     EntryPanel = registers::colouredPanel(this, "EntryPanel");
     auto* layout = new QGridLayout(EntryPanel);
-    RingNoEdit = entryField(EntryPanel, "RingNoEdit", 8);
-    RubberEdit = entryField(EntryPanel, "RubberEdit", 8);
+    RingNoEdit = ui::named<QLineEdit>(EntryPanel, "RingNoEdit");
+    RubberEdit = ui::named<QLineEdit>(EntryPanel, "RubberEdit");
+    // The widths of `RingNo` and `RaceBandNo`.
+    RingNoEdit->setMaxLength(8);
+    RubberEdit->setMaxLength(8);
     AcceptBitBtn = plainButton(EntryPanel, "AcceptBitBtn", QStringLiteral("Accept Detail"));
     Label21 = ui::named<QLabel>(EntryPanel, "Label21");
     layout->addWidget(caption(EntryPanel, QStringLiteral("Enter Basketing Detail"), true), 0, 0, 1, 2);
