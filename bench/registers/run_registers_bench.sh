@@ -1,25 +1,26 @@
 #!/bin/sh
 # Builds the registers benchmarks (Release, no sanitizers): the member register's
-# jobs, the distance runs, the bird register's and the pre-race capture's. Runs the
-# three programs and prints the registers/raw SQLite time ratio of each job on its
-# own line. Exits 1 when a ratio is above its bound (3 for each). BUILD_DIR
-# overrides the build folder (build/bench); other arguments go to every program.
+# jobs, the distance runs, the bird register's, the pre-race capture's and
+# basketing's. Runs the four programs and prints the registers/raw SQLite time
+# ratio of each job on its own line. Exits 1 when a ratio is above its bound (3 for
+# each). BUILD_DIR overrides the build folder (build/bench); other arguments go to
+# every benchmark program.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/bench}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target registers_bench birds_bench capture_bench -- -j4 >/dev/null
+cmake --build "$build" --target registers_bench birds_bench capture_bench basket_bench -- -j4 >/dev/null
 
 results=$(mktemp)
-birds=$(mktemp)
-capture=$(mktemp)
-trap 'rm -f "$results" "$birds" "$capture"' EXIT
+more=$(mktemp)
+trap 'rm -f "$results" "$more"' EXIT
 "$build/bench/registers/registers_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
-"$build/bench/registers/birds_bench" --benchmark_out="$birds" --benchmark_out_format=csv "$@"
-"$build/bench/registers/capture_bench" --benchmark_out="$capture" --benchmark_out_format=csv "$@"
-cat "$birds" "$capture" >> "$results"
+for program in birds_bench capture_bench basket_bench; do
+    "$build/bench/registers/$program" --benchmark_out="$more" --benchmark_out_format=csv "$@"
+    cat "$more" >> "$results"
+done
 
-awk -F, -v bounds="complete_all 3 complete_station 3 purge 3 cascade 3 coordinate_run 3 break_point_run 3 bird_add 3 bird_code_only 3 bird_change 3 bird_rows 3 bird_transfer 3 prerace_capture 3" \
+awk -F, -v bounds="complete_all 3 complete_station 3 purge 3 cascade 3 coordinate_run 3 break_point_run 3 bird_add 3 bird_code_only 3 bird_change 3 bird_rows 3 bird_transfer 3 prerace_capture 3 basketing 3 basket_list 3" \
     -f "$root/bench/ratios.awk" "$results"

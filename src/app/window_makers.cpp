@@ -11,6 +11,8 @@
 #include "league/TRedevClubWindow.h"
 #include "organisation_opening.h"
 #include "racecalc/TTipesTLoadWindow.h"
+#include "registers/TBBasketWindow.h"
+#include "registers/TBasketReport.h"
 #include "registers/TBirdRegisterWindow.h"
 #include "registers/TDeleteDisPointWindow.h"
 #include "registers/TDisChangeWindow.h"
@@ -56,7 +58,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TBirdRegisterWindow", maker<TBirdRegisterWindow>()},
         {"TNewRacePointWindow", maker<TNewRacePointWindow>()},
         {"TPlaceNumberWindow", {}},
-        {"TBasketReport", {}},
+        {"TBasketReport", maker<TBasketReport>()},
         {"TResultTransferWindow", {}},
         {"TPrintWindow", {}},
         {"TQRListForm", {}},
@@ -72,7 +74,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TBRegisterPrint", {}},
         {"TSchemeNorWindow", {}},
         {"TBestBirdWindow", {}},
-        {"TBBasketWindow", {}},
+        {"TBBasketWindow", maker<TBBasketWindow>()},
         {"THoofOpsie", maker<THoofOpsie>()},
         {"TPrintImportWindow", {}},
         {"TBestBird1Window", {}},

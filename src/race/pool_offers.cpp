@@ -66,8 +66,15 @@ std::string keyText(const store::Table& pools, PoolKind kind)
     return pools.isNull("PoolAmount") ? std::string() : store::formatFloat(pools.asCurrency("PoolAmount"));
 }
 
+std::vector<std::string> copiedFields(PoolKind kind)
+{
+    std::vector<std::string> fields;
+    forEachCopiedField(kind, [&](const char* field) { fields.emplace_back(field); });
+    return fields;
+}
+
 std::int64_t copyToRace(store::Table& pools, const PoolOffer& offer, const std::string& raceName,
-                        std::vector<std::string>& passedOver)
+                        const std::vector<std::string>& fields, std::vector<std::string>& passedOver)
 {
     store::Table race(pools.database(), offer.raceTable);
     race.open();
@@ -85,7 +92,8 @@ std::int64_t copyToRace(store::Table& pools, const PoolOffer& offer, const std::
         taken.push_back(key);
         race.append();
         race.setString("RaceName", raceName);
-        forEachCopiedField(offer.kind, [&](const char* field) { race.setValue(field, pools.value(field)); });
+        for (const std::string& field : fields)
+            race.setValue(field, pools.value(field));
         race.post();
         ++copied;
     }
@@ -156,8 +164,18 @@ PoolOpening openPoolOffer(const std::string& database, const PoolOffer& offer, c
     store::Table pools(database, offer.templateTable);
     pools.open();
     PoolOpening out;
-    out.copied = copyToRace(pools, offer, raceName, out.passedOver);
+    out.copied = copyToRace(pools, offer, raceName, copiedFields(offer.kind), out.passedOver);
     refillWorkingCopy(pools, offer);
+    return out;
+}
+
+PoolOpening copyPoolTemplate(const std::string& database, const PoolOffer& offer, const std::string& raceName,
+                             const std::vector<std::string>& fields)
+{
+    store::Table pools(database, offer.templateTable);
+    pools.open();
+    PoolOpening out;
+    out.copied = copyToRace(pools, offer, raceName, fields, out.passedOver);
     return out;
 }
 

@@ -61,6 +61,13 @@ struct PoolOpening {
 // race's copy), `Total` empty. Engine errors propagate.
 PoolOpening openPoolOffer(const std::string& database, const PoolOffer& offer, const std::string& raceName);
 
+// The race's copy alone, as the basketing makes it: while the race has no row in
+// the offer's race table, every template row is copied there with the race's name
+// and only these fields, as one unit; no working copy is filled. Engine errors
+// propagate.
+PoolOpening copyPoolTemplate(const std::string& database, const PoolOffer& offer, const std::string& raceName,
+                             const std::vector<std::string>& fields);
+
 // A click on a normal pool: its Value added to the `Total` of every working-copy
 // row of that Name (an empty Total counts 0), the grid's running total.
 void addToNormalTotal(const std::string& database, const std::string& poolName);

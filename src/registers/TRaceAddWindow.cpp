@@ -33,27 +33,8 @@ namespace {
 
 const char* const database = catalogue::organisationAlias;
 
-// The step waiting for input is grey, the other silver.
-const QColor waitingColour(128, 128, 128);
-const QColor restingColour(192, 192, 192);
-
 using registers::qs;
 using registers::str;
-
-QFrame* panel(QWidget* parent, const char* name)
-{
-    auto* frame = ui::named<QFrame>(parent, name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setAutoFillBackground(true);
-    return frame;
-}
-
-void colour(QWidget& area, const QColor& c)
-{
-    QPalette p = area.palette();
-    p.setColor(QPalette::Window, c);
-    area.setPalette(p);
-}
 
 QLineEdit* nameField(QWidget* parent, const char* name, int maxLength)
 {
@@ -121,7 +102,7 @@ QWidget* TRaceAddWindow::buildSteps()
     auto* steps = new QWidget(this);
     auto* layout = new QVBoxLayout(steps);
 
-    Panel1 = panel(steps, "Panel1");
+    Panel1 = registers::colouredPanel(steps, "Panel1");
     auto* one = new QGridLayout(Panel1);
     Label1 = ui::named<QLabel>(Panel1, "Label1", QStringLiteral("1.   Select Distance Race Point to use "));
     ui::setTitleFont(*Label1, 1.2);
@@ -136,7 +117,7 @@ QWidget* TRaceAddWindow::buildSteps()
     one->addWidget(StationDeleteBtn, 2, 1);
     one->addWidget(StationChangeBtn, 3, 1);
 
-    Panel2 = panel(steps, "Panel2");
+    Panel2 = registers::colouredPanel(steps, "Panel2");
     auto* two = new QGridLayout(Panel2);
     Label3 = ui::named<QLabel>(Panel2, "Label3", QStringLiteral("2.  Enter Actual Race Name"));
     ui::setTitleFont(*Label3, 1.2);
@@ -197,7 +178,7 @@ QWidget* TRaceAddWindow::buildPanels()
     auto* panels = new QWidget(this);
     auto* layout = new QHBoxLayout(panels);
 
-    RenamePanel = panel(panels, "RenamePanel");
+    RenamePanel = registers::colouredPanel(panels, "RenamePanel");
     auto* race = new QGridLayout(RenamePanel);
     OldNameEdit = nameField(RenamePanel, "OldNameEdit", 23);
     OldNameEdit->setReadOnly(true);
@@ -209,7 +190,7 @@ QWidget* TRaceAddWindow::buildPanels()
     race->addWidget(NewNameEdit, 1, 1);
     race->addWidget(RenameOkBtn, 2, 1);
 
-    StationRenamePanel = panel(panels, "StationRenamePanel");
+    StationRenamePanel = registers::colouredPanel(panels, "StationRenamePanel");
     auto* station = new QGridLayout(StationRenamePanel);
     OldStationEdit = nameField(StationRenamePanel, "OldStationEdit", 23);
     OldStationEdit->setReadOnly(true);
@@ -221,7 +202,7 @@ QWidget* TRaceAddWindow::buildPanels()
     station->addWidget(NewStationEdit, 1, 1);
     station->addWidget(StationRenameOkBtn, 2, 1);
 
-    ExplainPanel = panel(panels, "ExplainPanel");
+    ExplainPanel = registers::colouredPanel(panels, "ExplainPanel");
     auto* explain = new QVBoxLayout(ExplainPanel);
     Memo1 = registers::explanationMemo(ExplainPanel);
     ExplainCloseBtn = registers::plainButton(ExplainPanel, "ExplainCloseBtn", QStringLiteral("Close"));
@@ -270,8 +251,8 @@ void TRaceAddWindow::FormShow()
 
 void TRaceAddWindow::waitForStation()
 {
-    colour(*Panel1, waitingColour);
-    colour(*Panel2, restingColour);
+    registers::setPanelColour(*Panel1, registers::waitingColour);
+    registers::setPanelColour(*Panel2, registers::restingColour);
     for (QWidget* w : {static_cast<QWidget*>(RaceNameEdit), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(Label9)})
         w->setEnabled(false);
@@ -286,8 +267,8 @@ void TRaceAddWindow::waitForStation()
 
 void TRaceAddWindow::waitForName()
 {
-    colour(*Panel1, restingColour);
-    colour(*Panel2, waitingColour);
+    registers::setPanelColour(*Panel1, registers::restingColour);
+    registers::setPanelColour(*Panel2, registers::waitingColour);
     for (QWidget* w : {static_cast<QWidget*>(RaceNameEdit), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(Label9)})
         w->setEnabled(true);

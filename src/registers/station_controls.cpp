@@ -3,6 +3,7 @@
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,21 @@ QPushButton* plainButton(QWidget* parent, const char* name, const QString& capti
     auto* button = ui::named<QPushButton>(parent, name, caption);
     button->setAutoDefault(false);
     return button;
+}
+
+QFrame* colouredPanel(QWidget* parent, const char* name)
+{
+    auto* frame = ui::named<QFrame>(parent, name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+void setPanelColour(QWidget& panel, const QColor& colour)
+{
+    QPalette p = panel.palette();
+    p.setColor(QPalette::Window, colour);
+    panel.setPalette(p);
 }
 
 }

@@ -1,13 +1,15 @@
-// Controls the station and distance windows share: the six co-ordinate edits with
-// their example line, buttons that Enter in a field never presses, and the move
-// between the program's text and Qt's.
+// Controls the registers' windows share: the six co-ordinate edits with their
+// example line, buttons that Enter in a field never presses, panels coloured as a
+// guide, and the move between the program's text and Qt's.
 #pragma once
 #include "registers/coordinates.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <string>
 
+class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,6 +34,13 @@ QPlainTextEdit* explanationMemo(QWidget* parent);
 
 // A push button named `name` that is no dialog's default: Enter in a field never presses it.
 QPushButton* plainButton(QWidget* parent, const char* name, const QString& caption);
+
+// Panels coloured as a guide: the one waiting for input grey, the others silver.
+inline const QColor waitingColour(128, 128, 128);
+inline const QColor restingColour(192, 192, 192);
+// A framed panel named `name` that shows its colour.
+QFrame* colouredPanel(QWidget* parent, const char* name);
+void setPanelColour(QWidget& panel, const QColor& colour);
 
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
 inline std::string str(const QString& text) { return text.toStdString(); }

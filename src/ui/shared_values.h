@@ -39,6 +39,9 @@ public:
     // `BirdCheckCaller`: the tag of the last caller of the bird-not-registered
     // warning ("rc", "tc", "pr"), set by the caller just before it shows it.
     std::string birdCheckCaller;
+    // `BasketRaceName`: the race last picked in the basketing window, whose rows it
+    // writes and whose name heads the basketing list; kept until another is picked.
+    std::string basketRaceName;
 
     // `OrganisationName`: "YY" while no name is chosen.
     std::string organisationName() const;

@@ -42,11 +42,12 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
         }
         EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "DistanceCalcWindow",
                                      "RaceAddWindow", "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow",
-                                     "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "DisUpdateWindow",
-                                     "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow", "DeleteDisPointWindow",
-                                     "CorruptWindow", "FilesRegister", "PreRace"}));
+                                     "BasketReport", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow",
+                                     "HoofOpsie", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow",
+                                     "DisChangeWindow", "DeleteDisPointWindow", "CorruptWindow", "FilesRegister",
+                                     "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
-        EXPECT_EQ(registry.find("BBasketWindow"), nullptr);
+        EXPECT_EQ(registry.find("RaceCalc1Window"), nullptr);
     }
     EXPECT_TRUE(messages.none());
 }
