@@ -189,7 +189,14 @@ void Table::open()
     ++file->users;
     m_state = State::Browse;
     m_exclusive = false;
-    first();
+    // A file that cannot give its first row leaves the object closed, so that a
+    // second open tries again instead of passing as done.
+    try {
+        first();
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 void Table::openExclusive()

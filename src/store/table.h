@@ -124,8 +124,11 @@ public:
     double asDateTime(const std::string& field) const;   // day count; empty reads 0
 
     // Writes into the row being edited or appended; EngineError outside Edit/Insert.
-    // Text is cut to the field width; a text that is not a number for a number field
-    // raises EngineError.
+    // Text that is not UTF-8 is read as Windows-1252, then cut to the field width in
+    // characters. A text that is not a number for a number field, or a value the
+    // field's type cannot hold (an Integer beyond 32 bits, money beyond 64 bits of
+    // ten-thousandths, a date outside 01/01/0001..12/31/9999, a NaN), raises
+    // EngineError naming the field, and the row keeps what it had.
     void setValue(const std::string& field, const Value& value);
     void setString(const std::string& field, const std::string& text) { setValue(field, text); }
     void setInteger(const std::string& field, std::int64_t v) { setValue(field, v); }

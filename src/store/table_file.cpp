@@ -366,8 +366,10 @@ void TableFile::create(const std::string& path, const TableDef& defIn)
     removeSideFiles(path);
     fs::rename(temp, target, ec);
     if (ec) {
+        // The reason is taken before the clean-up, which reuses the error code.
+        const std::string why = ec.message();
         fs::remove(temp, ec);
-        throw EngineError("Cannot create table: " + ec.message() + ".\nTable: " + label);
+        throw EngineError("Cannot create table: " + why + ".\nTable: " + label);
     }
 }
 

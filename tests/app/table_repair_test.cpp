@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "open_organisation.h"
 #include "scripted_messages.h"
 #include "window_test.h"
@@ -21,6 +22,9 @@
 #include <iterator>
 
 namespace fs = std::filesystem;
+using testsupport::breakPages;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 using Names = std::vector<std::string>;
 using Rows = std::vector<std::vector<store::Value>>;
 
@@ -65,37 +69,6 @@ bool sameIndexes(const std::vector<store::IndexDef>& a, const std::vector<store:
             return false;
     }
     return true;
-}
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Overwrites every page of a closed table file whose b-tree page type is one of
-// `types` (2 and 10: index pages; 5: inner pages of the rows): the damage a
-// "Corrupt Index" stands for, or worse.
-int breakPages(const fs::path& path, std::initializer_list<unsigned char> types)
-{
-    std::string bytes = readBytes(path);
-    const unsigned raw = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-    const std::size_t pageSize = raw == 1 ? 65536 : raw;
-    int broken = 0;
-    for (std::size_t page = 1; page * pageSize < bytes.size(); ++page) {
-        const unsigned char type = static_cast<unsigned char>(bytes[page * pageSize]);
-        if (std::find(types.begin(), types.end(), type) != types.end()) {
-            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * pageSize), pageSize, '\xA5');
-            ++broken;
-        }
-    }
-    writeBytes(path, bytes);
-    return broken;
 }
 
 }
