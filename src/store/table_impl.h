@@ -18,6 +18,9 @@ struct FetchedRow {
 
 constexpr size_t kFirstBatch = 16;
 constexpr size_t kMaxBatch = 1024;
+// After a search the next move most often is one row, not the start of a walk;
+// a walk that goes on doubles its reads from there.
+constexpr size_t kBatchAfterSearch = 2;
 
 struct Table::Impl {
     std::shared_ptr<TableFile> file;
@@ -216,10 +219,10 @@ struct Table::Impl {
 
     bool aheadValid() const { return !ahead.empty() && aheadGeneration == file->generation(); }
 
-    void dropAhead()
+    void dropAhead(size_t nextBatch = kFirstBatch)
     {
         ahead.clear();
-        batch = kFirstBatch;
+        batch = nextBatch;
     }
 
     void keepAhead(std::vector<FetchedRow>& rows, size_t from)
