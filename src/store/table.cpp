@@ -116,6 +116,8 @@ void Table::createTable(const TableDef& def)
     for (Table* t : engine().tablesOn(path))
         if (t->isOpen())
             throw EngineError("Table is busy.\nTable: " + tableLabel(path));
+    if (const auto file = TableFile::live(path))
+        throw EngineError("Table is in a transaction.\nTable: " + tableLabel(path));
     TableFile::create(path, def);
 }
 
@@ -126,6 +128,7 @@ void Table::emptyTable()
     if (isOpen()) {
         if (m_state != State::Browse)
             cancel();
+        m_impl->file->checkUnit();
         m_impl->file->exec("DELETE FROM data");
         m_impl->file->bumpGeneration();
         m_impl->dropAhead();
@@ -136,6 +139,7 @@ void Table::emptyTable()
     auto file = TableFile::acquire(filePath());
     if (file->exclusiveOwner)
         file->fail("Table is busy");
+    file->checkUnit();
     file->exec("DELETE FROM data");
     file->bumpGeneration();
 }
@@ -225,6 +229,7 @@ void Table::close()
     --file->users;
     if (file->exclusiveOwner == this)
         file->exclusiveOwner = nullptr;
+    file->leaveUnit(*this);
     file.reset();
     m_state = State::Inactive;
     m_exclusive = false;
@@ -330,6 +335,7 @@ void Table::rebuildIndexes()
     checkWritable();
     if (!m_exclusive)
         m_impl->file->fail("Table must be opened exclusively to rebuild its indexes");
+    m_impl->file->checkUnit();
     m_impl->file->exec("REINDEX");
     m_impl->file->bumpGeneration();
 }
@@ -437,6 +443,7 @@ void Table::post()
         }
     }
     if (wasInsert || !changed.empty()) {
+        impl.file->checkUnit();
         if (impl.blankKeyTaken(impl.edit, wasInsert ? 0 : impl.rid))
             throw KeyViolation("Key violation.\nTable: " + impl.label());
         Statement& st = impl.file->prepare(wasInsert ? impl.insertSql : "UPDATE data SET " + sets + " WHERE rid = ?");
@@ -510,6 +517,7 @@ void Table::deleteRow()
     if (!m_hasRow)
         m_impl->file->fail("Table is empty: there is no row to delete");
     auto& impl = *m_impl;
+    impl.file->checkUnit();
     const std::int64_t gone = impl.rid;
     const Row goneRow = impl.row;
     Statement& st = impl.file->prepare("DELETE FROM data WHERE rid = ?");
@@ -543,33 +551,26 @@ void Table::deleteRow()
     m_eof = m_bof = true;
 }
 
-void Table::execOnFile(const char* sql)
+Transaction::Transaction(Table& table)
 {
-    checkActive("use a transaction on");
-    m_impl->file->exec(sql);
-}
-
-Transaction::Transaction(Table& table) : m_table(table)
-{
-    m_table.execOnFile("BEGIN IMMEDIATE");
+    table.checkActive("use a transaction on");
+    m_file = table.m_impl->file;
+    m_file->beginUnit(table);
 }
 
 Transaction::~Transaction()
 {
-    if (m_done || !m_table.isOpen())
+    if (m_done)
         return;
     try {
-        m_table.cancel();
-        m_table.execOnFile("ROLLBACK");
-        m_table.m_impl->file->bumpGeneration();
-        m_table.m_impl->dropAhead();
+        m_file->rollbackUnit();
     } catch (...) {
     }
 }
 
 void Transaction::commit()
 {
-    m_table.execOnFile("COMMIT");
+    m_file->commitUnit();
     m_done = true;
 }
 

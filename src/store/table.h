@@ -154,7 +154,6 @@ private:
     friend class Transaction;
     struct Impl;
     friend struct Impl;
-    void execOnFile(const char* sql);
     void checkActive(const char* what) const;
     void checkBrowseMode();
     void moveToEnd(bool start);
@@ -173,19 +172,24 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+class TableFile;
+
 // Groups writes into one unit: rolled back unless committed. Table objects on
 // one file share its connection, so the unit holds every post made to that file
-// while it is open, through any object.
+// while it is open, through any object. The unit belongs to the file, not to
+// the object it was begun on: closing that object inside it ends nothing, and
+// its end rolls back (or commits) whatever was posted through any object. While
+// it is open the file is neither moved, deleted nor made again.
 class Transaction {
 public:
-    explicit Transaction(Table& table);
+    explicit Transaction(Table& table);   // EngineError when the file is already in one
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
 
 private:
-    Table& m_table;
+    std::shared_ptr<TableFile> m_file;
     bool m_done = false;
 };
 

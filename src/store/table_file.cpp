@@ -2,6 +2,7 @@
 #include "cursor_sql.h"
 #include "errors.h"
 #include "platform/paths.h"
+#include "table.h"
 
 #include <sqlite3.h>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -376,6 +378,8 @@ void TableFile::create(const std::string& path, const TableDef& defIn)
 void TableFile::settle(const std::string& path)
 {
     if (auto file = live(path)) {
+        if (file->inUnit())
+            file->fail("Table is in a transaction");
         file->checkpoint();
         return;
     }
@@ -464,6 +468,53 @@ Statement& TableFile::prepare(const std::string& sql)
 void TableFile::exec(const std::string& sql)
 {
     m_db.exec(sql, tableLabel(m_path));
+}
+
+void TableFile::beginUnit(Table& table)
+{
+    if (m_inUnit)
+        fail("Table is already in a transaction");
+    checkUnit();
+    exec("BEGIN IMMEDIATE");
+    m_inUnit = true;
+    m_unitTable = &table;
+}
+
+void TableFile::commitUnit()
+{
+    if (!m_inUnit)
+        fail("Table has no transaction to commit");
+    exec("COMMIT");
+    m_inUnit = false;
+    m_unitTable = nullptr;
+}
+
+void TableFile::rollbackUnit()
+{
+    if (!m_inUnit)
+        return;
+    m_inUnit = false;
+    if (Table* owner = std::exchange(m_unitTable, nullptr))
+        owner->cancel();
+    // Every object's rows read ahead or kept go stale with the rows rolled back.
+    bumpGeneration();
+    if (!sqlite3_get_autocommit(m_db.get()))
+        exec("ROLLBACK");
+}
+
+void TableFile::leaveUnit(const Table& table)
+{
+    if (m_unitTable == &table)
+        m_unitTable = nullptr;
+}
+
+void TableFile::checkUnit() const
+{
+    const bool connectionInUnit = !sqlite3_get_autocommit(m_db.get());
+    if (connectionInUnit && !m_inUnit)
+        fail("Table is inside a transaction that has ended: nothing was written");
+    if (!connectionInUnit && m_inUnit)
+        fail("Table's transaction was rolled back by an error: nothing was written");
 }
 
 void TableFile::checkpoint()

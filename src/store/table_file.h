@@ -105,6 +105,18 @@ public:
     int users = 0;
     Table* exclusiveOwner = nullptr;
 
+    // The unit of work of `Transaction`, held by the file's connection. The object
+    // it was begun on has its unposted row dropped at a rollback, if still open.
+    void beginUnit(Table& table);
+    void commitUnit();
+    void rollbackUnit();
+    void leaveUnit(const Table& table);   // the object closes; the unit goes on
+    bool inUnit() const { return m_inUnit; }
+    // Before every write: the connection must be inside a unit exactly when a
+    // `Transaction` holds one, or the write would commit alone what belongs to a
+    // unit, or vanish with a unit nobody ends. EngineError, nothing written.
+    void checkUnit() const;
+
     // Writes the log back into the main file; EngineError when it cannot.
     void checkpoint();
 
@@ -118,6 +130,8 @@ private:
     std::unordered_map<std::string, int> m_fieldPositions;   // lower-case name -> position
     std::map<std::string, std::unique_ptr<Statement>> m_statements;
     std::uint64_t m_generation = 1;
+    bool m_inUnit = false;
+    Table* m_unitTable = nullptr;
 };
 
 // Column name of field i in the data table; user names never reach the SQL text.

@@ -183,6 +183,45 @@ TEST_F(Writes, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(onFile("MemNo"), (Keys{"ABCDE", "B", "C"}));
 }
 
+// The unit belongs to the file: closing the object it was begun on ends nothing,
+// and its end rolls back what any object posted inside it, and only that.
+TEST_F(Writes, ATransactionOutlivesTheObjectItWasBegunOn)
+{
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "committed" : "rolled back");
+        store::Table b(folder(), "Members");
+        b.open();
+        {
+            store::Table a(folder(), "Members");
+            a.open();
+            store::Transaction tx(a);
+            appendMember(a, "C", "R3");
+            a.close();
+            appendMember(b, "D", "R4");
+            EXPECT_EQ(column(b, "MemNo"), (Keys{"ABCDE", "B", "C", "D"}));
+            EXPECT_THROW(store::Transaction{b}, store::EngineError);
+
+            // The file stays where the unit can end.
+            const std::string path = b.filePath();
+            EXPECT_THROW(store::deleteTableFile(path), store::EngineError);
+            EXPECT_FALSE(store::deleteTableFile(path, false));
+            EXPECT_THROW(store::moveTableFile(path, path + ".moved"), store::EngineError);
+            EXPECT_TRUE(b.isOpen());
+            if (committed)
+                tx.commit();
+        }
+        // Posts after the unit are the file's for good, whoever closes last.
+        appendMember(b, "E", "R5");
+        b.close();
+        EXPECT_EQ(onFile("MemNo"), committed ? (Keys{"ABCDE", "B", "C", "D", "E"}) : (Keys{"ABCDE", "B", "E"}));
+        store::Table t(folder(), "Members");
+        t.open();
+        for (const char* key : {"C", "D", "E"})
+            if (t.findKey({std::string(key)}))
+                t.deleteRow();
+    }
+}
+
 TEST_F(Writes, TwoObjectsOnOneFileSeeEachOtherAndNeverLock)
 {
     store::Table a(folder(), "Members");
