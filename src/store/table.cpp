@@ -430,6 +430,8 @@ void Table::post()
         return;
     auto& impl = *m_impl;
     const bool wasInsert = m_state == State::Insert;
+    if (!wasInsert)
+        checkRowUnchanged();
     // An edit writes only the fields it changed: the indexes on the others stay
     // untouched, and a field another object posted meanwhile keeps its value.
     std::vector<Value> changed;
@@ -473,7 +475,6 @@ void Table::post()
         }
     }
     const bool aheadWasValid = impl.aheadValid();
-    const bool othersPosted = !wasInsert && impl.editGeneration != impl.file->generation();
     const bool wrote = wasInsert || !changed.empty();
     if (wrote)
         impl.file->bumpGeneration();
@@ -487,14 +488,32 @@ void Table::post()
     impl.row = std::move(impl.edit);
     impl.edit.clear();
     impl.rowGeneration = impl.file->generation();
-    // What another object posted to this row since the edit began is in the file, not in the buffer.
-    if (othersPosted)
-        impl.reloadCurrent();
     m_state = State::Browse;
     m_hasRow = true;
     m_eof = m_bof = false;
     if (m_afterPost)
         m_afterPost(*this);
+}
+
+// Another object may have written to the row since this edit began: posting over
+// it would undo that write (two objects adding one to the same count end one
+// short) or write to nothing. Then the edit goes, nothing is written, and the
+// object shows the row as the file has it.
+void Table::checkRowUnchanged()
+{
+    auto& impl = *m_impl;
+    if (impl.editGeneration == impl.file->generation())
+        return;
+    auto now = impl.readStored(impl.rid);
+    if (now && now->row == impl.original)
+        return;
+    impl.edit.clear();
+    m_state = State::Browse;
+    impl.dropAhead();
+    if (!now)
+        throw EngineError("Record was deleted by another user.\nTable: " + impl.label());
+    impl.setCurrent(std::move(*now));
+    throw EngineError("Record was changed by another user.\nTable: " + impl.label());
 }
 
 void Table::cancel()

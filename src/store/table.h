@@ -139,7 +139,11 @@ public:
     void append();        // a blank row to fill; posted in key order
     void insert();        // same as append: rows take their place from the key
     void edit();
-    void post();          // KeyViolation on a duplicate key, nothing written
+    // KeyViolation on a duplicate key, nothing written. An edit of a row that
+    // another object changed or deleted since the edit began raises EngineError
+    // ("Record was changed by another user", "Record was deleted by another
+    // user"): nothing is written, the edit is dropped and the row read again.
+    void post();
     void cancel();
     void deleteRow();     // moves to the following row
 
@@ -158,6 +162,7 @@ private:
     void checkBrowseMode();
     void moveToEnd(bool start);
     void checkWritable() const;
+    void checkRowUnchanged();
     void dropSnapshot();
     void loadRow(bool forceReload = false) const;
     // The stored value of a field in the row being read or edited; nullptr when there is no row.

@@ -8,6 +8,7 @@
 #include "table_file.h"
 
 #include <deque>
+#include <optional>
 
 namespace store {
 
@@ -233,15 +234,24 @@ struct Table::Impl {
         aheadGeneration = file->generation();
     }
 
-    bool reloadCurrent()
+    // The row as the file holds it now; none when it has gone.
+    std::optional<FetchedRow> readStored(std::int64_t id) const
     {
         Statement& st = file->prepare(selectSql + "rid = ?");
-        st.bind(1, Value{rid});
+        st.bind(1, Value{id});
         std::vector<FetchedRow> out;
         step(st, out, 1);
         if (out.empty())
+            return std::nullopt;
+        return std::move(out[0]);
+    }
+
+    bool reloadCurrent()
+    {
+        auto now = readStored(rid);
+        if (!now)
             return false;
-        setCurrent(std::move(out[0]));
+        setCurrent(std::move(*now));
         return true;
     }
 
