@@ -2,6 +2,7 @@
 #include "cursor_sql.h"
 #include "errors.h"
 #include "platform/paths.h"
+#include "side_files.h"
 #include "table.h"
 
 #include <sqlite3.h>
@@ -128,6 +129,8 @@ void writeNewTable(const std::string& temp, const TableDef& def, const std::stri
         }
     }
     db.exec("COMMIT", label);
+    // Born in WAL mode, so that no rollback journal ever lies beside a table of ours.
+    db.exec("PRAGMA journal_mode=WAL", label);
 }
 
 }
@@ -142,6 +145,7 @@ void removeSideFiles(const std::string& path)
     std::error_code ec;
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         fs::remove(path + suffix, ec);
+    fs::remove(logMarkPath(path), ec);
 }
 
 // ---- Connection
@@ -158,7 +162,13 @@ Connection::Connection(const std::string& path, int flags, const std::string& la
 
 Connection::~Connection()
 {
+    close();
+}
+
+void Connection::close()
+{
     sqlite3_close(m_db);
+    m_db = nullptr;
 }
 
 Connection::Connection(Connection&& other) noexcept : m_db(other.m_db)
@@ -307,15 +317,16 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // Checked before SQLite sees the file, so a foreign file is never written to.
     if (!isOurs(path, &why))
         throw EngineError(why + ".\nTable: " + label);
+    settleSideFiles(path);
     Connection db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, label);
     sqlite3_busy_timeout(db.get(), 5000);
     std::shared_ptr<TableFile> file(new TableFile(path, std::move(db)));
     // WAL with NORMAL sync: a post is one WAL append, and it survives the process
-    // being killed right after; the last close folds the WAL back into the file.
-    // Folding back less often keeps a long run of single-row posts cheap.
+    // being killed right after (not a power cut); the last close folds the WAL
+    // back into the file.
     file->exec("PRAGMA journal_mode=WAL");
     file->exec("PRAGMA synchronous=NORMAL");
-    file->exec("PRAGMA wal_autocheckpoint=8192");
+    sqlite3_wal_hook(file->db(), &TableFile::afterCommit, file.get());
     file->loadDefinition();
     liveFiles()[key] = file;
     return file;
@@ -384,13 +395,25 @@ void TableFile::settle(const std::string& path)
         return;
     }
     std::error_code ec;
-    if (!fs::exists(path + "-wal", ec) || !isOurs(path))
+    if (!fs::is_regular_file(path, ec) || !isOurs(path))
         return;
-    const std::string label = tableLabel(path);
-    const Connection db(path, SQLITE_OPEN_READWRITE, label);
-    if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
-        throw EngineError(std::string("Cannot write the table's log back into it: ") + sqlite3_errmsg(db.get())
-                          + ".\nTable: " + label);
+    settleSideFiles(path);
+}
+
+int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
+{
+    // Folding back less often keeps a long run of single-row posts cheap.
+    constexpr int kFoldBackFrames = 8192;
+    auto& file = *static_cast<TableFile*>(self);
+    // Every commit adds frames: a log no longer than before has begun anew.
+    if (frames <= file.m_logFrames || file.m_logFrames == 0)
+        file.m_logSalts = markLog(file.m_path, file.m_logSalts);
+    file.m_logFrames = frames;
+    if (frames >= kFoldBackFrames) {
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        file.m_logFrames = 0;
+    }
+    return SQLITE_OK;
 }
 
 TableFile::TableFile(std::string path, Connection db) : m_path(std::move(path)), m_db(std::move(db)) {}
@@ -398,6 +421,11 @@ TableFile::TableFile(std::string path, Connection db) : m_path(std::move(path)),
 TableFile::~TableFile()
 {
     m_statements.clear();
+    // The last close folds the log back and deletes it; its mark goes with it.
+    m_db.close();
+    std::error_code ec;
+    if (!fs::exists(m_path + "-wal", ec))
+        fs::remove(logMarkPath(m_path), ec);
     auto& files = liveFiles();
     auto it = files.find(canonical(m_path));
     if (it != files.end() && it->second.expired())
@@ -521,6 +549,7 @@ void TableFile::checkpoint()
 {
     if (sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
         failSqlite("Cannot write the table's log back into it");
+    m_logFrames = 0;
 }
 
 void TableFile::fail(const std::string& what) const

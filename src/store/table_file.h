@@ -36,6 +36,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     sqlite3* get() const { return m_db; }
+    // Closes it now; statements on it must be gone.
+    void close();
     // Runs SQL without results; EngineError naming `label` when it fails.
     void exec(const std::string& sql, const std::string& label) const;
 
@@ -123,6 +125,9 @@ public:
 private:
     TableFile(std::string path, Connection db);
     void loadDefinition();
+    // After each commit: marks a log begun anew as this file's, and writes the log
+    // back into the file once it has grown long.
+    static int afterCommit(void* self, sqlite3* db, const char* name, int frames);
 
     std::string m_path;
     Connection m_db;   // declared before the statements, which go first
@@ -132,14 +137,17 @@ private:
     std::uint64_t m_generation = 1;
     bool m_inUnit = false;
     Table* m_unitTable = nullptr;
+    int m_logFrames = 0;             // frames in the log after the last commit; 0 after a checkpoint
+    std::uint64_t m_logSalts = 0;    // the salts of the log last marked
 };
 
 // Column name of field i in the data table; user names never reach the SQL text.
 std::string columnName(int field);
 std::string tableLabel(const std::string& path);
 
-// Removes the files SQLite keeps beside a table file (log, shared memory, journal):
-// left behind, they would be taken for the next file of that name's own.
+// Removes the files SQLite keeps beside a table file (log, shared memory, journal)
+// and the program's mark of its log: left behind, they would be taken for the
+// next file of that name's own.
 void removeSideFiles(const std::string& path);
 
 }

@@ -91,10 +91,11 @@ TEST_F(Files, PostedRowSurvivesAKillRightAfterThePost)
             t.setString("MemNo", "17");
             t.setString("Name", "Posted");
             t.post();
+            // Killed with the table open: the post is in its log, not yet in the file.
+            raise(SIGKILL);
         } catch (...) {
             _exit(3);
         }
-        raise(SIGKILL);
         _exit(4);
     }
     int status = 0;
