@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 #include <utility>
@@ -109,7 +110,7 @@ void writeNewTable(const std::string& temp, const TableDef& def, const std::stri
     int n = 0;
     for (const auto& ix : def.indexes) {
         const Order cols = indexColumns(def, ix, label);
-        db.exec(std::string("CREATE ") + (ix.primary || ix.unique ? "UNIQUE " : "") + "INDEX ix" + std::to_string(n++)
+        db.exec(std::string("CREATE ") + (ix.primary || ix.unique ? "UNIQUE " : "") + "INDEX " + sqlIndexName(n++)
                     + " ON data(" + orderByClause(def, cols) + ")",
                 label);
     }
@@ -133,6 +134,11 @@ void writeNewTable(const std::string& temp, const TableDef& def, const std::stri
     db.exec("PRAGMA journal_mode=WAL", label);
 }
 
+}
+
+std::string sqlIndexName(int position)
+{
+    return "ix" + std::to_string(position);
 }
 
 std::string tableLabel(const std::string& path)
@@ -445,23 +451,31 @@ void TableFile::loadDefinition()
             indexes = v;
     }
     st.reset();
-    m_def = TableDef{};
-    m_def.name = fs::path(m_path).stem().string();
+    auto def = parseLayout(fields, indexes, fs::path(m_path).stem().string());
+    if (!def)
+        fail("Damaged table layout");
+    m_def = std::move(*def);
+    for (size_t i = 0; i < m_def.fields.size(); ++i)
+        m_fieldPositions.emplace(lowerCase(m_def.fields[i].name), static_cast<int>(i));
+}
+
+std::optional<TableDef> parseLayout(const std::string& fields, const std::string& indexes, const std::string& name)
+{
+    TableDef def;
+    def.name = name;
     for (const auto& cols : splitLines(fields)) {
         FieldDef f;
         if (cols.size() < 3 || !fieldTypeFromName(cols[1], f.type))
-            fail("Damaged table layout");
+            return std::nullopt;
         f.name = cols[0];
         f.size = std::atoi(cols[2].c_str());
-        m_def.fields.push_back(f);
+        def.fields.push_back(f);
     }
-    if (m_def.fields.empty())
-        fail("Damaged table layout");
-    for (size_t i = 0; i < m_def.fields.size(); ++i)
-        m_fieldPositions.emplace(lowerCase(m_def.fields[i].name), static_cast<int>(i));
+    if (def.fields.empty())
+        return std::nullopt;
     for (const auto& cols : splitLines(indexes)) {
         if (cols.size() < 4 || cols[2].size() < 4)
-            fail("Damaged table layout");
+            return std::nullopt;
         IndexDef ix;
         ix.name = cols[0];
         ix.fields = cols[1];
@@ -470,8 +484,9 @@ void TableFile::loadDefinition()
         ix.descending = cols[2][2] == 'D';
         ix.caseInsensitive = cols[2][3] == 'I';
         ix.descField = cols[3];
-        m_def.indexes.push_back(ix);
+        def.indexes.push_back(ix);
     }
+    return def;
 }
 
 int TableFile::fieldIndex(const std::string& name) const

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -141,8 +142,14 @@ private:
     std::uint64_t m_logSalts = 0;    // the salts of the log last marked
 };
 
+// A layout as a table file's meta rows spell it ("fields" and "indexes"); none
+// when the texts are damaged.
+std::optional<TableDef> parseLayout(const std::string& fields, const std::string& indexes, const std::string& name);
+
 // Column name of field i in the data table; user names never reach the SQL text.
 std::string columnName(int field);
+// The SQLite name of the layout's index at `position` (0 for the first).
+std::string sqlIndexName(int position);
 std::string tableLabel(const std::string& path);
 
 // Removes the files SQLite keeps beside a table file (log, shared memory, journal)
