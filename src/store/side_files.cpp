@@ -206,8 +206,10 @@ void settleSideFiles(const std::string& tablePath)
         if (!header || !holdsACommit(log, *header)) {
             fs::remove(log, ec);
         } else if (!markMatches(tablePath, header->salts)) {
-            notes.push_back("The file " + log + " beside the table was not written for it by this program. It was "
-                            "not read into the table and is kept as " + setAside(log, tablePath) + ".");
+            // Its own log too, should the run have been killed between a commit and
+            // the mark; then only that unfinished post is in it.
+            notes.push_back("The file " + log + " beside the table is not known to be its log. It was not read "
+                            "into the table and is kept as " + setAside(log, tablePath) + ".");
         } else if (const auto failure = replayLog(tablePath)) {
             notes.push_back("The table's log " + log + " could not be read into it (" + *failure
                             + "). The table is as it was before, and the log is kept as " + setAside(log, tablePath) + ".");

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,8 +195,9 @@ TEST_F(SideFiles, FilesNotWrittenForTheTableAreKeptAsideUnread)
             writeBytes(file("Members.db" + suffix), bytes);
 
         const std::string message = refusedOpen();
-        EXPECT_NE(message.find("not written for it by this program"), std::string::npos) << message;
-        EXPECT_NE(message.find(file(c.keptAs).string()), std::string::npos) << message;
+        EXPECT_NE(message.find("It was not read into the table and is kept as " + file(c.keptAs).string()),
+                  std::string::npos)
+            << message;
         EXPECT_TRUE(readBytes(file("Members.db")) == before) << "the table was changed";
         EXPECT_TRUE(readBytes(file(c.keptAs)) == c.beside.begin()->second);
 
@@ -230,6 +233,91 @@ TEST_F(SideFiles, AnOwnLogThatCannotBeReplayedIsKeptAside)
     EXPECT_TRUE(readBytes(file("Members.db")) == damaged);
     EXPECT_TRUE(readBytes(file("Members.db-wal.set-aside")) == log);
     EXPECT_FALSE(fs::exists(file("Members.db-wal")));
+}
+
+}
+
+namespace {
+
+// Kills at random moments of a run of posts, single and in units, with the log
+// folded back and begun anew now and then: every post the run saw return is
+// there afterwards, and every index is in step with the rows.
+TEST_F(SideFiles, NoAcknowledgedPostIsLostToAKillAtARandomMoment)
+{
+    using store::FieldType;
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        create("Birds", {"Birds",
+                         {{"Ring", FieldType::String, 10}, {"Name", FieldType::String, 20}, {"N", FieldType::Integer, 0}},
+                         {ix("", "Ring", Primary), ix("ByName", "Name"), ix("ByN", "N", Descending)}});
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(acks[0]);
+            try {
+                store::Table t(folder(), "Birds");
+                t.open();
+                for (int i = 0;; ++i) {
+                    const bool unit = i % 7 == 0;
+                    std::optional<store::Transaction> tx;
+                    if (unit)
+                        tx.emplace(t);
+                    for (int k = 0; k < (unit ? 5 : 1); ++k) {
+                        t.append();
+                        t.setString("Ring", std::to_string(1000000 + i * 10 + k));
+                        t.setString("Name", "Bird " + std::to_string((i * 31 + k) % 97));
+                        t.setInteger("N", (i * 17 + k) % 50);
+                        t.post();
+                    }
+                    if (tx)
+                        tx->commit();
+                    // Acknowledged: the posts have returned.
+                    if (write(acks[1], &i, sizeof i) != sizeof i)
+                        _exit(5);
+                    if (i % 40 == 39)
+                        store::copyTableFile(t.filePath(), folder() + "/copy.db");
+                }
+            } catch (...) {
+                _exit(3);
+            }
+        }
+        close(acks[1]);
+        usleep(static_cast<useconds_t>(5000 + random() % 60000));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
+        int acked = -1, i = 0;
+        while (read(acks[0], &i, sizeof i) == sizeof i)
+            acked = i;
+        close(acks[0]);
+
+        store::Table t(folder(), "Birds");
+        try {
+            t.open();
+        } catch (const store::EngineError& e) {
+            // Killed between a commit and its mark: the unacknowledged post is kept aside.
+            EXPECT_NE(std::string(e.what()).find("is kept as"), std::string::npos) << e.what();
+            t.open();
+        }
+        for (int n = 0; n <= acked; ++n)
+            for (int k = 0; k < (n % 7 == 0 ? 5 : 1); ++k)
+                ASSERT_TRUE(t.findKey({std::to_string(1000000 + n * 10 + k)})) << n << "/" << k;
+        const std::int64_t rows = t.recordCount();
+        for (const char* index : {"", "ByName", "ByN"}) {
+            SCOPED_TRACE(index);
+            t.setIndexName(index);
+            std::int64_t walked = 0;
+            for (t.first(); !t.eof(); t.next())
+                ++walked;
+            EXPECT_EQ(walked, rows);
+        }
+        t.close();
+        store::engine().closeAll();
+    }
 }
 
 }
