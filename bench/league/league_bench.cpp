@@ -2,48 +2,25 @@
 // from empty league tables (performances and sums), and once in mode "No" with no
 // open race (the sums alone), each against the same work written straight against
 // SQLite. run_league_bench.sh prints the ratios.
+#include "data_folder.h"
 #include "raw_league.h"
 #include "season.h"
 
+#include "catalogue/catalogue.h"
+#include "catalogue/race_file.h"
 #include "league/league_tables.h"
 #include "league/redev_step.h"
-#include "catalogue/catalogue.h"
 #include "store/engine.h"
-#include "catalogue/race_file.h"
 #include "store/table.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// One folder for the run, removed at exit.
-struct DataFolder {
-    fs::path path;
-    DataFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "pavorin-league-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path = pattern;
-    }
-    ~DataFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-const fs::path& dataFolder()
-{
-    static const DataFolder folder;
-    return folder.path;
-}
 
 const char* const leagueTables[] = {"RedevShort", "RedevMiddle", "RedevLong", "RedevShortSum",
                                     "RedevMiddleSum", "RedevLongSum", "RedevAllSum"};
@@ -52,7 +29,7 @@ const char* const leagueTables[] = {"RedevShort", "RedevMiddle", "RedevLong", "R
 std::string storeSeason()
 {
     static const std::string folder = [] {
-        const fs::path f = dataFolder() / "store";
+        const fs::path f = bench::dataFolder() / "store";
         fs::create_directories(f);
         catalogue::createCatalogueTables(f.string(), {race::Level::Club, 1, 2026});
         store::Table programme(f.string(), "RaceMap1");
@@ -94,7 +71,7 @@ std::string storeSeason()
 bench::RawLeague& rawSeason()
 {
     static bench::RawLeague* raw = [] {
-        const fs::path f = dataFolder() / "raw";
+        const fs::path f = bench::dataFolder() / "raw";
         fs::create_directories(f);
         auto* league = new bench::RawLeague(f.string());
         league->createSeason();

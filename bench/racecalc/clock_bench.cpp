@@ -4,20 +4,20 @@
 // SQLite doing the same look-ups and inserts in one transaction.
 // run_racecalc_bench.sh prints the ratios.
 #include "clock_files.h"
+#include "data_folder.h"
 #include "raw_clocks.h"
 
+#include "catalogue/catalogue_entry.h"
 #include "racecalc/benzing_reader.h"
 #include "racecalc/bricon_reader.h"
 #include "racecalc/clock_table_writer.h"
 #include "racecalc/tipes_reader.h"
-#include "catalogue/catalogue_entry.h"
 #include "store/engine.h"
 #include "store/table.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -26,32 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 using Parse = std::function<racecalc::ReadResult()>;
 
-// One folder for the run, removed at exit.
-struct DataFolder {
-    fs::path path;
-    DataFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "pavorin-clock-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path = pattern;
-    }
-    ~DataFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-const fs::path& dataFolder()
-{
-    static const DataFolder folder;
-    return folder.path;
-}
-
 fs::path freshFolder(const std::string& name)
 {
-    const fs::path folder = dataFolder() / name;
+    const fs::path folder = bench::dataFolder() / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

@@ -1,7 +1,9 @@
 #include "raw_clocks.h"
 
-#include "racecalc/clock_table_writer.h"
+#include "raw_sql.h"
+
 #include "catalogue/catalogue_entry.h"
+#include "racecalc/clock_table_writer.h"
 
 #include <sqlite3.h>
 
@@ -10,22 +12,6 @@
 namespace bench {
 
 namespace {
-
-class Statement {
-public:
-    Statement(sqlite3* db, const std::string& sql)
-    {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    operator sqlite3_stmt*() const { return m_st; }
-
-private:
-    sqlite3_stmt* m_st = nullptr;
-};
 
 void text(sqlite3_stmt* st, int at, const std::string& s)
 {
@@ -64,11 +50,7 @@ RawClocks::RawClocks(const std::string& path)
 
 RawClocks::~RawClocks() { sqlite3_close(m_db); }
 
-void RawClocks::exec(const std::string& sql)
-{
-    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(m_db));
-}
+void RawClocks::exec(const std::string& sql) { bench::exec(m_db, sql); }
 
 int RawClocks::write(const std::vector<racecalc::ClockRecord>& records)
 {

@@ -1,5 +1,7 @@
 #include "raw_registers.h"
 
+#include "registers/distance.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -63,6 +65,7 @@ public:
         return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(m_st, column))) : std::string();
     }
     std::int64_t integer(int column) const { return sqlite3_column_int64(m_st, column); }
+    double real(int column) const { return sqlite3_column_double(m_st, column); }
 
 private:
     sqlite3* m_db;
@@ -70,6 +73,43 @@ private:
 };
 
 std::string pairKey(const std::string& memNo, const std::string& station) { return memNo + '\n' + station; }
+
+struct Point {
+    std::string name;
+    registers::Coordinates at;
+};
+
+// The named points of a table whose latitude degrees are not 0, in key order; the
+// six co-ordinate columns follow the name.
+std::vector<Point> points(const std::string& path, const std::string& select)
+{
+    std::vector<Point> found;
+    RawFile file(path);
+    Statement st(file.db(), select);
+    while (st.row()) {
+        Point p{st.text(0), {{static_cast<int>(st.integer(1)), static_cast<int>(st.integer(2)), st.real(3)},
+                             {static_cast<int>(st.integer(4)), static_cast<int>(st.integer(5)), st.real(6)}}};
+        if (p.at.hasCoordinates())
+            found.push_back(p);
+    }
+    return found;
+}
+
+const char* const loftSelect = "SELECT \"MemNo\", \"Latitude1\", \"Latitude2\", \"Latitude3\", \"Longitude1\", "
+                               "\"Longitude2\", \"Longitude3\" FROM data ORDER BY \"MemNo\"";
+const char* const stationSelect = "SELECT \"RaceName\", \"Lat1\", \"Lat2\", \"Lat3\", \"Long1\", \"Long2\", "
+                                  "\"Long3\" FROM data ORDER BY \"RaceName\"";
+
+// One keyed update of a distance row; true when the row is there.
+bool updateDistance(Statement& update, sqlite3* db, double distance, const std::string& memNo,
+                    const std::string& station)
+{
+    update.bind(1, distance);
+    update.bind(2, memNo);
+    update.bind(3, station);
+    update.done();
+    return sqlite3_changes(db) > 0;
+}
 
 }
 
@@ -236,6 +276,71 @@ int RawRegisters::changeMember(const std::string& oldNo, const std::string& newN
         file.exec("COMMIT");
     }
     return changed;
+}
+
+int RawRegisters::coordinateDistances(const std::string& formula) const
+{
+    const auto lofts = points(path("MembersList1"), loftSelect);
+    const auto stations = points(path("DistPoint"), stationSelect);
+    RawFile file(path("DistanceRecord"));
+    file.exec("BEGIN IMMEDIATE");
+    Statement update(file.db(), "UPDATE data SET \"Distance\" = ? WHERE \"MemNo\" = ? AND \"RaceName\" = ?");
+    int updated = 0;
+    for (const auto& loft : lofts)
+        for (const auto& station : stations) {
+            const auto distance = registers::storedDistance(formula, "Km", loft.at, station.at);
+            if (distance && updateDistance(update, file.db(), *distance, loft.name, station.name))
+                ++updated;
+        }
+    file.exec("COMMIT");
+    return updated;
+}
+
+int RawRegisters::breakPointDistances(const std::string& formula) const
+{
+    std::vector<Point> breakPoint = points(path("BreakPoint"), stationSelect + std::string(" LIMIT 1"));
+    if (breakPoint.empty())
+        return 0;
+    const registers::Coordinates& via = breakPoint.front().at;
+    const auto stations = points(path("DistPoint"), stationSelect);
+    const auto lofts = points(path("MembersList1"), loftSelect);
+    int updated = 0;
+
+    RawFile stationFile(path("DistPoint"));
+    stationFile.exec("BEGIN IMMEDIATE");
+    std::vector<std::pair<std::string, double>> breakDistances;
+    {
+        Statement update(stationFile.db(), "UPDATE data SET \"BreakDistance\" = ? WHERE \"RaceName\" = ?");
+        for (const auto& station : stations) {
+            const auto distance = registers::storedDistance(formula, "Km", via, station.at);
+            if (!distance)
+                continue;
+            update.bind(1, *distance);
+            update.bind(2, station.name);
+            update.done();
+            breakDistances.emplace_back(station.name, *distance);
+            ++updated;
+        }
+    }
+
+    RawFile distanceFile(path("DistanceRecord"));
+    distanceFile.exec("BEGIN IMMEDIATE");
+    {
+        Statement update(distanceFile.db(),
+                         "UPDATE data SET \"Distance\" = ? WHERE \"MemNo\" = ? AND \"RaceName\" = ?");
+        for (const auto& loft : lofts) {
+            const auto leg = registers::storedDistance(formula, "Km", loft.at, via);
+            if (!leg)
+                continue;
+            for (const auto& [station, breakDistance] : breakDistances)
+                if (updateDistance(update, distanceFile.db(), registers::BreakPointDistance(breakDistance, *leg),
+                                   loft.name, station))
+                    ++updated;
+        }
+    }
+    distanceFile.exec("COMMIT");
+    stationFile.exec("COMMIT");
+    return updated;
 }
 
 }

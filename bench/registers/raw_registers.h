@@ -44,6 +44,14 @@ public:
     int purgeDistances(const std::string& field) const;
     // The member's rows in the settled race files and the four registers get the new number and name.
     int changeMember(const std::string& oldNo, const std::string& newNo, const std::string& newName) const;
+    // Every member with a loft and station with co-ordinates: the stored distance by
+    // `formula` in kilometres, one keyed update per pair, in one transaction;
+    // returns the rows updated.
+    int coordinateDistances(const std::string& formula) const;
+    // Through the first `BreakPoint` row: each station's `BreakDistance` by keyed
+    // update, then each pair's sum of it and the loft's distance to the break point;
+    // the two files' transactions committed at the end. Returns the rows updated.
+    int breakPointDistances(const std::string& formula) const;
 
 private:
     std::string m_folder;

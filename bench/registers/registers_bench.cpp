@@ -2,13 +2,15 @@
 // writes, on an organisation of 2,000 members and 60 race stations (120,000
 // distance rows), 20,000 birds and 30 settled race files of 5,000 rows:
 // completing the distance rows when all are there and for one new station, the
-// purge of distance rows without a name, and one member-number cascade.
+// purge of distance rows without a name, one member-number cascade, and the
+// distance runs on co-ordinates and through the break point.
 // run_registers_bench.sh prints the ratios.
 #include "raw_registers.h"
 
 #include "catalogue/catalogue.h"
 #include "catalogue/race_file.h"
 #include "registers/distance_rows.h"
+#include "registers/distance_runs.h"
 #include "registers/member_cascade.h"
 #include "store/engine.h"
 #include "store/table.h"
@@ -72,7 +74,9 @@ const std::map<std::string, Rows>& dataset()
         for (int m = 0; m < kMembers; ++m) {
             t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", memberName(m)},
                                          {"MemberLastName", "Surname"}, {"OrgName", club(m)},
-                                         {"Latitude1", std::int64_t{25}}, {"Latitude3", 42.7}});
+                                         {"Latitude1", std::int64_t{25}}, {"Latitude2", std::int64_t{m % 60}},
+                                         {"Latitude3", 42.7}, {"Longitude1", std::int64_t{28}},
+                                         {"Longitude2", std::int64_t{m * 7 % 60}}, {"Longitude3", 1.5}});
             for (int s = 0; s < kStations; ++s)
                 t["DistanceRecord"].push_back({{"MemNo", memNo(m)}, {"RaceName", station(s)},
                                                {"Distance", 300.0 + s + m / 1000.0}, {"MemberName", memberName(m)},
@@ -87,7 +91,13 @@ const std::map<std::string, Rows>& dataset()
             t["SchemeMembers"].push_back({{"SchemeName", "Season"}, {"MemNo", memNo(m)}, {"MemberName", memberName(m)}});
         }
         for (int s = 0; s < kStations; ++s)
-            t["DistPoint"].push_back({{"RaceName", station(s)}, {"Lat1", std::int64_t{29}}});
+            t["DistPoint"].push_back({{"RaceName", station(s)}, {"Lat1", std::int64_t{29 + s % 5}},
+                                      {"Lat2", std::int64_t{s % 60}}, {"Lat3", 12.5},
+                                      {"Long1", std::int64_t{20 + s % 8}}, {"Long2", std::int64_t{s * 11 % 60}},
+                                      {"Long3", 3.25}});
+        t["BreakPoint"].push_back({{"RaceName", "BreakPoint Race Point"}, {"Lat1", std::int64_t{30}},
+                                   {"Lat2", std::int64_t{10}}, {"Long1", std::int64_t{24}},
+                                   {"Long2", std::int64_t{30}}});
         for (int r = 0; r < kRaces; ++r) {
             t["RaceMap1"].push_back({{"RaceName", raceName(r)}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
             for (int i = 0; i < kRaceRows; ++i) {
@@ -117,6 +127,8 @@ const std::string& storeFolder()
             store::Table table(f.string(), name);
             if (isRace(name))
                 table.createTable(catalogue::raceFileDef(name, race::Level::Club));
+            else
+                table.emptyTable();   // the catalogue's own rows give way to the dataset's
             table.open();
             store::Transaction unit(table);
             for (const auto& row : rows) {
@@ -275,6 +287,48 @@ void cascadeRaw(benchmark::State& state)
     }
 }
 
+// Each pass takes the other formula, so every pass writes every row anew.
+const char* formulaOfPass(int pass) { return pass % 2 == 0 ? "Clarke" : "WGS84"; }
+
+constexpr int kAllPairs = kMembers * kStations;
+
+void coordinateRunStore(benchmark::State& state)
+{
+    const std::string& folder = storeFolder();
+    int pass = 0;
+    for (auto _ : state) {
+        const auto outcome = registers::coordinateRun(folder, {formulaOfPass(pass++), "Km"});
+        expect(state, outcome.written, kAllPairs, "not every pair written");
+    }
+}
+
+void coordinateRunRaw(benchmark::State& state)
+{
+    raw();
+    int pass = 0;
+    for (auto _ : state)
+        expect(state, raw().coordinateDistances(formulaOfPass(pass++)), kAllPairs, "not every pair written");
+}
+
+void breakPointRunStore(benchmark::State& state)
+{
+    const std::string& folder = storeFolder();
+    int pass = 0;
+    for (auto _ : state) {
+        const auto outcome = registers::breakPointRun(folder, {formulaOfPass(pass++), "Km"});
+        expect(state, outcome.written, kStations + kAllPairs, "not every station and pair written");
+    }
+}
+
+void breakPointRunRaw(benchmark::State& state)
+{
+    raw();
+    int pass = 0;
+    for (auto _ : state)
+        expect(state, raw().breakPointDistances(formulaOfPass(pass++)), kStations + kAllPairs,
+               "not every station and pair written");
+}
+
 double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 // Each job a few passes per repetition; the fastest of five repetitions is reported.
@@ -294,5 +348,9 @@ BENCHMARK(purgeStore)->Name("purge/store")->Apply(runs);
 BENCHMARK(purgeRaw)->Name("purge/raw")->Apply(runs);
 BENCHMARK(cascadeStore)->Name("cascade/store")->Apply(runs);
 BENCHMARK(cascadeRaw)->Name("cascade/raw")->Apply(runs);
+BENCHMARK(coordinateRunStore)->Name("coordinate_run/store")->Apply(runs);
+BENCHMARK(coordinateRunRaw)->Name("coordinate_run/raw")->Apply(runs);
+BENCHMARK(breakPointRunStore)->Name("break_point_run/store")->Apply(runs);
+BENCHMARK(breakPointRunRaw)->Name("break_point_run/raw")->Apply(runs);
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include "TFilesRegister.h"
 #include "organisation_opening.h"
+#include "catalogue/organisation_alias.h"
 #include "platform/paths.h"
 #include "store/engine.h"
 #include "table_repair.h"
@@ -88,14 +89,14 @@ void TCorruptWindow::BitBtn2Click()
     auto& shared = ui::shared();
     // The list must still show the folder the alias names: another organisation
     // may have been opened since, or none may be open any more.
-    if (shared.organisationFolder.empty() || !store::engine().hasAlias(app::organisationAlias)
-        || store::engine().aliasFolder(app::organisationAlias) != FileListBox1->folder().toStdString()) {
+    if (shared.organisationFolder.empty() || !store::engine().hasAlias(catalogue::organisationAlias)
+        || store::engine().aliasFolder(catalogue::organisationAlias) != FileListBox1->folder().toStdString()) {
         ui::messages().info(QStringLiteral("Path not found - Exit and re-enter"));
         listOrganisationFolder();
         return;
     }
     const ui::LevelInfo* level = shared.level();
-    const app::RepairPlace place{app::organisationAlias, level ? level->level : race::Level::Club,
+    const app::RepairPlace place{catalogue::organisationAlias, level ? level->level : race::Level::Club,
                                  platform::fixedPath("c:\\APavorin", shared.baseFolder)};
     const app::RepairOutcome outcome =
         app::repairTable(place, FileListBox1->fileName().toStdString(), [this] { filesRegister().FormClick(); });

@@ -4,6 +4,8 @@
 #include "club_list.h"
 #include "level_registry.h"
 #include "organisation_opening.h"
+#include "catalogue/organisation_alias.h"
+#include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -46,12 +48,12 @@ TFedLysWindow::~TFedLysWindow() = default;
 
 void TFedLysWindow::FormShow()
 {
-    m_clubs.setDatabase(app::organisationAlias);
+    m_clubs.setDatabase(catalogue::organisationAlias);
     m_clubs.setTableName(app::clubsTable);
     m_clubs.open();
     m_source->refresh();
     DBGrid1->setFocus();
-    m_reached.open(app::organisationAlias);
+    m_reached.open(catalogue::organisationAlias);
 }
 
 void TFedLysWindow::BitBtn1Click() { accept(); }
@@ -59,7 +61,7 @@ void TFedLysWindow::BitBtn1Click() { accept(); }
 void TFedLysWindow::FormClose()
 {
     DBGrid1->commitOpenEdit();
-    app::closeAndUnbind(m_clubs);
+    store::closeAndUnbind(m_clubs);
     m_reached.close();
     m_source->refresh();
 }

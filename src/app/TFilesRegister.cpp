@@ -2,6 +2,7 @@
 
 #include "organisation_opening.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/organisation_alias.h"
 #include "store/errors.h"
 #include "ui/shared_values.h"
 
@@ -17,5 +18,5 @@ void TFilesRegister::FormClick()
     const ui::LevelInfo* level = shared.level();
     if (!level)
         throw store::EngineError("Unknown organisation level \"" + shared.organisationLevel + "\"");
-    catalogue::createCatalogueTables(app::organisationAlias, {level->level, shared.countryIndex, 0});
+    catalogue::createCatalogueTables(catalogue::organisationAlias, {level->level, shared.countryIndex, 0});
 }

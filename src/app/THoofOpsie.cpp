@@ -7,6 +7,7 @@
 #include "TKlubLysWindow.h"
 #include "TMainHelp.h"
 #include "TVasteOpsitWindow.h"
+#include "catalogue/organisation_alias.h"
 #include "league/TRedevCalcWindow.h"
 #include "option_window_guards.h"
 #include "option_window_labels.h"
@@ -35,15 +36,6 @@ namespace {
 const QColor maroon(128, 0, 0);
 // A label whose window is not built yet.
 const QColor greyed(Qt::gray);
-
-void bringForward(QWidget* window)
-{
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
 
@@ -153,7 +145,7 @@ void THoofOpsie::buildControls()
 void THoofOpsie::FormShow()
 {
     const auto& shared = ui::shared();
-    const std::string database = app::organisationAlias;
+    const std::string database = catalogue::organisationAlias;
     colourLabels();
     Label4->setText(fromStd(app::folderCaption(shared.organisationFolder)));
     // A step that fails on the way must not leave the last organisation's name
@@ -201,7 +193,7 @@ void THoofOpsie::FormClose()
 
 bool THoofOpsie::mayOpen(app::OptionNeeds needs)
 {
-    if (const auto refusal = app::optionRefusal(needs, app::organisationAlias)) {
+    if (const auto refusal = app::optionRefusal(needs, catalogue::organisationAlias)) {
         ui::messages().info(fromStd(*refusal));
         return false;
     }
@@ -221,9 +213,9 @@ void THoofOpsie::openFor(const char* labelName)
     if (entry.how == app::Opening::Modal && dialog)
         ui::showModal(*dialog);
     else
-        bringForward(window);
+        ui::bringForward(window);
     if (entry.thenShows)
-        bringForward(registry.byClass(entry.thenShows));
+        ui::bringForward(registry.byClass(entry.thenShows));
 }
 
 void THoofOpsie::MemberButtonMouseDown() { openFor("MemberButton"); }
@@ -259,7 +251,7 @@ void THoofOpsie::Label6Click()
                                        "option first"));
     if (!ui::messages().confirm(QStringLiteral("Did you open the program anew without operating any options?")))
         return;
-    bringForward(ui::persistent<TCorruptWindow>());
+    ui::bringForward(ui::persistent<TCorruptWindow>());
 }
 
 void THoofOpsie::BitBtn1Click()
@@ -271,7 +263,7 @@ void THoofOpsie::BitBtn1Click()
 void THoofOpsie::OpsieExitButtonMouseDown()
 {
     close();
-    bringForward(ui::persistent<THoofWindow>());
+    ui::bringForward(ui::persistent<THoofWindow>());
 }
 
 void THoofOpsie::showEvent(QShowEvent* event)

@@ -3,8 +3,10 @@
 #include "TOrgWindow.h"
 #include "level_registry.h"
 #include "option_window_working.h"
+#include "catalogue/organisation_alias.h"
 #include "organisation_name.h"
 #include "platform/paths.h"
+#include "store/bound_table.h"
 #include "store/engine.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
@@ -133,7 +135,7 @@ void THoofWindow::buildControls()
 void THoofWindow::FormCreate()
 {
     // Aliases are the run's own; any an earlier run left behind go before anything opens.
-    for (const char* alias : {app::organisationAlias, "Pavset2", "Basset"}) {
+    for (const char* alias : {catalogue::organisationAlias, "Pavset2", "Basset"}) {
         if (store::engine().hasAlias(alias)) {
             store::engine().deleteAlias(alias);
             store::engine().saveConfiguration();
@@ -263,8 +265,8 @@ void THoofWindow::HoofExitButtonClick() { close(); }
 
 void THoofWindow::FormClose()
 {
-    app::closeAndUnbind(Table2);
-    app::closeAndUnbind(Table1);
+    store::closeAndUnbind(Table2);
+    store::closeAndUnbind(Table1);
     app::dropOrganisationAlias();
     // The end of the program: every other window goes with this one, without a question.
     for (QWidget* w : QApplication::topLevelWidgets())

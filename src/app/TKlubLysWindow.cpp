@@ -5,6 +5,8 @@
 #include "club_rename.h"
 #include "level_registry.h"
 #include "organisation_opening.h"
+#include "catalogue/organisation_alias.h"
+#include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -53,12 +55,12 @@ TKlubLysWindow::~TKlubLysWindow() = default;
 
 void TKlubLysWindow::FormShow()
 {
-    m_clubs.setDatabase(app::organisationAlias);
+    m_clubs.setDatabase(catalogue::organisationAlias);
     m_clubs.setTableName(app::clubsTable);
     m_clubs.open();
     m_source->refresh();
     DBGrid1->setFocus();
-    m_reached.open(app::organisationAlias);
+    m_reached.open(catalogue::organisationAlias);
     const ui::LevelInfo* level = ui::shared().level();
     app::rebuildClubList(m_clubs, level ? level->level : race::Level::Club);
     m_source->refresh();
@@ -81,7 +83,7 @@ void TKlubLysWindow::FedClubsBitBtnClick()
 void TKlubLysWindow::FormClose()
 {
     DBGrid1->commitOpenEdit();
-    app::closeAndUnbind(m_clubs);
+    store::closeAndUnbind(m_clubs);
     m_reached.close();
     m_source->refresh();
 }

@@ -5,6 +5,8 @@
 #include "organisation_opening.h"
 #include "organisation_rename.h"
 #include "province_list.h"
+#include "catalogue/organisation_alias.h"
+#include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/data_edit.h"
@@ -157,8 +159,8 @@ void TVasteOpsitWindow::buildControls()
 void TVasteOpsitWindow::FormShow()
 {
     for (auto [table, name] : {std::pair{&m_provList, "ProvList"}, {&m_fixList, "FixList"}}) {
-        app::closeAndUnbind(*table);
-        table->setDatabase(app::organisationAlias);
+        store::closeAndUnbind(*table);
+        table->setDatabase(catalogue::organisationAlias);
         table->setTableName(name);
         table->open();
     }
@@ -220,7 +222,7 @@ bool TVasteOpsitWindow::postScreen()
     // FixList, the members, the settled races and KlubTag never disagree on the name.
     const std::string newName = m_fixList.asString("OrgName");
     if (app::OrganisationRenameCascade::applies(OldOrganisationName, newName)) {
-        const app::OrganisationRenameCascade rename(app::organisationAlias, ui::shared().organisationLevel);
+        const app::OrganisationRenameCascade rename(catalogue::organisationAlias, ui::shared().organisationLevel);
         showOnOptionWindow(newName);
         rename.run(OldOrganisationName, newName);
         OldOrganisationName = newName;
@@ -246,8 +248,8 @@ void TVasteOpsitWindow::BitBtn1Click()
 void TVasteOpsitWindow::FormClose()
 {
     // Closing drops whatever was typed but not posted.
-    app::closeAndUnbind(m_provList);
-    app::closeAndUnbind(m_fixList);
+    store::closeAndUnbind(m_provList);
+    store::closeAndUnbind(m_fixList);
 }
 
 // Called when the seconds field is left by key only: a list dropped under a mouse

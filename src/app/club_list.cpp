@@ -1,7 +1,9 @@
 #include "club_list.h"
 
-#include "catalogue/catalogue_entry.h"
 #include "level_registry.h"
+
+#include "catalogue/catalogue_entry.h"
+#include "store/bound_table.h"
 
 namespace app {
 
@@ -18,7 +20,7 @@ void RenameReach::open(const std::string& database)
 void RenameReach::close()
 {
     for (auto& table : m_tables)
-        closeAndUnbind(table);
+        store::closeAndUnbind(table);
 }
 
 void rebuildClubList(store::Table& clubs, race::Level level)

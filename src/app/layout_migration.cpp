@@ -3,6 +3,7 @@
 #include "level_registry.h"
 #include "organisation_name.h"
 #include "platform/paths.h"
+#include "store/bound_table.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table_def.h"
@@ -24,13 +25,13 @@ bool isTableFile(const std::string& path)
 
 std::string readOrganisationName(store::Table& work, const std::string& levelFolder)
 {
-    closeAndUnbind(work);
+    store::closeAndUnbind(work);
     work.setDatabase(levelFolder);
     work.setTableName("FixList");
     work.open();
     work.first();
     const std::string name = work.hasRow() ? work.asString("OrgName") : std::string();
-    closeAndUnbind(work);
+    store::closeAndUnbind(work);
     return name;
 }
 

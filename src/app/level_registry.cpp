@@ -3,6 +3,7 @@
 #include "organisation_name.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "store/bound_table.h"
 
 #include <stdexcept>
 
@@ -20,32 +21,21 @@ store::TableDef levelRegistryLayout()
     return def;
 }
 
-void closeAndUnbind(store::Table& table)
-{
-    table.close();
-    table.setDatabase("");
-    table.setTableName("");
-}
-
 void createMissingRegistries(store::Table& work, const std::string& baseFolder)
 {
-    closeAndUnbind(work);
+    store::closeAndUnbind(work);
     work.setDatabase(baseFolder);
     for (const auto& level : race::levels) {
         work.setTableName(level.registry);
         if (!work.exists())
             work.createTable(levelRegistryLayout());
     }
-    closeAndUnbind(work);
+    store::closeAndUnbind(work);
 }
 
 void openRegistry(store::Table& table, const std::string& baseFolder, race::Level level)
 {
-    closeAndUnbind(table);
-    table.setDatabase(baseFolder);
-    table.setTableName(race::names(level).registry);
-    table.setIndexName("");
-    table.open();
+    store::openBound(table, baseFolder, race::names(level).registry);
 }
 
 std::vector<std::string> registryNames(store::Table& registry)

@@ -19,9 +19,6 @@ void createMissingRegistries(store::Table& work, const std::string& baseFolder);
 // Binds the table to the level's registry in the base folder, in key order, and opens it.
 void openRegistry(store::Table& table, const std::string& baseFolder, race::Level level);
 
-// Closes the table and clears its binding.
-void closeAndUnbind(store::Table& table);
-
 // Every name of an open registry, in key order.
 std::vector<std::string> registryNames(store::Table& registry);
 

@@ -2,7 +2,9 @@
 
 #include "catalogue/catalogue.h"
 #include "level_registry.h"
+#include "catalogue/organisation_alias.h"
 #include "platform/folders.h"
+#include "store/bound_table.h"
 #include "store/engine.h"
 #include "store/errors.h"
 
@@ -10,8 +12,8 @@ namespace app {
 
 void dropOrganisationAlias()
 {
-    if (store::engine().hasAlias(organisationAlias)) {
-        store::engine().deleteAlias(organisationAlias);
+    if (store::engine().hasAlias(catalogue::organisationAlias)) {
+        store::engine().deleteAlias(catalogue::organisationAlias);
         store::engine().saveConfiguration();
     }
 }
@@ -24,14 +26,14 @@ void registerAliasWithEngine(const std::string& alias, const std::string& folder
 OpeningResult openOrganisation(const OpeningPlace& place, store::Table& filesData,
                                const AliasRegistration& registerAlias)
 {
-    closeAndUnbind(filesData);
+    store::closeAndUnbind(filesData);
     // Every table of every window closes, and every alias of the run goes with them.
     store::engine().closeAll();
 
     platform::makeFolder(place.folder);
 
     try {
-        registerAlias(organisationAlias, place.folder);
+        registerAlias(catalogue::organisationAlias, place.folder);
     } catch (const store::EngineError&) {
         return OpeningResult::AliasRefused;
     }
@@ -39,7 +41,7 @@ OpeningResult openOrganisation(const OpeningPlace& place, store::Table& filesDat
     catalogue::CatalogueContext context;
     context.level = place.level;
     context.countryIndex = place.countryIndex;
-    catalogue::applyTableCatalogue(organisationAlias, context, filesData);
+    catalogue::applyTableCatalogue(catalogue::organisationAlias, context, filesData);
     return OpeningResult::Opened;
 }
 

@@ -11,8 +11,6 @@
 
 namespace app {
 
-inline constexpr const char* organisationAlias = "Pavset1";
-
 // Leaving the organisation: the alias goes, if the engine knows it.
 void dropOrganisationAlias();
 

@@ -6,12 +6,20 @@
 #include "THoofOpsie.h"
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
+#include "catalogue/organisation_alias.h"
 #include "league/TRedevCalcWindow.h"
 #include "league/TRedevClubWindow.h"
 #include "organisation_opening.h"
 #include "racecalc/TTipesTLoadWindow.h"
+#include "registers/TBirdRegisterWindow.h"
+#include "registers/TDeleteDisPointWindow.h"
+#include "registers/TDisChangeWindow.h"
+#include "registers/TDisUpdateWindow.h"
+#include "registers/TDistanceCalcWindow.h"
 #include "registers/TMemberListWindow.h"
 #include "registers/TMemberWindow.h"
+#include "registers/TNewRacePointWindow.h"
+#include "registers/TRaceAddWindow.h"
 
 namespace app {
 
@@ -37,15 +45,15 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TPCTransferWindow", {}},
         {"TTipesTLoadWindow", maker<TTipesTLoadWindow>()},
         {"TElectronChooseWindow", {}},
-        {"TDistanceCalcWindow", {}},
-        {"TRaceAddWindow", {}},
+        {"TDistanceCalcWindow", maker<TDistanceCalcWindow>()},
+        {"TRaceAddWindow", maker<TRaceAddWindow>()},
         {"TRaceResultWindow", {}},
         {"TResultWindow", {}},
         {"TSchemeMenuWindow", {}},
         {"TMemberWindow", maker<TMemberWindow>()},
         {"TSchemeCreateWindow", {}},
-        {"TBirdRegisterWindow", {}},
-        {"TNewRacePointWindow", {}},
+        {"TBirdRegisterWindow", maker<TBirdRegisterWindow>()},
+        {"TNewRacePointWindow", maker<TNewRacePointWindow>()},
         {"TPlaceNumberWindow", {}},
         {"TBasketReport", {}},
         {"TResultTransferWindow", {}},
@@ -76,15 +84,15 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TClubNameWindow", {}},
         {"TClubSWindow", {}},
         {"TSRegisterWindow", {}},
-        {"TDisUpdateWindow", {}},
+        {"TDisUpdateWindow", maker<TDisUpdateWindow>()},
         {"TCertPrintBWindow", {}},
-        {"TRedevCalcWindow", [] { return new TRedevCalcWindow(organisationAlias); }},
-        {"TRedevClubWindow", [] { return new TRedevClubWindow(organisationAlias); }},
+        {"TRedevCalcWindow", [] { return new TRedevCalcWindow(catalogue::organisationAlias); }},
+        {"TRedevClubWindow", [] { return new TRedevClubWindow(catalogue::organisationAlias); }},
         // The viewer makes its two prints, being their one caller.
         {"TPrintRedevSum", {}},
         {"TPrintRedevNom", {}},
-        {"TDisChangeWindow", {}},
-        {"TDeleteDisPointWindow", {}},
+        {"TDisChangeWindow", maker<TDisChangeWindow>()},
+        {"TDeleteDisPointWindow", maker<TDeleteDisPointWindow>()},
         {"TTextWindow", {}},
         {"TCorruptWindow", maker<TCorruptWindow>()},
         {"TFilesRegister", maker<TFilesRegister>()},

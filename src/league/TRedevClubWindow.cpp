@@ -3,7 +3,7 @@
 #include "TPrintRedevNom.h"
 #include "TPrintRedevSum.h"
 #include "league/bird_detail.h"
-#include "league/bound_table.h"
+#include "store/bound_table.h"
 #include "league/league_prints.h"
 #include "league/league_rules.h"
 #include "store/text_format.h"
@@ -284,8 +284,8 @@ void TRedevClubWindow::FormShow()
                                                                         {&LTable, league::LeagueView::Long},
                                                                         {&ATable, league::LeagueView::All}};
         for (auto [table, view] : leagues)
-            league::openBound(*table, m_database, league::viewInfo(view).sumTable, league::viewInfo(view).sumIndex);
-        league::openBound(TempTable, m_database, league::tempTable);
+            store::openBound(*table, m_database, league::viewInfo(view).sumTable, league::viewInfo(view).sumIndex);
+        store::openBound(TempTable, m_database, league::tempTable);
     }
     readTablesAgain();
     m_tempSource.refresh();
@@ -297,7 +297,7 @@ void TRedevClubWindow::FormShow()
 void TRedevClubWindow::FormClose()
 {
     for (store::Table* table : {&STable, &MTable, &LTable, &ATable, &TempTable})
-        league::closeAndUnbind(*table);
+        store::closeAndUnbind(*table);
     readTablesAgain();
     m_tempSource.refresh();
 }

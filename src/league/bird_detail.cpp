@@ -1,7 +1,8 @@
 #include "bird_detail.h"
 
-#include "bound_table.h"
 #include "cents.h"
+
+#include "store/bound_table.h"
 #include "store/table.h"
 
 namespace league {
@@ -18,7 +19,7 @@ struct BirdRows {
     store::Table table;
     BirdRows(const std::string& database, Category category)
     {
-        openBound(table, database, tablesOf(category).table, tablesOf(category).birdIndex);
+        store::openBound(table, database, tablesOf(category).table, tablesOf(category).birdIndex);
     }
     // The bird's first row: false when it has none.
     bool first(const Ring& bird)
@@ -30,7 +31,7 @@ struct BirdRows {
 
 void openEmptied(store::Table& temp, const std::string& database, const char* index)
 {
-    openBound(temp, database, tempTable, index);
+    store::openBound(temp, database, tempTable, index);
     temp.emptyTable();
 }
 

@@ -1,7 +1,8 @@
 #include "league_prints.h"
 
-#include "bound_table.h"
 #include "cents.h"
+
+#include "store/bound_table.h"
 #include "store/table.h"
 
 namespace league {
@@ -9,7 +10,7 @@ namespace league {
 void fillBirdSummary(const std::string& database, const LeagueViewInfo& view, long long positions)
 {
     store::Table temp;
-    openBound(temp, database, tempTable);
+    store::openBound(temp, database, tempTable);
     temp.emptyTable();
     store::Table league(database, view.sumTable);
     league.setIndexName(view.sumIndex);
@@ -28,7 +29,7 @@ void fillBirdSummary(const std::string& database, const LeagueViewInfo& view, lo
 std::optional<double> keepNominated(const std::string& database, const LeagueViewInfo& view)
 {
     store::Table temp;
-    openBound(temp, database, tempTable);
+    store::openBound(temp, database, tempTable);
     double sum = 0;
     int kept = 0;
     temp.first();
@@ -52,7 +53,7 @@ std::string ownerLine(const std::string& database)
 {
     const std::string caption = "Owner:  ";
     store::Table temp;
-    openBound(temp, database, tempTable);
+    store::openBound(temp, database, tempTable);
     if (!temp.hasRow())
         return caption;
     return caption + temp.asString("MemberName") + "   " + temp.asString("Year") + " " + temp.asString("Letters")

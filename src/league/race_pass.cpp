@@ -1,9 +1,10 @@
 #include "race_pass.h"
 
-#include "bound_table.h"
 #include "distance_bands.h"
 #include "league_tables.h"
+
 #include "catalogue/race_file.h"
+#include "store/bound_table.h"
 
 #include <optional>
 
@@ -66,7 +67,7 @@ bool addPerformance(store::Table& table, const std::string& race, const RaceRow&
 RacePass::RacePass(const std::string& database) : m_database(database)
 {
     for (Category c : allCategories)
-        openBound(m_performances[static_cast<std::size_t>(c)], database, tablesOf(c).table);
+        store::openBound(m_performances[static_cast<std::size_t>(c)], database, tablesOf(c).table);
 }
 
 int RacePass::takeRace(const std::string& race)

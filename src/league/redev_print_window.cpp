@@ -1,6 +1,6 @@
 #include "redev_print_window.h"
 
-#include "league/bound_table.h"
+#include "store/bound_table.h"
 #include "league/league_tables.h"
 
 RedevPrintWindow::RedevPrintWindow(std::string database, QWidget* parent)
@@ -13,6 +13,6 @@ RedevPrintWindow::RedevPrintWindow(std::string database, QWidget* parent)
 
 void RedevPrintWindow::preview()
 {
-    const league::BoundTable bound(MasterTable, m_database, league::tempTable);
+    const store::BoundTable bound(MasterTable, m_database, league::tempTable);
     m_report.preview();
 }

@@ -1,10 +1,11 @@
 #include "season_sums.h"
 
 #include "all_distances.h"
-#include "bound_table.h"
 #include "category_sums.h"
 #include "league_tables.h"
 #include "sum_rows.h"
+
+#include "store/bound_table.h"
 #include "store/table.h"
 
 #include <array>
@@ -43,9 +44,9 @@ void rebuildSeasonSums(const std::string& database)
     std::array<store::Table, 3> performances;
     std::array<store::Table, sumTables> sums;
     for (Category c : allCategories)
-        openBound(performances[static_cast<std::size_t>(c)], database, tablesOf(c).table, tablesOf(c).birdIndex);
+        store::openBound(performances[static_cast<std::size_t>(c)], database, tablesOf(c).table, tablesOf(c).birdIndex);
     for (std::size_t i = 0; i < sums.size(); ++i)
-        openBound(sums[i], database, sumTableName(i));
+        store::openBound(sums[i], database, sumTableName(i));
 
     // Declared after the tables, so they roll back before the tables close.
     std::array<std::optional<store::Transaction>, 3> performanceUnits;

@@ -1,7 +1,7 @@
 #include "TPrintImportWindow.h"
 
 #include "clock_print.h"
-#include "organisation_alias.h"
+#include "catalogue/organisation_alias.h"
 
 #include "report/table_source.h"
 
@@ -55,7 +55,7 @@ TPrintImportWindow::~TPrintImportWindow() = default;
 
 void TPrintImportWindow::FormShow()
 {
-    m_rows.setDatabase(racecalc::organisationAlias);
+    m_rows.setDatabase(catalogue::organisationAlias);
     m_rows.setTableName(racecalc::printTable);
     m_rows.open();
     QuickRep1.setTitle(QString::fromStdString(racecalc::memberClockTitle(m_rows)));

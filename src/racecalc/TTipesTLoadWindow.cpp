@@ -10,9 +10,12 @@
 #include "clock_sources.h"
 #include "clock_table_writer.h"
 #include "clock_window_panels.h"
-#include "organisation_alias.h"
 
+#include "catalogue/organisation_alias.h"
 #include "platform/program_launcher.h"
+#include "race/flown.h"
+#include "race/settled_races.h"
+#include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
 #include "ui/data_grid.h"
@@ -50,17 +53,7 @@ constexpr const char* firstSelectRaceNo = "First select the Race No";
 
 void bindAndOpen(store::Table& table, const char* name)
 {
-    table.close();
-    table.setDatabase(racecalc::organisationAlias);
-    table.setTableName(name);
-    table.open();
-}
-
-void closeAndUnbind(store::Table& table)
-{
-    table.close();
-    table.setDatabase("");
-    table.setTableName("");
+    store::openBound(table, catalogue::organisationAlias, name);
 }
 
 void inform(const std::string& text) { ui::messages().info(QString::fromStdString(text)); }
@@ -313,13 +306,13 @@ void TTipesTLoadWindow::FormShow()
     }
 
     m_races.close();
-    m_races.setFilter("Flown", std::string("N"));
-    bindAndOpen(m_races, "RaceMap1");
+    m_races.setFilter("Flown", std::string(race::flownText(race::Flown::Open)));
+    bindAndOpen(m_races, race::raceProgrammeTable);
     bindAndOpen(m_fanciers, "BriconReg");
     bindAndOpen(ElTable, racecalc::clockTable);
     ElTableAfterOpen();
     m_allocation.close();
-    m_allocation.setDatabase(racecalc::organisationAlias);
+    m_allocation.setDatabase(catalogue::organisationAlias);
     m_allocation.setTableName(racecalc::allocationTable);
     m_allocation.emptyTable();
     m_allocation.open();
@@ -348,7 +341,7 @@ void TTipesTLoadWindow::FormClose()
     DBGrid1->commitOpenEdit();
     DBGrid2->commitOpenEdit();
     for (store::Table* table : {&m_races, &ElTable, &m_members, &SKTable, &m_printRows, &m_allocation, &m_fanciers})
-        closeAndUnbind(*table);
+        store::closeAndUnbind(*table);
     for (ui::DataSource* source : {m_raceSource, m_memberSource, m_allocationSource, m_clockSource})
         source->refresh();
 }
@@ -480,7 +473,7 @@ void TTipesTLoadWindow::BitBtn2Click()
 {
     DBGrid1->commitOpenEdit();
     const std::string memNo = m_members.isOpen() && m_members.hasRow() ? m_members.asString("MemNo") : std::string();
-    racecalc::fillMemberClockRows(racecalc::organisationAlias, memNo);
+    racecalc::fillMemberClockRows(catalogue::organisationAlias, memNo);
     m_printWindow->show();
     m_printWindow->close();
     openClockTable();
@@ -568,7 +561,7 @@ racecalc::InterpretationRequest TTipesTLoadWindow::request() const
 {
     const QDate today = QDate::currentDate();
     return {Label37->value().toStdString(), Edit2->text().toStdString(), programFolder(),
-            racecalc::organisationAlias, {today.year(), today.month(), today.day()}};
+            catalogue::organisationAlias, {today.year(), today.month(), today.day()}};
 }
 
 std::string TTipesTLoadWindow::programFolder() const

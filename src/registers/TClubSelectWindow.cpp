@@ -2,8 +2,10 @@
 
 #include "app/level_registry.h"
 #include "app/organisation_opening.h"
+#include "catalogue/organisation_alias.h"
 #include "registers/member_picker.h"
 #include "registers/register_tables.h"
+#include "store/bound_table.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -35,8 +37,8 @@ void TClubSelectWindow::FormShow()
     m_picked = false;
     const ui::LevelInfo* level = ui::shared().level();
     Label1->setText(QString::fromStdString(registers::clubPickerHeading(level ? level->level : race::Level::Club)));
-    app::closeAndUnbind(m_clubs);
-    m_clubs.setDatabase(app::organisationAlias);
+    store::closeAndUnbind(m_clubs);
+    m_clubs.setDatabase(catalogue::organisationAlias);
     m_clubs.setTableName(registers::clubsTable);
     m_clubs.open();
     m_source->refresh();
@@ -57,6 +59,6 @@ void TClubSelectWindow::FormClose()
 {
     if (!m_picked)
         ui::shared().selectedClubName.clear();
-    app::closeAndUnbind(m_clubs);
+    store::closeAndUnbind(m_clubs);
     m_source->refresh();
 }

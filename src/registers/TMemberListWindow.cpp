@@ -2,8 +2,10 @@
 
 #include "app/level_registry.h"
 #include "app/organisation_opening.h"
+#include "catalogue/organisation_alias.h"
 #include "registers/member_picker.h"
 #include "registers/register_tables.h"
+#include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
 #include "ui/controls.h"
@@ -61,8 +63,8 @@ void TMemberListWindow::FormShow()
     m_picked = false;
     for (auto [table, name] :
          {std::pair{&m_members, registers::membersTable}, {&m_shortList, registers::memberShortListTable}}) {
-        app::closeAndUnbind(*table);
-        table->setDatabase(app::organisationAlias);
+        store::closeAndUnbind(*table);
+        table->setDatabase(catalogue::organisationAlias);
         table->setTableName(name);
     }
     m_members.setIndexName("");   // key order at every opening, whatever the last find used
@@ -120,7 +122,7 @@ void TMemberListWindow::FormClose()
         ui::shared().selectedMemNo.clear();
         Label7->clear();
     }
-    app::closeAndUnbind(m_members);
-    app::closeAndUnbind(m_shortList);
+    store::closeAndUnbind(m_members);
+    store::closeAndUnbind(m_shortList);
     m_source->refresh();
 }

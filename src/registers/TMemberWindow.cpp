@@ -3,8 +3,10 @@
 #include "app/level_registry.h"
 #include "app/option_window_showing.h"
 #include "app/organisation_opening.h"
+#include "catalogue/organisation_alias.h"
 #include "registers/distance_rows.h"
 #include "registers/register_tables.h"
+#include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -29,7 +31,7 @@
 
 namespace {
 
-const char* const database = app::organisationAlias;
+const char* const database = catalogue::organisationAlias;
 
 const QStringList clockTypes{QStringLiteral("Manual"), QStringLiteral("Benzing"), QStringLiteral("Bricon"),
                              QStringLiteral("Tauris"),  QStringLiteral("Tipes"),   QStringLiteral("Victory"),
@@ -222,7 +224,7 @@ race::Level TMemberWindow::level() const
 void TMemberWindow::FormShow()
 {
     for (auto [table, name] : {std::pair{&m_members, registers::membersTable}, {&m_clubs, registers::clubsTable}}) {
-        app::closeAndUnbind(*table);
+        store::closeAndUnbind(*table);
         table->setDatabase(database);
         table->setTableName(name);
     }
@@ -414,12 +416,12 @@ void TMemberWindow::FormClose()
 {
     if (m_members.isOpen()) {
         const ui::SavedCursor hourglass;
-        app::closeAndUnbind(m_members);
+        store::closeAndUnbind(m_members);
         // A station added elsewhere while the window was open reaches every member here.
         registers::BlankRowPurge(database, registers::membersTable, "MemberName");
         registers::DistanceRowCompletion(database);
     }
-    app::closeAndUnbind(m_clubs);
+    store::closeAndUnbind(m_clubs);
     m_picked.reset();
     m_memberSource->refresh();
     m_clubSource->refresh();

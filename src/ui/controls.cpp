@@ -23,6 +23,15 @@ void addNumberedLabels(QWidget* parent, QLayout& layout, const QStringList& text
         layout.addWidget(named<QLabel>(parent, QStringLiteral("Label%1").arg(first + i), texts[i]));
 }
 
+void bringForward(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QPlainTextEdit* helpMemo(QWidget* parent, const QString& text)
 {
     auto* memo = named<QPlainTextEdit>(parent, "Memo1", text);

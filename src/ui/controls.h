@@ -33,6 +33,10 @@ void addNumberedLabels(QWidget* parent, QLayout& layout, const QStringList& text
 // A window's title: bold, `scale` times the font it had.
 void setTitleFont(QWidget& title, double scale = 1.5);
 
+// Shows a window without blocking, in front of the others and active; one
+// already on screen just comes forward. Nothing for nullptr.
+void bringForward(QWidget* window);
+
 // The read-only help text beside a window's controls, named "Memo1".
 QPlainTextEdit* helpMemo(QWidget* parent, const QString& text);
 

@@ -33,6 +33,12 @@ public:
     // `SelectedClubName`: the club last picked in the club picker; empty when its
     // last showing was closed without a pick.
     std::string selectedClubName;
+    // `DistanceFormula`: "WGS84" or "Clarke" as last chosen for a distance run, ""
+    // until a choice is made; kept for the rest of the run.
+    std::string distanceFormula;
+    // `BirdCheckCaller`: the tag of the last caller of the bird-not-registered
+    // warning ("rc", "tc", "pr"), set by the caller just before it shows it.
+    std::string birdCheckCaller;
 
     // `OrganisationName`: "YY" while no name is chosen.
     std::string organisationName() const;

@@ -2,6 +2,7 @@
 
 #include "app/club_list.h"
 #include "app/organisation_opening.h"
+#include "catalogue/organisation_alias.h"
 
 using Column = std::vector<std::string>;
 
@@ -11,7 +12,7 @@ TEST_F(MemberClubsTest, RebuildKeepsTheNamesAndEmptiesEverythingElse)
     addRow("Clubs", {{"OrgName", "Kestrels"}, {"ClubPoint", "7"}, {"ChangedName", "Hawks"}});
     addClub("Eagles");
 
-    store::Table clubs(app::organisationAlias, app::clubsTable);
+    store::Table clubs(catalogue::organisationAlias, app::clubsTable);
     app::rebuildClubList(clubs, m_level);
 
     EXPECT_TRUE(clubs.isOpen());
@@ -33,7 +34,7 @@ TEST_F(MemberClubsTest, RebuildGivesTheListItsCatalogueLayout)
     store::Table(folder(), "Clubs").createTable(older);
     addRow("Clubs", {{"OrgName", "Eagles"}});
 
-    store::Table clubs(app::organisationAlias, app::clubsTable);
+    store::Table clubs(catalogue::organisationAlias, app::clubsTable);
     app::rebuildClubList(clubs, m_level);
 
     const store::TableDef& def = clubs.definition();

@@ -2,6 +2,7 @@
 
 #include "app/club_rename.h"
 #include "app/organisation_opening.h"
+#include "catalogue/organisation_alias.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ protected:
     // `clashingNew` gets the new name of the rename that stopped it, if one did.
     bool rename(std::string* clashingNew = nullptr)
     {
-        store::Table clubs(app::organisationAlias, "Clubs");
+        store::Table clubs(catalogue::organisationAlias, "Clubs");
         clubs.open();
         app::ClubRenameCascade cascade(clubs);
         if (clashingNew && cascade.clash())
@@ -132,7 +133,7 @@ TEST_F(ClubRenameTest, NamesGivenUpInTheSameOkMayBeTaken)
         EXPECT_EQ(column("Open", "OrgName"), (Column{e, k, k, k, e, k}));
 
         // Back as it was, for the next case.
-        store::Table clubs(app::organisationAlias, "Clubs");
+        store::Table clubs(catalogue::organisationAlias, "Clubs");
         clubs.open();
         for (clubs.first(); !clubs.eof(); clubs.next()) {
             clubs.edit();
@@ -195,7 +196,7 @@ TEST_F(ClubRenameTest, RowsThatNameNoOtherClubRenameNothing)
         SCOPED_TRACE(c.what);
         addClub(c.name, c.changed);
         const auto before = everything(races);
-        store::Table clubs(app::organisationAlias, "Clubs");
+        store::Table clubs(catalogue::organisationAlias, "Clubs");
         clubs.open();
         app::ClubRenameCascade cascade(clubs);
         EXPECT_TRUE(cascade.renames().empty());

@@ -114,6 +114,9 @@ TEST_F(OptionWindowTest, LabelsRefuseUntilTheirTablesHaveRows)
                 continue;
             SCOPED_TRACE(label.name);
             messages.clear();
+            // The bird register asks for its registration criteria first, at every showing.
+            if (stage == 2 && name == "BirdRegButton")
+                modals.then([](QDialog& criteria) { EXPECT_EQ(criteria.objectName(), "NomSpecifyWindow"); });
             click(option(), label.name);
             const std::string want = refusal(label.name, stage);
             EXPECT_EQ(messages.texts(), want.empty() ? std::vector<std::string>{} : std::vector<std::string>{want});
@@ -238,6 +241,35 @@ TEST_F(OptionWindowTest, TheMemberRegisterOpensFromItsLabelAndClosesWithTheOrgan
     EXPECT_TRUE(messages.none());
 }
 
+TEST_F(OptionWindowTest, DistanceAndRaceProgramOpenTheirWindowsAndCloseWithTheOrganisation)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    click(option(), "Distancebutton");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"First enter in Member/Flyer Register!"});
+    QWidget* distance = ui::windows()->find("DistanceCalcWindow");
+    ASSERT_NE(distance, nullptr);
+    EXPECT_FALSE(distance->isVisible());
+
+    messages.clear();
+    addRow("MembersList1", {{"MemNo", "17"}, {"MemberName", "J. Smit"}});
+    click(option(), "Distancebutton");
+    EXPECT_TRUE(distance->isVisible());
+    // Without a station the programme explains them and opens the station window.
+    click(option(), "RaceProgramButton");
+    QWidget* programme = ui::windows()->find("RaceAddWindow");
+    QWidget* station = ui::windows()->find("NewRacePointWindow");
+    EXPECT_TRUE(programme->isVisible());
+    EXPECT_TRUE(station->isVisible());
+    // Helpers bring back the windows they stood in for; leaving closes those too.
+    click(*distance, "BitBtn2");
+    EXPECT_FALSE(distance->isVisible());
+
+    exitOption();
+    for (const QWidget* w : ui::windows()->created())
+        EXPECT_FALSE(w->isVisible() && w->objectName() != "HoofWindow") << w->objectName().toStdString();
+    EXPECT_TRUE(messages.none());
+}
+
 TEST_F(OptionWindowTest, OpeningAnotherOrganisationClosesTheWorkingWindows)
 {
     add("ClubLable", "Falcons");
@@ -335,7 +367,7 @@ TEST_F(OptionWindowTest, CaptionsTurnRedUnderTheMouseAndBackOverTheBackground)
 {
     openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
     auto* fixInfo = control(option(), "FixInfoButton");
-    auto* distance = control(option(), "Distancebutton");
+    auto* distance = control(option(), "CalcRaceButton");
     const QColor maroon(128, 0, 0);
     EXPECT_EQ(captionColour(*fixInfo), maroon);
     EXPECT_NE(captionColour(*distance), maroon);   // greyed: its window is not built
@@ -404,7 +436,7 @@ TEST_F(OptionWindowMakersTest, ALabelOpensItsWindowOnceTheProgramHasAMakerForIt)
     const QColor maroon(128, 0, 0);
     EXPECT_EQ(captionColour(*control(option(), "MemberButton")), maroon);
     EXPECT_EQ(captionColour(*control(option(), "Label9")), maroon);
-    EXPECT_NE(captionColour(*control(option(), "RaceProgramButton")), maroon);
+    EXPECT_NE(captionColour(*control(option(), "CalcRaceButton")), maroon);
 
     click(option(), "MemberButton");
     EXPECT_TRUE(ui::windows()->find("MemberWindow")->isVisible());

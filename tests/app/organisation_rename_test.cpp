@@ -2,6 +2,7 @@
 
 #include "app/organisation_opening.h"
 #include "app/organisation_rename.h"
+#include "catalogue/organisation_alias.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -33,7 +34,7 @@ protected:
 
     void run() const
     {
-        app::OrganisationRenameCascade(app::organisationAlias, race::levelCode(m_level)).run("Kestrels", "Falcons");
+        app::OrganisationRenameCascade(catalogue::organisationAlias, race::levelCode(m_level)).run("Kestrels", "Falcons");
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app/TClearDataWindow.h"
 #include "app/organisation_opening.h"
 #include "app/season_clearing.h"
+#include "catalogue/organisation_alias.h"
 #include "platform/folders.h"
 #include "catalogue/catalogue_entry.h"
 #include "store/engine.h"
@@ -140,12 +141,12 @@ TEST_F(NewSeason, KeepsTheRegistersAndTheNextOpeningMakesTheRestEmpty)
     addRow("RaceMap1", {{"RaceName", "Cape Town"}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
     addRow("FixList", {{"OrgName", "Kestrels RPC"}});
     {
-        store::Table race(app::organisationAlias, "Cape Town");
+        store::Table race(catalogue::organisationAlias, "Cape Town");
         race.createTable(catalogue::raceFileDef("Cape Town", race::Level::Club));
     }
     addRow("Cape Town", {{"MemNo", "17"}, {"RingNo", "1234"}});
     // A window's table still open on a file that goes.
-    store::Table held(app::organisationAlias, "RaceMap1");
+    store::Table held(catalogue::organisationAlias, "RaceMap1");
     held.open();
 
     TClearDataWindow window;
@@ -162,7 +163,7 @@ TEST_F(NewSeason, KeepsTheRegistersAndTheNextOpeningMakesTheRestEmpty)
                                        "Data files Cleared for the Season!"}));
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(held.isOpen());
-    EXPECT_FALSE(store::engine().hasAlias(app::organisationAlias));
+    EXPECT_FALSE(store::engine().hasAlias(catalogue::organisationAlias));
     EXPECT_EQ(files(), (Names{"BirdRegister.db", "Clubs.db", "DistPoint.db", "DistanceRecord.db", "FixList.db",
                               "MembersList1.db", "ProvList.db"}));
 
@@ -228,5 +229,5 @@ TEST_F(NewSeason, ReturningDeletesNothing)
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_EQ(files(), before);
     EXPECT_TRUE(messages.none());
-    EXPECT_TRUE(store::engine().hasAlias(app::organisationAlias));
+    EXPECT_TRUE(store::engine().hasAlias(catalogue::organisationAlias));
 }

@@ -6,6 +6,7 @@
 #include "app/TCorruptWindow.h"
 #include "app/organisation_opening.h"
 #include "app/table_repair.h"
+#include "catalogue/organisation_alias.h"
 #include "platform/paths.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_entry.h"
@@ -85,10 +86,10 @@ protected:
     {
         const auto& shared = ui::shared();
         const race::Level level = shared.level()->level;
-        const app::RepairPlace place{app::organisationAlias, level, staging()};
+        const app::RepairPlace place{catalogue::organisationAlias, level, staging()};
         const catalogue::CatalogueContext context{level, shared.countryIndex, 0};
         const app::RepairOutcome outcome = app::repairTable(
-            place, fileName, [&] { catalogue::createCatalogueTables(app::organisationAlias, context); });
+            place, fileName, [&] { catalogue::createCatalogueTables(catalogue::organisationAlias, context); });
         for (const QString& text : TCorruptWindow::outcomeMessages(outcome))
             messages.info(text);
         return outcome.corrected();
@@ -97,7 +98,7 @@ protected:
     // Fills every field of the table's catalogue layout in `count` rows.
     void fill(const std::string& table, int count)
     {
-        store::Table t(app::organisationAlias, table);
+        store::Table t(catalogue::organisationAlias, table);
         t.open();
         const auto fields = t.definition().fields;
         for (int row = 0; row < count; ++row) {
@@ -110,7 +111,7 @@ protected:
 
     std::vector<store::IndexDef> indexesOf(const std::string& table)
     {
-        store::Table t(app::organisationAlias, table);
+        store::Table t(catalogue::organisationAlias, table);
         t.open();
         return t.definition().indexes;
     }
@@ -152,7 +153,7 @@ TEST_F(TableRepair, ARaceFileComesBackByTheRaceFileLayout)
     open(race::Level::Combine);
     addRow("RaceMap1", {{"RaceName", "Cape Town"}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
     {
-        store::Table race(app::organisationAlias, "Cape Town");
+        store::Table race(catalogue::organisationAlias, "Cape Town");
         race.createTable(catalogue::raceFileDef("Cape Town", race::Level::Combine));
     }
     fill("Cape Town", 30);
@@ -218,7 +219,7 @@ TEST_F(TableRepair, AScratchTableComesBackAsAnOpeningMakesIt)
     wider.fields.push_back({"Extra", store::FieldType::String, 10});
     wider.indexes.clear();
     {
-        store::Table t(app::organisationAlias, "DistanceTemp1");
+        store::Table t(catalogue::organisationAlias, "DistanceTemp1");
         t.createTable(wider);
     }
     addRow("DistanceTemp1", {{"Extra", "x"}});
@@ -240,7 +241,7 @@ TEST_F(TableRepair, ATableOutsideTheCatalogueIsMadeAgainByItsOwnLayout)
     key.primary = true;
     notes.indexes = {key};
     {
-        store::Table t(app::organisationAlias, "Notes");
+        store::Table t(catalogue::organisationAlias, "Notes");
         t.createTable(notes);
     }
     for (int line = 1; line <= 5; ++line)
@@ -427,7 +428,7 @@ TEST_F(TableRepair, ACopyBackThatFailsRestoresNothingAndKeepsTheSavedCopy)
     store::TableDef older;
     older.fields = {{"OrgName", store::FieldType::String, 30}};
     {
-        store::Table t(app::organisationAlias, "Clubs");
+        store::Table t(catalogue::organisationAlias, "Clubs");
         t.createTable(older);
     }
     addRow("Clubs", {{"OrgName", "Alpha"}});

@@ -40,11 +40,13 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "MemberWindow",
-                                     "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "RedevCalcWindow",
-                                     "RedevClubWindow", "CorruptWindow", "FilesRegister"}));
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "DistanceCalcWindow",
+                                     "RaceAddWindow", "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow",
+                                     "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "DisUpdateWindow",
+                                     "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow", "DeleteDisPointWindow",
+                                     "CorruptWindow", "FilesRegister"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
-        EXPECT_EQ(registry.find("DistanceCalcWindow"), nullptr);
+        EXPECT_EQ(registry.find("BBasketWindow"), nullptr);
     }
     EXPECT_TRUE(messages.none());
 }

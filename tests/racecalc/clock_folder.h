@@ -5,6 +5,7 @@
 #include "open_organisation.h"
 #include "scripted_messages.h"
 
+#include "catalogue/organisation_alias.h"
 #include "racecalc/clock_interpretation.h"
 
 #include <string>
@@ -12,7 +13,7 @@
 
 class ClockFolder : public testsupport::OpenOrganisation {
 protected:
-    static constexpr const char* alias = "Pavset1";
+    static constexpr const char* alias = catalogue::organisationAlias;
 
     void SetUp() override { open(); }
 

@@ -6,6 +6,7 @@
 // it was.
 #include "clock_lines_builder.h"
 
+#include "catalogue/catalogue_entry.h"
 #include "racecalc/benzing_reader.h"
 #include "racecalc/bricon_reader.h"
 #include "racecalc/clock_dates.h"
@@ -15,11 +16,10 @@
 #include "racecalc/tauris_reader.h"
 #include "racecalc/tipes_reader.h"
 #include "racecalc/unikon_reader.h"
-#include "catalogue/catalogue_entry.h"
-#include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"
 #include "store/text_encoding.h"
+#include "program_state.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +328,7 @@ TEST(ClockReaderFuzz, Utf16FileGivesNoBird)
 
 TEST(ClockReaderFuzz, ARefusedWriteLeavesTheClockTableAsItWas)
 {
+    testsupport::ProgramState state;
     testsupport::TempFolder folder;
     std::vector<racecalc::ClockRecord> birds;
     for (const Reader& reader : readers())
@@ -366,8 +367,6 @@ TEST(ClockReaderFuzz, ARefusedWriteLeavesTheClockTableAsItWas)
     EXPECT_EQ(clocks.recordCount(), 1);
     clocks.first();
     EXPECT_EQ(clocks.asString("MemNo"), "kept");
-    clocks.close();
-    store::engine().closeAll();
 }
 
 }

@@ -1,6 +1,7 @@
 #include "registers_fixture.h"
 
 #include "app/organisation_opening.h"
+#include "catalogue/organisation_alias.h"
 #include "catalogue/race_file.h"
 #include "store/engine.h"
 #include "ui/shared_values.h"
@@ -9,7 +10,7 @@ void RegistersTest::open(race::Level level)
 {
     m_level = level;
     apply(level);
-    store::engine().addAlias(app::organisationAlias, folder());
+    store::engine().addAlias(catalogue::organisationAlias, folder());
     ui::shared() = ui::SharedValues{};
     ui::shared().organisationLevel = race::levelCode(level);
     ui::shared().organisationFolder = folder();

@@ -1,5 +1,6 @@
 #include "open_organisation.h"
 
+#include "catalogue/organisation_alias.h"
 #include "catalogue/race_file.h"
 #include "store/engine.h"
 #include "ui/shared_values.h"
@@ -9,7 +10,7 @@ namespace testsupport {
 void OpenOrganisation::open(race::Level level, int countryIndex)
 {
     apply(level, countryIndex);
-    store::engine().addAlias("Pavset1", folder());
+    store::engine().addAlias(catalogue::organisationAlias, folder());
     auto& shared = ui::shared();
     shared.baseFolder = base();
     shared.setOrganisationName(m_name);

@@ -1,33 +1,32 @@
 // Table objects bound by name when they are used and let go afterwards, as the
-// league's windows hold theirs: nothing stays bound between two uses.
+// windows hold theirs: nothing stays bound between two uses, so a closed
+// organisation's table is never reached through an object left bound to it.
 #pragma once
 #include <string>
 
 namespace store {
-class Table;
-}
 
-namespace league {
+class Table;
 
 // Closes the table if open, binds it to `name` in `database` in the order of
 // `index` ("" = primary key) and opens it.
-void openBound(store::Table& table, const std::string& database, const std::string& name,
+void openBound(Table& table, const std::string& database, const std::string& name,
                const std::string& index = "");
 
 // Closes the table and clears its database and table names.
-void closeAndUnbind(store::Table& table);
+void closeAndUnbind(Table& table);
 
 // Bound and open for the length of a scope, however the scope ends.
 class BoundTable {
 public:
-    BoundTable(store::Table& table, const std::string& database, const std::string& name,
+    BoundTable(Table& table, const std::string& database, const std::string& name,
                const std::string& index = "");
     ~BoundTable();
     BoundTable(const BoundTable&) = delete;
     BoundTable& operator=(const BoundTable&) = delete;
 
 private:
-    store::Table& m_table;
+    Table& m_table;
 };
 
 }

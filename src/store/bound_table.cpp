@@ -1,10 +1,10 @@
 #include "bound_table.h"
 
-#include "store/table.h"
+#include "table.h"
 
-namespace league {
+namespace store {
 
-void openBound(store::Table& table, const std::string& database, const std::string& name, const std::string& index)
+void openBound(Table& table, const std::string& database, const std::string& name, const std::string& index)
 {
     closeAndUnbind(table);
     table.setDatabase(database);
@@ -13,14 +13,14 @@ void openBound(store::Table& table, const std::string& database, const std::stri
     table.open();
 }
 
-void closeAndUnbind(store::Table& table)
+void closeAndUnbind(Table& table)
 {
     table.close();
     table.setDatabase("");
     table.setTableName("");
 }
 
-BoundTable::BoundTable(store::Table& table, const std::string& database, const std::string& name,
+BoundTable::BoundTable(Table& table, const std::string& database, const std::string& name,
                        const std::string& index)
     : m_table(table)
 {

@@ -1,0 +1,506 @@
+#include "TRaceAddWindow.h"
+
+#include "TNewRacePointWindow.h"
+#include "catalogue/organisation_alias.h"
+#include "race/race_file_name.h"
+#include "race/settled_races.h"
+#include "registers/distance_rows.h"
+#include "registers/register_tables.h"
+#include "registers/station_controls.h"
+#include "registers/station_register.h"
+#include "registers/typed_text.h"
+#include "store/bound_table.h"
+#include "ui/aqua_focus.h"
+#include "ui/controls.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/modal.h"
+#include "ui/window_registry.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const database = catalogue::organisationAlias;
+
+// The step waiting for input is grey, the other silver.
+const QColor waitingColour(128, 128, 128);
+const QColor restingColour(192, 192, 192);
+
+using registers::qs;
+using registers::str;
+
+QFrame* panel(QWidget* parent, const char* name)
+{
+    auto* frame = ui::named<QFrame>(parent, name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+void colour(QWidget& area, const QColor& c)
+{
+    QPalette p = area.palette();
+    p.setColor(QPalette::Window, c);
+    area.setPalette(p);
+}
+
+QLineEdit* nameField(QWidget* parent, const char* name, int maxLength)
+{
+    auto* edit = ui::named<QLineEdit>(parent, name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+}
+
+TRaceAddWindow::TRaceAddWindow(QWidget* parent) : ui::FormDialog(parent)
+{
+    setObjectName(QStringLiteral("RaceAddWindow"));
+    setWindowTitle(QStringLiteral("Add Races to Racing program for the Season"));
+    m_stationSource = new ui::DataSource(m_stations, this);
+    m_raceSource = new ui::DataSource(m_races, this);
+
+    NewStationBtn = registers::plainButton(this, "NewStationBtn", QStringLiteral("Add New Race Station / Distance Point"));
+    CloseBtn = registers::plainButton(this, "CloseBtn", QStringLiteral("Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(NewStationBtn);
+    buttons->addStretch();
+    buttons->addWidget(CloseBtn);
+
+    auto* work = new QHBoxLayout;
+    work->addWidget(buildSteps(), 3);
+    work->addWidget(buildRaces(), 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(work);
+    layout->addWidget(buildPanels());
+    layout->addLayout(buttons);
+
+    connect(DBGrid1, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid1CellClick(); }));
+    connect(DBGrid2, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid2CellClick(); }));
+    connect(RaceNameEdit, &QLineEdit::editingFinished, this, ui::guard([this] { RaceNameEditExit(); }));
+    connect(RaceNameEdit, &QLineEdit::textEdited, this, [this] { m_refusedRaceName.clear(); });
+    connect(NewNameEdit, &QLineEdit::editingFinished, this, ui::guard([this] { NewNameEditExit(); }));
+    connect(NewNameEdit, &QLineEdit::textEdited, this, [this] { m_refusedNewName.clear(); });
+    for (std::size_t i = 0; i < TypeButtons.size(); ++i)
+        connect(TypeButtons[i], &QRadioButton::clicked, this, ui::guard([this, i] { TypeButtonClick(i); }));
+    const auto onClick = [this](QPushButton* button, void (TRaceAddWindow::*handler)()) {
+        connect(button, &QPushButton::clicked, this, ui::guard([this, handler] { (this->*handler)(); }));
+    };
+    onClick(RaceChangeBtn, &TRaceAddWindow::RaceChangeBtnClick);
+    onClick(RenameOkBtn, &TRaceAddWindow::RenameOkBtnClick);
+    onClick(RaceDeleteBtn, &TRaceAddWindow::RaceDeleteBtnClick);
+    onClick(StationDeleteBtn, &TRaceAddWindow::StationDeleteBtnClick);
+    onClick(StationChangeBtn, &TRaceAddWindow::StationChangeBtnClick);
+    onClick(StationRenameOkBtn, &TRaceAddWindow::StationRenameOkBtnClick);
+    onClick(ExplainCloseBtn, &TRaceAddWindow::ExplainCloseBtnClick);
+    onClick(NewStationBtn, &TRaceAddWindow::NewStationBtnClick);
+    onClick(CloseBtn, &TRaceAddWindow::CloseBtnClick);
+    ui::installAquaFocus(this);
+}
+
+TRaceAddWindow::~TRaceAddWindow()
+{
+    // The dialog hides as it goes: a name field's leaving must not reach a window half gone.
+    RaceNameEdit->disconnect(this);
+    NewNameEdit->disconnect(this);
+}
+
+QWidget* TRaceAddWindow::buildSteps()
+{
+    auto* steps = new QWidget(this);
+    auto* layout = new QVBoxLayout(steps);
+
+    Panel1 = panel(steps, "Panel1");
+    auto* one = new QGridLayout(Panel1);
+    Label1 = ui::named<QLabel>(Panel1, "Label1", QStringLiteral("1.   Select Distance Race Point to use "));
+    ui::setTitleFont(*Label1, 1.2);
+    DBGrid1 = ui::named<ui::DataGrid>(Panel1, "DBGrid1");
+    DBGrid1->bind(m_stationSource, {{"RaceName", QStringLiteral("Race Station/Distance Point")}});
+    Label2 = ui::named<QLabel>(Panel1, "Label2", QStringLiteral("This is NOT the Race Name!!"));
+    StationDeleteBtn = registers::plainButton(Panel1, "StationDeleteBtn", QStringLiteral("Delete"));
+    StationChangeBtn = registers::plainButton(Panel1, "StationChangeBtn", QStringLiteral("Change"));
+    one->addWidget(Label1, 0, 0, 1, 2);
+    one->addWidget(DBGrid1, 1, 0, 3, 1);
+    one->addWidget(Label2, 1, 1);
+    one->addWidget(StationDeleteBtn, 2, 1);
+    one->addWidget(StationChangeBtn, 3, 1);
+
+    Panel2 = panel(steps, "Panel2");
+    auto* two = new QGridLayout(Panel2);
+    Label3 = ui::named<QLabel>(Panel2, "Label3", QStringLiteral("2.  Enter Actual Race Name"));
+    ui::setTitleFont(*Label3, 1.2);
+    RaceNameEdit = nameField(Panel2, "RaceNameEdit", race::kRaceNameLimit);
+    Label4 = ui::named<QLabel>(Panel2, "Label4", QStringLiteral("Try: '1 Colesburg Open'"));
+    Label5 = ui::named<QLabel>(Panel2, "Label5", QStringLiteral("This will sort your races in flying order"));
+    Label6 = ui::named<QLabel>(Panel2, "Label6",
+                               QStringLiteral("Please do not use charcters like  /  \\  :  ;  (   )  .  in the Race "
+                                              "Name as this name is used as a file name of the race"));
+    Label6->setWordWrap(true);
+    Label7 = ui::named<QLabel>(Panel2, "Label7", QStringLiteral("to be flown from Race station"));
+    Label8 = ui::named<QLabel>(Panel2, "Label8");
+    Label9 = ui::named<QLabel>(Panel2, "Label9", QStringLiteral("3.  Select the Type of Race"));
+    ui::setTitleFont(*Label9, 1.2);
+    const char* const typeNames[3] = {"NormalRadio", "AdditionalRadio", "SpecialRadio"};
+    const QString typeHints[3] = {
+        QStringLiteral("Normal races per the Racing Program"),
+        QStringLiteral("An additional group of races seperate\nfrom Normal Program Races"),
+        QStringLiteral("Special Races from time to time")};
+    two->addWidget(Label3, 0, 0, 1, 2);
+    two->addWidget(RaceNameEdit, 1, 0);
+    two->addWidget(Label4, 1, 1);
+    two->addWidget(Label5, 2, 1);
+    two->addWidget(Label7, 2, 0);
+    two->addWidget(Label8, 3, 0);
+    two->addWidget(Label6, 4, 0, 1, 2);
+    two->addWidget(Label9, 5, 0, 1, 2);
+    for (std::size_t i = 0; i < TypeButtons.size(); ++i) {
+        TypeButtons[i] = ui::named<QRadioButton>(Panel2, typeNames[i], QLatin1String(registers::raceTypes[i]));
+        two->addWidget(TypeButtons[i], 6 + static_cast<int>(i), 0);
+        two->addWidget(new QLabel(typeHints[i], Panel2), 6 + static_cast<int>(i), 1);
+    }
+
+    layout->addWidget(Panel1);
+    layout->addWidget(Panel2);
+    return steps;
+}
+
+QWidget* TRaceAddWindow::buildRaces()
+{
+    auto* races = new QWidget(this);
+    auto* layout = new QGridLayout(races);
+    Label10 = ui::named<QLabel>(races, "Label10", QStringLiteral("Existing Race Program Races "));
+    ui::setTitleFont(*Label10, 1.2);
+    DBGrid2 = ui::named<ui::DataGrid>(races, "DBGrid2");
+    DBGrid2->bind(m_raceSource, {{"Flown", {}}, {"RaceName", {}}});
+    RaceDeleteBtn = registers::plainButton(races, "RaceDeleteBtn", QStringLiteral("Delete"));
+    RaceChangeBtn = registers::plainButton(races, "RaceChangeBtn", QStringLiteral("Change"));
+    layout->addWidget(Label10, 0, 0, 1, 2);
+    layout->addWidget(DBGrid2, 1, 0, 1, 2);
+    layout->addWidget(RaceDeleteBtn, 2, 0);
+    layout->addWidget(RaceChangeBtn, 2, 1);
+    return races;
+}
+
+QWidget* TRaceAddWindow::buildPanels()
+{
+    auto* panels = new QWidget(this);
+    auto* layout = new QHBoxLayout(panels);
+
+    RenamePanel = panel(panels, "RenamePanel");
+    auto* race = new QGridLayout(RenamePanel);
+    OldNameEdit = nameField(RenamePanel, "OldNameEdit", 23);
+    OldNameEdit->setReadOnly(true);
+    NewNameEdit = nameField(RenamePanel, "NewNameEdit", race::kRaceNameLimit);
+    RenameOkBtn = registers::plainButton(RenamePanel, "RenameOkBtn", QStringLiteral("OK"));
+    race->addWidget(new QLabel(QStringLiteral("Change Race Name From"), RenamePanel), 0, 0);
+    race->addWidget(OldNameEdit, 0, 1);
+    race->addWidget(new QLabel(QStringLiteral("Change Race Name To"), RenamePanel), 1, 0);
+    race->addWidget(NewNameEdit, 1, 1);
+    race->addWidget(RenameOkBtn, 2, 1);
+
+    StationRenamePanel = panel(panels, "StationRenamePanel");
+    auto* station = new QGridLayout(StationRenamePanel);
+    OldStationEdit = nameField(StationRenamePanel, "OldStationEdit", 23);
+    OldStationEdit->setReadOnly(true);
+    NewStationEdit = nameField(StationRenamePanel, "NewStationEdit", 23);
+    StationRenameOkBtn = registers::plainButton(StationRenamePanel, "StationRenameOkBtn", QStringLiteral("OK"));
+    station->addWidget(new QLabel(QStringLiteral("Change Race Station From"), StationRenamePanel), 0, 0);
+    station->addWidget(OldStationEdit, 0, 1);
+    station->addWidget(new QLabel(QStringLiteral("Change Race Station To"), StationRenamePanel), 1, 0);
+    station->addWidget(NewStationEdit, 1, 1);
+    station->addWidget(StationRenameOkBtn, 2, 1);
+
+    ExplainPanel = panel(panels, "ExplainPanel");
+    auto* explain = new QVBoxLayout(ExplainPanel);
+    Memo1 = registers::explanationMemo(ExplainPanel);
+    ExplainCloseBtn = registers::plainButton(ExplainPanel, "ExplainCloseBtn", QStringLiteral("Close"));
+    explain->addWidget(Memo1);
+    explain->addWidget(ExplainCloseBtn);
+
+    for (QFrame* p : {RenamePanel, StationRenamePanel, ExplainPanel}) {
+        layout->addWidget(p);
+        p->hide();
+    }
+    return panels;
+}
+
+void TRaceAddWindow::FormShow()
+{
+    for (auto [table, name] : {std::pair{&m_stations, registers::stationsTable},
+                               {&m_races, race::raceProgrammeTable}}) {
+        store::closeAndUnbind(*table);
+        table->setDatabase(database);
+        table->setTableName(name);
+    }
+    registers::BlankRowPurge(database, registers::stationsTable, "RaceName");
+    registers::BlankRowPurge(database, race::raceProgrammeTable, "RaceName");
+    m_stations.open();
+    m_races.open();
+    m_stationSource->refresh();
+    m_raceSource->refresh();
+
+    m_station.clear();
+    m_race.reset();
+    m_refusedRaceName.clear();
+    m_refusedNewName.clear();
+    for (QFrame* p : {RenamePanel, StationRenamePanel, ExplainPanel})
+        p->hide();
+    waitForStation();
+    DBGrid1->setFocus();
+    const bool backFromStation = m_backFromStation;
+    m_backFromStation = false;
+    if (m_stations.isEmpty()) {
+        ExplainPanel->show();
+        ExplainPanel->raise();
+        if (!backFromStation)
+            showNewStationWindow();
+    }
+}
+
+void TRaceAddWindow::waitForStation()
+{
+    colour(*Panel1, waitingColour);
+    colour(*Panel2, restingColour);
+    for (QWidget* w : {static_cast<QWidget*>(RaceNameEdit), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(Label9)})
+        w->setEnabled(false);
+    for (QRadioButton* type : TypeButtons) {
+        type->setEnabled(false);
+        // An exclusive choice cannot be cleared while it is exclusive.
+        type->setAutoExclusive(false);
+        type->setChecked(false);
+        type->setAutoExclusive(true);
+    }
+}
+
+void TRaceAddWindow::waitForName()
+{
+    colour(*Panel1, restingColour);
+    colour(*Panel2, waitingColour);
+    for (QWidget* w : {static_cast<QWidget*>(RaceNameEdit), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(Label9)})
+        w->setEnabled(true);
+    for (QRadioButton* type : TypeButtons)
+        type->setEnabled(true);
+}
+
+bool TRaceAddWindow::waitingForName() const { return RaceNameEdit->isEnabled(); }
+
+void TRaceAddWindow::DBGrid1CellClick()
+{
+    m_station = m_stations.asString("RaceName");
+    Label8->setText(qs(m_station));
+    // The station's name is the race name proposed.
+    RaceNameEdit->setText(qs(m_station));
+    m_refusedRaceName.clear();
+    waitForName();
+    RaceNameEdit->setFocus();
+}
+
+bool TRaceAddWindow::refuseTypedName(QLineEdit* field, QString& told)
+{
+    if (m_checkingName || !field->isEnabled() || !field->isVisible())
+        return false;
+    const auto problem = registers::typedRaceNameProblem(str(field->text()));
+    if (!problem)
+        return false;
+    m_checkingName = true;
+    ui::messages().info(qs(*problem));
+    told = field->text();
+    field->setFocus();
+    m_checkingName = false;
+    return true;
+}
+
+void TRaceAddWindow::tell(const std::string& message, const QLineEdit* field, const QString& told)
+{
+    if (field && !told.isNull() && field->text() == told)
+        return;
+    ui::messages().info(qs(message));
+}
+
+void TRaceAddWindow::RaceNameEditExit() { refuseTypedName(RaceNameEdit, m_refusedRaceName); }
+
+void TRaceAddWindow::TypeButtonClick(std::size_t type)
+{
+    const auto verdict =
+        registers::addRace(database, m_station, str(RaceNameEdit->text()), registers::raceTypes.at(type));
+    if (verdict.fault == registers::RaceFault::BadName) {
+        tell(verdict.message, RaceNameEdit, m_refusedRaceName);
+        m_refusedRaceName = RaceNameEdit->text();
+        for (QRadioButton* b : TypeButtons) {
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+        RaceNameEdit->setFocus();
+        return;
+    }
+    if (!verdict.ok())
+        tell(verdict.message);
+    m_raceSource->refresh();
+    waitForStation();
+    DBGrid1->setFocus();
+}
+
+void TRaceAddWindow::DBGrid2CellClick()
+{
+    m_race = registers::RaceKey{m_races.asString("RaceName"), m_races.asString("RaceType")};
+}
+
+void TRaceAddWindow::RaceChangeBtnClick()
+{
+    if (!m_race) {
+        tell(registers::raceNotPickedText);
+        return;
+    }
+    const auto refusal = registers::renameRefusal(database, *m_race);
+    if (!refusal.ok()) {
+        tell(refusal.message);
+        return;
+    }
+    OldNameEdit->setText(qs(m_race->name));
+    NewNameEdit->setText(qs(m_race->name));
+    m_refusedNewName.clear();
+    RenamePanel->show();
+    RenamePanel->raise();
+    NewNameEdit->setFocus();
+}
+
+void TRaceAddWindow::NewNameEditExit() { refuseTypedName(NewNameEdit, m_refusedNewName); }
+
+void TRaceAddWindow::RenameOkBtnClick()
+{
+    if (registers::isBlank(str(NewNameEdit->text())) || !m_race) {
+        RenamePanel->hide();
+        return;
+    }
+    const auto verdict = registers::renameRace(database, *m_race, str(NewNameEdit->text()));
+    if (verdict.fault == registers::RaceFault::BadName) {
+        tell(verdict.message, NewNameEdit, m_refusedNewName);
+        m_refusedNewName = NewNameEdit->text();
+        NewNameEdit->setFocus();
+        return;
+    }
+    if (verdict.fault == registers::RaceFault::OnRecord) {
+        tell(verdict.message);
+        NewNameEdit->setFocus();
+        return;
+    }
+    if (!verdict.ok())
+        tell(verdict.message);
+    else
+        m_race = verdict.race;
+    RenamePanel->hide();
+    m_raceSource->refresh();
+}
+
+void TRaceAddWindow::RaceDeleteBtnClick()
+{
+    if (!m_race) {
+        tell(registers::raceNotPickedText);
+        return;
+    }
+    const auto verdict = registers::deleteRace(database, *m_race);
+    if (!verdict.ok()) {
+        tell(verdict.message);
+        return;
+    }
+    m_race.reset();
+    m_raceSource->refresh();
+}
+
+void TRaceAddWindow::StationDeleteBtnClick()
+{
+    const auto verdict = registers::deleteStation(database, m_station);
+    if (!verdict.ok()) {
+        tell(verdict.message);
+        return;
+    }
+    m_station.clear();
+    Label8->clear();
+    m_stationSource->refresh();
+    waitForStation();
+}
+
+void TRaceAddWindow::StationChangeBtnClick()
+{
+    if (m_station.empty()) {
+        tell(registers::stationNotPickedText);
+        return;
+    }
+    if (registers::stationInUse(database, m_station)) {
+        tell(registers::stationUsedForRenameText);
+        return;
+    }
+    OldStationEdit->setText(qs(m_station));
+    NewStationEdit->setText(qs(m_station));
+    StationRenamePanel->show();
+    StationRenamePanel->raise();
+    NewStationEdit->setFocus();
+}
+
+void TRaceAddWindow::StationRenameOkBtnClick()
+{
+    if (!registers::isBlank(str(NewStationEdit->text()))) {
+        const auto verdict = registers::renameStation(database, m_station, str(NewStationEdit->text()));
+        if (!verdict.ok()) {
+            tell(verdict.message);
+        } else {
+            m_station = verdict.name;
+            Label8->setText(qs(m_station));
+            m_stationSource->refresh();
+        }
+    }
+    StationRenamePanel->hide();
+}
+
+void TRaceAddWindow::ExplainCloseBtnClick() { ExplainPanel->hide(); }
+
+void TRaceAddWindow::NewStationBtnClick() { showNewStationWindow(); }
+
+void TRaceAddWindow::CloseBtnClick() { close(); }
+
+void TRaceAddWindow::showNewStationWindow()
+{
+    auto* station = ui::persistent<TNewRacePointWindow>();
+    if (!station)
+        return;
+    // Shown modally itself, this window would keep a window beside it from input.
+    if (isModal())
+        ui::showModal(*station);
+    else
+        ui::bringForward(station);
+}
+
+void TRaceAddWindow::backFromNewStation()
+{
+    if (isVisible()) {
+        m_stationSource->refresh();
+        ui::bringForward(this);
+        return;
+    }
+    m_backFromStation = true;
+    ui::bringForward(this);
+}
+
+void TRaceAddWindow::FormClose()
+{
+    store::closeAndUnbind(m_stations);
+    store::closeAndUnbind(m_races);
+    m_stationSource->refresh();
+    m_raceSource->refresh();
+    m_station.clear();
+    m_race.reset();
+}

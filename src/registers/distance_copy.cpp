@@ -1,0 +1,46 @@
+#include "distance_copy.h"
+
+#include "register_tables.h"
+#include "store/table.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace registers {
+
+int copyDistances(const std::string& database, const std::string& fromMemNo, const std::string& toMemNo)
+{
+    if (fromMemNo == toMemNo)
+        return 0;
+    std::vector<std::string> stations;
+    {
+        store::Table stationRows(database, stationsTable);
+        stationRows.open();
+        for (stationRows.first(); !stationRows.eof(); stationRows.next())
+            stations.push_back(stationRows.asString("RaceName"));
+    }
+
+    store::Table distances(database, distancesTable);
+    distances.open();
+    // The from-member's rows lie together at the head of the key.
+    std::unordered_map<std::string, store::Value> from;
+    if (distances.findKey({fromMemNo}))
+        for (; !distances.eof() && distances.asString("MemNo") == fromMemNo; distances.next())
+            from.emplace(distances.asString("RaceName"), distances.value("Distance"));
+
+    int written = 0;
+    store::Transaction unit(distances);
+    for (const std::string& station : stations) {
+        const auto source = from.find(station);
+        if (source == from.end() || !distances.findKey({toMemNo, station}))
+            continue;
+        distances.edit();
+        distances.setValue("Distance", source->second);
+        distances.post();
+        ++written;
+    }
+    unit.commit();
+    return written;
+}
+
+}

@@ -1,0 +1,235 @@
+#include "race_programme.h"
+
+#include "platform/paths.h"
+#include "race/flown.h"
+#include "race/pool_offers.h"
+#include "race/race_file.h"
+#include "race/race_file_name.h"
+#include "race/settled_races.h"
+#include "register_tables.h"
+#include "rows_with.h"
+#include "station_register.h"
+#include "store/table.h"
+#include "typed_text.h"
+
+#include <memory>
+#include <vector>
+
+namespace registers {
+
+namespace {
+
+RaceVerdict refused(RaceFault fault, std::string message) { return {fault, std::move(message), {}}; }
+
+std::unique_ptr<store::Table> openTable(const std::string& database, const char* name)
+{
+    auto table = std::make_unique<store::Table>(database, name);
+    table->open();
+    return table;
+}
+
+// Another race than `race` has exactly its name (under another type).
+bool nameSharedWithAnother(const std::string& database, const RaceKey& race)
+{
+    store::Table races(database, race::raceProgrammeTable);
+    races.setFilter("RaceName", race.name);
+    races.open();
+    for (; !races.eof(); races.next())
+        if (races.asString("RaceType") != race.type)
+            return true;
+    return false;
+}
+
+// True when the table is there and has a row whose key begins with the race's name.
+bool hasRowsOf(const std::string& database, const std::string& table, const std::string& raceName)
+{
+    store::Table rows(database, table);
+    if (!rows.exists())
+        return false;
+    rows.open();
+    return rows.findKey({raceName});
+}
+
+bool hasEntries(const std::string& database, const std::string& raceName)
+{
+    if (race::raceFileExists(database, raceName)) {
+        store::Table raceFile(database, raceName);
+        raceFile.open();
+        if (!raceFile.isEmpty())
+            return true;
+    }
+    if (hasRowsOf(database, basketTable, raceName) || hasRowsOf(database, nominationsTable, raceName))
+        return true;
+    for (const race::PoolOffer& offer : race::poolOffers())
+        if (hasRowsOf(database, offer.raceTable, raceName))
+            return true;
+    return false;
+}
+
+// The race's row found in the open programme, or the refusal.
+std::optional<RaceVerdict> findRace(store::Table& races, const RaceKey& race)
+{
+    if (race.name.empty() || !races.findKey({race.name, race.type}))
+        return refused(RaceFault::NotPicked, raceNotPickedText);
+    return std::nullopt;
+}
+
+bool settled(const store::Table& races) { return race::readFlown(races.asString("Flown")) == race::Flown::Settled; }
+
+// Gives the race's rows of a table keyed by (..., RaceName) the new name, or, with
+// `copy`, new rows of the new name alike. A row the new name already has there,
+// left by a race gone before, gives way.
+void carryRaceRows(store::Table& rows, const std::string& oldName, const std::string& newName, bool copy)
+{
+    const auto keyFields = store::splitFieldList(rows.definition().primaryKey()->fields);
+    for (const store::Bookmark& mark : rowsWith(rows, "RaceName", oldName)) {
+        rows.gotoBookmark(mark);
+        std::vector<std::pair<std::string, store::Value>> values;
+        for (const auto& field : rows.definition().fields)
+            values.emplace_back(field.name, platform::sameNoCase(field.name, "RaceName") ? store::Value(newName)
+                                                                                         : rows.value(field.name));
+        std::vector<store::Value> newKey;
+        for (const auto& keyField : keyFields)
+            for (const auto& [field, value] : values)
+                if (platform::sameNoCase(field, keyField))
+                    newKey.push_back(value);
+        if (rows.findKey(newKey))
+            rows.deleteRow();
+        if (copy) {
+            rows.append();
+            for (const auto& [field, value] : values)
+                rows.setValue(field, value);
+        } else {
+            rows.gotoBookmark(mark);
+            rows.edit();
+            rows.setString("RaceName", newName);
+        }
+        rows.post();
+    }
+}
+
+}
+
+std::string raceNameCaseText(const std::string& other)
+{
+    return "The Race Name " + other +
+           " is already on the List: Race Names may not differ in capital letters only. Please correct";
+}
+
+std::optional<std::string> typedRaceNameProblem(const std::string& typed)
+{
+    const std::string name = trimmedText(typed);
+    if (name.empty())
+        return std::nullopt;
+    return race::raceFileNameProblem(name);
+}
+
+RaceVerdict addRace(const std::string& database, const std::string& station, const std::string& typedName,
+                    const std::string& type)
+{
+    if (station.empty())
+        return refused(RaceFault::NotPicked, stationNotPickedText);
+    const std::string name = trimmedText(typedName);
+    if (const auto problem = race::raceFileNameProblem(name))
+        return refused(RaceFault::BadName, *problem);
+
+    const auto races = openTable(database, race::raceProgrammeTable);
+    if (races->findKey({name, type}))
+        return refused(RaceFault::OnList, raceOnListText);
+    for (races->first(); !races->eof(); races->next()) {
+        const std::string other = races->asString("RaceName");
+        if (other != name && platform::sameNoCase(other, name))
+            return refused(RaceFault::CaseClash, raceNameCaseText(other));
+    }
+
+    const auto places = openTable(database, racePlacesTable);
+    store::Transaction raceUnit(*races);
+    store::Transaction placesUnit(*places);
+    races->append();
+    races->setString("RaceName", name);
+    races->setString("RaceType", type);
+    races->setString("RacePoint", station);
+    races->post();
+    if (!places->findKey({name})) {
+        places->append();
+        places->setString("RaceName", name);
+        places->post();
+    }
+    raceUnit.commit();
+    placesUnit.commit();
+    return {RaceFault::None, {}, {name, type}};
+}
+
+RaceVerdict renameRefusal(const std::string& database, const RaceKey& race)
+{
+    const auto races = openTable(database, race::raceProgrammeTable);
+    if (auto missing = findRace(*races, race))
+        return *missing;
+    if (settled(*races))
+        return refused(RaceFault::Settled, raceFlownChangeText);
+    if (hasEntries(database, race.name))
+        return refused(RaceFault::HasEntries, raceHasEntriesText);
+    return {RaceFault::None, {}, race};
+}
+
+RaceVerdict renameRace(const std::string& database, const RaceKey& race, const std::string& typedName)
+{
+    if (RaceVerdict refusal = renameRefusal(database, race); !refusal.ok())
+        return refusal;
+    const std::string name = trimmedText(typedName);
+    if (const auto problem = race::raceFileNameProblem(name))
+        return refused(RaceFault::BadName, *problem);
+
+    const auto races = openTable(database, race::raceProgrammeTable);
+    for (races->first(); !races->eof(); races->next()) {
+        const std::string other = races->asString("RaceName");
+        const bool itself = other == race.name && races->asString("RaceType") == race.type;
+        if (other == name || (!itself && platform::sameNoCase(other, name)))
+            return refused(RaceFault::OnRecord, raceOnRecordText);
+    }
+    const bool shared = nameSharedWithAnother(database, race);
+
+    const auto places = openTable(database, racePlacesTable);
+    const auto schemePlaces = openTable(database, schemeRacePlacesTable);
+    store::Transaction raceUnit(*races);
+    store::Transaction placesUnit(*places);
+    store::Transaction schemeUnit(*schemePlaces);
+    races->findKey({race.name, race.type});
+    races->edit();
+    races->setString("RaceName", name);
+    races->post();
+    carryRaceRows(*places, race.name, name, shared);
+    carryRaceRows(*schemePlaces, race.name, name, shared);
+    raceUnit.commit();
+    placesUnit.commit();
+    schemeUnit.commit();
+    return {RaceFault::None, {}, {name, race.type}};
+}
+
+RaceVerdict deleteRace(const std::string& database, const RaceKey& race)
+{
+    const auto races = openTable(database, race::raceProgrammeTable);
+    if (auto missing = findRace(*races, race))
+        return *missing;
+    if (settled(*races))
+        return refused(RaceFault::Settled, raceFlownDeleteText);
+    const bool shared = nameSharedWithAnother(database, race);
+
+    const auto places = openTable(database, racePlacesTable);
+    const auto schemePlaces = openTable(database, schemeRacePlacesTable);
+    store::Transaction raceUnit(*races);
+    store::Transaction placesUnit(*places);
+    store::Transaction schemeUnit(*schemePlaces);
+    if (!shared) {
+        deleteRowsWith(*places, "RaceName", race.name);
+        deleteRowsWith(*schemePlaces, "RaceName", race.name);
+    }
+    races->findKey({race.name, race.type});
+    races->deleteRow();
+    raceUnit.commit();
+    placesUnit.commit();
+    schemeUnit.commit();
+    return {RaceFault::None, {}, race};
+}
+
+}

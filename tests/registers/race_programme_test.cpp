@@ -1,0 +1,255 @@
+// The race programme's table work: races added, renamed and deleted with their
+// place rows, the race-name rule at entry, and every refusal with what stays.
+#include "registers_fixture.h"
+
+#include "catalogue/race_file.h"
+#include "registers/race_programme.h"
+
+using Column = std::vector<std::string>;
+using registers::RaceFault;
+using registers::RaceKey;
+
+namespace {
+
+const std::string normal = "Normal Program Races";
+const std::string special = "Special Races";
+
+class RaceProgrammeTest : public RegistersTest {
+protected:
+    void SetUp() override
+    {
+        RegistersTest::SetUp();
+        addStation("Colesburg");
+    }
+    // "name/type/station/flown" of every race in key order.
+    Column races() const
+    {
+        Column out;
+        for (const auto& row : rows("RaceMap1")) {
+            std::string line;
+            for (std::size_t field : {0u, 1u, 6u, 3u})
+                line += (line.empty() ? "" : "/") + (std::holds_alternative<std::string>(row[field])
+                                                         ? std::get<std::string>(row[field])
+                                                         : std::string());
+            out.push_back(line);
+        }
+        return out;
+    }
+    // "scheme/race/places" of every scheme place row in key order.
+    Column schemePlaces() const
+    {
+        Column out;
+        const auto scheme = column("SchemeRacePlaces", "SchemeName"), race = column("SchemeRacePlaces", "RaceName"),
+                   places = column("SchemeRacePlaces", "Places");
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            out.push_back(scheme[i] + "/" + race[i] + "/" + places[i]);
+        return out;
+    }
+    void add(const std::string& name, const std::string& type = normal)
+    {
+        const auto verdict = registers::addRace(folder(), "Colesburg", name, type);
+        ASSERT_TRUE(verdict.ok()) << verdict.message;
+    }
+    void setFlown(const std::string& name, const std::string& flown) const
+    {
+        store::Table programme(folder(), "RaceMap1");
+        programme.open();
+        ASSERT_TRUE(programme.findKey({name, normal}));
+        programme.edit();
+        programme.setString("Flown", flown);
+        programme.post();
+    }
+    void setPlaces(const std::string& name, std::int64_t places) const
+    {
+        store::Table rows(folder(), "RacePlaces");
+        rows.open();
+        ASSERT_TRUE(rows.findKey({name}));
+        rows.edit();
+        rows.setInteger("Places", places);
+        rows.post();
+    }
+};
+
+}
+
+TEST_F(RaceProgrammeTest, AddWritesTheRaceAndOnePlacesRowPerName)
+{
+    add("  1 Colesburg Open ");
+    setPlaces("1 Colesburg Open", 10);
+    add("1 Colesburg Open", special);   // the same name under another type
+    EXPECT_EQ(races(), (Column{"1 Colesburg Open/Normal Program Races/Colesburg/",
+                               "1 Colesburg Open/Special Races/Colesburg/"}));
+    EXPECT_EQ(column("RacePlaces", "RaceName"), Column{"1 Colesburg Open"});
+    EXPECT_EQ(column("RacePlaces", "Places"), Column{"10"});
+
+    struct Case { const char* what; std::string station, name, type; RaceFault fault; std::string message; };
+    const Case cases[] = {
+        {"the same name and type", "Colesburg", "1 Colesburg Open", normal, RaceFault::OnList,
+         "Race Name Already on List!"},
+        {"another race's name in other capitals", "Colesburg", "1 COLESBURG open", "Additional Program Races",
+         RaceFault::CaseClash, registers::raceNameCaseText("1 Colesburg Open")},
+        {"no station picked", "", "2 Karoo", normal, RaceFault::NotPicked, "First click on the Race Station in the list!"},
+        {"a full stop", "Colesburg", "2 Karoo.", normal, RaceFault::BadName,
+         "The Race Name may not have a - . Fullstop - in it. Please correct"},
+        {"a bracket", "Colesburg", "2 Karoo (B)", normal, RaceFault::BadName,
+         "The Race Name may not have a - ( - in it. Please correct"},
+        {"a program table", "Colesburg", "fixlist", normal, RaceFault::BadName,
+         "The Race Name fixlist is the name of the program's own table FixList. Please choose another Race Name"},
+        {"empty", "Colesburg", "   ", normal, RaceFault::BadName,
+         "The Race Name may not be empty. Please enter a Race Name"},
+        {"22 characters", "Colesburg", "1234567890123456789012", normal, RaceFault::BadName,
+         "The Race Name may not be longer than 21 characters. Please correct"},
+    };
+    const auto before = races();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto verdict = registers::addRace(folder(), c.station, c.name, c.type);
+        EXPECT_EQ(verdict.fault, c.fault);
+        EXPECT_EQ(verdict.message, c.message);
+        EXPECT_EQ(races(), before);
+        EXPECT_EQ(rowCount("RacePlaces"), 1);
+    }
+}
+
+TEST(RaceProgramme, LeavingTheNameFieldChecksEverythingButEmptiness)
+{
+    struct Case { const char* typed; std::optional<std::string> problem; };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {" 1 Colesburg Open ", std::nullopt},
+        {"1.Colesburg", "The Race Name may not have a - . Fullstop - in it. Please correct"},
+        {"A/B", "The Race Name may not have a - / - in it. Please correct"},
+        {"Race\tOne", "The Race Name may not hold a control character (a Tab or the like). Please correct"},
+        {"RACEMAP1", "The Race Name RACEMAP1 is the name of the program's own table RaceMap1. Please choose another "
+                     "Race Name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(registers::typedRaceNameProblem(c.typed), c.problem);
+    }
+}
+
+TEST_F(RaceProgrammeTest, RenameMovesThePlacesRowsAndRefusesWhatWouldBeLost)
+{
+    add("Karoo");
+    add("Beaufort");
+    add("Colesburg", special);
+    setPlaces("Karoo", 7);
+    addRow("SchemeRacePlaces", {{"SchemeName", "Alpha"}, {"RaceName", "Karoo"}, {"Places", "3"}});
+    addRow("SchemeRacePlaces", {{"SchemeName", "Alpha"}, {"RaceName", "Noupoort"}, {"Places", "1"}});   // stale
+    addRow("SchemeRacePlaces", {{"SchemeName", "Beta"}, {"RaceName", "Karoo"}, {"Places", "4"}});
+    setFlown("Karoo", "N");   // results being entered still allow it
+
+    const RaceKey karoo{"Karoo", normal};
+    struct Case { const char* what; std::string to; RaceFault fault; std::string message; };
+    const Case cases[] = {
+        {"another race's name", "Beaufort", RaceFault::OnRecord, "Race Name already on Record!"},
+        {"another type's race in other capitals", "COLESBURG", RaceFault::OnRecord, "Race Name already on Record!"},
+        {"its own name", "Karoo", RaceFault::OnRecord, "Race Name already on Record!"},
+        {"a colon", "Karoo: 1", RaceFault::BadName, "The Race Name may not have a - : - in it. Please correct"},
+    };
+    const auto before = races();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto verdict = registers::renameRace(folder(), karoo, c.to);
+        EXPECT_EQ(verdict.fault, c.fault);
+        EXPECT_EQ(verdict.message, c.message);
+        EXPECT_EQ(races(), before);
+    }
+
+    const auto renamed = registers::renameRace(folder(), karoo, " Noupoort ");
+    ASSERT_TRUE(renamed.ok()) << renamed.message;
+    EXPECT_EQ(renamed.race, (RaceKey{"Noupoort", normal}));
+    EXPECT_EQ(races(), (Column{"Beaufort/Normal Program Races/Colesburg/", "Colesburg/Special Races/Colesburg/",
+                               "Noupoort/Normal Program Races/Colesburg/N"}));
+    EXPECT_EQ(column("RacePlaces", "RaceName"), (Column{"Beaufort", "Colesburg", "Noupoort"}));
+    EXPECT_EQ(column("RacePlaces", "Places"), (Column{"", "", "7"}));
+    EXPECT_EQ(schemePlaces(), (Column{"Alpha/Noupoort/3", "Beta/Noupoort/4"}));
+
+    // A change of capitals only is the race's own affair.
+    EXPECT_TRUE(registers::renameRace(folder(), {"Beaufort", normal}, "BEAUFORT").ok());
+}
+
+TEST_F(RaceProgrammeTest, RenameOfANameTwoRacesShareLeavesTheOtherItsRows)
+{
+    add("Karoo");
+    add("Karoo", special);
+    setPlaces("Karoo", 7);
+    addRow("SchemeRacePlaces", {{"SchemeName", "Alpha"}, {"RaceName", "Karoo"}, {"Places", "3"}});
+
+    ASSERT_TRUE(registers::renameRace(folder(), {"Karoo", special}, "Karoo Special").ok());
+    EXPECT_EQ(column("RacePlaces", "RaceName"), (Column{"Karoo", "Karoo Special"}));
+    EXPECT_EQ(column("RacePlaces", "Places"), (Column{"7", "7"}));
+    EXPECT_EQ(schemePlaces(), (Column{"Alpha/Karoo/3", "Alpha/Karoo Special/3"}));
+}
+
+TEST_F(RaceProgrammeTest, SettledRacesAndRacesWithEntriesKeepTheirNames)
+{
+    struct Case { const char* what; std::string table; testsupport::FieldValues row; RaceFault fault; std::string message; };
+    const Case cases[] = {
+        {"settled", "", {}, RaceFault::Settled, "This Race was already flown!  Cannot be Changed"},
+        {"a bird in its race file", "Karoo", {{"MemNo", "1"}, {"RingNo", "5"}}, RaceFault::HasEntries,
+         registers::raceHasEntriesText},
+        {"a basketed bird", "BirdBasket", {{"RaceName", "Karoo"}, {"MemNo", "1"}}, RaceFault::HasEntries,
+         registers::raceHasEntriesText},
+        {"a nomination", "Nominations", {{"RaceName", "Karoo"}, {"NomName", "Ace"}}, RaceFault::HasEntries,
+         registers::raceHasEntriesText},
+        {"its own pools", "ClubNormalPools1", {{"RaceName", "Karoo"}, {"Name", "Win"}}, RaceFault::HasEntries,
+         registers::raceHasEntriesText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store::Table programme(folder(), "RaceMap1");
+        programme.emptyTable();
+        add("Karoo");
+        if (c.table.empty())
+            setFlown("Karoo", "Y");
+        else if (c.table == "Karoo")
+            store::Table(folder(), "Karoo").createTable(catalogue::raceFileDef("Karoo", race::Level::Club));
+        if (!c.table.empty())
+            addRow(c.table, c.row);
+        EXPECT_EQ(registers::renameRefusal(folder(), {"Karoo", normal}).message, c.message);
+        const auto verdict = registers::renameRace(folder(), {"Karoo", normal}, "Noupoort");
+        EXPECT_EQ(verdict.fault, c.fault);
+        EXPECT_EQ(column("RaceMap1", "RaceName"), Column{"Karoo"});
+        for (const char* table : {"Karoo", "BirdBasket", "Nominations", "ClubNormalPools1"})
+            if (tableExists(table))
+                store::Table(folder(), table).emptyTable();
+    }
+
+    // An empty race file is no entry; it stays under the old name.
+    EXPECT_TRUE(registers::renameRefusal(folder(), {"Karoo", normal}).ok());
+    EXPECT_TRUE(registers::renameRace(folder(), {"Karoo", normal}, "Noupoort").ok());
+    EXPECT_TRUE(tableExists("Karoo"));
+}
+
+TEST_F(RaceProgrammeTest, DeleteTakesThePlacesRowsUnlessAnotherRaceHasTheName)
+{
+    for (const char* race : {"Alpha", "Karoo", "Zulu"})
+        add(race);
+    add("Karoo", special);
+    // The rows of "Karoo" are neighbours under "Beta" and apart under "Alpha".
+    for (const char* scheme : {"Alpha", "Beta"})
+        for (const char* race : {"Alpha", "Karoo", "Zulu"})
+            addRow("SchemeRacePlaces", {{"SchemeName", scheme}, {"RaceName", race}});
+    addRow("SchemeRacePlaces", {{"SchemeName", "Beta"}, {"RaceName", "Karoo Two"}});
+    store::Table(folder(), "Karoo").createTable(catalogue::raceFileDef("Karoo", race::Level::Club));
+    setFlown("Zulu", "Y");
+
+    EXPECT_EQ(registers::deleteRace(folder(), {"Zulu", normal}).message,
+              "This Race was already flown!  Cannot be Deleted");
+    EXPECT_EQ(registers::deleteRace(folder(), {"Nowhere", normal}).fault, RaceFault::NotPicked);
+
+    // The special race still has the name: the rows stay for it.
+    ASSERT_TRUE(registers::deleteRace(folder(), {"Karoo", normal}).ok());
+    EXPECT_EQ(column("RaceMap1", "RaceName"), (Column{"Alpha", "Karoo", "Zulu"}));
+    EXPECT_EQ(column("RacePlaces", "RaceName"), (Column{"Alpha", "Karoo", "Zulu"}));
+    EXPECT_EQ(rowCount("SchemeRacePlaces"), 7);
+
+    ASSERT_TRUE(registers::deleteRace(folder(), {"Karoo", special}).ok());
+    EXPECT_EQ(column("RaceMap1", "RaceName"), (Column{"Alpha", "Zulu"}));
+    EXPECT_EQ(column("RacePlaces", "RaceName"), (Column{"Alpha", "Zulu"}));
+    EXPECT_EQ(column("SchemeRacePlaces", "RaceName"), (Column{"Alpha", "Zulu", "Alpha", "Karoo Two", "Zulu"}));
+    EXPECT_TRUE(tableExists("Karoo"));   // the race file stays
+}
