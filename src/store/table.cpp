@@ -116,7 +116,8 @@ void Table::createTable(const TableDef& def)
     for (Table* t : engine().tablesOn(path))
         if (t->isOpen())
             throw EngineError("Table is busy.\nTable: " + tableLabel(path));
-    if (const auto file = TableFile::live(path))
+    // No table object has it open, so only a transaction can still hold it.
+    if (TableFile::live(path))
         throw EngineError("Table is in a transaction.\nTable: " + tableLabel(path));
     TableFile::create(path, def);
 }
@@ -432,8 +433,7 @@ void Table::post()
     const bool wasInsert = m_state == State::Insert;
     if (!wasInsert)
         checkRowUnchanged();
-    // An edit writes only the fields it changed: the indexes on the others stay
-    // untouched, and a field another object posted meanwhile keeps its value.
+    // An edit writes only the fields it changed: the indexes on the others stay untouched.
     std::vector<Value> changed;
     std::string sets;
     if (!wasInsert) {

@@ -73,13 +73,16 @@ private:
 class TableFile {
 public:
     // Opens the file (which must be a table of ours) or returns the live handle.
+    // What lies beside a closed file is dealt with first (side_files.h): an
+    // EngineError names anything set aside, and the next acquire opens the file.
     static std::shared_ptr<TableFile> acquire(const std::string& path);
     // The live handle of a file, if any table object holds it.
     static std::shared_ptr<TableFile> live(const std::string& path);
     // Writes a new, empty table file at path (replacing one there).
     static void create(const std::string& path, const TableDef& def);
     // Writes a file's log back into it, so its main file is complete on its own;
-    // EngineError when that fails, since the main file alone would lack rows.
+    // EngineError when that fails, since the main file alone would lack rows, when
+    // a transaction holds the file, or when a side file was set aside.
     static void settle(const std::string& path);
     static std::string canonical(const std::string& path);
     // True when the file's header says it is a table of ours.
