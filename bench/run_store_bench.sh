@@ -15,7 +15,7 @@ trap 'rm -f "$results"' EXIT
 "$build/bench/store_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
 
 status=0
-awk -F, -v bounds="append 10 walk 3 findkey 3" -f "$root/bench/ratios.awk" "$results" || status=1
+awk -F, -v bounds="append 10 walk 3 findkey 3 findnext 3" -f "$root/bench/ratios.awk" "$results" || status=1
 # For reference: raw SQLite committing each row alone, the floor for a post that is durable at once.
 awk -F, '
     function ns(t, unit) { return unit == "s" ? t * 1e9 : unit == "ms" ? t * 1e6 : unit == "us" ? t * 1e3 : t }

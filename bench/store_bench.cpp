@@ -1,9 +1,11 @@
 // The store against plain SQLite on a 100,000-row race table: appending with a
 // post per row, walking the descending velocity index, and exact key searches;
-// plus the cost of one autocommit post. run_store_bench.sh prints the ratios.
+// plus the cost of one autocommit post, and a find then a next on a 20,000-bird
+// table whose leading key fields never vary. run_store_bench.sh prints the ratios.
 #include "data_folder.h"
 #include "race_rows.h"
 #include "raw_race.h"
+#include "raw_seek.h"
 
 #include "store/engine.h"
 #include "store/table.h"
@@ -262,6 +264,97 @@ void appendOneRaw(benchmark::State& state)
         raw.insertOneRow(rows(), row++);
 }
 
+constexpr std::int64_t kBirds = 20000;
+
+// Every bird's key once, in an order unrelated to the file's.
+const std::vector<bench::BirdKey>& shuffledBirds()
+{
+    static const std::vector<bench::BirdKey> keys = [] {
+        std::vector<bench::BirdKey> k;
+        for (std::int64_t row = 0; row < kBirds; ++row)
+            k.push_back(bench::birdKey(row));
+        std::shuffle(k.begin(), k.end(), std::mt19937(2025));
+        return k;
+    }();
+    return keys;
+}
+
+std::string birdStoreFixture()
+{
+    static const std::string folder = [] {
+        const fs::path f = subFolder("birds-store");
+        store::TableDef birds{"Birds",
+                              {{"Letters", store::FieldType::String, 10},
+                               {"Year", store::FieldType::String, 4},
+                               {"RingNo", store::FieldType::String, 8},
+                               {"Colour", store::FieldType::String, 8}},
+                              {}};
+        store::IndexDef key;
+        key.fields = "Letters;Year;RingNo";
+        key.primary = true;
+        birds.indexes.push_back(key);
+        store::Table table(f.string(), "Birds");
+        table.createTable(birds);
+        table.open();
+        store::Transaction tx(table);
+        for (std::int64_t row = 0; row < kBirds; ++row) {
+            const bench::BirdKey k = bench::birdKey(row);
+            table.append();
+            table.setString("Letters", k.letters);
+            table.setString("Year", k.year);
+            table.setString("RingNo", k.ringNo);
+            table.setString("Colour", bench::birdColour(row));
+            table.post();
+        }
+        tx.commit();
+        return f.string();
+    }();
+    return folder;
+}
+
+void checkNexts(benchmark::State& state, std::int64_t seen)
+{
+    // Every bird but the last in key order has one after it.
+    if (seen != kBirds - 1)
+        state.SkipWithError("not every next row was read");
+}
+
+// Each find is followed by a next: the next row is sought past the whole key,
+// not past its first field, which every row shares.
+void findNextStore(benchmark::State& state)
+{
+    store::Table table(birdStoreFixture(), "Birds");
+    table.open();
+    for (auto _ : state) {
+        std::size_t checksum = 0;
+        std::int64_t seen = 0;
+        for (const auto& key : shuffledBirds()) {
+            if (!table.findKey({key.letters, key.year, key.ringNo}))
+                continue;
+            checksum += table.asString("Colour").size();
+            table.next();
+            if (!table.eof()) {
+                checksum += table.asString("Colour").size();
+                ++seen;
+            }
+        }
+        benchmark::DoNotOptimize(checksum);
+        checkNexts(state, seen);
+    }
+    state.SetItemsProcessed(state.iterations() * kBirds);
+}
+
+void findNextRaw(benchmark::State& state)
+{
+    bench::RawSeek raw((subFolder("birds-raw") / "birds.sqlite").string(), kBirds);
+    for (auto _ : state) {
+        std::size_t checksum = 0;
+        checkNexts(state, raw.findThenNext(shuffledBirds(), checksum));
+        benchmark::DoNotOptimize(checksum);
+    }
+    state.SetItemsProcessed(state.iterations() * kBirds);
+}
+
 double minimum(const std::vector<double>& v)
 {
     return *std::min_element(v.begin(), v.end());
@@ -283,6 +376,8 @@ BENCHMARK(walkStore)->Name("walk/store")->Apply(large);
 BENCHMARK(walkRaw)->Name("walk/raw")->Apply(large);
 BENCHMARK(findKeyStore)->Name("findkey/store")->Apply(large);
 BENCHMARK(findKeyRaw)->Name("findkey/raw")->Apply(large);
+BENCHMARK(findNextStore)->Name("findnext/store")->Apply(large);
+BENCHMARK(findNextRaw)->Name("findnext/raw")->Apply(large);
 BENCHMARK(postStore)->Name("post/store")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(appendOneStore)->Name("append_one/store")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(appendOneRaw)->Name("append_one/raw")->ArgName("rollback")->Arg(0)->Arg(1)->UseRealTime()

@@ -29,9 +29,9 @@ const char* const helpText =
     "program's folder.\n\n"
     "What the program does is to copy the database file to another folder (c:\\APavorin) as a saved copy, "
     "delete the damaged file, make the table again, empty, as the program makes it when an organisation is "
-    "opened, and read every row of the saved copy back into it. When that is done the saved copy is "
-    "deleted. Should the rows not come back, the table is left as it was and the message tells where "
-    "the saved copy is.\n\n"
+    "opened, and read every row of the saved copy back into it. When every row is back the saved copy is "
+    "deleted. Should some rows not come back, the message says how many did and where the saved copy is "
+    "kept; should none come back, the table is left as it was.\n\n"
     "Leave the program and start it again before you use this option, and use it first, so that the file "
     "to be corrected is not in use.";
 
@@ -132,9 +132,15 @@ QStringList TCorruptWindow::outcomeMessages(const app::RepairOutcome& outcome)
     if (outcome.kind == app::RepairKind::Scratch)
         texts << QStringLiteral("File is a Temporary File. It should have corrected itself now. If not Exit "
                                 "Program and return and it will be corrected");
-    if (outcome.unreadRows > 0)
-        texts << QStringLiteral("%1 rows of the saved copy could not be read. It is kept as %2")
-                     .arg(outcome.unreadRows)
+    if (outcome.copyKept && outcome.rowsHeld && *outcome.rowsHeld > outcome.rowsRead)
+        texts << QStringLiteral("%1 rows of the saved copy were read back and %2 could not be read. It is kept as %3")
+                     .arg(outcome.rowsRead)
+                     .arg(*outcome.rowsHeld - outcome.rowsRead)
+                     .arg(path);
+    else if (outcome.copyKept)
+        texts << QStringLiteral("%1 rows of the saved copy were read back, but whether they are all the rows it "
+                                "holds cannot be told. It is kept as %2")
+                     .arg(outcome.rowsRead)
                      .arg(path);
     texts << QStringLiteral("Corrupt file corrected");
     return texts;

@@ -4,6 +4,7 @@
 #include "level_registry.h"
 #include "option_window_working.h"
 #include "catalogue/organisation_alias.h"
+#include "organisation_name.h"
 #include "platform/paths.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
@@ -224,6 +225,11 @@ void THoofWindow::BitBtn1Click(QComboBox* sender)
     if (at == m_lists.end())
         return;
     const auto& level = ui::levels[static_cast<std::size_t>(at - m_lists.begin())];
+    // A registry row may hold a name nobody could type: it is refused before anything changes.
+    if (const auto problem = app::listedNameProblem(sender->currentText())) {
+        ui::messages().info(*problem);
+        return;
+    }
     // Nothing may keep working on the organisation that was open before.
     if (const auto* registry = ui::windows())
         app::closeWorkingWindows(*registry);

@@ -1,8 +1,11 @@
 #include "level_registry.h"
 
+#include "organisation_name.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "store/bound_table.h"
+
+#include <stdexcept>
 
 namespace app {
 
@@ -45,6 +48,8 @@ std::vector<std::string> registryNames(store::Table& registry)
 
 std::string organisationFolder(const std::string& baseFolder, race::Level level, const std::string& name)
 {
+    if (const auto problem = listedNameProblem(QString::fromStdString(name)))
+        throw std::invalid_argument(problem->toStdString());
     return platform::joinPath(baseFolder, race::names(level).folder, name);
 }
 

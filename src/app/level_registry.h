@@ -22,7 +22,9 @@ void openRegistry(store::Table& table, const std::string& baseFolder, race::Leve
 // Every name of an open registry, in key order.
 std::vector<std::string> registryNames(store::Table& registry);
 
-// base folder / level folder / name.
+// base folder / level folder / name. A name that is no plain folder name (one read
+// from a registry row nobody typed) throws std::invalid_argument with the message
+// of `listedNameProblem`: no path is ever built from it.
 std::string organisationFolder(const std::string& baseFolder, race::Level level, const std::string& name);
 
 enum class AddOutcome { Added, AlreadyUsed };

@@ -31,4 +31,13 @@ std::optional<QString> organisationNameProblem(const QString& name)
     return std::nullopt;
 }
 
+std::optional<QString> listedNameProblem(const QString& name)
+{
+    if (isPlainFolderName(name))
+        return std::nullopt;
+    return QStringLiteral("The Organisation \"%1\" cannot be opened: its name is also the name of its folder, and "
+                          "cannot be \".\" or \"..\" nor hold \\, / or control characters")
+        .arg(name);
+}
+
 }

@@ -14,4 +14,9 @@ bool isPlainFolderName(const QString& name);
 // The message refusing the name, or nothing when the name will do.
 std::optional<QString> organisationNameProblem(const QString& name);
 
+// The message refusing to open an organisation listed under this name, or nothing.
+// A registry row may hold what nobody could type ("../../elsewhere"): such a name
+// is listed, but opening it would reach outside the level folder.
+std::optional<QString> listedNameProblem(const QString& name);
+
 }

@@ -3,7 +3,11 @@
 #include "THoofWindow.h"
 #include "TSplashForm.h"
 #include "application.h"
+#include "start_lock.h"
+#include "ui/messages.h"
 #include "window_makers.h"
+
+#include <QDir>
 
 #include <memory>
 
@@ -12,6 +16,14 @@ namespace app {
 int run(int argc, char** argv)
 {
     Application application(argc, argv);
+
+    // The folder the program starts in is its base folder, and one copy works there at a time.
+    const QString baseFolder = QDir::currentPath();
+    const platform::FolderLock lock(baseFolder.toStdString());
+    if (const auto refusal = startRefusal(lock, baseFolder)) {
+        ui::messages().info(*refusal);
+        return 1;
+    }
 
     auto splash = std::make_unique<TSplashForm>();
     splash->showNow();

@@ -8,6 +8,7 @@
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"
+#include "store/table_salvage.h"
 
 #include <cstdint>
 #include <exception>
@@ -75,39 +76,13 @@ RepairKind kindAfterPass(const std::string& database, const std::string& table)
     return made ? RepairKind::Catalogue : RepairKind::OwnLayout;
 }
 
-// The saved copy is read in storage order: that reads no index, the part most
-// likely damaged, and it passes over unreadable pages instead of stopping there.
-store::TableDef savedLayout(store::Table& saved)
-{
-    saved.setStorageOrder();
-    saved.open();
-    store::TableDef layout = saved.definition();
-    saved.close();
-    return layout;
-}
-
-// The rows the saved copy holds but the walk could not read. The file's own
-// count goes by an index when it can, so pages of rows the walk passed over
-// show; a count that fails (its index is the damaged part) shows nothing.
-std::int64_t unreadRows(store::Table& saved, std::int64_t read)
-{
-    try {
-        const std::int64_t held = saved.recordCount();
-        return held > read ? held - read : 0;
-    } catch (const store::EngineError&) {
-        return 0;
-    }
-}
-
-// Every row of the saved copy into the target, by the fields both have, as one
-// unit. The saved rows take the place of the default rows the creation pass
+// Every row of the readable copy into the target, by the fields both have, as
+// one unit. The saved rows take the place of the default rows the creation pass
 // wrote: the copy holds those the table had, and both together would clash.
 // Text fields take the saved value as text, so a date or a number reads as it
-// is shown; an empty value stays empty whatever the field's type. Returns the
-// number of saved rows that could not be read.
-std::int64_t copyRows(store::Table& saved, const store::TableDef& layout, store::Table& target)
+// is shown; an empty value stays empty whatever the field's type.
+void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& target)
 {
-    saved.setStorageOrder();
     saved.open();
     target.open();
     struct Shared {
@@ -121,8 +96,7 @@ std::int64_t copyRows(store::Table& saved, const store::TableDef& layout, store:
 
     store::Transaction unit(target);
     target.emptyTable();
-    std::int64_t read = 0;
-    for (saved.first(); !saved.eof(); saved.next(), ++read) {
+    for (saved.first(); !saved.eof(); saved.next()) {
         target.append();
         for (const auto& field : fields) {
             if (field.asText)
@@ -133,19 +107,31 @@ std::int64_t copyRows(store::Table& saved, const store::TableDef& layout, store:
         target.post();
     }
     unit.commit();
-    return unreadRows(saved, read);
 }
 
-std::int64_t restoreRows(const RepairPlace& place, const std::string& table, RepairKind kind)
+// The rows are taken out of the saved copy into a sound file first: whatever of
+// the copy is damaged, that file gives every row it still holds, and the copy's
+// own count tells whether that is all of them.
+store::Salvage restoreRows(const RepairPlace& place, const std::string& table, RepairKind kind,
+                           const std::string& savedPath)
 {
-    store::Table saved(place.stagingFolder, table);
-    const store::TableDef layout = savedLayout(saved);
+    const std::string readableName = "." + table + "-read";
+    store::Table readable(place.stagingFolder, readableName);
+    const std::string readablePath = readable.filePath();
+    struct Cleanup {
+        const std::string& path;
+        ~Cleanup() { store::deleteTableFile(path, false); }
+    } cleanup{readablePath};
+
+    const store::Salvage salvage = store::salvageTable(savedPath, readablePath);
     store::Table target(place.database, table);
     if (kind == RepairKind::RaceFile)
         target.createTable(catalogue::raceFileDef(table, place.level));
     else if (kind == RepairKind::OwnLayout)
-        target.createTable(layout);
-    return copyRows(saved, layout, target);
+        target.createTable(salvage.layout);
+    copyRows(readable, salvage.layout, target);
+    readable.close();
+    return salvage;
 }
 
 // The original file goes back where it was, so a failed repair loses nothing and
@@ -208,8 +194,12 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
         outcome.kind = kindAfterPass(place.database, table);
         // A scratch table is what the creation pass has just made it: every opening
         // empties it anyway, whatever layout a window had given it since.
-        if (outcome.kind != RepairKind::Scratch)
-            outcome.unreadRows = restoreRows(place, table, outcome.kind);
+        if (outcome.kind != RepairKind::Scratch) {
+            const store::Salvage salvage = restoreRows(place, table, outcome.kind, savedPath);
+            outcome.rowsRead = salvage.rowsRead;
+            outcome.rowsHeld = salvage.rowsHeld;
+            outcome.copyKept = !salvage.complete();
+        }
     } catch (const std::exception& error) {
         outcome.status = RepairOutcome::Status::Failed;
         outcome.error = error.what();
@@ -217,8 +207,9 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
         return outcome;
     }
 
-    // The saved copy is the only trace of rows the repair could not read.
-    if (outcome.unreadRows == 0)
+    // The saved copy goes only when every row it holds was read back: else it is
+    // the only trace of the rows the repair could not read.
+    if (!outcome.copyKept)
         store::deleteTableFile(savedPath, false);
     return outcome;
 }

@@ -1,14 +1,17 @@
 // `TableRepair`: rebuilds one table of the open organisation whose file the store
 // can no longer use. The file is saved aside, the table's files deleted, the
-// catalogue's creation pass run, and the saved rows read back as one unit. Until
+// catalogue's creation pass run, and the saved rows read back as one unit: from
+// SQLite where it can read them, else off the pages of rows themselves. Until
 // that unit is in, nothing is lost: a repair that fails puts the original file
-// back and keeps the saved copy. The repair speaks through its outcome; the
-// window turns it into the messages.
+// back and keeps the saved copy; and the copy goes only when the count it keeps
+// of its rows says every one came back. The repair speaks through its outcome;
+// the window turns it into the messages.
 #pragma once
 #include "race/level.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -45,7 +48,13 @@ struct RepairOutcome {
     std::string error;           // the engine's message (CopyFailed, Failed)
     bool putBack = false;        // Failed: the original file is back in its place
     RepairKind kind = RepairKind::Catalogue;
-    std::int64_t unreadRows = 0; // Corrected: rows the saved copy holds but could not give up; it is kept
+    // Corrected: the rows read back, and the rows the saved copy counts, when it
+    // could still count them.
+    std::int64_t rowsRead = 0;
+    std::optional<std::int64_t> rowsHeld;
+    // Corrected: not every row the saved copy holds is known to be back, so the
+    // copy stays at `path`.
+    bool copyKept = false;
 
     bool corrected() const { return status == Status::Corrected; }
 };

@@ -55,6 +55,32 @@ struct Builder {
             return col + " IS NULL";
         return col + " = " + bindValue(v);
     }
+    // "At or after the key" on the longest run of leading columns that one seek
+    // can take: as a row value over them, which SQLite bounds by the whole run,
+    // so a leading field that hardly varies costs nothing. The run ends where
+    // the direction turns, at an empty key value (nothing sorts before it), and,
+    // descending, before a column that can be empty: a row value would leave out
+    // its empty values, which come last. Collations go on the bound values, where
+    // the planner still matches the index.
+    std::string seekBound(const Order& order, const std::vector<Value>& values)
+    {
+        const bool down = order[0].descending;
+        size_t run = 0;
+        while (run < values.size() && order[run].descending == down && !isEmpty(values[run])
+               && !(down && nullable(def, order[run])))
+            ++run;
+        if (run == 0)
+            return {};
+        const char* op = down ? " <= " : " >= ";
+        if (run == 1)
+            return columnExpr(def, order[0]) + op + bindValue(values[0]);
+        std::string cols, marks;
+        for (size_t i = 0; i < run; ++i) {
+            cols += (i ? ", " : "") + columnName(order[i].field);
+            marks += (i ? ", " : "") + bindValue(values[i]) + (order[i].noCase ? " COLLATE NOCASE" : "");
+        }
+        return "(" + cols + ")" + op + "(" + marks + ")";
+    }
     std::string after(const Order& order, const std::vector<Value>& values, size_t i, bool strict)
     {
         const std::string gt = greater(order[i], values[i]);
@@ -158,18 +184,17 @@ Predicate afterKey(const TableDef& def, const Order& order, const std::vector<Va
     Builder b{def, {}};
     if (values.empty())
         return {"1", {}, false};
-    // A leading bound the planner can seek on; the OR chain only sorts out ties.
+    // A bound the planner can seek on; the OR chain only sorts out ties.
     const OrderColumn& lead = order[0];
     const std::string col = columnExpr(def, lead);
     std::string bound;
-    if (!lead.descending) {
-        if (!isEmpty(values[0]))
-            bound = col + " >= " + b.bindValue(values[0]);
+    if (!lead.descending || !nullable(def, lead)) {
+        bound = b.seekBound(order, values);
     } else if (isEmpty(values[0])) {
         bound = col + " IS NULL";
     } else {
         bound = col + " <= " + b.bindValue(values[0]);
-        b.p.nullTail = nullable(def, lead);
+        b.p.nullTail = true;
     }
     std::string chain;
     if (b.p.nullTail) {

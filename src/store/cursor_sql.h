@@ -42,7 +42,8 @@ struct Predicate {
 };
 
 // Rows after (strict) or at-or-after `values` in `order`, on its first
-// values.size() columns. Values are in stored form.
+// values.size() columns. Values are in stored form. The seek is bounded by the
+// whole leading run of columns of one direction, not by the first field alone.
 Predicate afterKey(const TableDef& def, const Order& order, const std::vector<Value>& values, bool strict);
 // Rows equal to `values` on the first values.size() columns of the order.
 Predicate equalKey(const TableDef& def, const Order& order, const std::vector<Value>& values);

@@ -28,20 +28,6 @@ Dbf openDbf(const std::string& path)
     return h;
 }
 
-std::string latin1ToUtf8(const char* text)
-{
-    std::string out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        if (*p < 0x80) {
-            out += static_cast<char>(*p);
-        } else {
-            out += static_cast<char>(0xC0 | (*p >> 6));
-            out += static_cast<char>(0x80 | (*p & 0x3F));
-        }
-    }
-    return out;
-}
-
 std::string trimmedRight(std::string s)
 {
     while (!s.empty() && s.back() == ' ')
@@ -84,7 +70,8 @@ Value cellOf(DBFHandle h, int row, int col, const FieldDef& f)
             return Value{};
         return encodeDate(y, m, day);
     }
-    default: return trimmedRight(latin1ToUtf8(DBFReadStringAttribute(h, row, col)));
+    // The bytes as the file holds them: the store reads text that is no UTF-8 as Windows-1252.
+    default: return trimmedRight(DBFReadStringAttribute(h, row, col));
     }
 }
 }

@@ -89,8 +89,18 @@ std::vector<Table*> Engine::tablesOn(const std::string& filePath) const
 }
 
 namespace {
+// A file a transaction still holds cannot be let go: its unit would end on a
+// file that has moved or gone.
+bool inUnit(const std::string& path)
+{
+    const auto file = TableFile::live(path);
+    return file && file->inUnit();
+}
+
 void letGo(const std::string& path)
 {
+    if (inUnit(path))
+        throw EngineError("Table is in a transaction.\nTable: " + tableLabel(path));
     for (Table* t : engine().tablesOn(path))
         t->forceClose();
 }
@@ -145,6 +155,8 @@ void moveTableFile(const std::string& from, const std::string& to)
 
 bool deleteTableFile(const std::string& path, bool throwOnFailure)
 {
+    if (!throwOnFailure && inUnit(path))
+        return false;
     letGo(path);
     std::error_code ec;
     const bool removed = fs::remove(path, ec);

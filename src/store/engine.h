@@ -44,8 +44,9 @@ inline Engine& engine() { return Engine::instance(); }
 
 // Copy, move and delete of table files (and other files) from inside the program.
 // A table file the program holds open is checkpointed before a copy, and closed
-// in every table object before a move or delete. Each throws EngineError naming
-// the path on failure; deleteTableFile returns false instead when asked to pass over.
+// in every table object before a move or delete; one a transaction holds is
+// neither moved nor deleted. Each throws EngineError naming the path on failure;
+// deleteTableFile returns false instead when asked to pass over.
 void copyTableFile(const std::string& from, const std::string& to);
 void moveTableFile(const std::string& from, const std::string& to);
 bool deleteTableFile(const std::string& path, bool throwOnFailure = true);

@@ -1,8 +1,10 @@
 #include "field_values.h"
 #include "errors.h"
+#include "text_encoding.h"
 #include "text_format.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace store {
 
@@ -29,6 +31,32 @@ bool isDateType(FieldType t)
     throw EngineError("'" + text + "' is not a valid " + kind + " value.\nTable: " + label);
 }
 
+// The ranges the field types hold: a 32-bit whole number, money in ten-thousandths
+// that fit 64 bits, and day counts from 01/01/0001 to the end of 12/31/9999.
+constexpr double kMinInteger = -2147483648.0;
+constexpr double kMaxInteger = 2147483647.0;
+constexpr double kMoneyLimit = 9223372036854775808.0;   // 2^63 ten-thousandths
+constexpr double kFirstDay = -693593.0;
+constexpr double kDayAfterLast = 2958466.0;
+
+std::string numberText(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return text;
+}
+
+[[noreturn]] void outOfRange(const std::string& shown, const FieldDef& field, const std::string& label)
+{
+    throw EngineError(shown + " is out of range for field '" + field.name + "'.\nTable: " + label);
+}
+
+void checkRange(double v, double low, double high, bool highIncluded, const FieldDef& field, const std::string& label)
+{
+    if (std::isnan(v) || v < low || v > high || (!highIncluded && v == high))
+        outOfRange(numberText(v), field, label);
+}
+
 std::int64_t daysToMs(FieldType type, double days)
 {
     const std::int64_t ms = std::llround(days * kMsPerDay);
@@ -51,6 +79,22 @@ double numberOf(const Value& v)
 bool blankText(const std::string& s)
 {
     return s.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// Digits with a sign at most, blanks around: a whole number, however long.
+bool wholeNumberText(const std::string& s)
+{
+    const size_t first = s.find_first_not_of(" \t\r\n");
+    const size_t last = s.find_last_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return false;
+    size_t i = first + ((s[first] == '-' || s[first] == '+') ? 1 : 0);
+    if (i > last)
+        return false;
+    for (; i <= last; ++i)
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    return true;
 }
 }
 
@@ -90,31 +134,49 @@ Value toStored(const FieldDef& field, const Value& value, const std::string& lab
     const auto* text = std::get_if<std::string>(&value);
     switch (field.type) {
     case FieldType::String:
+        // Bytes from outside (clock files, dBASE files) may be no UTF-8: they are
+        // read as Windows-1252, so the cut counts characters, not stray bytes.
         if (text)
-            return cutText(*text, field.size);
+            return cutText(textFromBytes(*text), field.size);
         if (const auto* i = std::get_if<std::int64_t>(&value))
             return cutText(std::to_string(*i), field.size);
         return cutText(formatFloat(std::get<double>(value)), field.size);
-    case FieldType::Integer:
+    case FieldType::Integer: {
+        std::int64_t whole = 0;
         if (text) {
             if (blankText(*text))
                 return Value{};
-            if (auto n = parseInteger(*text))
-                return static_cast<std::int64_t>(*n);
-            badValue(*text, "integer", label);
+            const auto n = parseInteger(*text);
+            if (!n && wholeNumberText(*text))
+                outOfRange("'" + *text + "'", field, label);
+            if (!n)
+                badValue(*text, "integer", label);
+            whole = *n;
+        } else if (const auto* d = std::get_if<double>(&value)) {
+            checkRange(std::round(*d), kMinInteger, kMaxInteger, true, field, label);
+            whole = std::llround(*d);
+        } else {
+            whole = std::get<std::int64_t>(value);
         }
-        if (const auto* d = std::get_if<double>(&value))
-            return static_cast<std::int64_t>(std::llround(*d));
-        return value;
-    case FieldType::Float:
+        if (whole < static_cast<std::int64_t>(kMinInteger) || whole > static_cast<std::int64_t>(kMaxInteger))
+            outOfRange(std::to_string(whole), field, label);
+        return whole;
+    }
+    case FieldType::Float: {
+        double real = numberOf(value);
         if (text) {
             if (blankText(*text))
                 return Value{};
-            if (auto f = parseFloat(*text))
-                return *f;
-            badValue(*text, "floating point", label);
+            const auto f = parseFloat(*text);
+            if (!f)
+                badValue(*text, "floating point", label);
+            real = *f;
         }
-        return numberOf(value);
+        // SQLite would keep a NaN as an empty field.
+        if (std::isnan(real))
+            outOfRange(numberText(real), field, label);
+        return real;
+    }
     case FieldType::Currency: {
         double amount = numberOf(value);
         if (text) {
@@ -125,7 +187,10 @@ Value toStored(const FieldDef& field, const Value& value, const std::string& lab
                 badValue(*text, "currency", label);
             amount = *f;
         }
-        return static_cast<std::int64_t>(std::llround(amount * kMoneyScale));
+        const double scaled = std::round(amount * kMoneyScale);
+        if (std::isnan(scaled) || scaled < -kMoneyLimit || scaled >= kMoneyLimit)
+            outOfRange(numberText(amount), field, label);
+        return static_cast<std::int64_t>(scaled);
     }
     case FieldType::Date:
     case FieldType::Time:
@@ -141,6 +206,7 @@ Value toStored(const FieldDef& field, const Value& value, const std::string& lab
                 badValue(*text, field.type == FieldType::Time ? "time" : "date", label);
             days = *parsed;
         }
+        checkRange(days, kFirstDay, kDayAfterLast, false, field, label);
         return daysToMs(field.type, days);
     }
     }

@@ -8,7 +8,8 @@
 
 namespace store {
 
-// Throws EngineError (naming `label`) for text that is no value of the field's type.
+// Throws EngineError (naming `label`) for text that is no value of the field's type,
+// and (naming the field too) for a value outside the type's range.
 Value toStored(const FieldDef& field, const Value& value, const std::string& label);
 // The stored value as callers see it: text, whole number, real or day count; empty as monostate.
 Value fromStored(const FieldDef& field, const Value& stored);

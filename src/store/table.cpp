@@ -116,6 +116,9 @@ void Table::createTable(const TableDef& def)
     for (Table* t : engine().tablesOn(path))
         if (t->isOpen())
             throw EngineError("Table is busy.\nTable: " + tableLabel(path));
+    // No table object has it open, so only a transaction can still hold it.
+    if (TableFile::live(path))
+        throw EngineError("Table is in a transaction.\nTable: " + tableLabel(path));
     TableFile::create(path, def);
 }
 
@@ -126,6 +129,7 @@ void Table::emptyTable()
     if (isOpen()) {
         if (m_state != State::Browse)
             cancel();
+        m_impl->file->checkUnit();
         m_impl->file->exec("DELETE FROM data");
         m_impl->file->bumpGeneration();
         m_impl->dropAhead();
@@ -136,6 +140,7 @@ void Table::emptyTable()
     auto file = TableFile::acquire(filePath());
     if (file->exclusiveOwner)
         file->fail("Table is busy");
+    file->checkUnit();
     file->exec("DELETE FROM data");
     file->bumpGeneration();
 }
@@ -189,7 +194,14 @@ void Table::open()
     ++file->users;
     m_state = State::Browse;
     m_exclusive = false;
-    first();
+    // A file that cannot give its first row leaves the object closed, so that a
+    // second open tries again instead of passing as done.
+    try {
+        first();
+    } catch (...) {
+        close();
+        throw;
+    }
 }
 
 void Table::openExclusive()
@@ -218,6 +230,7 @@ void Table::close()
     --file->users;
     if (file->exclusiveOwner == this)
         file->exclusiveOwner = nullptr;
+    file->leaveUnit(*this);
     file.reset();
     m_state = State::Inactive;
     m_exclusive = false;
@@ -323,6 +336,7 @@ void Table::rebuildIndexes()
     checkWritable();
     if (!m_exclusive)
         m_impl->file->fail("Table must be opened exclusively to rebuild its indexes");
+    m_impl->file->checkUnit();
     m_impl->file->exec("REINDEX");
     m_impl->file->bumpGeneration();
 }
@@ -417,8 +431,9 @@ void Table::post()
         return;
     auto& impl = *m_impl;
     const bool wasInsert = m_state == State::Insert;
-    // An edit writes only the fields it changed: the indexes on the others stay
-    // untouched, and a field another object posted meanwhile keeps its value.
+    if (!wasInsert)
+        checkRowUnchanged();
+    // An edit writes only the fields it changed: the indexes on the others stay untouched.
     std::vector<Value> changed;
     std::string sets;
     if (!wasInsert) {
@@ -430,6 +445,7 @@ void Table::post()
         }
     }
     if (wasInsert || !changed.empty()) {
+        impl.file->checkUnit();
         if (impl.blankKeyTaken(impl.edit, wasInsert ? 0 : impl.rid))
             throw KeyViolation("Key violation.\nTable: " + impl.label());
         Statement& st = impl.file->prepare(wasInsert ? impl.insertSql : "UPDATE data SET " + sets + " WHERE rid = ?");
@@ -459,7 +475,6 @@ void Table::post()
         }
     }
     const bool aheadWasValid = impl.aheadValid();
-    const bool othersPosted = !wasInsert && impl.editGeneration != impl.file->generation();
     const bool wrote = wasInsert || !changed.empty();
     if (wrote)
         impl.file->bumpGeneration();
@@ -473,14 +488,32 @@ void Table::post()
     impl.row = std::move(impl.edit);
     impl.edit.clear();
     impl.rowGeneration = impl.file->generation();
-    // What another object posted to this row since the edit began is in the file, not in the buffer.
-    if (othersPosted)
-        impl.reloadCurrent();
     m_state = State::Browse;
     m_hasRow = true;
     m_eof = m_bof = false;
     if (m_afterPost)
         m_afterPost(*this);
+}
+
+// Another object may have written to the row since this edit began: posting over
+// it would undo that write (two objects adding one to the same count end one
+// short) or write to nothing. Then the edit goes, nothing is written, and the
+// object shows the row as the file has it.
+void Table::checkRowUnchanged()
+{
+    auto& impl = *m_impl;
+    if (impl.editGeneration == impl.file->generation())
+        return;
+    auto now = impl.readStored(impl.rid);
+    if (now && now->row == impl.original)
+        return;
+    impl.edit.clear();
+    m_state = State::Browse;
+    impl.dropAhead();
+    if (!now)
+        throw EngineError("Record was deleted by another user.\nTable: " + impl.label());
+    impl.setCurrent(std::move(*now));
+    throw EngineError("Record was changed by another user.\nTable: " + impl.label());
 }
 
 void Table::cancel()
@@ -503,6 +536,7 @@ void Table::deleteRow()
     if (!m_hasRow)
         m_impl->file->fail("Table is empty: there is no row to delete");
     auto& impl = *m_impl;
+    impl.file->checkUnit();
     const std::int64_t gone = impl.rid;
     const Row goneRow = impl.row;
     Statement& st = impl.file->prepare("DELETE FROM data WHERE rid = ?");
@@ -536,33 +570,26 @@ void Table::deleteRow()
     m_eof = m_bof = true;
 }
 
-void Table::execOnFile(const char* sql)
+Transaction::Transaction(Table& table)
 {
-    checkActive("use a transaction on");
-    m_impl->file->exec(sql);
-}
-
-Transaction::Transaction(Table& table) : m_table(table)
-{
-    m_table.execOnFile("BEGIN IMMEDIATE");
+    table.checkActive("use a transaction on");
+    m_file = table.m_impl->file;
+    m_file->beginUnit(table);
 }
 
 Transaction::~Transaction()
 {
-    if (m_done || !m_table.isOpen())
+    if (m_done)
         return;
     try {
-        m_table.cancel();
-        m_table.execOnFile("ROLLBACK");
-        m_table.m_impl->file->bumpGeneration();
-        m_table.m_impl->dropAhead();
+        m_file->rollbackUnit();
     } catch (...) {
     }
 }
 
 void Transaction::commit()
 {
-    m_table.execOnFile("COMMIT");
+    m_file->commitUnit();
     m_done = true;
 }
 

@@ -124,8 +124,11 @@ public:
     double asDateTime(const std::string& field) const;   // day count; empty reads 0
 
     // Writes into the row being edited or appended; EngineError outside Edit/Insert.
-    // Text is cut to the field width; a text that is not a number for a number field
-    // raises EngineError.
+    // Text that is not UTF-8 is read as Windows-1252, then cut to the field width in
+    // characters. A text that is not a number for a number field, or a value the
+    // field's type cannot hold (an Integer beyond 32 bits, money beyond 64 bits of
+    // ten-thousandths, a date outside 01/01/0001..12/31/9999, a NaN), raises
+    // EngineError naming the field, and the row keeps what it had.
     void setValue(const std::string& field, const Value& value);
     void setString(const std::string& field, const std::string& text) { setValue(field, text); }
     void setInteger(const std::string& field, std::int64_t v) { setValue(field, v); }
@@ -136,7 +139,11 @@ public:
     void append();        // a blank row to fill; posted in key order
     void insert();        // same as append: rows take their place from the key
     void edit();
-    void post();          // KeyViolation on a duplicate key, nothing written
+    // KeyViolation on a duplicate key, nothing written. An edit of a row that
+    // another object changed or deleted since the edit began raises EngineError
+    // ("Record was changed by another user", "Record was deleted by another
+    // user"): nothing is written, the edit is dropped and the row read again.
+    void post();
     void cancel();
     void deleteRow();     // moves to the following row
 
@@ -151,11 +158,11 @@ private:
     friend class Transaction;
     struct Impl;
     friend struct Impl;
-    void execOnFile(const char* sql);
     void checkActive(const char* what) const;
     void checkBrowseMode();
     void moveToEnd(bool start);
     void checkWritable() const;
+    void checkRowUnchanged();
     void dropSnapshot();
     void loadRow(bool forceReload = false) const;
     // The stored value of a field in the row being read or edited; nullptr when there is no row.
@@ -170,19 +177,24 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+class TableFile;
+
 // Groups writes into one unit: rolled back unless committed. Table objects on
 // one file share its connection, so the unit holds every post made to that file
-// while it is open, through any object.
+// while it is open, through any object. The unit belongs to the file, not to
+// the object it was begun on: closing that object inside it ends nothing, and
+// its end rolls back (or commits) whatever was posted through any object. While
+// it is open the file is neither moved, deleted nor made again.
 class Transaction {
 public:
-    explicit Transaction(Table& table);
+    explicit Transaction(Table& table);   // EngineError when the file is already in one
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
 
 private:
-    Table& m_table;
+    std::shared_ptr<TableFile> m_file;
     bool m_done = false;
 };
 

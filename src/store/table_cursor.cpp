@@ -97,7 +97,7 @@ bool Table::findKey(const std::vector<Value>& key)
     auto rows = m_impl->query(equalKey(m_impl->def(), m_impl->order, k), m_impl->order, 1);
     if (rows.empty())
         return false;
-    m_impl->dropAhead();
+    m_impl->dropAhead(kBatchAfterSearch);
     m_impl->setCurrent(std::move(rows[0]));
     m_hasRow = true;
     m_bof = m_eof = false;
@@ -115,7 +115,7 @@ bool Table::findNearest(const std::vector<Value>& key)
         m_eof = true;
         return false;
     }
-    m_impl->dropAhead();
+    m_impl->dropAhead(kBatchAfterSearch);
     m_impl->setCurrent(std::move(rows[0]));
     m_hasRow = true;
     m_bof = m_eof = false;
@@ -143,7 +143,7 @@ bool Table::gotoBookmark(const Bookmark& mark)
     m_impl->step(st, rows, 1);
     if (rows.empty())
         return false;
-    m_impl->dropAhead();
+    m_impl->dropAhead(kBatchAfterSearch);
     m_impl->setCurrent(std::move(rows[0]));
     m_hasRow = true;
     m_bof = m_eof = false;

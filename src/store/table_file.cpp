@@ -2,6 +2,8 @@
 #include "cursor_sql.h"
 #include "errors.h"
 #include "platform/paths.h"
+#include "side_files.h"
+#include "table.h"
 
 #include <sqlite3.h>
 
@@ -9,8 +11,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -106,7 +110,7 @@ void writeNewTable(const std::string& temp, const TableDef& def, const std::stri
     int n = 0;
     for (const auto& ix : def.indexes) {
         const Order cols = indexColumns(def, ix, label);
-        db.exec(std::string("CREATE ") + (ix.primary || ix.unique ? "UNIQUE " : "") + "INDEX ix" + std::to_string(n++)
+        db.exec(std::string("CREATE ") + (ix.primary || ix.unique ? "UNIQUE " : "") + "INDEX " + sqlIndexName(n++)
                     + " ON data(" + orderByClause(def, cols) + ")",
                 label);
     }
@@ -126,8 +130,15 @@ void writeNewTable(const std::string& temp, const TableDef& def, const std::stri
         }
     }
     db.exec("COMMIT", label);
+    // Born in WAL mode, so that no rollback journal ever lies beside a table of ours.
+    db.exec("PRAGMA journal_mode=WAL", label);
 }
 
+}
+
+std::string sqlIndexName(int position)
+{
+    return "ix" + std::to_string(position);
 }
 
 std::string tableLabel(const std::string& path)
@@ -140,6 +151,7 @@ void removeSideFiles(const std::string& path)
     std::error_code ec;
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         fs::remove(path + suffix, ec);
+    fs::remove(logMarkPath(path), ec);
 }
 
 // ---- Connection
@@ -156,7 +168,13 @@ Connection::Connection(const std::string& path, int flags, const std::string& la
 
 Connection::~Connection()
 {
+    close();
+}
+
+void Connection::close()
+{
     sqlite3_close(m_db);
+    m_db = nullptr;
 }
 
 Connection::Connection(Connection&& other) noexcept : m_db(other.m_db)
@@ -305,15 +323,16 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // Checked before SQLite sees the file, so a foreign file is never written to.
     if (!isOurs(path, &why))
         throw EngineError(why + ".\nTable: " + label);
+    settleSideFiles(path);
     Connection db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, label);
     sqlite3_busy_timeout(db.get(), 5000);
     std::shared_ptr<TableFile> file(new TableFile(path, std::move(db)));
     // WAL with NORMAL sync: a post is one WAL append, and it survives the process
-    // being killed right after; the last close folds the WAL back into the file.
-    // Folding back less often keeps a long run of single-row posts cheap.
+    // being killed right after (not a power cut); the last close folds the WAL
+    // back into the file.
     file->exec("PRAGMA journal_mode=WAL");
     file->exec("PRAGMA synchronous=NORMAL");
-    file->exec("PRAGMA wal_autocheckpoint=8192");
+    sqlite3_wal_hook(file->db(), &TableFile::afterCommit, file.get());
     file->loadDefinition();
     liveFiles()[key] = file;
     return file;
@@ -366,25 +385,41 @@ void TableFile::create(const std::string& path, const TableDef& defIn)
     removeSideFiles(path);
     fs::rename(temp, target, ec);
     if (ec) {
+        // The reason is taken before the clean-up, which reuses the error code.
+        const std::string why = ec.message();
         fs::remove(temp, ec);
-        throw EngineError("Cannot create table: " + ec.message() + ".\nTable: " + label);
+        throw EngineError("Cannot create table: " + why + ".\nTable: " + label);
     }
 }
 
 void TableFile::settle(const std::string& path)
 {
     if (auto file = live(path)) {
+        if (file->inUnit())
+            file->fail("Table is in a transaction");
         file->checkpoint();
         return;
     }
     std::error_code ec;
-    if (!fs::exists(path + "-wal", ec) || !isOurs(path))
+    if (!fs::is_regular_file(path, ec) || !isOurs(path))
         return;
-    const std::string label = tableLabel(path);
-    const Connection db(path, SQLITE_OPEN_READWRITE, label);
-    if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
-        throw EngineError(std::string("Cannot write the table's log back into it: ") + sqlite3_errmsg(db.get())
-                          + ".\nTable: " + label);
+    settleSideFiles(path);
+}
+
+int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
+{
+    // Folding back less often keeps a long run of single-row posts cheap.
+    constexpr int kFoldBackFrames = 8192;
+    auto& file = *static_cast<TableFile*>(self);
+    // Every commit adds frames: a log no longer than before has begun anew.
+    if (frames <= file.m_logFrames || file.m_logFrames == 0)
+        file.m_logSalts = markLog(file.m_path, file.m_logSalts);
+    file.m_logFrames = frames;
+    if (frames >= kFoldBackFrames) {
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        file.m_logFrames = 0;
+    }
+    return SQLITE_OK;
 }
 
 TableFile::TableFile(std::string path, Connection db) : m_path(std::move(path)), m_db(std::move(db)) {}
@@ -392,6 +427,11 @@ TableFile::TableFile(std::string path, Connection db) : m_path(std::move(path)),
 TableFile::~TableFile()
 {
     m_statements.clear();
+    // The last close folds the log back and deletes it; its mark goes with it.
+    m_db.close();
+    std::error_code ec;
+    if (!fs::exists(m_path + "-wal", ec))
+        fs::remove(logMarkPath(m_path), ec);
     auto& files = liveFiles();
     auto it = files.find(canonical(m_path));
     if (it != files.end() && it->second.expired())
@@ -411,23 +451,31 @@ void TableFile::loadDefinition()
             indexes = v;
     }
     st.reset();
-    m_def = TableDef{};
-    m_def.name = fs::path(m_path).stem().string();
+    auto def = parseLayout(fields, indexes, fs::path(m_path).stem().string());
+    if (!def)
+        fail("Damaged table layout");
+    m_def = std::move(*def);
+    for (size_t i = 0; i < m_def.fields.size(); ++i)
+        m_fieldPositions.emplace(lowerCase(m_def.fields[i].name), static_cast<int>(i));
+}
+
+std::optional<TableDef> parseLayout(const std::string& fields, const std::string& indexes, const std::string& name)
+{
+    TableDef def;
+    def.name = name;
     for (const auto& cols : splitLines(fields)) {
         FieldDef f;
         if (cols.size() < 3 || !fieldTypeFromName(cols[1], f.type))
-            fail("Damaged table layout");
+            return std::nullopt;
         f.name = cols[0];
         f.size = std::atoi(cols[2].c_str());
-        m_def.fields.push_back(f);
+        def.fields.push_back(f);
     }
-    if (m_def.fields.empty())
-        fail("Damaged table layout");
-    for (size_t i = 0; i < m_def.fields.size(); ++i)
-        m_fieldPositions.emplace(lowerCase(m_def.fields[i].name), static_cast<int>(i));
+    if (def.fields.empty())
+        return std::nullopt;
     for (const auto& cols : splitLines(indexes)) {
         if (cols.size() < 4 || cols[2].size() < 4)
-            fail("Damaged table layout");
+            return std::nullopt;
         IndexDef ix;
         ix.name = cols[0];
         ix.fields = cols[1];
@@ -436,8 +484,9 @@ void TableFile::loadDefinition()
         ix.descending = cols[2][2] == 'D';
         ix.caseInsensitive = cols[2][3] == 'I';
         ix.descField = cols[3];
-        m_def.indexes.push_back(ix);
+        def.indexes.push_back(ix);
     }
+    return def;
 }
 
 int TableFile::fieldIndex(const std::string& name) const
@@ -464,10 +513,58 @@ void TableFile::exec(const std::string& sql)
     m_db.exec(sql, tableLabel(m_path));
 }
 
+void TableFile::beginUnit(Table& table)
+{
+    if (m_inUnit)
+        fail("Table is already in a transaction");
+    checkUnit();
+    exec("BEGIN IMMEDIATE");
+    m_inUnit = true;
+    m_unitTable = &table;
+}
+
+void TableFile::commitUnit()
+{
+    if (!m_inUnit)
+        fail("Table has no transaction to commit");
+    exec("COMMIT");
+    m_inUnit = false;
+    m_unitTable = nullptr;
+}
+
+void TableFile::rollbackUnit()
+{
+    if (!m_inUnit)
+        return;
+    m_inUnit = false;
+    if (Table* owner = std::exchange(m_unitTable, nullptr))
+        owner->cancel();
+    // Every object's rows read ahead or kept go stale with the rows rolled back.
+    bumpGeneration();
+    if (!sqlite3_get_autocommit(m_db.get()))
+        exec("ROLLBACK");
+}
+
+void TableFile::leaveUnit(const Table& table)
+{
+    if (m_unitTable == &table)
+        m_unitTable = nullptr;
+}
+
+void TableFile::checkUnit() const
+{
+    const bool connectionInUnit = !sqlite3_get_autocommit(m_db.get());
+    if (connectionInUnit && !m_inUnit)
+        fail("Table is inside a transaction that has ended: nothing was written");
+    if (!connectionInUnit && m_inUnit)
+        fail("Table's transaction was rolled back by an error: nothing was written");
+}
+
 void TableFile::checkpoint()
 {
     if (sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
         failSqlite("Cannot write the table's log back into it");
+    m_logFrames = 0;
 }
 
 void TableFile::fail(const std::string& what) const

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     sqlite3* get() const { return m_db; }
+    // Closes it now; statements on it must be gone.
+    void close();
     // Runs SQL without results; EngineError naming `label` when it fails.
     void exec(const std::string& sql, const std::string& label) const;
 
@@ -70,13 +73,16 @@ private:
 class TableFile {
 public:
     // Opens the file (which must be a table of ours) or returns the live handle.
+    // What lies beside a closed file is dealt with first (side_files.h): an
+    // EngineError names anything set aside, and the next acquire opens the file.
     static std::shared_ptr<TableFile> acquire(const std::string& path);
     // The live handle of a file, if any table object holds it.
     static std::shared_ptr<TableFile> live(const std::string& path);
     // Writes a new, empty table file at path (replacing one there).
     static void create(const std::string& path, const TableDef& def);
     // Writes a file's log back into it, so its main file is complete on its own;
-    // EngineError when that fails, since the main file alone would lack rows.
+    // EngineError when that fails, since the main file alone would lack rows, when
+    // a transaction holds the file, or when a side file was set aside.
     static void settle(const std::string& path);
     static std::string canonical(const std::string& path);
     // True when the file's header says it is a table of ours.
@@ -105,12 +111,27 @@ public:
     int users = 0;
     Table* exclusiveOwner = nullptr;
 
+    // The unit of work of `Transaction`, held by the file's connection. The object
+    // it was begun on has its unposted row dropped at a rollback, if still open.
+    void beginUnit(Table& table);
+    void commitUnit();
+    void rollbackUnit();
+    void leaveUnit(const Table& table);   // the object closes; the unit goes on
+    bool inUnit() const { return m_inUnit; }
+    // Before every write: the connection must be inside a unit exactly when a
+    // `Transaction` holds one, or the write would commit alone what belongs to a
+    // unit, or vanish with a unit nobody ends. EngineError, nothing written.
+    void checkUnit() const;
+
     // Writes the log back into the main file; EngineError when it cannot.
     void checkpoint();
 
 private:
     TableFile(std::string path, Connection db);
     void loadDefinition();
+    // After each commit: marks a log begun anew as this file's, and writes the log
+    // back into the file once it has grown long.
+    static int afterCommit(void* self, sqlite3* db, const char* name, int frames);
 
     std::string m_path;
     Connection m_db;   // declared before the statements, which go first
@@ -118,14 +139,25 @@ private:
     std::unordered_map<std::string, int> m_fieldPositions;   // lower-case name -> position
     std::map<std::string, std::unique_ptr<Statement>> m_statements;
     std::uint64_t m_generation = 1;
+    bool m_inUnit = false;
+    Table* m_unitTable = nullptr;
+    int m_logFrames = 0;             // frames in the log after the last commit; 0 after a checkpoint
+    std::uint64_t m_logSalts = 0;    // the salts of the log last marked
 };
+
+// A layout as a table file's meta rows spell it ("fields" and "indexes"); none
+// when the texts are damaged.
+std::optional<TableDef> parseLayout(const std::string& fields, const std::string& indexes, const std::string& name);
 
 // Column name of field i in the data table; user names never reach the SQL text.
 std::string columnName(int field);
+// The SQLite name of the layout's index at `position` (0 for the first).
+std::string sqlIndexName(int position);
 std::string tableLabel(const std::string& path);
 
-// Removes the files SQLite keeps beside a table file (log, shared memory, journal):
-// left behind, they would be taken for the next file of that name's own.
+// Removes the files SQLite keeps beside a table file (log, shared memory, journal)
+// and the program's mark of its log: left behind, they would be taken for the
+// next file of that name's own.
 void removeSideFiles(const std::string& path);
 
 }

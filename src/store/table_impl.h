@@ -8,6 +8,7 @@
 #include "table_file.h"
 
 #include <deque>
+#include <optional>
 
 namespace store {
 
@@ -18,6 +19,9 @@ struct FetchedRow {
 
 constexpr size_t kFirstBatch = 16;
 constexpr size_t kMaxBatch = 1024;
+// After a search the next move most often is one row, not the start of a walk;
+// a walk that goes on doubles its reads from there.
+constexpr size_t kBatchAfterSearch = 2;
 
 struct Table::Impl {
     std::shared_ptr<TableFile> file;
@@ -216,10 +220,10 @@ struct Table::Impl {
 
     bool aheadValid() const { return !ahead.empty() && aheadGeneration == file->generation(); }
 
-    void dropAhead()
+    void dropAhead(size_t nextBatch = kFirstBatch)
     {
         ahead.clear();
-        batch = kFirstBatch;
+        batch = nextBatch;
     }
 
     void keepAhead(std::vector<FetchedRow>& rows, size_t from)
@@ -230,15 +234,24 @@ struct Table::Impl {
         aheadGeneration = file->generation();
     }
 
-    bool reloadCurrent()
+    // The row as the file holds it now; none when it has gone.
+    std::optional<FetchedRow> readStored(std::int64_t id) const
     {
         Statement& st = file->prepare(selectSql + "rid = ?");
-        st.bind(1, Value{rid});
+        st.bind(1, Value{id});
         std::vector<FetchedRow> out;
         step(st, out, 1);
         if (out.empty())
+            return std::nullopt;
+        return std::move(out[0]);
+    }
+
+    bool reloadCurrent()
+    {
+        auto now = readStored(rid);
+        if (!now)
             return false;
-        setCurrent(std::move(out[0]));
+        setCurrent(std::move(*now));
         return true;
     }
 

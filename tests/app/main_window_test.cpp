@@ -1,6 +1,8 @@
 #include "main_window_fixture.h"
 
+#include "app/level_registry.h"
 #include "store/engine.h"
+#include "store/table.h"
 #include "ui/shared_values.h"
 
 #include <QApplication>
@@ -9,7 +11,9 @@
 #include <QLabel>
 #include <QTest>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 using testsupport::click;
@@ -308,4 +312,48 @@ TEST_F(MainWindowTest, OpeningShowsTheOptionWindow)
     window().setOptionWindow(&optionWindow);
     pick("SecCombo", "Northern Section");
     EXPECT_TRUE(optionWindow.isVisible());
+}
+
+// A registry row may hold what nobody could type. It is listed, but opening it
+// gives a message and touches nothing: no folder, no alias, no open organisation.
+TEST_F(MainWindowTest, ARegistryNameThatIsNoFolderNameIsListedButNotOpened)
+{
+    const std::vector<std::string> names{"../../victim", "..", "a/b", "Kestrels"};
+    {
+        store::Table clubs(m_base.str(), "Clubs");
+        clubs.createTable(app::levelRegistryLayout());
+        clubs.open();
+        for (const auto& name : names) {
+            clubs.append();
+            clubs.setString("OrgName", name);
+            clubs.post();
+        }
+    }
+    start();
+    EXPECT_EQ(listed("ClubCombo").size(), 4);
+    pick("ClubCombo", "Kestrels");
+    ASSERT_EQ(ui::shared().organisationName(), "Kestrels");
+    const std::string openFolder = store::engine().aliasFolder("Pavset1");
+    const auto inBase = [this] {
+        std::vector<std::string> seen;
+        for (const auto& e : fs::recursive_directory_iterator(base()))
+            seen.push_back(e.path().string());
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    const auto before = inBase();
+    const fs::path victim = base() / "PavClub" / ".." / ".." / "victim";
+    ASSERT_FALSE(fs::exists(victim));
+    for (const char* bad : {"../../victim", "..", "a/b"}) {
+        SCOPED_TRACE(bad);
+        messages.clear();
+        pick("ClubCombo", bad);
+        ASSERT_EQ(messages.texts().size(), 1u);
+        EXPECT_NE(messages.texts()[0].find("cannot be opened"), std::string::npos) << messages.texts()[0];
+        EXPECT_EQ(ui::shared().organisationName(), "Kestrels");
+        EXPECT_EQ(store::engine().aliasFolder("Pavset1"), openFolder);
+    }
+    EXPECT_EQ(inBase(), before);
+    EXPECT_FALSE(fs::exists(victim));
+    EXPECT_THROW(app::organisationFolder(m_base.str(), race::Level::Club, "../../victim"), std::invalid_argument);
 }

@@ -79,6 +79,23 @@ TEST_F(MainWindowTest, OlderLayoutMovesIntoAFolderOfItsOwn)
     EXPECT_EQ(fix.asString("OrgName"), "  Old Club ");
 }
 
+// FixList's name becomes a folder name: one that is no plain folder name leaves
+// the level as it is, with nothing moved, made or registered.
+TEST_F(MainWindowTest, OlderLayoutWhoseNameIsNoFolderNameIsLeftAlone)
+{
+    for (const char* name : {"../../victim", "..", "a/b", "   "}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(base() / "PavClub");
+        writeOlderLayout(base() / "PavClub", name);
+        const auto before = entries(base() / "PavClub");
+        start();
+        EXPECT_EQ(entries(base() / "PavClub"), before);
+        EXPECT_TRUE(registry("Clubs").empty());
+        EXPECT_FALSE(fs::exists(base() / ".." / "victim"));
+        stop();
+    }
+}
+
 TEST_F(MainWindowTest, OlderLayoutIsLeftAloneOnceTheLevelHasARow)
 {
     start();

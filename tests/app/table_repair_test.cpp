@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "open_organisation.h"
 #include "scripted_messages.h"
 #include "window_test.h"
@@ -17,11 +18,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 
 namespace fs = std::filesystem;
+using testsupport::breakPages;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 using Names = std::vector<std::string>;
 using Rows = std::vector<std::vector<store::Value>>;
 
@@ -66,37 +71,6 @@ bool sameIndexes(const std::vector<store::IndexDef>& a, const std::vector<store:
             return false;
     }
     return true;
-}
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Overwrites every page of a closed table file whose b-tree page type is one of
-// `types` (2 and 10: index pages; 5: inner pages of the rows): the damage a
-// "Corrupt Index" stands for, or worse.
-int breakPages(const fs::path& path, std::initializer_list<unsigned char> types)
-{
-    std::string bytes = readBytes(path);
-    const unsigned raw = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-    const std::size_t pageSize = raw == 1 ? 65536 : raw;
-    int broken = 0;
-    for (std::size_t page = 1; page * pageSize < bytes.size(); ++page) {
-        const unsigned char type = static_cast<unsigned char>(bytes[page * pageSize]);
-        if (std::find(types.begin(), types.end(), type) != types.end()) {
-            std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * pageSize), pageSize, '\xA5');
-            ++broken;
-        }
-    }
-    writeBytes(path, bytes);
-    return broken;
 }
 
 }
@@ -358,43 +332,92 @@ TEST_F(TableRepair, NoFilePickedChangesNothing)
     EXPECT_FALSE(fs::exists(savedCopy("")));
 }
 
-TEST_F(TableRepair, ATableWithBrokenIndexesGetsEveryRowBack)
+// Damage of the kinds disks and crashes leave: every row the pages still hold
+// comes back, and the saved copy goes only when the copy's own count says all did.
+TEST_F(TableRepair, ADamagedTableGetsBackEveryRowItsPagesHold)
 {
+    const std::string kept = "It is kept as " + savedCopy("MembersList1").string();
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+        std::size_t rowsBack;       // rows the table has after the repair; 0: some are lost
+        std::string message;        // before "Corrupt file corrected"; "" for none
+    };
+    const std::string uncounted =
+        "410 rows of the saved copy were read back, but whether they are all the rows it holds cannot be told. " + kept;
+    const Case cases[] = {
+        {"index pages", [](const fs::path& p) { ASSERT_GT(breakPages(p, {2, 10}), 2); }, 410, ""},
+        {"the inner pages of the rows", [](const fs::path& p) { ASSERT_EQ(breakPages(p, {5}), 1); }, 410, ""},
+        {"the file's last page, an index page, cut off",
+         [](const fs::path& p) {
+             std::string bytes = readBytes(p);
+             const std::size_t size = testsupport::pageSize(bytes);
+             const auto last = static_cast<unsigned char>(bytes[bytes.size() - size]);
+             ASSERT_TRUE(last == 2 || last == 10) << int(last);
+             bytes.resize(bytes.size() - size);
+             writeBytes(p, bytes);
+         },
+         410, ""},
+        {"every inner page", [](const fs::path& p) { ASSERT_GT(breakPages(p, {2, 5}), 1); }, 410, uncounted},
+        {"the table gone from the file's schema",
+         [](const fs::path& p) {
+             std::string bytes = readBytes(p);
+             const auto at = bytes.substr(0, testsupport::pageSize(bytes)).find("CREATE TABLE data(");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at + 17] = '_';
+             writeBytes(p, bytes);
+         },
+         410, uncounted},
+        {"pages of rows",
+         [](const fs::path& p) {
+             // Past the first pages, which hold the layout: two pages of rows.
+             std::string bytes = readBytes(p);
+             const std::size_t size = testsupport::pageSize(bytes);
+             std::vector<std::size_t> pagesOfRows;
+             for (std::size_t at = 12 * size; at < bytes.size(); at += size)
+                 if (bytes[at] == 13)
+                     pagesOfRows.push_back(at);
+             ASSERT_GE(pagesOfRows.size(), 3u);
+             for (const std::size_t at : {pagesOfRows[0], pagesOfRows[2]})
+                 std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), size, '\xA5');
+             writeBytes(p, bytes);
+         },
+         0, ""},
+    };
     open();
-    fill("MembersList1", 400);
+    // With this many rows the file's last page is a page of an index.
+    fill("MembersList1", 410);
     const Rows before = rows("MembersList1");
     const fs::path file = fs::path(folder()) / "MembersList1.db";
-    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
-    ASSERT_GT(breakPages(file, {2, 10}), 2);
+    const std::string healthy = readBytes(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        fs::remove(savedCopy("MembersList1"));
+        writeBytes(file, healthy);
+        c.damage(file);
 
-    // The store can no longer walk the table by its key.
-    EXPECT_THROW(rows("MembersList1"), store::EngineError);
-
-    EXPECT_TRUE(repair("MembersList1.db"));
-    EXPECT_EQ(rows("MembersList1"), before);
-    EXPECT_EQ(rows("MembersList1", "MMem").size(), before.size());
-    EXPECT_EQ(messages.texts(), Names{corrected});
-}
-
-TEST_F(TableRepair, RowsThatCouldNotBeReadKeepTheSavedCopy)
-{
-    open();
-    fill("MembersList1", 400);
-    const fs::path file = fs::path(folder()) / "MembersList1.db";
-    // The root of the rows themselves; the indexes still count every row.
-    ASSERT_EQ(breakPages(file, {5}), 1);
-
-    EXPECT_TRUE(repair("MembersList1.db"));
-    EXPECT_TRUE(rows("MembersList1").empty());
-    EXPECT_EQ(messages.texts(),
-              (Names{"400 rows of the saved copy could not be read. It is kept as "
-                         + savedCopy("MembersList1").string(),
-                     corrected}));
-    ASSERT_TRUE(fs::exists(savedCopy("MembersList1")));
-    store::Table saved(staging(), "MembersList1");
-    saved.setStorageOrder();
-    saved.open();
-    EXPECT_EQ(saved.recordCount(), 400);
+        EXPECT_TRUE(repair("MembersList1.db"));
+        const Rows after = rows("MembersList1");
+        // Whatever came back is as it was.
+        for (const auto& row : after)
+            EXPECT_NE(std::find(before.begin(), before.end(), row), before.end());
+        EXPECT_EQ(rows("MembersList1", "MMem").size(), after.size());
+        if (c.rowsBack > 0) {
+            EXPECT_EQ(after.size(), c.rowsBack);
+            EXPECT_EQ(messages.texts(), c.message.empty() ? Names{corrected} : (Names{c.message, corrected}));
+            EXPECT_EQ(fs::exists(savedCopy("MembersList1")), !c.message.empty());
+            continue;
+        }
+        // Pages of rows lost: the rest comes back, and the message counts the lost ones.
+        ASSERT_LT(after.size(), before.size());
+        ASSERT_GT(after.size(), 0u);
+        EXPECT_EQ(messages.texts(),
+                  (Names{std::to_string(after.size()) + " rows of the saved copy were read back and "
+                             + std::to_string(before.size() - after.size()) + " could not be read. " + kept,
+                         corrected}));
+        EXPECT_TRUE(fs::exists(savedCopy("MembersList1")));
+    }
 }
 
 TEST_F(TableRepair, ACopyBackThatFailsRestoresNothingAndKeepsTheSavedCopy)
@@ -424,20 +447,29 @@ TEST_F(TableRepair, ACopyBackThatFailsRestoresNothingAndKeepsTheSavedCopy)
     EXPECT_EQ(rows("Clubs"), before);
 }
 
-TEST_F(TableRepair, ATruncatedFileIsNotRestoredByHalves)
+// A file cut in half gives back the rows on the half that is left; the saved copy,
+// the file as it was found, is kept and named.
+TEST_F(TableRepair, AFileCutInHalfGivesBackWhatIsLeftAndKeepsTheSavedCopy)
 {
     open();
     fill("MembersList1", 400);
+    const Rows before = rows("MembersList1");
     const fs::path file = fs::path(folder()) / "MembersList1.db";
     std::string bytes = readBytes(file);
     bytes.resize(bytes.size() / 2);
     writeBytes(file, bytes);
 
-    EXPECT_FALSE(repair("MembersList1.db"));
-    ASSERT_EQ(messages.texts().size(), 1u);
-    EXPECT_NE(messages.texts()[0].find("was not restored"), std::string::npos);
-    EXPECT_EQ(readBytes(savedCopy("MembersList1")), bytes);
-    EXPECT_EQ(readBytes(file), bytes);
+    EXPECT_TRUE(repair("MembersList1.db"));
+    const Rows after = rows("MembersList1");
+    EXPECT_LT(after.size(), before.size());
+    for (const auto& row : after)
+        EXPECT_NE(std::find(before.begin(), before.end(), row), before.end());
+    ASSERT_EQ(messages.texts().size(), 2u);
+    EXPECT_EQ(messages.texts()[0].rfind(std::to_string(after.size()) + " rows of the saved copy were read back", 0), 0u)
+        << messages.texts()[0];
+    EXPECT_NE(messages.texts()[0].find("It is kept as " + savedCopy("MembersList1").string()), std::string::npos);
+    EXPECT_EQ(messages.texts()[1], corrected);
+    EXPECT_TRUE(readBytes(savedCopy("MembersList1")) == bytes);
 }
 
 TEST_F(TableRepair, TheWindowListsTheOpenOrganisationAndRepairsThePickedFile)
@@ -471,5 +503,33 @@ TEST_F(TableRepair, TheWindowListsTheOpenOrganisationAndRepairsThePickedFile)
     EXPECT_EQ(messages.texts(), Names{corrected});
     EXPECT_EQ(rows("DistPoint"), before);
     EXPECT_TRUE(fs::is_directory(fs::path(base()) / "drive_c" / "APavorin"));
+    window.close();
+}
+
+// Through the window: a damaged table comes back with every row its pages hold,
+// and the window says the saved copy is kept, and where.
+TEST_F(TableRepair, TheWindowTellsWhereTheSavedCopyOfADamagedTableIsKept)
+{
+    open();
+    fill("MembersList1", 400);
+    const Rows before = rows("MembersList1");
+    ASSERT_GT(breakPages(fs::path(folder()) / "MembersList1.db", {2, 5}), 1);
+    TCorruptWindow window;
+    window.show();
+    auto* list = testsupport::control<ui::FileList>(window, "FileListBox1");
+    const auto found = list->findItems(QStringLiteral("MembersList1.db"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->setCurrentItem(found.front());
+    testsupport::click(window, "BitBtn2");
+    EXPECT_EQ(messages.texts(),
+              (Names{"400 rows of the saved copy were read back, but whether they are all the rows it holds cannot "
+                     "be told. It is kept as " + savedCopy("MembersList1").string(),
+                     corrected}));
+    EXPECT_EQ(rows("MembersList1"), before);
+    // The saved copy alone: nothing of the reading is left beside it.
+    Names staged;
+    for (const auto& entry : fs::directory_iterator(staging()))
+        staged.push_back(entry.path().filename().string());
+    EXPECT_EQ(staged, Names{"MembersList1.db"});
     window.close();
 }

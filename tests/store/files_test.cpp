@@ -4,6 +4,8 @@
 // let go of the file first.
 #include "store_test_support.h"
 
+#include "file_bytes.h"
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -89,10 +91,11 @@ TEST_F(Files, PostedRowSurvivesAKillRightAfterThePost)
             t.setString("MemNo", "17");
             t.setString("Name", "Posted");
             t.post();
+            // Killed with the table open: the post is in its log, not yet in the file.
+            raise(SIGKILL);
         } catch (...) {
             _exit(3);
         }
-        raise(SIGKILL);
         _exit(4);
     }
     int status = 0;
@@ -250,6 +253,55 @@ TEST_F(Files, StorageOrderReadsPastDamagedPages)
     EXPECT_EQ(read.back(), 100000 + rows - 1);
     // Three pages hold a few hundred of these rows at the most.
     EXPECT_GT(read.size(), static_cast<std::size_t>(rows - 300));
+}
+
+}
+
+namespace {
+
+TEST_F(Files, CreatingOverAFolderGivesTheReason)
+{
+    fs::create_directory(m_folder / "Members.db");
+    store::Table t(folder(), "Members");
+    try {
+        t.createTable(membersDef());
+        ADD_FAILURE() << "created";
+    } catch (const store::EngineError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("Cannot create table: Is a directory.", 0), 0u) << message;
+        EXPECT_TRUE(namesTable(e, "Members")) << message;
+    }
+    EXPECT_TRUE(fs::is_directory(m_folder / "Members.db"));
+    EXPECT_EQ(folderEntries(m_folder.path()), Keys{"Members.db"});
+}
+
+// An open that fails on the first row leaves the object closed: a second open
+// tries again and fails again instead of passing as done.
+TEST_F(Files, AFailedOpenLeavesTheObjectClosed)
+{
+    create("Members", membersDef());
+    {
+        store::Table t(folder(), "Members");
+        t.open();
+        std::vector<Row> rows;
+        for (int i = 0; i < 400; ++i)
+            rows.push_back({{"MemNo", std::to_string(1000 + i)}, {"Name", std::string("Member")}});
+        appendRows(t, rows);
+    }
+    ASSERT_GT(testsupport::breakPages(m_folder / "Members.db", {2, 10}), 0);
+
+    store::Table t(folder(), "Members");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_THROW(t.open(), store::EngineError);
+        EXPECT_FALSE(t.isOpen());
+        EXPECT_THROW(t.first(), store::EngineError);
+    }
+    // Through no index the rows still read.
+    t.setStorageOrder();
+    t.open();
+    EXPECT_TRUE(t.isOpen());
+    EXPECT_EQ(t.asString("MemNo"), "1000");
 }
 
 }

@@ -20,6 +20,7 @@ struct ModelRow {
     std::string key;             // primary key
     std::string name;            // a few values, in several letter cases
     std::optional<long long> n;  // blank now and then
+    std::string flag;            // nearly always the same
 };
 
 std::string lower(std::string s)
@@ -40,6 +41,9 @@ int compareField(const ModelRow& a, const ModelRow& b, const FieldOrder& f)
     int c = 0;
     if (std::string_view(f.field) == "Name") {
         const std::string x = f.noCase ? lower(a.name) : a.name, y = f.noCase ? lower(b.name) : b.name;
+        c = x < y ? -1 : x > y ? 1 : 0;
+    } else if (std::string_view(f.field) == "Flag") {
+        const std::string x = f.noCase ? lower(a.flag) : a.flag, y = f.noCase ? lower(b.flag) : b.flag;
         c = x < y ? -1 : x > y ? 1 : 0;
     } else if (std::string_view(f.field) == "N") {
         if (a.n != b.n)
@@ -103,10 +107,14 @@ TEST_F(OrderModel, WalksAndSearchesMatchAPlainSort)
         {"NameNDesc", "Name;N", Descending, "", {{"Name", true, false}, {"N", true, false}}},
         {"NameThenNDesc", "Name;N", Descending, "N", {{"Name", false, false}, {"N", true, false}}},
         {"NDescThenName", "N;Name", Descending | CaseInsensitive, "N", {{"N", true, false}, {"Name", false, true}}},
+        // A leading field that hardly varies: seeks go by the whole key.
+        {"FlagName", "Flag;Name", 0, "", {{"Flag", false, false}, {"Name", false, false}}},
+        {"FlagNameDesc", "Flag;Name", Descending | CaseInsensitive, "",
+         {{"Flag", true, true}, {"Name", true, true}}},
     };
     store::TableDef def{"Model",
                         {{"Key", FieldType::String, 6}, {"Name", FieldType::String, 8},
-                         {"N", FieldType::Integer, 0}, {"Id", FieldType::Integer, 0}},
+                         {"N", FieldType::Integer, 0}, {"Id", FieldType::Integer, 0}, {"Flag", FieldType::String, 1}},
                         {ix("", "Key", Primary)}};
     for (const auto& i : indexes)
         def.indexes.push_back(ix(i.name, i.fields, i.options, i.descField));
@@ -120,7 +128,8 @@ TEST_F(OrderModel, WalksAndSearchesMatchAPlainSort)
     t.open();
     int nextId = 1;
     auto addRow = [&] {
-        ModelRow r{nextId++, "k" + std::to_string(pick(100000)), names[static_cast<size_t>(pick(9))], std::nullopt};
+        ModelRow r{nextId++, "k" + std::to_string(pick(100000)), names[static_cast<size_t>(pick(9))], std::nullopt,
+                   pick(20) == 0 ? "n" : "Y"};
         if (pick(4) != 0)
             r.n = pick(6) - 2;
         if (t.findKey({r.key}))
@@ -131,6 +140,7 @@ TEST_F(OrderModel, WalksAndSearchesMatchAPlainSort)
         if (r.n)
             t.setInteger("N", *r.n);
         t.setInteger("Id", r.id);
+        t.setString("Flag", r.flag);
         t.post();
         rows.push_back(r);
     };
@@ -158,12 +168,13 @@ TEST_F(OrderModel, WalksAndSearchesMatchAPlainSort)
 
             // Nearest on the leading field: the first row in order at or after the value.
             for (int probe = 0; probe < 10; ++probe) {
-                ModelRow target{0, "", names[static_cast<size_t>(pick(9))], std::nullopt};
+                ModelRow target{0, "", names[static_cast<size_t>(pick(9))], std::nullopt, pick(3) == 0 ? "N" : "Y"};
                 if (pick(4) != 0)
                     target.n = pick(8) - 3;
                 const FieldOrder lead = i.model[0];
-                store::Value key = std::string_view(lead.field) == "Name"
-                    ? store::Value(target.name)
+                store::Value key = std::string_view(lead.field) == "Name" ? store::Value(target.name)
+                    : std::string_view(lead.field) == "Flag"
+                    ? store::Value(target.flag)
                     : (target.n ? store::Value(static_cast<std::int64_t>(*target.n)) : store::Value{});
                 std::optional<int> expect;
                 for (int id : want) {

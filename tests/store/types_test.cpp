@@ -55,6 +55,10 @@ TEST_F(Types, EveryTypeRoundTrips)
         {"text", "S", std::string("Smith"), std::string("Smith")},
         {"text cut to width", "S", std::string("ABCDEFGH"), std::string("ABCDE")},
         {"cut counts characters, not bytes", "S", std::string("K\xc3\xaarel Smit"), std::string("K\xc3\xaarel")},
+        {"bytes that are no UTF-8 read as Windows-1252", "S", std::string("\x80M\xfcller"),
+         std::string("\xe2\x82\xacM\xc3\xbcll")},
+        {"a megabyte of stray bytes cut by characters", "S", std::string(1 << 20, '\xbf'),
+         std::string("\xc2\xbf\xc2\xbf\xc2\xbf\xc2\xbf\xc2\xbf")},
         {"integer", "I", std::int64_t{42}, std::int64_t{42}},
         {"negative integer", "I", std::int64_t{-7}, std::int64_t{-7}},
         {"largest 32-bit", "I", std::int64_t{2147483647}, std::int64_t{2147483647}},
@@ -69,6 +73,9 @@ TEST_F(Types, EveryTypeRoundTrips)
         {"large currency", "C", 12345678.9012, 12345678.9012},
         {"date", "D", march7, march7},
         {"date before 1900", "D", store::encodeDate(1850, 6, 15), -18095.0},
+        {"first day there is", "D", store::encodeDate(1, 1, 1), -693593.0},
+        {"last day there is", "D", store::encodeDate(9999, 12, 31), 2958465.0},
+        {"smallest 32-bit", "I", std::int64_t{-2147483648LL}, std::int64_t{-2147483648LL}},
         {"date keeps the day only", "D", march7 + 0.75, march7},
         {"date given as text", "D", std::string("03/07/2026"), march7},
         {"time", "T", afternoon, afternoon},
@@ -168,6 +175,59 @@ TEST_F(Types, EmptyReadsAsZeroButStaysDistinctFromZero)
     t.post();
     ASSERT_TRUE(t.findKey({std::int64_t{2}}));
     EXPECT_TRUE(t.isNull("I"));
+}
+
+// A value outside what the field's type holds is refused, naming the field and the
+// table, and the row keeps what it had.
+TEST_F(Types, ValuesTheFieldCannotHoldAreRefused)
+{
+    const double nan = std::nan("");
+    struct Case { const char* what; const char* field; Value in; };
+    const Case cases[] = {
+        {"huge real into an integer", "I", 1e300},
+        {"huge negative real into an integer", "I", -1e300},
+        {"NaN into an integer", "I", nan},
+        {"just past 32 bits", "I", std::int64_t{2147483648LL}},
+        {"just below 32 bits", "I", std::int64_t{-2147483649LL}},
+        {"a half that rounds past 32 bits", "I", 2147483647.5},
+        {"integer text past 32 bits", "I", std::string("2147483648")},
+        {"integer text past 64 bits", "I", std::string("99999999999999999999")},
+        {"NaN into a real", "F", nan},
+        {"huge money", "C", 1e300},
+        {"huge negative money", "C", -1e300},
+        {"money past 64 bits of ten-thousandths", "C", 1e15},
+        {"NaN money", "C", nan},
+        {"day count of 1e18", "D", 1e18},
+        {"day count of -1e18", "D", -1e18},
+        {"the day after 12/31/9999", "D", 2958466.0},
+        {"the day before 01/01/0001", "D", -693594.0},
+        {"NaN date", "D", nan},
+        {"time of a huge day count", "T", 1e18},
+        {"date-time of 1e300", "DT", 1e300},
+    };
+    create("Types", typesDef());
+    store::Table t(folder(), "Types");
+    t.open();
+    appendRows(t, {{{"Id", std::int64_t{1}}, {"I", std::int64_t{7}}, {"F", 1.5}, {"C", 2.5}, {"D", 3.0},
+                    {"T", 0.25}, {"DT", 4.5}}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(t.findKey({std::int64_t{1}}));
+        const Value before = t.value(c.field);
+        t.edit();
+        try {
+            t.setValue(c.field, c.in);
+            ADD_FAILURE() << "taken";
+        } catch (const store::EngineError& e) {
+            EXPECT_NE(std::string(e.what()).find("'" + std::string(c.field) + "'"), std::string::npos) << e.what();
+            EXPECT_TRUE(namesTable(e, "Types")) << e.what();
+        }
+        t.post();
+        t.close();
+        t.open();
+        ASSERT_TRUE(t.findKey({std::int64_t{1}}));
+        EXPECT_EQ(t.value(c.field), before);
+    }
 }
 
 }

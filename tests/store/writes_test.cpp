@@ -12,7 +12,10 @@ using Keys = std::vector<std::string>;
 
 class Writes : public StoreTest {
 protected:
-    void SetUp() override
+    void SetUp() override { makeMembers(); }
+
+    // Members ABCDE Smith R1 and B Jones R2, made afresh.
+    void makeMembers()
     {
         using store::FieldType;
         create("Members", {"Members",
@@ -183,6 +186,45 @@ TEST_F(Writes, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(onFile("MemNo"), (Keys{"ABCDE", "B", "C"}));
 }
 
+// The unit belongs to the file: closing the object it was begun on ends nothing,
+// and its end rolls back what any object posted inside it, and only that.
+TEST_F(Writes, ATransactionOutlivesTheObjectItWasBegunOn)
+{
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "committed" : "rolled back");
+        store::Table b(folder(), "Members");
+        b.open();
+        {
+            store::Table a(folder(), "Members");
+            a.open();
+            store::Transaction tx(a);
+            appendMember(a, "C", "R3");
+            a.close();
+            appendMember(b, "D", "R4");
+            EXPECT_EQ(column(b, "MemNo"), (Keys{"ABCDE", "B", "C", "D"}));
+            EXPECT_THROW(store::Transaction{b}, store::EngineError);
+
+            // The file stays where the unit can end.
+            const std::string path = b.filePath();
+            EXPECT_THROW(store::deleteTableFile(path), store::EngineError);
+            EXPECT_FALSE(store::deleteTableFile(path, false));
+            EXPECT_THROW(store::moveTableFile(path, path + ".moved"), store::EngineError);
+            EXPECT_TRUE(b.isOpen());
+            if (committed)
+                tx.commit();
+        }
+        // Posts after the unit are the file's for good, whoever closes last.
+        appendMember(b, "E", "R5");
+        b.close();
+        EXPECT_EQ(onFile("MemNo"), committed ? (Keys{"ABCDE", "B", "C", "D", "E"}) : (Keys{"ABCDE", "B", "E"}));
+        store::Table t(folder(), "Members");
+        t.open();
+        for (const char* key : {"C", "D", "E"})
+            if (t.findKey({std::string(key)}))
+                t.deleteRow();
+    }
+}
+
 TEST_F(Writes, TwoObjectsOnOneFileSeeEachOtherAndNeverLock)
 {
     store::Table a(folder(), "Members");
@@ -213,30 +255,86 @@ TEST_F(Writes, TwoObjectsOnOneFileSeeEachOtherAndNeverLock)
 
 }
 
-TEST_F(Writes, AnEditWritesOnlyTheFieldsItChanged)
+// An edit posted over a row another object changed or deleted since the edit
+// began would undo that write or write to nothing: it is refused, nothing is
+// written, and the object shows the row as the file has it.
+TEST_F(Writes, AnEditOfARowChangedMeanwhileIsRefusedAndReadAgain)
 {
-    store::Table mine(folder(), "Members");
-    store::Table other(folder(), "Members");
-    mine.open();
-    other.open();
-    ASSERT_TRUE(mine.findKey({std::string("B")}));
-    mine.edit();
-    mine.setString("Name", "Jones Lofts");
-    // Another object posts another field of the same row while this edit is open.
-    editMember(other, "B", "Birds", "12");
-    mine.post();
+    struct Case {
+        const char* what;
+        std::function<void(store::Table&)> meanwhile;   // through the other object
+        const char* message;                             // "" when the post goes through
+        Keys names, birds;                               // on file afterwards
+    };
+    const Case cases[] = {
+        {"another field of the row", [](store::Table& t) { editMember(t, "B", "Birds", "12"); },
+         "Record was changed by another user", {"Smith", "Jones"}, {"", "12"}},
+        {"the same count, read before and added to",
+         [](store::Table& t) {
+             ASSERT_TRUE(t.findKey({std::string("B")}));
+             t.edit();
+             t.setInteger("Birds", t.asInteger("Birds") + 1);
+             t.post();
+         },
+         "Record was changed by another user", {"Smith", "Jones"}, {"", "6"}},
+        {"the row deleted",
+         [](store::Table& t) {
+             ASSERT_TRUE(t.findKey({std::string("B")}));
+             t.deleteRow();
+         },
+         "Record was deleted by another user", {"Smith"}, {""}},
+        {"another row", [](store::Table& t) { editMember(t, "ABCDE", "Birds", "3"); }, "",
+         {"Smith", "Jones Lofts"}, {"3", "6"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeMembers();
+        {
+            store::Table t(folder(), "Members");
+            t.open();
+            editMember(t, "B", "Birds", "5");
+        }
+        store::Table mine(folder(), "Members");
+        store::Table other(folder(), "Members");
+        mine.open();
+        other.open();
+        ASSERT_TRUE(mine.findKey({std::string("B")}));
+        mine.edit();
+        mine.setString("Name", "Jones Lofts");
+        mine.setInteger("Birds", mine.asInteger("Birds") + 1);
+        c.meanwhile(other);
+        try {
+            mine.post();
+            EXPECT_STREQ(c.message, "");
+        } catch (const store::EngineError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+            EXPECT_TRUE(namesTable(e, "Members")) << e.what();
+        }
+        EXPECT_EQ(mine.state(), store::Table::State::Browse);
+        EXPECT_EQ(onFile("Name"), c.names);
+        EXPECT_EQ(onFile("Birds"), c.birds);
+        if (c.names.size() == 2 && c.names[1] == "Jones") {
+            // The refused object shows the row as the file has it, and a new edit goes through.
+            EXPECT_EQ(mine.asString("Name"), "Jones");
+            EXPECT_EQ(mine.asString("Birds"), c.birds[1]);
+            mine.edit();
+            mine.setString("Name", "Jones Lofts");
+            mine.post();
+            EXPECT_EQ(onFile("Name"), (Keys{"Smith", "Jones Lofts"}));
+        }
+    }
+}
 
-    ASSERT_TRUE(other.findKey({std::string("B")}));
-    EXPECT_EQ(other.asString("Name"), "Jones Lofts");
-    EXPECT_EQ(other.asInteger("Birds"), 12);
-    // The posting object shows the row as the file has it.
-    EXPECT_EQ(mine.asInteger("Birds"), 12);
-
-    // A post that changed nothing writes nothing.
-    const std::uint64_t stamp = mine.changeStamp();
-    mine.edit();
-    mine.setString("Name", "Jones Lofts");
-    mine.post();
-    EXPECT_EQ(mine.changeStamp(), stamp);
-    EXPECT_EQ(mine.state(), store::Table::State::Browse);
+// An edit writes the fields it changed only; one that changed nothing writes nothing.
+TEST_F(Writes, AnEditThatChangedNothingWritesNothing)
+{
+    store::Table t(folder(), "Members");
+    t.open();
+    ASSERT_TRUE(t.findKey({std::string("B")}));
+    const std::uint64_t stamp = t.changeStamp();
+    t.edit();
+    t.setString("Name", "Jones");
+    t.post();
+    EXPECT_EQ(t.changeStamp(), stamp);
+    EXPECT_EQ(t.state(), store::Table::State::Browse);
 }

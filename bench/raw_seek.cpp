@@ -1,0 +1,89 @@
+#include "raw_seek.h"
+#include "raw_sql.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+std::string text(sqlite3_stmt* st, int column)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, column))) : std::string();
+}
+
+void bindKey(sqlite3_stmt* st, const std::string& letters, const std::string& year, const std::string& ringNo)
+{
+    bindRow(st, {letters, year, ringNo});
+}
+
+}
+
+BirdKey birdKey(std::int64_t row)
+{
+    std::string ring = std::to_string(row * 7 + 1000);
+    ring.insert(0, ring.size() < 7 ? 7 - ring.size() : 0, '0');
+    return {"ZA", "2025", ring};
+}
+
+std::string birdColour(std::int64_t row)
+{
+    static const char* const colours[] = {"BB", "BC", "RC", "BCP", "MEAL"};
+    return colours[row % 5];
+}
+
+RawSeek::RawSeek(const std::string& path, std::int64_t rows)
+{
+    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + path);
+    exec(m_db, "PRAGMA journal_mode=WAL");
+    exec(m_db, "PRAGMA synchronous=NORMAL");
+    exec(m_db, "DROP TABLE IF EXISTS birds");
+    exec(m_db, "CREATE TABLE birds(rid INTEGER PRIMARY KEY, letters TEXT, year TEXT, ringno TEXT, colour TEXT)");
+    exec(m_db, "CREATE UNIQUE INDEX birds_key ON birds(letters, year, ringno)");
+    exec(m_db, "BEGIN");
+    {
+        Statement insert(m_db, "INSERT INTO birds(letters, year, ringno, colour) VALUES(?, ?, ?, ?)");
+        for (std::int64_t row = 0; row < rows; ++row) {
+            const BirdKey key = birdKey(row);
+            bindRow(insert, {key.letters, key.year, key.ringNo, birdColour(row)});
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                throw std::runtime_error(sqlite3_errmsg(m_db));
+            sqlite3_reset(insert);
+        }
+    }
+    exec(m_db, "COMMIT");
+}
+
+RawSeek::~RawSeek()
+{
+    sqlite3_close(m_db);
+}
+
+std::int64_t RawSeek::findThenNext(const std::vector<BirdKey>& keys, std::size_t& checksum)
+{
+    const Statement find(m_db, "SELECT rid, letters, year, ringno, colour FROM birds "
+                               "WHERE letters = ? AND year = ? AND ringno = ?");
+    const Statement next(m_db, "SELECT rid, letters, year, ringno, colour FROM birds "
+                               "WHERE (letters, year, ringno) > (?, ?, ?) ORDER BY letters, year, ringno LIMIT 1");
+    std::int64_t seen = 0;
+    for (const auto& key : keys) {
+        bindKey(find, key.letters, key.year, key.ringNo);
+        if (sqlite3_step(find) == SQLITE_ROW) {
+            checksum += text(find, 4).size();
+            bindKey(next, text(find, 1), text(find, 2), text(find, 3));
+            if (sqlite3_step(next) == SQLITE_ROW) {
+                checksum += text(next, 4).size();
+                ++seen;
+            }
+            sqlite3_reset(next);
+        }
+        sqlite3_reset(find);
+    }
+    return seen;
+}
+
+}

@@ -1,0 +1,230 @@
+#include "side_files.h"
+#include "errors.h"
+#include "table_file.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace store {
+
+namespace {
+
+constexpr std::uint32_t kLogMagicLittle = 0x377f0682;
+constexpr std::uint32_t kLogMagicBig = 0x377f0683;
+constexpr std::size_t kLogHeader = 32;
+constexpr std::size_t kFrameHeader = 24;
+constexpr std::array<unsigned char, 8> kJournalMagic{0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+
+std::uint32_t bigEndian(const unsigned char* p)
+{
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+}
+
+std::uint64_t saltsAt(const unsigned char* p)
+{
+    return (std::uint64_t(bigEndian(p)) << 32) | bigEndian(p + 4);
+}
+
+struct LogHeader {
+    std::uint32_t pageSize;
+    std::uint64_t salts;   // both salts: a log begun anew gets new ones
+};
+
+std::optional<LogHeader> readLogHeader(std::ifstream& in)
+{
+    unsigned char header[kLogHeader];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return std::nullopt;
+    const std::uint32_t magic = bigEndian(header);
+    const std::uint32_t pageSize = bigEndian(header + 8);
+    if ((magic != kLogMagicLittle && magic != kLogMagicBig) || pageSize < 512 || pageSize > 65536
+        || (pageSize & (pageSize - 1)) != 0)
+        return std::nullopt;
+    return LogHeader{pageSize, saltsAt(header + 16)};
+}
+
+std::optional<LogHeader> readLogHeader(const std::string& logPath)
+{
+    std::ifstream in(logPath, std::ios::binary);
+    return readLogHeader(in);
+}
+
+// Whether a frame of the log's own salts ends a transaction. SQLite reads frames
+// up to the first of other salts and uses them up to the last such frame: a log
+// without one gives it nothing.
+bool holdsACommit(const std::string& logPath, const LogHeader& header)
+{
+    std::ifstream in(logPath, std::ios::binary);
+    std::error_code ec;
+    const auto size = fs::file_size(logPath, ec);
+    if (ec)
+        return false;
+    const std::uintmax_t frame = kFrameHeader + header.pageSize;
+    for (std::uintmax_t at = kLogHeader; at + frame <= size; at += frame) {
+        unsigned char head[kFrameHeader];
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(reinterpret_cast<char*>(head), sizeof head) || saltsAt(head + 8) != header.salts)
+            return false;
+        if (bigEndian(head + 4) != 0)
+            return true;
+    }
+    return false;
+}
+
+bool hotJournal(const std::string& journalPath)
+{
+    std::ifstream in(journalPath, std::ios::binary);
+    std::array<unsigned char, 8> head{};
+    return in.read(reinterpret_cast<char*>(head.data()), head.size()) && head == kJournalMagic;
+}
+
+// The table file's identity on its disk: a copy of the file elsewhere is another file.
+std::string identity(const std::string& tablePath)
+{
+    struct stat st {};
+    if (::stat(tablePath.c_str(), &st) != 0)
+        return {};
+    return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
+}
+
+std::string markText(const std::string& tablePath, std::uint64_t salts)
+{
+    return identity(tablePath) + " " + std::to_string(salts) + "\n";
+}
+
+bool markMatches(const std::string& tablePath, std::uint64_t salts)
+{
+    std::ifstream in(logMarkPath(tablePath), std::ios::binary);
+    if (!in || identity(tablePath).empty())
+        return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str() == markText(tablePath, salts);
+}
+
+// Renames the side file to a free name beside it and returns that name.
+std::string setAside(const std::string& path, const std::string& tablePath)
+{
+    std::error_code ec;
+    std::string target = path + ".set-aside";
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
+        target = path + ".set-aside-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec)
+        throw EngineError("Cannot set aside the file " + path + ": " + ec.message() + ".\nTable: "
+                          + tableLabel(tablePath));
+    return target;
+}
+
+// Replays the log into the file and checks what comes out. Returns why it
+// failed; the file is then the copy taken before, and the log untouched.
+std::optional<std::string> replayLog(const std::string& tablePath)
+{
+    const std::string label = tableLabel(tablePath);
+    const std::string before = tablePath + "-before-log";
+    std::error_code ec;
+    fs::copy_file(tablePath, before, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        return "the table could not be copied aside first: " + ec.message();
+    std::optional<std::string> failure;
+    try {
+        const Connection db(tablePath, SQLITE_OPEN_READWRITE, label);
+        // A failed replay must leave the log as it is: no checkpoint at the close.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        {
+            Statement check(db.get(), "PRAGMA quick_check", label);
+            const bool ok = check.step() && std::get<std::string>(check.column(0, FieldType::String)) == "ok";
+            check.reset();
+            if (!ok)
+                throw EngineError("the table read with it is damaged");
+        }
+        Statement layout(db.get(), "SELECT count(*) FROM meta", label);
+        layout.step();
+        layout.reset();
+        if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+            throw EngineError(sqlite3_errmsg(db.get()));
+    } catch (const EngineError& error) {
+        const std::string why = error.what();
+        failure = why.substr(0, why.find(".\nTable: "));
+    }
+    if (failure)
+        fs::rename(before, tablePath, ec);
+    else
+        fs::remove(before, ec);
+    return failure;
+}
+
+}
+
+std::string logMarkPath(const std::string& tablePath)
+{
+    return tablePath + "-walmark";
+}
+
+std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts)
+{
+    const auto header = readLogHeader(tablePath + "-wal");
+    if (!header)
+        return 0;
+    if (header->salts == markedSalts)
+        return markedSalts;
+    // Written aside and renamed, so a run killed meanwhile leaves the old mark or the new.
+    const std::string mark = logMarkPath(tablePath);
+    const std::string fresh = mark + "-new";
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        out << markText(tablePath, header->salts);
+        if (!out.flush())
+            return markedSalts;
+    }
+    std::error_code ec;
+    fs::rename(fresh, mark, ec);
+    return ec ? markedSalts : header->salts;
+}
+
+void settleSideFiles(const std::string& tablePath)
+{
+    std::error_code ec;
+    std::vector<std::string> notes;
+    const std::string journal = tablePath + "-journal";
+    // The program keeps its tables in WAL mode: a rollback journal is never its own.
+    if (hotJournal(journal))
+        notes.push_back("The file " + journal + " beside the table was not written for it by this program. It was "
+                        "not read into the table and is kept as " + setAside(journal, tablePath) + ".");
+    const std::string log = tablePath + "-wal";
+    if (fs::exists(log, ec)) {
+        const auto header = readLogHeader(log);
+        if (!header || !holdsACommit(log, *header)) {
+            fs::remove(log, ec);
+        } else if (!markMatches(tablePath, header->salts)) {
+            // Its own log too, should the run have been killed between a commit and
+            // the mark; then only that unfinished post is in it.
+            notes.push_back("The file " + log + " beside the table is not known to be its log. It was not read "
+                            "into the table and is kept as " + setAside(log, tablePath) + ".");
+        } else if (const auto failure = replayLog(tablePath)) {
+            notes.push_back("The table's log " + log + " could not be read into it (" + *failure
+                            + "). The table is as it was before, and the log is kept as " + setAside(log, tablePath) + ".");
+        } else {
+            fs::remove(log, ec);
+        }
+    }
+    fs::remove(tablePath + "-shm", ec);
+    fs::remove(logMarkPath(tablePath), ec);
+    if (notes.empty())
+        return;
+    std::string message;
+    for (const auto& note : notes)
+        message += (message.empty() ? "" : "\n") + note;
+    throw EngineError(message + "\nTable: " + tableLabel(tablePath));
+}
+
+}

@@ -1,0 +1,31 @@
+// What SQLite may find beside a closed table file, dealt with before it opens
+// the file. A log of this program's own (the posts of a run that was killed)
+// is replayed, so posted rows survive; a log or rollback journal the program did
+// not write for this file is never read into it, since SQLite would take its
+// pages for the table's own. The program marks each log it writes with the
+// file's identity and the log's salts, so its own logs are told apart from any
+// copied or left there. Internal to the store.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace store {
+
+// The mark beside a table file naming the log this program is writing for it.
+std::string logMarkPath(const std::string& tablePath);
+
+// Writes the mark for the log beside the file as it now stands; called after a
+// commit that may have begun a new log. Returns the log's salts (0 when there is
+// no log). A mark that cannot be written is passed over: the log's rows are then
+// kept aside, not lost, should the run be killed.
+std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts);
+
+// Makes the closed file complete on its own before SQLite opens it: a log of
+// this program's own is replayed into it (the file is copied aside first and put
+// back when the replay fails), a log holding nothing committed goes, and a log
+// or hot journal not written for it is renamed aside unread. Whatever was set
+// aside is named in an EngineError; the file is then as it was before, and the
+// next open reads it.
+void settleSideFiles(const std::string& tablePath);
+
+}
