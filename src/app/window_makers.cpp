@@ -10,6 +10,8 @@
 #include "league/TRedevCalcWindow.h"
 #include "league/TRedevClubWindow.h"
 #include "organisation_opening.h"
+#include "racecalc/TFileNameWindow.h"
+#include "racecalc/TRaceCalc1Window.h"
 #include "racecalc/TTipesTLoadWindow.h"
 #include "registers/TBirdRegisterWindow.h"
 #include "registers/TDeleteDisPointWindow.h"
@@ -75,10 +77,10 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"THoofOpsie", maker<THoofOpsie>()},
         {"TPrintImportWindow", {}},
         {"TBestBird1Window", {}},
-        {"TRaceCalc1Window", {}},
+        {"TRaceCalc1Window", maker<TRaceCalc1Window>()},
         {"TRaceMultiWindow", {}},
         {"TCertPrintWindow", {}},
-        {"TFileNameWindow", {}},
+        {"TFileNameWindow", maker<TFileNameWindow>()},
         {"TSchemeCalcWindow", {}},
         {"TCUYearWindow", {}},
         {"TClubNameWindow", {}},

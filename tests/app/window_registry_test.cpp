@@ -42,7 +42,8 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
         }
         EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "DistanceCalcWindow",
                                      "RaceAddWindow", "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow",
-                                     "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "DisUpdateWindow",
+                                     "ClearDataWindow", "VasteOpsitWindow", "HoofOpsie", "RaceCalc1Window",
+                                     "FileNameWindow", "DisUpdateWindow",
                                      "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow", "DeleteDisPointWindow",
                                      "CorruptWindow", "FilesRegister"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
