@@ -121,6 +121,8 @@ TRaceCalc1Window::~TRaceCalc1Window() = default;
 
 const std::string& TRaceCalc1Window::raceStation() const { return m_station; }
 
+// Every post is on disk as it is made (the store's own rule), so no table here
+// needs an after-post step of its own.
 void TRaceCalc1Window::bindTables()
 {
     const std::pair<store::Table*, const char*> tables[] = {

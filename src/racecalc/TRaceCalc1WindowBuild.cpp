@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,6 +144,7 @@ void TRaceCalc1Window::buildRaceList()
     layout->addWidget(makeLabel(Panel1, QStringLiteral("Select Race to Calculate"), true));
     DBGrid1 = grid(Panel1, "DBGrid1", m_raceSource,
                    {{"Flown", QStringLiteral("Flown")}, {"RaceName", QStringLiteral("RaceName")}});
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(DBGrid1, 1);
     NewRaceAddBitBtn = makeButton(Panel1, "NewRaceAddBitBtn", "Add New Race to List");
     layout->addWidget(NewRaceAddBitBtn);
@@ -179,6 +181,7 @@ void TRaceCalc1Window::buildOptions()
     QPalette aqua = DBGrid7->palette();
     aqua.setColor(QPalette::Base, ui::aqua());
     DBGrid7->setPalette(aqua);
+    DBGrid7->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(DBGrid7, 1);
 }
 

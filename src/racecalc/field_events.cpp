@@ -3,6 +3,7 @@
 #include "ui/guard.h"
 
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace racecalc {
@@ -39,8 +40,12 @@ void FieldEvents::onExit(QWidget* field, std::function<void()> handler)
 
 void FieldEvents::focus(QWidget* field)
 {
-    if (field)
-        field->setFocus(Qt::OtherFocusReason);
+    if (!field)
+        return;
+    field->setFocus(Qt::OtherFocusReason);
+    // As the keyboard's Tab does: what is typed next replaces the field's text.
+    if (auto* edit = qobject_cast<QLineEdit*>(field); edit && edit->hasFocus())
+        edit->selectAll();
 }
 
 void FieldEvents::keepFocus(QWidget* field)

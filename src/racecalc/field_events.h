@@ -22,7 +22,8 @@ public:
     void onEnter(QWidget* field, std::function<void()> handler);
     void onExit(QWidget* field, std::function<void()> handler);
 
-    // Moves the focus to the field; with keepFocus the field counts as never left.
+    // Moves the focus to the field, its text selected; with keepFocus the field
+    // counts as never left.
     void focus(QWidget* field);
     void keepFocus(QWidget* field);
 

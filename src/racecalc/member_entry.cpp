@@ -80,20 +80,23 @@ MemberBirds fillMemberBirds(const std::string& database, const std::string& race
 {
     store::Table birds(database, memberBirdsTable);
     birds.open();
-    birds.emptyTable();
     store::Table raceFile(database, raceName);
     raceFile.open();
-    MemberBirds out;
-    if (!raceFile.findKey({memNo}))
-        return out;
     const std::string levelCode = race::levelCode(level);
+    MemberBirds out;
     store::Transaction unit(birds);
-    for (; !raceFile.eof() && raceFile.asString("MemNo") == memNo; raceFile.next()) {
-        copyIntoMemberBirds(birds, raceFile, levelCode);
-        out.last = lastRowOf(raceFile, raceName);
-        ++out.rows;
+    birds.emptyTable();
+    store::Bookmark last;
+    if (raceFile.findKey({memNo})) {
+        for (; !raceFile.eof() && raceFile.asString("MemNo") == memNo; raceFile.next()) {
+            copyIntoMemberBirds(birds, raceFile, levelCode);
+            last = raceFile.bookmark();
+            ++out.rows;
+        }
     }
     unit.commit();
+    if (last.isSet() && raceFile.gotoBookmark(last))
+        out.last = lastRowOf(raceFile, raceName);
     return out;
 }
 
@@ -120,24 +123,24 @@ std::int64_t offerBirds(const std::string& database, const std::string& raceName
 {
     store::Table offered(database, offeredBirdsTable);
     offered.open();
-    offered.emptyTable();
     store::Table source(database, basketed ? registers::basketTable : registers::birdsTable);
     source.open();
     const std::vector<store::Value> key =
         basketed ? std::vector<store::Value>{raceName, memNo} : std::vector<store::Value>{memNo};
-    std::int64_t count = 0;
-    if (!source.findKey(key))
-        return count;
     const auto sameKey = [&] {
         return source.asString("MemNo") == memNo && (!basketed || source.asString("RaceName") == raceName);
     };
+    std::int64_t count = 0;
     store::Transaction unit(offered);
-    for (; !source.eof() && sameKey(); source.next()) {
-        offered.append();
-        for (const char* field : {"MemNo", "RingNo", "Letters", "Year", "Colour", "Sex", "MemberName"})
-            offered.setValue(field, source.value(field));
-        offered.post();
-        ++count;
+    offered.emptyTable();
+    if (source.findKey(key)) {
+        for (; !source.eof() && sameKey(); source.next()) {
+            offered.append();
+            for (const char* field : {"MemNo", "RingNo", "Letters", "Year", "Colour", "Sex", "MemberName"})
+                offered.setValue(field, source.value(field));
+            offered.post();
+            ++count;
+        }
     }
     unit.commit();
     return count;

@@ -125,6 +125,28 @@ TEST_F(OptionWindowTest, LabelsRefuseUntilTheirTablesHaveRows)
     }
 }
 
+TEST_F(OptionWindowTest, CalculateRacesOpensOnceTheMemberRegisterHasRows)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    click(option(), "CalcRaceButton");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"First enter in Member/Flyer Register!"});
+    QWidget* races = ui::windows()->find("RaceCalc1Window");
+    ASSERT_NE(races, nullptr);
+    EXPECT_FALSE(races->isVisible());
+
+    messages.clear();
+    addRow("MembersList1", {{"MemNo", "17"}, {"MemberName", "J. Smit"}});
+    click(option(), "CalcRaceButton");
+    EXPECT_TRUE(races->isVisible());
+    EXPECT_TRUE(messages.none());
+    // Leaving the organisation closes it, which settles the races and says so.
+    exitOption();
+    EXPECT_FALSE(races->isVisible());
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{
+                  "To Recalculate Schemes and Competitions go to Schemes and Competitions and run Recalculate All"});
+}
+
 TEST_F(OptionWindowTest, RacePlacesAreSeededOnlyWhileEmpty)
 {
     openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);

@@ -15,6 +15,7 @@
 #include "ui/flag_label.h"
 #include "ui/shared_values.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -581,6 +583,53 @@ TEST_F(RaceCalcWindowTest, TheOptionsGridBringsThePanelsForward)
         EXPECT_TRUE(w().isInFront(w().Panel6));
     }
     EXPECT_TRUE(messages.none());
+}
+
+}
+
+namespace racetest {
+
+// The bird line typed at the keyboard, the focus moving as the fields fill: two
+// figures of seconds move on to the ring, which leaves the seconds and enters the bird.
+TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    pickRace(kimberley);
+    addStandardDetail();
+    enterMember("1");
+    messages.clear();
+
+    w().RingEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w().RingEdit, QStringLiteral("100"));
+    QTest::keyClick(w().RingEdit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w().LetEdit);
+    QTest::keyClicks(w().LetEdit, QStringLiteral("za"));
+    QTest::keyClick(w().LetEdit, Qt::Key_Tab);
+    EXPECT_EQ(text("LetEdit"), "ZA");
+    QTest::keyClicks(w().YearEdit, QStringLiteral("2026"));   // four figures move on
+    EXPECT_EQ(QApplication::focusWidget(), w().ColorEdit);
+    QTest::keyClicks(w().ColorEdit, QStringLiteral("blue"));
+    EXPECT_EQ(QApplication::focusWidget(), w().SexEdit);
+    QTest::keyClicks(w().SexEdit, QStringLiteral("c"));
+    EXPECT_EQ(QApplication::focusWidget(), w().UurEdit);
+    EXPECT_EQ(text("SexEdit"), "C");
+    QTest::keyClicks(w().UurEdit, QStringLiteral("10"));
+    QTest::keyClicks(w().MinEdit, QStringLiteral("30"));
+    EXPECT_EQ(QApplication::focusWidget(), w().SekEdit);
+    QTest::keyClicks(w().SekEdit, QStringLiteral("00"));
+    EXPECT_EQ(QApplication::focusWidget(), w().RingEdit);
+    EXPECT_EQ(text("SpeedEdit"), "2000");
+    EXPECT_EQ(column(kimberley, "BirdColour"), std::vector<std::string>{"BLUE"});
+    EXPECT_TRUE(messages.none());
+
+    // Leaving the letters empty keeps the focus there, with its message once.
+    w().LetEdit->clear();
+    w().LetEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w().LetEdit, Qt::Key_Tab);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::lettersNeededText});
+    EXPECT_EQ(QApplication::focusWidget(), w().LetEdit);
 }
 
 }
