@@ -8,7 +8,6 @@
 #include "field_events.h"
 #include "race_opening.h"
 
-#include "catalogue/organisation_alias.h"
 #include "race/flown_flags.h"
 #include "race/settled_races.h"
 #include "registers/TRaceAddWindow.h"
@@ -38,18 +37,10 @@
 
 namespace {
 
-const std::string database = catalogue::organisationAlias;
-
 constexpr const char* errorFlag = "Error";   // Label142: the race file could not be made at a selection
 constexpr const char* doneFlag = "Done";     // Label80: nor at a switch
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
-race::Level openLevel()
-{
-    const ui::LevelInfo* level = ui::shared().level();
-    return level ? level->level : race::Level::Club;
-}
 
 // Runs at the end of the scope however it ends; an error then is the first one's echo.
 class AtEnd {
@@ -120,6 +111,12 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
 TRaceCalc1Window::~TRaceCalc1Window() = default;
 
 const std::string& TRaceCalc1Window::raceStation() const { return m_station; }
+
+race::Level TRaceCalc1Window::level() const
+{
+    const ui::LevelInfo* open = ui::shared().level();
+    return open ? open->level : race::Level::Club;
+}
 
 // Every post is on disk as it is made (the store's own rule), so no table here
 // needs an after-post step of its own.
@@ -196,7 +193,7 @@ void TRaceCalc1Window::FormShow()
     bringToFront(Panel17);
     DBGrid3->setEnabled(false);
     Label9->setValue(QStringLiteral("1"));
-    Label51->setText(openLevel() == race::Level::Club ? fromStd(m_settings.orgName) : QString());
+    Label51->setText(level() == race::Level::Club ? fromStd(m_settings.orgName) : QString());
     Label64->clear();
 
     m_race = {};
@@ -252,7 +249,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
         GebruikTable.open();
         m_resultSource->refresh();
     });
-    const racecalc::RaceOpening opening = racecalc::selectRace(database, openLevel(), key);
+    const racecalc::RaceOpening opening = racecalc::selectRace(database, level(), key);
     m_raceSource->refresh();
     if (opening.result == racecalc::Opening::Refused) {
         refused = true;
@@ -267,7 +264,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
             bringToFront(panel);
     } else {
         bringToFront(Panel2);
-        if (openLevel() == race::Level::Club)
+        if (level() == race::Level::Club)
             sendToBack(Panel30);
         else
             bringToFront(Panel30);
@@ -280,7 +277,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
     showRace(opening);
     ComboBox1->addItem(fromStd(key.name));
     ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
-    if (openLevel() == race::Level::Club && (opening.race.counts.members == 0 || opening.race.counts.pigeons == 0))
+    if (level() == race::Level::Club && (opening.race.counts.members == 0 || opening.race.counts.pigeons == 0))
         bringToFront(Panel2);
     GebruikTable.first();
     bringToFront(Panel6);
@@ -340,7 +337,7 @@ void TRaceCalc1Window::ComboBox1Click()
         return;
     const ui::SavedCursor hourglass;
     DBGrid3->setEnabled(true);
-    const racecalc::RaceOpening opening = racecalc::switchToRace(database, openLevel(), name);
+    const racecalc::RaceOpening opening = racecalc::switchToRace(database, level(), name);
     m_race = opening.race.key;
     if (RaceListTable.isOpen() && RaceListTable.findKey({name}))
         m_raceSource->rowMoved();
@@ -353,7 +350,7 @@ void TRaceCalc1Window::ComboBox1Click()
         store::closeAndUnbind(*raceFile);
 
     NominationListBox1->clear();
-    const bool club = openLevel() == race::Level::Club;
+    const bool club = level() == race::Level::Club;
     if (opening.result == racecalc::Opening::Existing) {
         for (QWidget* panel : {Panel14, Panel11, Panel4, Panel6})
             bringToFront(panel);

@@ -11,6 +11,7 @@
 #include "clock_in_use.h"
 #include "entry_settings.h"
 
+#include "catalogue/organisation_alias.h"
 #include "catalogue/race_file.h"
 #include "registers/race_programme.h"
 #include "store/table.h"
@@ -246,6 +247,11 @@ private:
     void ringCheck();
     void timeOnlyBird();
     void showMemberBirdsAt(std::int64_t position);
+
+    // Where the tables are: the open organisation's alias.
+    static constexpr const char* database = catalogue::organisationAlias;
+    // The open organisation's level (club when none is open).
+    race::Level level() const;
 
     void focusField(QWidget* field);
     void keepFocus(QWidget* field);

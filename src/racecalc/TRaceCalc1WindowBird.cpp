@@ -9,7 +9,6 @@
 #include "calc_tables.h"
 #include "member_entry.h"
 
-#include "catalogue/organisation_alias.h"
 #include "race/sec_frac.h"
 #include "registers/TBirdWindow.h"
 #include "registers/bird_registration.h"
@@ -25,23 +24,23 @@
 
 namespace {
 
-const std::string database = catalogue::organisationAlias;
-
 constexpr const char* lookupFlag = "Lookup";   // Label84: a bird is being loaded into the line
 
 std::string textOf(const QLineEdit* field) { return field->text().toStdString(); }
-
-race::Level openLevel()
-{
-    const ui::LevelInfo* level = ui::shared().level();
-    return level ? level->level : race::Level::Club;
-}
 
 // Empties a field whose text was refused, without reacting to its own emptying.
 void empty(QLineEdit* field)
 {
     const QSignalBlocker quiet(field);
     field->clear();
+}
+
+// The text a field is left with ("07", capitals): not typing, so the field's
+// change reactions (moving the focus on) stay quiet.
+void settle(QLineEdit* field, const QString& text)
+{
+    const QSignalBlocker quiet(field);
+    field->setText(text);
 }
 
 }
@@ -75,7 +74,7 @@ racecalc::BirdLine TRaceCalc1Window::birdLine() const
 
 racecalc::EntryRace TRaceCalc1Window::entryRace() const
 {
-    return {Label59->text().toStdString(), openLevel(), m_settings, Label49->text().toStdString(), m_raceBasketed};
+    return {Label59->text().toStdString(), level(), m_settings, Label49->text().toStdString(), m_raceBasketed};
 }
 
 racecalc::EntryMember TRaceCalc1Window::entryMember() const
@@ -179,7 +178,7 @@ void TRaceCalc1Window::LetEditExit()
 {
     if (lookingUp())
         return;
-    LetEdit->setText(LetEdit->text().toUpper());   // also while the clock import fills the line
+    settle(LetEdit, LetEdit->text().toUpper());   // also while the clock import fills the line
     if (fieldsQuiet())
         return;
     if (LetEdit->text().isEmpty()) {
@@ -219,7 +218,7 @@ void TRaceCalc1Window::ColorEditChange()
 void TRaceCalc1Window::ColorEditExit()
 {
     if (!lookingUp())
-        ColorEdit->setText(ColorEdit->text().toUpper());   // also while the clock import fills the line
+        settle(ColorEdit, ColorEdit->text().toUpper());   // also while the clock import fills the line
 }
 
 void TRaceCalc1Window::SexEditChange()
@@ -235,7 +234,7 @@ void TRaceCalc1Window::SexEditExit()
     if (fieldsQuiet())
         return;
     const racecalc::LeftTimeField left = racecalc::leaveSexField(textOf(SexEdit));
-    SexEdit->setText(QString::fromStdString(left.text));
+    settle(SexEdit, QString::fromStdString(left.text));
     if (left.message) {
         tell(*left.message);
         keepFocus(SexEdit);
@@ -280,7 +279,7 @@ void TRaceCalc1Window::UurEditExit()
     if (fieldsQuiet())
         return;
     const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(UurEdit), racecalc::ClockPart::Hours);
-    UurEdit->setText(QString::fromStdString(left.text));
+    settle(UurEdit, QString::fromStdString(left.text));
     if (left.message) {
         tell(*left.message);
         keepFocus(UurEdit);
@@ -306,7 +305,7 @@ void TRaceCalc1Window::MinEditExit()
     if (fieldsQuiet())
         return;
     const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(MinEdit), racecalc::ClockPart::Minutes);
-    MinEdit->setText(QString::fromStdString(left.text));
+    settle(MinEdit, QString::fromStdString(left.text));
     if (left.message) {
         tell(*left.message);
         keepFocus(MinEdit);
@@ -332,14 +331,11 @@ void TRaceCalc1Window::SekEditExit()
     if (fieldsQuiet())
         return;
     if (SekEdit->text().isEmpty()) {
-        SekEdit->setText(QStringLiteral("00"));
+        settle(SekEdit, QStringLiteral("00"));
         return;
     }
     const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(SekEdit), racecalc::ClockPart::Seconds);
-    {
-        const QSignalBlocker quiet(SekEdit);
-        SekEdit->setText(QString::fromStdString(left.text));
-    }
+    settle(SekEdit, QString::fromStdString(left.text));
     if (left.message) {
         tell(*left.message);
         keepFocus(SekEdit);

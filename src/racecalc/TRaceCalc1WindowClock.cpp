@@ -6,7 +6,6 @@
 #include "bird_line.h"
 #include "clock_detail_entry.h"
 
-#include "catalogue/organisation_alias.h"
 #include "store/value.h"
 #include "ui/data_source.h"
 #include "ui/flag_label.h"
@@ -21,20 +20,12 @@
 
 namespace {
 
-const std::string database = catalogue::organisationAlias;
-
 constexpr const char* busyFlag = "Buzy";   // Label102: a clock detail is being changed
 
 const QColor maroon(128, 0, 0);
 const QColor lime(0, 255, 0);
 
 double dayOf(const QDate& date) { return store::encodeDate(date.year(), date.month(), date.day()); }
-
-race::Level openLevel()
-{
-    const ui::LevelInfo* level = ui::shared().level();
-    return level ? level->level : race::Level::Club;
-}
 
 }
 
@@ -103,7 +94,7 @@ void TRaceCalc1Window::AddClockBitBtnClick()
         Label49->setValue(QString::fromStdString(race::dateText(adding.added.releaseDate)));
         if (adding.counts.members != 0 && adding.counts.pigeons != 0) {
             bringToFront(Panel14);
-        } else if (openLevel() == race::Level::Club) {
+        } else if (level() == race::Level::Club) {
             tell(racecalc::countsNeededText);
             bringToFront(Panel2);
         }
@@ -120,7 +111,7 @@ void TRaceCalc1Window::ReleaseBitBtnClick()
     const racecalc::ReleaseDetails entry{WeatherEdit->text().toStdString(), WindEdit->text().toStdString(),
                                          MemberEdit->text().toStdString(), PigeonEdit->text().toStdString()};
     const racecalc::ReleaseStoring storing = racecalc::storeReleaseDetails(
-        ClockRaceTable, database, m_race, openLevel(), entry, !Label51->text().isEmpty());
+        ClockRaceTable, database, m_race, level(), entry, !Label51->text().isEmpty());
     for (const std::string& message : storing.messages)
         tell(message);
     if (storing.stored) {
@@ -170,6 +161,7 @@ void TRaceCalc1Window::TimeEditExit(QLineEdit* edit)
 {
     const bool night = edit == NHEdit || edit == NMEdit || edit == NSEdit;
     const std::string typed = edit->text().toStdString();
+    const QSignalBlocker quiet(edit);   // what a field is left with is not typing: the focus stays put
     if (night)
         edit->setText(QString::fromStdString(racecalc::leaveNightField(typed)));
     else if (typed.empty())

@@ -10,7 +10,6 @@
 #include "member_entry.h"
 #include "race_opening.h"
 
-#include "catalogue/organisation_alias.h"
 #include "registers/TMemberListWindow.h"
 #include "store/text_format.h"
 #include "ui/data_grid.h"
@@ -25,14 +24,6 @@
 #include <QLineEdit>
 
 namespace {
-
-const std::string database = catalogue::organisationAlias;
-
-race::Level openLevel()
-{
-    const ui::LevelInfo* level = ui::shared().level();
-    return level ? level->level : race::Level::Club;
-}
 
 QString number(std::int64_t n) { return QString::number(n); }
 
@@ -142,11 +133,11 @@ void TRaceCalc1Window::lookUpMemberDistance(const std::string& memNo, bool reloa
 
 void TRaceCalc1Window::loadMemberBirds(const std::string& memNo, bool reload)
 {
-    const race::Level level = openLevel();
-    const racecalc::MemberBirds birds = racecalc::fillMemberBirds(database, m_race.name, level, memNo);
-    if (level != race::Level::Club) {
+    const race::Level open = level();
+    const racecalc::MemberBirds birds = racecalc::fillMemberBirds(database, m_race.name, open, memNo);
+    if (open != race::Level::Club) {
         const racecalc::RaceCounts counts =
-            racecalc::clubCounts(database, m_race.name, level, memNo, Label51->text().toStdString());
+            racecalc::clubCounts(database, m_race.name, open, memNo, Label51->text().toStdString());
         MemberEdit->setText(number(counts.members));
         PigeonEdit->setText(number(counts.pigeons));
     }

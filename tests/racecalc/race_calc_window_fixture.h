@@ -28,6 +28,11 @@ struct TypedBird {
     const char* secFrac = "00";
 };
 
+// Birds of the sessions: at 300 km the first flies 2000 and the second 1875 m/min.
+inline const TypedBird birdA{"100", "ZA", "2026", "BB", "C", "10", "30", "00"};
+inline const TypedBird birdB{"101", "ZA", "2026", "BC", "H", "10", "40", "00"};
+inline const TypedBird birdC{"200", "ZA", "2026", "RC", "C", "10", "20", "00"};
+
 class RaceCalcWindowTest : public RaceEntryTest {
 protected:
     void SetUp() override;
