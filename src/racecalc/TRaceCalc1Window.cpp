@@ -33,7 +33,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -245,6 +245,8 @@ void TRaceCalc1Window::DBGrid1CellClick()
         if (refused)
             return;
         GebruikTable.close();
+        GebruikTable.setDatabase(database);
+        GebruikTable.setTableName(m_race.name);
         GebruikTable.setIndexName(m_indexes.velocity);
         GebruikTable.open();
         m_resultSource->refresh();

@@ -28,7 +28,9 @@ LeftTimeField leaveClockField(const std::string& typed, ClockPart part)
         return {typed, number.message};
     const double limit = part == ClockPart::Hours ? 23 : 59;
     if (*number.value > limit) {
-        const char* text = part == ClockPart::Hours ? hoursText : part == ClockPart::Minutes ? minutesText : secondsText;
+        const char* text = part == ClockPart::Hours     ? hoursText
+                         : part == ClockPart::Minutes ? minutesText
+                                                      : secondsText;
         return {typed, std::string(text)};
     }
     return {typed.size() == 1 ? "0" + typed : typed, std::nullopt};

@@ -3,6 +3,7 @@
 #include "race_calc_window_fixture.h"
 
 #include "catalogue/race_file.h"
+#include "racecalc/TFileNameWindow.h"
 #include "racecalc/calc_tables.h"
 #include "racecalc/entry_texts.h"
 #include "store/table.h"
@@ -164,6 +165,8 @@ TEST_F(RaceCalcWindowTest, ShowingTidiesTheRegistersAndStartsWithNoRace)
     EXPECT_EQ(text("PHEDit"), "19");
     EXPECT_EQ(w().BasketDatePicker->date(), QDate::currentDate().addDays(-1));
     EXPECT_EQ(w().Memo1->toPlainText().split(QLatin1Char('\n')).size(), 13);
+    for (int panel = 1; panel <= 30; ++panel)
+        EXPECT_NE(w().findChild<QFrame*>(QStringLiteral("Panel%1").arg(panel)), nullptr) << panel;
     EXPECT_TRUE(messages.none());
 }
 
@@ -242,8 +245,10 @@ TEST_F(RaceCalcWindowTest, AFailedSwitchShowsTheNoteClosesAndSaysNothingMore)
     QString shown;
     modals.then([&](QDialog& note) {
         shown = note.objectName();
-        EXPECT_EQ(testsupport::control<QLabel>(note, "Label10")->text(),
-                  "To many seperate words with spaces in between must also be avoided");
+        for (std::size_t line = 0; line < TFileNameWindow::lines().size(); ++line)
+            EXPECT_EQ(testsupport::control<QLabel>(note, ("Label" + std::to_string(line + 1)).c_str())->text(),
+                      QString::fromUtf8(TFileNameWindow::lines()[line]));
+        EXPECT_STREQ(TFileNameWindow::lines()[9], "To many seperate words with spaces in between must also be avoided");
         testsupport::click(note, "BitBtn1");
     });
     w().ComboBox1Click();
