@@ -10,6 +10,8 @@
 #include "league/TRedevCalcWindow.h"
 #include "league/TRedevClubWindow.h"
 #include "organisation_opening.h"
+#include "racecalc/TFileNameWindow.h"
+#include "racecalc/TRaceCalc1Window.h"
 #include "racecalc/TTipesTLoadWindow.h"
 #include "registers/TBBasketWindow.h"
 #include "registers/TBasketReport.h"
@@ -78,10 +80,10 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"THoofOpsie", maker<THoofOpsie>()},
         {"TPrintImportWindow", {}},
         {"TBestBird1Window", {}},
-        {"TRaceCalc1Window", {}},
+        {"TRaceCalc1Window", maker<TRaceCalc1Window>()},
         {"TRaceMultiWindow", {}},
         {"TCertPrintWindow", {}},
-        {"TFileNameWindow", {}},
+        {"TFileNameWindow", maker<TFileNameWindow>()},
         {"TSchemeCalcWindow", {}},
         {"TCUYearWindow", {}},
         {"TClubNameWindow", {}},

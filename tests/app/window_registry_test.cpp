@@ -43,11 +43,11 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
         EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "DistanceCalcWindow",
                                      "RaceAddWindow", "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow",
                                      "BasketReport", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow",
-                                     "HoofOpsie", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow",
-                                     "DisChangeWindow", "DeleteDisPointWindow", "CorruptWindow", "FilesRegister",
-                                     "PreRace"}));
+                                     "HoofOpsie", "RaceCalc1Window", "FileNameWindow", "DisUpdateWindow",
+                                     "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow", "DeleteDisPointWindow",
+                                     "CorruptWindow", "FilesRegister", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
-        EXPECT_EQ(registry.find("RaceCalc1Window"), nullptr);
+        EXPECT_EQ(registry.find("ElectronChooseWindow"), nullptr);
     }
     EXPECT_TRUE(messages.none());
 }
