@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace store {
+class Table;
+}
+
 namespace bench {
 
 inline constexpr std::int64_t kRows = 100000;
@@ -25,6 +29,9 @@ class RaceRows {
 public:
     explicit RaceRows(const store::TableDef& def);
     void fill(std::int64_t row, std::vector<store::Value>& values) const;
+    // Appends the row to the open table through the store and posts it; `values`
+    // is fill()'s storage, kept by the caller across rows.
+    void append(store::Table& table, std::int64_t row, std::vector<store::Value>& values) const;
 
 private:
     std::vector<store::FieldDef> m_fields;

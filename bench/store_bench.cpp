@@ -3,6 +3,7 @@
 // plus the cost of one autocommit post, and a find then a next on a 20,000-bird
 // table whose leading key fields never vary. run_store_bench.sh prints the ratios.
 #include "data_folder.h"
+#include "fastest_runs.h"
 #include "race_rows.h"
 #include "raw_race.h"
 #include "raw_seek.h"
@@ -40,14 +41,8 @@ const bench::RaceRows& rows()
 void appendThroughStore(store::Table& table, std::int64_t count)
 {
     std::vector<store::Value> values;
-    const auto& fields = def().fields;
-    for (std::int64_t row = 0; row < count; ++row) {
-        rows().fill(row, values);
-        table.append();
-        for (std::size_t f = 0; f < fields.size(); ++f)
-            table.setValue(fields[f].name, values[f]);
-        table.post();
-    }
+    for (std::int64_t row = 0; row < count; ++row)
+        rows().append(table, row, values);
 }
 
 double readRow(const store::Table& table)
@@ -243,13 +238,8 @@ void appendOneStore(benchmark::State& state)
     table.open();
     std::vector<store::Value> values;
     std::int64_t row = 0;
-    for (auto _ : state) {
-        rows().fill(row++, values);
-        table.append();
-        for (std::size_t f = 0; f < values.size(); ++f)
-            table.setValue(def().fields[f].name, values[f]);
-        table.post();
-    }
+    for (auto _ : state)
+        rows().append(table, row++, values);
 }
 
 void appendOneRaw(benchmark::State& state)
@@ -355,17 +345,8 @@ void findNextRaw(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBirds);
 }
 
-double minimum(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
 // The large runs take one pass per repetition; the fastest of three is reported.
-void large(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(3)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
 
 }
 

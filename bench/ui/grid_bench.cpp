@@ -4,6 +4,7 @@
 // cost no more over the large table than over the small one. run_ui_bench.sh
 // prints the ratios.
 #include "data_folder.h"
+#include "fastest_runs.h"
 #include "race_rows.h"
 #include "raw_race.h"
 
@@ -47,13 +48,8 @@ std::string storeTable(std::int64_t count)
     table.open();
     store::Transaction tx(table);
     std::vector<store::Value> values;
-    for (std::int64_t row = 0; row < count; ++row) {
-        rows().fill(row, values);
-        table.append();
-        for (std::size_t f = 0; f < values.size(); ++f)
-            table.setValue(def().fields[f].name, values[f]);
-        table.post();
-    }
+    for (std::int64_t row = 0; row < count; ++row)
+        rows().append(table, row, values);
     tx.commit();
     return made[count] = folder;
 }
@@ -145,15 +141,10 @@ void rawEdit(benchmark::State& state)
         state.SkipWithError("a key found no row");
 }
 
-double minimum(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
 void edits(benchmark::internal::Benchmark* b)
 {
-    b->Arg(1000)->Arg(20000)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMicrosecond);
+    b->Arg(1000)->Arg(20000);
+    bench::fastestOf(b, 5, 0, benchmark::kMicrosecond);
 }
 
 }
