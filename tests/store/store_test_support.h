@@ -1,5 +1,6 @@
 // Shared by the store suites: a fresh folder per test, a small bird table with
-// rows whose orders differ by every index option, and walks that list a column.
+// rows whose orders differ by every index option, walks that list a column, and
+// a run killed with its table open.
 #pragma once
 #include "program_state.h"
 #include "temp_folder.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +66,13 @@ std::vector<Row> birdRows();
 store::TableDef membersDef();
 // Members 2 Jones and 1 Smith, in that order.
 std::vector<Row> twoMembers();
+// `count` members 1000, 1001, ... all named "Member", in that order.
+std::vector<Row> numberedMembers(int count);
+
+// Opens the table in a child process, runs `work` on it and kills the child while
+// the table is still open, as a crash ends a run. The test fails unless the child
+// died of that kill.
+void runKilled(const std::string& folder, const std::string& table, const std::function<void(store::Table&)>& work);
 
 // True when the error's message names the table (any case).
 bool namesTable(const std::exception& error, const std::string& tableName);
