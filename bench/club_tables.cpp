@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/race_file.h"
+#include "store/append_rows.h"
 #include "store/table.h"
 
 namespace bench {
@@ -28,12 +29,7 @@ void fillTables(const std::string& folder, const Tables& tables)
         store::Table table(folder, name);
         table.open();
         store::Transaction unit(table);
-        for (const auto& row : rows) {
-            table.append();
-            for (const auto& [field, value] : row)
-                table.setValue(field, value);
-            table.post();
-        }
+        store::appendRows(table, rows);
         unit.commit();
     }
 }

@@ -2,7 +2,7 @@
 // the table catalogue as a club opens one, and rows given as (field, value) pairs,
 // appended a post each in one transaction per table.
 #pragma once
-#include "store/value.h"
+#include "store/append_rows.h"
 
 #include <map>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace bench {
 
-using Row = std::vector<std::pair<std::string, store::Value>>;
+using Row = store::FieldValues;
 using Rows = std::vector<Row>;
 using Tables = std::map<std::string, Rows>;   // rows by table name
 

@@ -123,4 +123,16 @@ void RaceRows::append(store::Table& table, std::int64_t row, std::vector<store::
     table.post();
 }
 
+const store::TableDef& benchRaceDef()
+{
+    static const store::TableDef def = raceDef(kRaceName);
+    return def;
+}
+
+const RaceRows& benchRaceRows()
+{
+    static const RaceRows rows(benchRaceDef());
+    return rows;
+}
+
 }

@@ -38,6 +38,11 @@ private:
     std::vector<std::array<std::string, 26>> m_texts;   // per String field, a few variants
 };
 
+// The race table kRaceName as raceDef() lays it out, and its rows: each made once
+// for the run.
+const store::TableDef& benchRaceDef();
+const RaceRows& benchRaceRows();
+
 // Fields a walk or a search reads of each row, by name and by column number.
 inline constexpr const char* kReadFields[] = {"MemNo", "Velocity", "ClubName", "Position"};
 enum ReadColumn { MemNoColumn = 0, VelocityColumn = 4, ClubNameColumn = 5, PositionColumn = 15 };

@@ -22,19 +22,9 @@
 
 namespace {
 
+using bench::benchRaceDef;
+using bench::benchRaceRows;
 using bench::kRaceName;
-
-const store::TableDef& def()
-{
-    static const store::TableDef d = bench::raceDef(kRaceName);
-    return d;
-}
-
-const bench::RaceRows& rows()
-{
-    static const bench::RaceRows r(def());
-    return r;
-}
 
 // The race table of `count` rows through the store, made once per size.
 std::string storeTable(std::int64_t count)
@@ -44,12 +34,12 @@ std::string storeTable(std::int64_t count)
         return found->second;
     const std::string folder = bench::subFolder("grid-store-" + std::to_string(count)).string();
     store::Table table(folder, kRaceName);
-    table.createTable(def());
+    table.createTable(benchRaceDef());
     table.open();
     store::Transaction tx(table);
     std::vector<store::Value> values;
     for (std::int64_t row = 0; row < count; ++row)
-        rows().append(table, row, values);
+        benchRaceRows().append(table, row, values);
     tx.commit();
     return made[count] = folder;
 }
@@ -60,9 +50,9 @@ std::string rawTable(std::int64_t count)
     if (const auto found = made.find(count); found != made.end())
         return found->second;
     const std::string path = (bench::subFolder("grid-raw-" + std::to_string(count)) / "race.sqlite").string();
-    bench::RawRace raw(path, def());
+    bench::RawRace raw(path, benchRaceDef());
     raw.createTable();
-    raw.insertRows(rows(), count);
+    raw.insertRows(benchRaceRows(), count);
     return made[count] = path;
 }
 
@@ -128,7 +118,7 @@ void rawEdit(benchmark::State& state)
 {
     const std::int64_t count = state.range(0);
     const std::vector<bench::RaceKey> keys = keysInGridOrder(count);
-    bench::RawRace raw(rawTable(count), def());
+    bench::RawRace raw(rawTable(count), benchRaceDef());
     const std::vector<int> order = visits(count);
     std::size_t next = 0;
     double velocity = 1000;

@@ -116,3 +116,13 @@ std::vector<std::string> RegistersTest::members(const std::string& table) const
         out.push_back(numbers[i] + " " + names[i]);
     return out;
 }
+
+std::vector<std::string> RegistersTest::distances() const
+{
+    std::vector<std::string> rows;
+    const auto no = column("DistanceRecord", "MemNo"), station = column("DistanceRecord", "RaceName"),
+               distance = column("DistanceRecord", "Distance");
+    for (std::size_t i = 0; i < no.size(); ++i)
+        rows.push_back(no[i] + "/" + station[i] + "/" + distance[i]);
+    return rows;
+}

@@ -42,6 +42,8 @@ protected:
 
     // "memNo name" of every row of a table in key order.
     std::vector<std::string> members(const std::string& table) const;
+    // "memNo/station/distance" of every distance row in key order.
+    std::vector<std::string> distances() const;
 
     race::Level m_level = race::Level::Club;
 };

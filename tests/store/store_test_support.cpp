@@ -14,16 +14,6 @@ void StoreTest::create(const std::string& name, const store::TableDef& def)
     table.createTable(def);
 }
 
-void appendRows(store::Table& table, const std::vector<Row>& rows)
-{
-    for (const auto& row : rows) {
-        table.append();
-        for (const auto& [field, value] : row)
-            table.setValue(field, value);
-        table.post();
-    }
-}
-
 std::vector<std::string> column(store::Table& table, const std::string& field)
 {
     std::vector<std::string> out;

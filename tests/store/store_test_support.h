@@ -5,6 +5,7 @@
 #include "program_state.h"
 #include "temp_folder.h"
 
+#include "store/append_rows.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"
@@ -18,7 +19,7 @@
 
 namespace storetest {
 
-using Row = std::vector<std::pair<std::string, store::Value>>;
+using Row = store::FieldValues;
 
 class StoreTest : public ::testing::Test {
 protected:
@@ -32,7 +33,7 @@ protected:
 };
 
 // Appends and posts one row per entry.
-void appendRows(store::Table& table, const std::vector<Row>& rows);
+using store::appendRows;
 
 // The field as text for every row, walking first()..eof() or last()..bof().
 std::vector<std::string> column(store::Table& table, const std::string& field);
