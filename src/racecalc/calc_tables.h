@@ -1,0 +1,21 @@
+// The tables the race entry of "Calculate Races" works on besides the registers'
+// (registers/register_tables.h) and the race files, spelled once. Each is opened by
+// name through the organisation's alias or folder.
+#pragma once
+
+namespace racecalc {
+
+inline constexpr const char* clockDetailsTable = "ClockDetailRace";   // key RaceName;StartDateTime;...;NightTimeN
+inline constexpr const char* memberBirdsTable = "RaceTemp2";          // key Pos;Letters;Year;RingNo
+inline constexpr const char* memberBirdsRingIndex = "SpilDex";        // Letters;Year;RingNo
+inline constexpr const char* offeredBirdsTable = "BirdList";          // key MemNo;RingNo;Letters;Year
+inline constexpr const char* nominationCopyTable = "NominationTemp";  // key RaceName;NomName
+inline constexpr const char* optionsTable = "Options";                // append order
+inline constexpr const char* nominationLevelsTable = "NomLevel";
+inline constexpr const char* nominationTypesTable = "NomType";
+inline constexpr const char* clubLimitsTable = "SchemeClubLimitList";
+
+// `RaceTemp2`.`Pos` of the bird being entered until it has its place.
+inline constexpr long long enteringPos = 99999;
+
+}

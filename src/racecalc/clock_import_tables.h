@@ -1,0 +1,91 @@
+// The tables the clock import holds open for a whole walk, in their primary order
+// unless said, and what it reads and writes through them: the organisation's
+// settings, a group's member, race, distance and basketing, the race's clock
+// details, and per bird its clock time in the clock detail, its row in the
+// member's birds (`RaceTemp2`), the birds offered (`BirdList`) and the bird
+// register. Engine errors propagate.
+#pragma once
+#include "clock_detail_choice.h"
+#include "clock_import_entry.h"
+#include "entry_settings.h"
+
+#include "race/clock_detail.h"
+#include "registers/bird_registration.h"
+#include "store/table.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace racecalc {
+
+// A race's row of the race programme, found by its name alone (the first row of it).
+struct ProgrammeRace {
+    std::string station;   // `RacePoint`
+    ImportedRaceDetails details;
+};
+
+// A bird the import writes, as the member's lists keep it.
+struct ListedBird {
+    std::string memNo, memberName, ringNo, letters, year, colour, sex;
+};
+
+class ClockImportTables {
+public:
+    explicit ClockImportTables(const std::string& database);
+
+    const EntrySettings& settings() const { return m_settings; }
+
+    std::optional<ImportedMember> member(const std::string& memNo);
+    std::optional<ProgrammeRace> race(const std::string& raceName);
+    // The member's `DistanceRecord` distance to the station; nothing without a row.
+    std::optional<double> distance(const std::string& memNo, const std::string& station);
+    // True when `BirdBasket` holds a row of the race.
+    bool basketed(const std::string& raceName);
+    RaceClockDetails clockDetails(const std::string& raceName);
+    // False only when the settings demand registration and the member has not registered the bird.
+    bool mayFly(const registers::BirdKey& bird);
+
+    // The detail of that key, its values read; nothing when there is no such row.
+    std::optional<race::ClockDetailValues> findClockDetail(const race::ClockDetailKey& key);
+    // The bird's clock time into the detail found last: `BirdClockTime` and
+    // `BirdClockDateTime` as `detail` holds them.
+    void writeClockTime(const race::ClockDetailValues& detail);
+
+    void emptyMemberBirds();
+    // The bird's `RaceTemp2` row, found by its ring or appended, marked as being
+    // entered (`Pos` 99999) until the positions are copied.
+    void writeMemberBird(const ListedBird& bird, std::int64_t clockVar, const std::string& hours,
+                         const std::string& minutes, const std::string& seconds, const std::string& velocity);
+    // `BirdList`: colour and sex of a bird it holds, or the bird appended.
+    void keepOfferedBird(const ListedBird& bird);
+    // `BirdRegister`: colour, sex and member name of a bird it holds, or the bird appended.
+    void keepRegisteredBird(const ListedBird& bird);
+    // Each `RaceTemp2` row takes its bird's `Position` in the race file; returns
+    // the position of `last` (nothing without one, or when it has none).
+    std::optional<std::int64_t> copyPositions(const std::string& raceName,
+                                              const std::optional<registers::BirdKey>& last);
+
+    // One unit per table a group writes, the race file's among them: all of the
+    // group's writes or none.
+    class GroupUnit {
+    public:
+        GroupUnit(ClockImportTables& tables, store::Table& raceFile);
+        ~GroupUnit();
+        GroupUnit(const GroupUnit&) = delete;
+        GroupUnit& operator=(const GroupUnit&) = delete;
+        void commit();
+
+    private:
+        std::vector<std::unique_ptr<store::Transaction>> m_units;
+    };
+
+private:
+    std::string m_database;
+    EntrySettings m_settings;
+    store::Table m_members, m_races, m_distances, m_baskets, m_clockDetails, m_memberBirds, m_offered, m_register;
+};
+
+}

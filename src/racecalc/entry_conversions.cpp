@@ -1,0 +1,42 @@
+#include "entry_conversions.h"
+
+#include "store/text_format.h"
+
+namespace racecalc {
+
+namespace {
+
+Reading refused(const std::string& text, const char* kind)
+{
+    return {std::nullopt, "'" + text + "' is not a valid " + kind};
+}
+
+}
+
+Reading readWholeNumber(const std::string& text)
+{
+    if (const auto n = store::parseInteger(text))
+        return {static_cast<double>(*n), {}};
+    return refused(text, "integer value");
+}
+
+Reading readNumber(const std::string& text)
+{
+    if (const auto x = store::parseFloat(text))
+        return {*x, {}};
+    return refused(text, "floating point value");
+}
+
+Reading readTime(const std::string& text)
+{
+    if (const auto t = store::parseTime(text))
+        return {*t, {}};
+    return refused(text, "time");
+}
+
+std::string joinedTime(const std::string& hours, const std::string& minutes, const std::string& seconds)
+{
+    return hours + ":" + minutes + ":" + seconds;
+}
+
+}

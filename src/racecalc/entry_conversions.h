@@ -1,0 +1,25 @@
+// The race entry's readings of typed numbers and times, with the message a text
+// that does not read gives ("'7.5' is not a valid integer value"). A reading that
+// fails ends the operation before anything is written.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace racecalc {
+
+struct Reading {
+    std::optional<double> value;
+    std::string message;   // when there is no value
+};
+
+// A whole number: "12", "-3", " 7 ".
+Reading readWholeNumber(const std::string& text);
+// A number with "." as decimal point.
+Reading readNumber(const std::string& text);
+// A time "h:m:s" of one or two figures each: hours to 23, minutes and seconds to 59.
+Reading readTime(const std::string& text);
+
+// Hours, minutes and seconds fields joined with ":" as they stand.
+std::string joinedTime(const std::string& hours, const std::string& minutes, const std::string& seconds);
+
+}
