@@ -40,7 +40,8 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "DistanceCalcWindow",
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "ElectronChooseWindow",
+                                     "DistanceCalcWindow",
                                      "RaceAddWindow", "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow",
                                      "BasketReport", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow",
                                      "HoofOpsie", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow",
