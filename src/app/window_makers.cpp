@@ -11,6 +11,8 @@
 #include "league/TRedevClubWindow.h"
 #include "organisation_opening.h"
 #include "racecalc/TElectronChooseWindow.h"
+#include "racecalc/TFileNameWindow.h"
+#include "racecalc/TRaceCalc1Window.h"
 #include "racecalc/TTipesTLoadWindow.h"
 #include "registers/TBBasketWindow.h"
 #include "registers/TBasketReport.h"
@@ -79,10 +81,10 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"THoofOpsie", maker<THoofOpsie>()},
         {"TPrintImportWindow", {}},
         {"TBestBird1Window", {}},
-        {"TRaceCalc1Window", {}},
+        {"TRaceCalc1Window", maker<TRaceCalc1Window>()},
         {"TRaceMultiWindow", {}},
         {"TCertPrintWindow", {}},
-        {"TFileNameWindow", {}},
+        {"TFileNameWindow", maker<TFileNameWindow>()},
         {"TSchemeCalcWindow", {}},
         {"TCUYearWindow", {}},
         {"TClubNameWindow", {}},

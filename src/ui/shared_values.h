@@ -36,6 +36,10 @@ public:
     // `DistanceFormula`: "WGS84" or "Clarke" as last chosen for a distance run, ""
     // until a choice is made; kept for the rest of the run.
     std::string distanceFormula;
+    // `CurrentRaceName`: the race last picked or switched to in "Calculate Races";
+    // the scheme creation keeps a race of its own in it too. Kept after the
+    // window closes until the next pick replaces it.
+    std::string currentRaceName;
     // `BirdCheckCaller`: the tag of the last caller of the bird-not-registered
     // warning ("rc", "tc", "pr"), set by the caller just before it shows it.
     std::string birdCheckCaller;

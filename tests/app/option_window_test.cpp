@@ -125,6 +125,28 @@ TEST_F(OptionWindowTest, LabelsRefuseUntilTheirTablesHaveRows)
     }
 }
 
+TEST_F(OptionWindowTest, CalculateRacesOpensOnceTheMemberRegisterHasRows)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    click(option(), "CalcRaceButton");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"First enter in Member/Flyer Register!"});
+    QWidget* races = ui::windows()->find("RaceCalc1Window");
+    ASSERT_NE(races, nullptr);
+    EXPECT_FALSE(races->isVisible());
+
+    messages.clear();
+    addRow("MembersList1", {{"MemNo", "17"}, {"MemberName", "J. Smit"}});
+    click(option(), "CalcRaceButton");
+    EXPECT_TRUE(races->isVisible());
+    EXPECT_TRUE(messages.none());
+    // Leaving the organisation closes it, which settles the races and says so.
+    exitOption();
+    EXPECT_FALSE(races->isVisible());
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{
+                  "To Recalculate Schemes and Competitions go to Schemes and Competitions and run Recalculate All"});
+}
+
 TEST_F(OptionWindowTest, RacePlacesAreSeededOnlyWhileEmpty)
 {
     openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
@@ -383,7 +405,7 @@ TEST_F(OptionWindowTest, CaptionsTurnRedUnderTheMouseAndBackOverTheBackground)
 {
     openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
     auto* fixInfo = control(option(), "FixInfoButton");
-    auto* distance = control(option(), "CalcRaceButton");
+    auto* distance = control(option(), "RaceResultButton");
     const QColor maroon(128, 0, 0);
     EXPECT_EQ(captionColour(*fixInfo), maroon);
     EXPECT_NE(captionColour(*distance), maroon);   // greyed: its window is not built
@@ -452,7 +474,7 @@ TEST_F(OptionWindowMakersTest, ALabelOpensItsWindowOnceTheProgramHasAMakerForIt)
     const QColor maroon(128, 0, 0);
     EXPECT_EQ(captionColour(*control(option(), "MemberButton")), maroon);
     EXPECT_EQ(captionColour(*control(option(), "Label9")), maroon);
-    EXPECT_NE(captionColour(*control(option(), "CalcRaceButton")), maroon);
+    EXPECT_NE(captionColour(*control(option(), "RaceResultButton")), maroon);
 
     click(option(), "MemberButton");
     EXPECT_TRUE(ui::windows()->find("MemberWindow")->isVisible());

@@ -1,0 +1,305 @@
+// The race entry's two biggest jobs through the store against plain SQLite doing
+// the same reads and writes: picking an existing race of 20,000 birds (the walk
+// that drops rows without a full ring, rebuilds the clock details and writes the
+// club counts into every row, then the offers) and entering a member with 50
+// birds in it (the member's list and the birds offered). The window's own tables
+// are held open on both sides, as while it is shown. run_racecalc_bench.sh
+// prints the ratios and fails above 3.
+#include "raw_race_entry.h"
+
+#include "data_folder.h"
+#include "registers/raw_registers.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/race_file.h"
+#include "racecalc/member_distance.h"
+#include "racecalc/member_entry.h"
+#include "racecalc/race_opening.h"
+#include "store/engine.h"
+#include "store/table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Row = std::vector<std::pair<std::string, store::Value>>;
+using Rows = std::vector<Row>;
+
+constexpr int kMembers = 400;
+constexpr int kBirdsPerMember = 50;
+constexpr int kBlankRows = 10;
+const std::string kRace = "Bench Race";
+const std::string kType = "Normal Program Races";
+const std::string kStation = "Bench Station";
+const std::string kMember = "M0007";
+constexpr std::int64_t kRaceMembers = 400;
+constexpr std::int64_t kRacePigeons = 20000;
+
+std::string memNo(int m)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "M%04d", m);
+    return text;
+}
+
+double day(int d) { return store::encodeDate(2026, 3, d); }
+
+Row raceRow(int m, int b)
+{
+    const int bird = m * kBirdsPerMember + b;
+    const double start = day(6) + store::encodeTime(m % 2 ? 20 : 21, 0, 0);   // two sets of clocks
+    return {{"MemNo", memNo(m)},
+            {"Letters", "ZA"},
+            {"Year", "2026"},
+            {"RingNo", std::to_string(100000 + bird)},
+            {"Velocity", 1000.0 + (bird * 7919 % 20000) / 10.0},
+            {"ClubName", "Falcons"},
+            {"MemberName", "Fancier " + memNo(m)},
+            {"Distance", 300.0 + m},
+            {"ClockVar", std::int64_t{m % 5}},
+            {"BirdColour", "BB"},
+            {"BirdSex", b % 2 ? "H" : "C"},
+            {"Position", std::int64_t{bird + 1}},
+            {"ClubMembers", std::int64_t{1}},
+            {"ClubPigeons", std::int64_t{1}},
+            {"BirdsShipped", std::int64_t{kBirdsPerMember}},
+            {"ReleaseDateTime", day(7) + store::encodeTime(8, 0, 0)},
+            {"ReleaseTime", store::encodeTime(8, 0, 0)},
+            {"ReleaseDate", day(7)},
+            {"StartClockDateTime", start},
+            {"NightTimeN", "00:00:00"},
+            {"BirdClockTime", store::encodeTime(10, bird % 60, b % 60)},
+            {"BirdClockDateTime", day(7) + store::encodeTime(10, bird % 60, b % 60)},
+            {"BirdClockDate", day(7)},
+            {"EndClockDateTime", day(7) + store::encodeTime(19, 0, 0)},
+            {"ClubNom", b % 3 ? "" : "Derby#1NPT10#1"},
+            {"SecFrac", "00"}};
+}
+
+const std::map<std::string, Rows>& dataset()
+{
+    static const std::map<std::string, Rows> tables = [] {
+        std::map<std::string, Rows> t;
+        t["FixList"].push_back({{"OrgName", "Kestrels"}, {"Measure", "Km"}});
+        t["RaceMap1"].push_back({{"RaceName", kRace}, {"RaceType", kType}, {"RacePoint", kStation},
+                                 {"Members", kRaceMembers}, {"Pigeons", kRacePigeons}});
+        for (const char* nomination : {"Derby", "Hens", "Young"})
+            t["Nominations"].push_back({{"RaceName", kRace}, {"NomName", nomination},
+                                        {"NomsType", "Normal Nomination"}, {"NomsLevel", "Club"}});
+        for (int m = 0; m < kMembers; ++m) {
+            t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", "Fancier " + memNo(m)},
+                                         {"OrgName", "Falcons"}, {"Group", "A"}});
+            t["DistanceRecord"].push_back({{"MemNo", memNo(m)}, {"RaceName", kStation}, {"Distance", 300.0 + m},
+                                           {"MemberName", "Fancier " + memNo(m)}, {"OrgName", "Falcons"}});
+            for (int b = 0; b < kBirdsPerMember; ++b) {
+                t[kRace].push_back(raceRow(m, b));
+                t["BirdRegister"].push_back({{"MemNo", memNo(m)}, {"RingNo", std::to_string(100000 + m * 50 + b)},
+                                             {"Letters", "ZA"}, {"Year", "2026"}, {"Colour", "BB"}, {"Sex", "C"},
+                                             {"MemberName", "Fancier " + memNo(m)}});
+            }
+        }
+        for (int i = 0; i < kBlankRows; ++i) {
+            Row blank = raceRow(kMembers + i, 0);
+            blank[2].second = std::string();   // no year
+            t[kRace].push_back(blank);
+        }
+        return t;
+    }();
+    return tables;
+}
+
+// The organisation's folder through the store, and the race file as it was first written.
+struct StoreData {
+    std::string folder;
+    std::string original;   // a copy of the race file before any selection
+};
+
+const StoreData& storeData()
+{
+    static const StoreData data = [] {
+        const fs::path f = bench::subFolder("entry-store");
+        store::Table filesData;
+        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
+        filesData.close();
+        for (const auto& [name, rows] : dataset()) {
+            store::Table table(f.string(), name);
+            if (name == kRace)
+                table.createTable(catalogue::raceFileDef(name, race::Level::Club));
+            table.open();
+            store::Transaction unit(table);
+            for (const auto& row : rows) {
+                table.append();
+                for (const auto& [field, value] : row)
+                    table.setValue(field, value);
+                table.post();
+            }
+            unit.commit();
+        }
+        const std::string original = (bench::subFolder("entry-store-original") / (kRace + ".db")).string();
+        store::copyTableFile(store::Table(f.string(), kRace).filePath(), original);
+        return StoreData{f.string(), original};
+    }();
+    return data;
+}
+
+struct RawData {
+    std::string folder;
+    std::string original;
+};
+
+const RawData& rawData()
+{
+    static const RawData data = [] {
+        const fs::path f = bench::subFolder("entry-raw");
+        for (const std::string& name : bench::RawRaceEntry::tablesUsed(kRace)) {
+            store::Table layout(storeData().folder, name);
+            layout.open();
+            const std::string path = (f / (name + ".sqlite")).string();
+            bench::RawRaceEntry::create(path, layout.definition());
+            const auto rows = dataset().find(name);
+            if (rows != dataset().end())
+                bench::RawFile(path).insert(rows->second);
+        }
+        const std::string original = (bench::subFolder("entry-raw-original") / "race.sqlite").string();
+        fs::copy_file(f / (kRace + ".sqlite"), original);
+        return RawData{f.string(), original};
+    }();
+    return data;
+}
+
+// The tables the window holds open while it is shown.
+struct WindowTables {
+    std::vector<std::unique_ptr<store::Table>> tables;
+    explicit WindowTables(const std::string& folder)
+    {
+        for (const char* name : {"RaceMap1", "MembersList1", "Nominations", "BirdBasket", "BirdRegister", "BirdList",
+                                 "RaceTemp2", "Options", "DistanceRecord", "NomLevel", "NomType", "NominationTemp",
+                                 "ClockDetailRace", "FixList"}) {
+            tables.push_back(std::make_unique<store::Table>(folder, name));
+            tables.back()->open();
+        }
+    }
+    store::Table& table(const std::string& name)
+    {
+        for (auto& t : tables)
+            if (t->tableName() == name)
+                return *t;
+        std::abort();
+    }
+};
+
+void expect(benchmark::State& state, bool ok, const char* what)
+{
+    if (!ok)
+        state.SkipWithError(what);
+}
+
+void restoreStoreRace()
+{
+    const std::string& folder = storeData().folder;
+    store::copyTableFile(storeData().original, store::Table(folder, kRace).filePath());
+    store::Table(folder, "ClockDetailRace").emptyTable();
+}
+
+void restoreRawRace()
+{
+    const std::string work = rawData().folder + "/" + kRace + ".sqlite";
+    bench::removeDatabase(work);
+    fs::copy_file(rawData().original, work);
+    bench::RawFile(rawData().folder + "/ClockDetailRace.sqlite").exec("DELETE FROM data");
+}
+
+void selectStore(benchmark::State& state)
+{
+    WindowTables window(storeData().folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreStoreRace();
+        state.ResumeTiming();
+        const racecalc::RaceOpening opening =
+            racecalc::selectRace(storeData().folder, race::Level::Club, {kRace, kType});
+        expect(state,
+               opening.upkeep.blankRowsDeleted == kBlankRows && opening.upkeep.clockDetailsAdded == 2
+                   && opening.upkeep.countsWritten == kMembers * kBirdsPerMember,
+               "the race was not tidied as it should be");
+    }
+}
+
+void selectRaw(benchmark::State& state)
+{
+    bench::RawRaceEntry raw(rawData().folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreRawRace();
+        state.ResumeTiming();
+        const bench::RawSelection s = raw.select(kRace, kType);
+        expect(state,
+               s.blankRowsDeleted == kBlankRows && s.clockDetailsAdded == 2
+                   && s.countsWritten == kMembers * kBirdsPerMember,
+               "the race was not tidied as it should be");
+    }
+}
+
+void memberStore(benchmark::State& state)
+{
+    const std::string& folder = storeData().folder;
+    restoreStoreRace();
+    racecalc::selectRace(folder, race::Level::Club, {kRace, kType});
+    WindowTables window(folder);
+    store::Table results(folder, kRace);   // the result grid's and the member order's objects
+    results.open();
+    store::Table members(folder, kRace);
+    members.setIndexName(catalogue::raceIndexNames(kRace).member);
+    members.open();
+    for (auto _ : state) {
+        const bool found = racecalc::findMember(window.table("MembersList1"), kMember).has_value();
+        const racecalc::DistanceFound distance = racecalc::lookUpDistance(
+            folder, kMember, kStation, racecalc::DistanceLookup::MemberEntry, {});
+        const racecalc::MemberBirds birds = racecalc::fillMemberBirds(folder, kRace, race::Level::Club, kMember);
+        const std::int64_t offered = racecalc::offerBirds(folder, kRace, kMember, false);
+        const racecalc::RaceClockDetails details = racecalc::raceClockDetails(folder, kRace);
+        expect(state,
+               found && distance.distance && birds.rows == kBirdsPerMember && offered == kBirdsPerMember
+                   && details.count == 2,
+               "the member was not loaded");
+    }
+}
+
+void memberRaw(benchmark::State& state)
+{
+    restoreRawRace();
+    bench::RawRaceEntry raw(rawData().folder);
+    raw.select(kRace, kType);
+    raw.holdRace(kRace);
+    for (auto _ : state)
+        expect(state, raw.loadMember(kRace, kStation, kMember) == kBirdsPerMember, "the member was not loaded");
+}
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void selections(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
+        ->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+void members(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(50)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
+        ->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+
+}
+
+BENCHMARK(selectStore)->Name("select_race/store")->Apply(selections);
+BENCHMARK(selectRaw)->Name("select_race/raw")->Apply(selections);
+BENCHMARK(memberStore)->Name("load_member/store")->Apply(members);
+BENCHMARK(memberRaw)->Name("load_member/raw")->Apply(members);
+
+BENCHMARK_MAIN();

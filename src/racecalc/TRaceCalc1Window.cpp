@@ -1,0 +1,452 @@
+// The window as a whole: showing and closing it, picking a race in the race list,
+// switching back to one picked before, the options grid and the panels.
+#include "TRaceCalc1Window.h"
+
+#include "TFileNameWindow.h"
+#include "calc_tables.h"
+#include "entry_texts.h"
+#include "field_events.h"
+#include "race_opening.h"
+
+#include "race/flown_flags.h"
+#include "race/settled_races.h"
+#include "registers/TRaceAddWindow.h"
+#include "registers/register_tables.h"
+#include "store/bound_table.h"
+#include "store/text_format.h"
+#include "ui/controls.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h"
+#include "ui/flag_label.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/modal.h"
+#include "ui/saved_cursor.h"
+#include "ui/shared_values.h"
+#include "ui/window_registry.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* errorFlag = "Error";   // Label142: the race file could not be made at a selection
+constexpr const char* doneFlag = "Done";     // Label80: nor at a switch
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// Runs at the end of the scope however it ends; an error then is the first one's echo.
+class AtEnd {
+public:
+    explicit AtEnd(std::function<void()> action) : m_action(std::move(action)) {}
+    ~AtEnd()
+    {
+        try {
+            m_action();
+        } catch (...) {
+        }
+    }
+    AtEnd(const AtEnd&) = delete;
+    AtEnd& operator=(const AtEnd&) = delete;
+
+private:
+    std::function<void()> m_action;
+};
+
+// Hours and minutes as plain numbers ("8", "5"), a minute of 0 as "00".
+void showTimeOfDay(const store::Value& value, QLineEdit* hours, QLineEdit* minutes, QLineEdit* seconds)
+{
+    const double* days = std::get_if<double>(&value);
+    if (!days)
+        return;
+    const store::DateParts parts = store::decodeDateTime(*days);
+    hours->setText(QString::number(parts.hour));
+    minutes->setText(parts.minute == 0 ? QStringLiteral("00") : QString::number(parts.minute));
+    seconds->setText(QStringLiteral("00"));
+}
+
+void showDate(const store::Value& value, QDateEdit* picker)
+{
+    if (const double* days = std::get_if<double>(&value)) {
+        const store::DateParts parts = store::decodeDateTime(*days);
+        picker->setDate(QDate(parts.year, parts.month, parts.day));
+    }
+}
+
+}
+
+TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
+{
+    setObjectName(QStringLiteral("RaceCalc1Window"));
+    setWindowTitle(QStringLiteral("Calculate Races"));
+    setFixedSize(1010, 720);
+
+    m_raceSource = new ui::DataSource(RaceListTable, this);
+    m_optionSource = new ui::DataSource(OptionTable, this);
+    m_clockSource = new ui::DataSource(ClockRaceTable, this);
+    m_resultSource = new ui::DataSource(GebruikTable, this);
+    m_memberBirdSource = new ui::DataSource(SpecialTable, this);
+    m_offeredSource = new ui::DataSource(RegTable, this);
+    m_fields = new racecalc::FieldEvents(this);
+
+    buildPanels();
+    connectHandlers();
+
+    m_options = {
+        {"Select Clock Detail", &TRaceCalc1Window::optionSelectClockDetail},
+        {"Select a New Race", &TRaceCalc1Window::optionSelectNewRace},
+        {"Release Detail for Race", &TRaceCalc1Window::optionReleaseDetail},
+        {"Add New Clock Detail", &TRaceCalc1Window::optionAddClockDetail},
+        {"Show Race Result", &TRaceCalc1Window::optionShowRaceResult},
+    };
+}
+
+TRaceCalc1Window::~TRaceCalc1Window() = default;
+
+const std::string& TRaceCalc1Window::raceStation() const { return m_station; }
+
+race::Level TRaceCalc1Window::level() const
+{
+    const ui::LevelInfo* open = ui::shared().level();
+    return open ? open->level : race::Level::Club;
+}
+
+// Every post is on disk as it is made (the store's own rule), so no table here
+// needs an after-post step of its own.
+void TRaceCalc1Window::bindTables()
+{
+    const std::pair<store::Table*, const char*> tables[] = {
+        {&RaceListTable, race::raceProgrammeTable},
+        {&MemTable, registers::membersTable},
+        {&NominationTable, registers::nominationsTable},
+        {&BasketTable, registers::basketTable},
+        {&BRegTable, registers::birdsTable},
+        {&RegTable, racecalc::offeredBirdsTable},
+        {&SpecialTable, racecalc::memberBirdsTable},
+        {&OptionTable, racecalc::optionsTable},
+        {&DistanceTable, registers::distancesTable},
+        {&ClubLimitTable, racecalc::clubLimitsTable},
+        {&NomLTable, racecalc::nominationLevelsTable},
+        {&NomTTable, racecalc::nominationTypesTable},
+        {&NomTempTable, racecalc::nominationCopyTable},
+        {&ClockRaceTable, racecalc::clockDetailsTable},
+        {&FixTable, registers::fixedInformationTable},
+    };
+    for (const auto& [table, name] : tables) {
+        table->setDatabase(database);
+        table->setTableName(name);
+        table->setIndexName("");
+    }
+}
+
+void TRaceCalc1Window::closeTables()
+{
+    for (store::Table* table :
+         {&RaceListTable, &MemTable, &NominationTable, &BasketTable, &BRegTable, &RegTable, &SpecialTable,
+          &OptionTable, &DistanceTable, &ClubLimitTable, &NomLTable, &NomTTable, &NomTempTable, &ClockRaceTable,
+          &FixTable, &GebruikTable, &Race1Table, &Race5Table, &ProgTable, &PoolTable, &RacePTable, &Table1})
+        store::closeAndUnbind(*table);
+    refreshAll();
+}
+
+void TRaceCalc1Window::refreshAll()
+{
+    for (ui::DataSource* source :
+         {m_raceSource, m_optionSource, m_clockSource, m_resultSource, m_memberBirdSource, m_offeredSource})
+        source->refresh();
+}
+
+void TRaceCalc1Window::FormShow()
+{
+    closeTables();
+    bindTables();
+    racecalc::prepareShowing(database);
+    for (store::Table* table : {&RaceListTable, &BRegTable, &MemTable, &NominationTable, &BasketTable, &RegTable,
+                                &SpecialTable, &OptionTable, &DistanceTable, &NomLTable, &NomTTable,
+                                &NomTempTable, &ClockRaceTable, &FixTable})
+        table->open();
+    m_settings = racecalc::readEntrySettings(database);
+
+    Label39->setText(fromStd(m_settings.orgName));
+    bringToFront(Panel11);
+    Label36->clear();
+    Label80->clear();
+    Label142->clear();
+    useClockDetail(std::nullopt);
+    {
+        const QSignalBlocker quietSecFrac(Edit4), quietHours(UurEdit);
+        Edit4->setText(QStringLiteral("00"));
+        UurEdit->setText(QStringLiteral("00"));
+    }
+    ComboBox1->clear();
+    NominationListBox1->clear();
+    presetClockEntry();
+    Label48->setText(fromStd(m_settings.orgName));
+    bringToFront(Panel1);
+    bringToFront(Panel17);
+    DBGrid3->setEnabled(false);
+    Label9->setValue(QStringLiteral("1"));
+    Label51->setText(level() == race::Level::Club ? fromStd(m_settings.orgName) : QString());
+    Label64->clear();
+
+    m_race = {};
+    m_station.clear();
+    m_raceBasketed = false;
+    refreshAll();
+}
+
+void TRaceCalc1Window::FormClose()
+{
+    if (Label142->is(QLatin1String(errorFlag))) {
+        closeTables();
+        return;
+    }
+    race::settleFlownFlags(database);
+    closeTables();
+    if (!Label80->is(QLatin1String(doneFlag)))
+        tell(racecalc::recalculateSchemesText);
+}
+
+void TRaceCalc1Window::openRaceTables()
+{
+    GebruikTable.setDatabase(database);
+    GebruikTable.setTableName(m_race.name);
+    GebruikTable.setIndexName("");
+    GebruikTable.open();
+    Race1Table.setDatabase(database);
+    Race1Table.setTableName(m_race.name);
+    Race1Table.setIndexName(m_indexes.member);
+    Race1Table.open();
+}
+
+void TRaceCalc1Window::DBGrid1CellClick()
+{
+    if (!RaceListTable.hasRow())
+        return;
+    const ui::SavedCursor hourglass;
+    const registers::RaceKey key{RaceListTable.asString("RaceName"), RaceListTable.asString("RaceType")};
+    DBGrid3->setEnabled(true);
+    focusField(BasketDatePicker);
+    m_race = key;
+    ui::shared().currentRaceName = key.name;
+    m_indexes = catalogue::raceIndexNames(key.name);
+    for (store::Table* raceFile : {&GebruikTable, &Race1Table})
+        store::closeAndUnbind(*raceFile);
+
+    bool refused = false;
+    const AtEnd velocityOrder([this, &refused] {
+        if (refused)
+            return;
+        GebruikTable.close();
+        GebruikTable.setDatabase(database);
+        GebruikTable.setTableName(m_race.name);
+        GebruikTable.setIndexName(m_indexes.velocity);
+        GebruikTable.open();
+        m_resultSource->refresh();
+    });
+    const racecalc::RaceOpening opening = racecalc::selectRace(database, level(), key);
+    m_raceSource->refresh();
+    if (opening.result == racecalc::Opening::Refused) {
+        refused = true;
+        refusedAtSelection(opening.refusal);
+        return;
+    }
+    NominationListBox1->clear();
+    if (opening.result == racecalc::Opening::Existing) {
+        showRaceDetails(opening);
+        showFirstClockDetail(opening);
+        for (QWidget* panel : {Panel14, Panel11, Panel4, Panel6})
+            bringToFront(panel);
+    } else {
+        bringToFront(Panel2);
+        if (level() == race::Level::Club)
+            sendToBack(Panel30);
+        else
+            bringToFront(Panel30);
+        sendToBack(Panel17);
+        bringToFront(Panel5);
+        bringToFront(Panel4);
+        showRaceDetails(opening);
+    }
+    openRaceTables();
+    showRace(opening);
+    ComboBox1->addItem(fromStd(key.name));
+    ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
+    if (level() == race::Level::Club && (opening.race.counts.members == 0 || opening.race.counts.pigeons == 0))
+        bringToFront(Panel2);
+    GebruikTable.first();
+    bringToFront(Panel6);
+    SpecialTable.emptyTable();
+    refreshAll();
+}
+
+void TRaceCalc1Window::refusedAtSelection(const std::string& reason)
+{
+    tell(racecalc::raceNameRefusedText);
+    Label142->setValue(QLatin1String(errorFlag));
+    tell(reason);
+    close();
+}
+
+void TRaceCalc1Window::showRaceDetails(const racecalc::RaceOpening& opening)
+{
+    WeatherEdit->setText(fromStd(opening.race.weather));
+    WindEdit->setText(fromStd(opening.race.wind));
+    MemberEdit->setText(QString::number(opening.race.counts.members));
+    PigeonEdit->setText(QString::number(opening.race.counts.pigeons));
+}
+
+void TRaceCalc1Window::showFirstClockDetail(const racecalc::RaceOpening& opening)
+{
+    if (!opening.firstClockDetail)
+        return;
+    const race::ClockDetailValues& detail = *opening.firstClockDetail;
+    const QSignalBlocker a(SHEdit), b(SMEdit), c(RHEdit), d(RMEdit), e(PHEDit), f(PMEdit);
+    showTimeOfDay(detail.start, SHEdit, SMEdit, SSEdit);
+    showTimeOfDay(detail.stop, PHEDit, PMEdit, PSEDit);
+    showTimeOfDay(detail.release, RHEdit, RMEdit, RSEdit);
+    showDate(detail.start, BasketDatePicker);
+    showDate(detail.release, ReleaseDatePicker);
+    showDate(detail.stop, EndClockDatePicker);
+    showDate(detail.clockedDate, BirdClockedDatePicker);
+    const store::Value& releaseDate = store::isEmpty(detail.releaseDate) ? detail.release : detail.releaseDate;
+    Label49->setValue(fromStd(race::dateText(releaseDate)));
+}
+
+// What every opening leaves on the window: the race's name, station and basketing, and its offers.
+void TRaceCalc1Window::showRace(const racecalc::RaceOpening& opening)
+{
+    Label59->setText(fromStd(m_race.name));
+    Label79->setText(fromStd(m_race.name));
+    m_station = opening.race.station;
+    Label103->setValue(fromStd(m_station));
+    m_raceBasketed = opening.basketed;
+    for (const std::string& offer : opening.offers)
+        NominationListBox1->addItem(fromStd(offer));
+}
+
+void TRaceCalc1Window::ComboBox1Click()
+{
+    const std::string name = ComboBox1->currentText().toStdString();
+    if (name.empty())
+        return;
+    const ui::SavedCursor hourglass;
+    DBGrid3->setEnabled(true);
+    const racecalc::RaceOpening opening = racecalc::switchToRace(database, level(), name);
+    m_race = opening.race.key;
+    if (RaceListTable.isOpen() && RaceListTable.findKey({name}))
+        m_raceSource->rowMoved();
+    focusField(BasketDatePicker);
+    ui::shared().currentRaceName = name;
+    Label59->setText(fromStd(name));
+    Label79->setText(fromStd(name));
+    m_indexes = catalogue::raceIndexNames(name);
+    for (store::Table* raceFile : {&GebruikTable, &Race1Table})
+        store::closeAndUnbind(*raceFile);
+
+    NominationListBox1->clear();
+    const bool club = level() == race::Level::Club;
+    if (opening.result == racecalc::Opening::Existing) {
+        for (QWidget* panel : {Panel14, Panel11, Panel4, Panel6})
+            bringToFront(panel);
+    } else {
+        bringToFront(club ? Panel2 : Panel14);
+        bringToFront(Panel5);
+        bringToFront(Panel4);
+    }
+    showRaceDetails(opening);
+    if (opening.result == racecalc::Opening::Refused) {
+        Label80->setValue(QLatin1String(doneFlag));
+        if (auto* note = ui::persistent<TFileNameWindow>())
+            ui::showModal(*note);
+        close();
+        return;
+    }
+    openRaceTables();
+    showRace(opening);
+    GebruikTable.close();
+    GebruikTable.setIndexName(m_indexes.velocity);
+    GebruikTable.open();
+    if (club && (opening.race.counts.members == 0 || opening.race.counts.pigeons == 0))
+        bringToFront(Panel2);
+    GebruikTable.first();
+    if (!MemNoEdit->text().isEmpty())
+        reloadMember();
+    refreshAll();
+}
+
+void TRaceCalc1Window::NewRaceAddBitBtnClick()
+{
+    ui::bringForward(ui::persistent<TRaceAddWindow>());
+    m_raceSource->refresh();
+}
+
+void TRaceCalc1Window::BitBtn10Click() { sendToBack(Panel5); }
+
+void TRaceCalc1Window::BitBtn7Click() { close(); }
+
+void TRaceCalc1Window::DBGrid7CellClick()
+{
+    bringToFront(Panel6);
+    if (OptionTable.hasRow()) {
+        const auto option = m_options.find(OptionTable.asString("Option"));
+        if (option != m_options.end())
+            (this->*option->second)();
+    }
+    DBGrid7->clearSelection();
+}
+
+void TRaceCalc1Window::optionSelectClockDetail() { bringToFront(Panel5); }
+
+void TRaceCalc1Window::optionSelectNewRace() { bringToFront(Panel1); }
+
+void TRaceCalc1Window::optionReleaseDetail()
+{
+    bringToFront(Panel2);
+    focusField(SHEdit);
+}
+
+void TRaceCalc1Window::optionAddClockDetail() { bringToFront(Panel4); }
+
+void TRaceCalc1Window::optionShowRaceResult() { bringToFront(Panel11); }
+
+void TRaceCalc1Window::bringToFront(QWidget* panel)
+{
+    panel->show();
+    panel->raise();
+}
+
+void TRaceCalc1Window::sendToBack(QWidget* panel) { panel->lower(); }
+
+bool TRaceCalc1Window::isInFront(const QWidget* panel) const
+{
+    if (!panel || panel->isHidden())
+        return false;
+    const QPoint centre = panel->geometry().center();
+    const QObjectList& stack = children();   // back to front
+    bool above = false;
+    for (const QObject* child : stack) {
+        if (child == panel) {
+            above = true;
+            continue;
+        }
+        const auto* other = qobject_cast<const QWidget*>(child);
+        const bool placed = std::find(m_panels.begin(), m_panels.end(), other) != m_panels.end();
+        if (above && placed && !other->isHidden() && other->geometry().contains(centre))
+            return false;
+    }
+    return above;
+}
+
+void TRaceCalc1Window::focusField(QWidget* field) { m_fields->focus(field); }
+
+void TRaceCalc1Window::keepFocus(QWidget* field) { m_fields->keepFocus(field); }
+
+void TRaceCalc1Window::tell(const std::string& text) { ui::messages().info(fromStd(text)); }

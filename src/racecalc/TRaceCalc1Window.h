@@ -1,0 +1,281 @@
+// "Calculate Races": where a club or a higher body turns its races into results.
+// A race is picked in the race list (its race file made when missing) or switched
+// back to; its release and clock details are kept; a member's birds are entered
+// one per line, each getting its velocity, its row in the race file and the race's
+// positions renumbered. The window is made of overlapping panels; bringing one to
+// the front moves the user on to the next task. It lives for the run and is shown
+// beside other windows; each showing starts with no race picked. Handlers only
+// wire the controls to the race entry's engines, and are public so that tests can
+// call those whose focus events an offscreen screen does not give.
+#pragma once
+#include "clock_in_use.h"
+#include "entry_settings.h"
+
+#include "catalogue/organisation_alias.h"
+#include "catalogue/race_file.h"
+#include "registers/race_programme.h"
+#include "store/table.h"
+#include "ui/form_dialog.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class DataGrid;
+class DataSource;
+class FlagLabel;
+}
+
+namespace racecalc {
+class FieldEvents;
+struct BirdLine;
+struct EntryMember;
+struct EntryRace;
+struct MemberDetails;
+struct RaceOpening;
+}
+
+class TRaceCalc1Window : public ui::FormDialog {
+    Q_OBJECT
+public:
+    explicit TRaceCalc1Window(QWidget* parent = nullptr);
+    ~TRaceCalc1Window() override;
+
+    // `ClockImportMode`: while the clock import fills the entry ("Y" from another
+    // folder, "N" from the organisation's), the entry's handlers skip their checks;
+    // "J" hands the dialog's clock variation to manual entry.
+    enum class ClockImportMode { None, OtherFolder, OwnFolder, Manual };
+
+    // The tables, bound by name each time the window is shown.
+    store::Table RaceListTable;   // RaceMap1: the race list
+    store::Table MemTable;        // MembersList1
+    store::Table NominationTable; // Nominations
+    store::Table BasketTable;     // BirdBasket
+    store::Table BRegTable;       // BirdRegister
+    store::Table RegTable;        // BirdList: the birds offered
+    store::Table SpecialTable;    // RaceTemp2: the member's birds in the race
+    store::Table OptionTable;     // Options
+    store::Table DistanceTable;   // DistanceRecord
+    store::Table ClubLimitTable;  // SchemeClubLimitList
+    store::Table NomLTable;       // NomLevel
+    store::Table NomTTable;       // NomType
+    store::Table NomTempTable;    // NominationTemp
+    store::Table ClockRaceTable;  // ClockDetailRace
+    store::Table FixTable;        // FixList
+    store::Table GebruikTable;    // the race file in velocity order: the result grid
+    store::Table Race1Table;      // the race file in member order
+    // Bound by the options that use them: pool templates, per-race pools, clock data.
+    store::Table Race5Table, ProgTable, PoolTable, RacePTable, Table1;
+
+    // Panels, by place: left (1 full height; 2, 14, 13, 7, 8, 15 top; 4, 10, 9, 16,
+    // 3, 12 bottom), right (11, 5 top; 6, 17 bottom), 30 over the release details,
+    // 28, 26, 27 floating; the others are parts of these.
+    QFrame *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9, *Panel10;
+    QFrame *Panel11, *Panel12, *Panel13, *Panel14, *Panel15, *Panel16, *Panel17, *Panel18, *Panel19, *Panel20;
+    QFrame *Panel21, *Panel22, *Panel23, *Panel24, *Panel25, *Panel26, *Panel27, *Panel28, *Panel29, *Panel30;
+
+    // The race list
+    ui::DataGrid* DBGrid1;
+    QPushButton* NewRaceAddBitBtn;   // "Add New Race to List"
+    // Release details
+    QLineEdit *WeatherEdit, *WindEdit, *MemberEdit, *PigeonEdit;
+    QPushButton* ReleaseBitBtn;      // "Add Release Details"
+    // Options
+    ui::DataGrid* DBGrid7;
+    // Add Clock Detail
+    QLabel *Label17, *Label18, *Label19, *Label20, *Label21;   // the five captions
+    QLineEdit *SHEdit, *SMEdit, *SSEdit, *RHEdit, *RMEdit, *RSEdit, *PHEDit, *PMEdit, *PSEDit;
+    QLineEdit *NHEdit, *NMEdit, *NSEdit;
+    QDateEdit *BasketDatePicker, *ReleaseDatePicker, *EndClockDatePicker, *BirdClockedDatePicker;
+    QPushButton* AddClockBitBtn;     // "Add Clock Detail"
+    // Clock details
+    ui::DataGrid* ClockDetailDBGrid;
+    QPushButton* BitBtn10;           // "Show Race Result"
+    QPushButton* BitBtn14;           // "Delete Selected Clock Detail"
+    // Race result
+    ui::DataGrid* DBGrid3;
+    QPushButton* BitBtn7;            // "Close"
+    // Member line and bird line
+    QLineEdit *MemNoEdit, *ShipEdit, *VariationEdit, *DistanceEdit;
+    QLineEdit *RingEdit, *LetEdit, *YearEdit, *ColorEdit, *SexEdit, *UurEdit, *MinEdit, *SekEdit, *Edit4, *SpeedEdit;
+    ui::DataGrid* DBGrid6;           // the member's birds in the race
+    QComboBox* ComboBox1;            // races picked in this showing
+    ui::DataGrid* MemberDBGrid;      // registered birds offered
+    ui::DataGrid* BasketDBGrid;      // basketed birds offered
+    QPlainTextEdit* Memo1;           // the notes of Panel17
+    QListWidget* NominationListBox1; // the offer list: nominations, then pools
+
+    // Visible labels
+    QLabel *Label59, *Label79, *Label36, *Label39, *Label51, *Label10, *Label144;
+    QLabel *Label53, *Label56, *Label57, *Label58, *Label78;   // the clock detail in use
+    // Flag labels
+    ui::FlagLabel *Label9, *Label48, *Label49, *Label64, *Label80, *Label84, *Label102, *Label103, *Label142, *Label146;
+    ui::FlagLabel *Label123, *Label124, *Label125, *Label126, *Label127, *Label128, *Label129, *Label130, *Label131,
+        *Label132, *Label133, *Label134;
+
+    // Showing and closing, the race list and the switch list
+    void FormShow() override;
+    void FormClose() override;
+    void DBGrid1CellClick();
+    void ComboBox1Click();
+    void NewRaceAddBitBtnClick();
+    void BitBtn10Click();
+    void BitBtn7Click();
+    void DBGrid7CellClick();
+    // Clock and release details
+    void AddClockBitBtnClick();
+    void ReleaseBitBtnClick();
+    void ClockDetailDBGridCellClick();
+    void BitBtn14Click();
+    void Panel2Exit();
+    void RHEditEnter();
+    void TimeEditExit(QLineEdit* edit);   // each clock-detail time field as it is left
+    void TimeEditChange(QLineEdit* edit); // hours and minutes move on at 2 characters
+    void PickerDropDown(QDateEdit* picker);
+    void PickerCloseUp(QDateEdit* picker);
+    // Member line
+    void MemNoEditEnter();
+    void MemNoEditExit();
+    void ShipEditEnter();
+    void ShipEditExit();
+    void VariationEditExit();
+    void DistanceEditExit();
+    void MemberDBGridCellClick();
+    void BasketDBGridCellClick();
+    void SpeedEditEnter();
+    // Bird line
+    void RingEditEnter();
+    void RingEditChange();
+    void LetEditEnter();
+    void LetEditChange();
+    void LetEditExit();
+    void YearEditChange();
+    void YearEditExit();
+    void ColorEditChange();
+    void ColorEditExit();
+    void SexEditChange();
+    void SexEditExit();
+    void UurEditEnter();
+    void UurEditChange();
+    void UurEditExit();
+    void MinEditEnter();
+    void MinEditChange();
+    void MinEditExit();
+    void SekEditEnter();
+    void SekEditChange();
+    void SekEditExit();
+
+    // The window's values for the other parts of the race entry.
+    const std::string& currentRace() const { return m_race.name; }
+    const std::string& raceStation() const;
+    bool raceBasketed() const { return m_raceBasketed; }
+    const std::string& distanceMeasure() const { return m_settings.measure; }
+    const racecalc::EntrySettings& settings() const { return m_settings; }
+    ClockImportMode clockImportMode() const { return m_clockImportMode; }
+    void setClockImportMode(ClockImportMode mode) { m_clockImportMode = mode; }
+    // The clock detail under which birds are entered; nothing while none is chosen.
+    const std::optional<racecalc::ClockDetailInUse>& clockDetailInUse() const { return m_clockInUse; }
+    // Makes the detail the one in use and shows it in its six labels; nothing clears them.
+    void useClockDetail(const std::optional<racecalc::ClockDetailInUse>& detail);
+
+    // True when the panel is in front of every panel it overlaps.
+    bool isInFront(const QWidget* panel) const;
+
+private:
+    // Building (TRaceCalc1WindowBuild.cpp)
+    void buildPanels();
+    void buildRaceList();
+    void buildReleaseDetails();
+    void buildOptions();
+    void buildClockEntry();
+    void buildClockDetails();
+    void buildResult();
+    void buildEntry();
+    void buildBirdLists();
+    void buildNotes();
+    void buildFloating();
+    void buildFlags();
+    void connectHandlers();
+    void bindTables();
+
+    // Panels
+    void bringToFront(QWidget* panel);
+    void sendToBack(QWidget* panel);
+
+    // Races (TRaceCalc1Window.cpp)
+    void openRaceTables();
+    void showRace(const racecalc::RaceOpening& opening);
+    void showRaceDetails(const racecalc::RaceOpening& opening);
+    void showFirstClockDetail(const racecalc::RaceOpening& opening);
+    void refusedAtSelection(const std::string& reason);
+    void refreshAll();
+    void closeTables();
+    void reloadMember();
+
+    // Clock details (TRaceCalc1WindowClock.cpp)
+    void presetClockEntry();
+    void setCaptionColour(QLabel* caption, const QColor& colour);
+    QLabel* captionOf(QDateEdit* picker) const;
+
+    // Members (TRaceCalc1WindowMember.cpp)
+    void showMember(const racecalc::MemberDetails& member);
+    void lookUpMemberDistance(const std::string& memNo, bool reload);
+    void loadMemberBirds(const std::string& memNo, bool reload);
+    void chooseClockDetail();
+    void pickBird(ui::DataGrid* grid);
+
+    // Birds (TRaceCalc1WindowBird.cpp)
+    racecalc::BirdLine birdLine() const;
+    racecalc::EntryRace entryRace() const;
+    racecalc::EntryMember entryMember() const;
+    bool fieldsQuiet() const;   // "Lookup" or the clock import: the line's checks rest
+    bool lookingUp() const;
+    void ringCheck();
+    void timeOnlyBird();
+    void showMemberBirdsAt(std::int64_t position);
+
+    // Where the tables are: the open organisation's alias.
+    static constexpr const char* database = catalogue::organisationAlias;
+    // The open organisation's level (club when none is open).
+    race::Level level() const;
+
+    void focusField(QWidget* field);
+    void keepFocus(QWidget* field);
+    void tell(const std::string& text);
+
+    // Options
+    using OptionHandler = void (TRaceCalc1Window::*)();
+    void optionSelectClockDetail();
+    void optionSelectNewRace();
+    void optionReleaseDetail();
+    void optionAddClockDetail();
+    void optionShowRaceResult();
+    std::map<std::string, OptionHandler> m_options;
+
+    racecalc::EntrySettings m_settings;
+    registers::RaceKey m_race;           // the race picked or switched to
+    std::string m_station;               // its race station
+    catalogue::RaceIndexNames m_indexes; // its "Vel", "Mem", "Spes" and "Club" indexes
+    bool m_raceBasketed = false;
+    ClockImportMode m_clockImportMode = ClockImportMode::None;
+    std::optional<racecalc::ClockDetailInUse> m_clockInUse;
+
+    std::vector<QWidget*> m_panels;   // the panels laid over one another
+    racecalc::FieldEvents* m_fields;
+    ui::DataSource *m_raceSource, *m_optionSource, *m_clockSource, *m_resultSource, *m_memberBirdSource,
+        *m_offeredSource;
+};

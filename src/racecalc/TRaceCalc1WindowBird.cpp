@@ -1,0 +1,373 @@
+// The bird line of "Calculate Races": the checks of each field as it changes, is
+// entered and is left, the time-only bird, and leaving the seconds, which enters
+// the bird. The checks rest while another part loads a bird into the line
+// ("Lookup") or the clock import fills it.
+#include "TRaceCalc1Window.h"
+
+#include "bird_entry.h"
+#include "bird_line.h"
+#include "calc_tables.h"
+#include "member_entry.h"
+
+#include "race/sec_frac.h"
+#include "registers/TBirdWindow.h"
+#include "registers/bird_registration.h"
+#include "registers/bird_warning.h"
+#include "ui/data_source.h"
+#include "ui/flag_label.h"
+#include "ui/shared_values.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr const char* lookupFlag = "Lookup";   // Label84: a bird is being loaded into the line
+
+std::string textOf(const QLineEdit* field) { return field->text().toStdString(); }
+
+// Empties a field whose text was refused, without reacting to its own emptying.
+void empty(QLineEdit* field)
+{
+    const QSignalBlocker quiet(field);
+    field->clear();
+}
+
+// The text a field is left with ("07", capitals): not typing, so the field's
+// change reactions (moving the focus on) stay quiet.
+void settle(QLineEdit* field, const QString& text)
+{
+    const QSignalBlocker quiet(field);
+    field->setText(text);
+}
+
+}
+
+bool TRaceCalc1Window::lookingUp() const { return Label84->is(QLatin1String(lookupFlag)); }
+
+bool TRaceCalc1Window::fieldsQuiet() const
+{
+    return lookingUp() || m_clockImportMode == ClockImportMode::OtherFolder
+        || m_clockImportMode == ClockImportMode::OwnFolder;
+}
+
+racecalc::BirdLine TRaceCalc1Window::birdLine() const
+{
+    racecalc::BirdLine line;
+    line.memNo = textOf(MemNoEdit);
+    line.ringNo = textOf(RingEdit);
+    line.letters = textOf(LetEdit);
+    line.year = textOf(YearEdit);
+    line.colour = textOf(ColorEdit);
+    line.sex = textOf(SexEdit);
+    line.hours = textOf(UurEdit);
+    line.minutes = textOf(MinEdit);
+    line.seconds = textOf(SekEdit);
+    line.secFrac = textOf(Edit4);
+    line.variation = textOf(VariationEdit);
+    line.distance = textOf(DistanceEdit);
+    line.birdsShipped = textOf(ShipEdit);
+    return line;
+}
+
+racecalc::EntryRace TRaceCalc1Window::entryRace() const
+{
+    return {Label59->text().toStdString(), level(), m_settings, Label49->text().toStdString(), m_raceBasketed};
+}
+
+racecalc::EntryMember TRaceCalc1Window::entryMember() const
+{
+    return {Label36->text().toStdString(), Label39->text().toStdString(), Label64->text().toStdString()};
+}
+
+void TRaceCalc1Window::RingEditEnter()
+{
+    if (fieldsQuiet())
+        return;
+    bringToFront(Panel10);
+    SpecialTable.setIndexName("");
+    SpecialTable.first();
+    if (SpecialTable.hasRow()) {
+        if (!SpecialTable.asString("RingNo").empty()) {
+            SpecialTable.findKey({Label9->text().toLongLong(), textOf(LetEdit), textOf(YearEdit), textOf(RingEdit)});
+            m_memberBirdSource->rowMoved();
+        } else {
+            SpecialTable.deleteRow();
+            m_memberBirdSource->refresh();
+        }
+    }
+    if (ColorEdit->text() == QLatin1String(racecalc::timeColour))
+        timeOnlyBird();
+}
+
+void TRaceCalc1Window::timeOnlyBird()
+{
+    const std::string ringNo = racecalc::timeOnlyRingNo(database, m_race.name, textOf(MemNoEdit));
+    const std::pair<QLineEdit*, const char*> fields[] = {
+        {RingEdit, ringNo.c_str()}, {LetEdit, racecalc::timeOnlyLetters}, {YearEdit, racecalc::timeOnlyYear}};
+    for (const auto& [field, text] : fields) {
+        const QSignalBlocker quiet(field);
+        field->setText(QString::fromStdString(text));
+    }
+    focusField(UurEdit);
+}
+
+void TRaceCalc1Window::RingEditChange()
+{
+    if (fieldsQuiet() || ColorEdit->text() == QLatin1String(racecalc::timeColour))
+        return;
+    const std::string ringNo = textOf(RingEdit);
+    if (racecalc::ringRefused(ringNo)) {
+        tell(racecalc::figuresOnlyText);
+        empty(RingEdit);
+        return;
+    }
+    const std::string memNo = textOf(MemNoEdit);
+    RegTable.setIndexName("");
+    if (RegTable.findKey({memNo, ringNo})) {
+        const std::string letters = RegTable.asString("Letters"), year = RegTable.asString("Year");
+        const std::string colour = RegTable.asString("Colour"), sex = RegTable.asString("Sex");
+        const store::Bookmark found = RegTable.bookmark();
+        RegTable.next();
+        const bool single = RegTable.eof() || RegTable.asString("MemNo") != memNo
+                         || RegTable.asString("RingNo") != ringNo;
+        RegTable.gotoBookmark(found);
+        m_offeredSource->rowMoved();
+        LetEdit->setText(QString::fromStdString(letters));
+        YearEdit->setText(QString::fromStdString(year));
+        ColorEdit->setText(QString::fromStdString(colour));
+        SexEdit->setText(QString::fromStdString(sex));
+        Edit4->setText(QStringLiteral("00"));
+        if (single)
+            focusField(UurEdit);
+        else
+            tell(racecalc::moreThanOneBirdText);
+    } else if (RegTable.findNearest({memNo, ringNo})) {
+        m_offeredSource->rowMoved();
+    }
+    if (RingEdit->text().size() == 8)
+        focusField(LetEdit);
+}
+
+void TRaceCalc1Window::LetEditEnter()
+{
+    if (fieldsQuiet())
+        return;
+    if (RingEdit->text().isEmpty()) {
+        tell(racecalc::ringNeededText);
+        focusField(RingEdit);
+    }
+}
+
+void TRaceCalc1Window::LetEditChange()
+{
+    if (fieldsQuiet())
+        return;
+    if (racecalc::lettersRefused(textOf(LetEdit))) {
+        tell(racecalc::lettersOnlyText);
+        empty(LetEdit);
+        return;
+    }
+    if (LetEdit->text().size() == 10)
+        focusField(YearEdit);
+}
+
+void TRaceCalc1Window::LetEditExit()
+{
+    if (lookingUp())
+        return;
+    settle(LetEdit, LetEdit->text().toUpper());   // also while the clock import fills the line
+    if (fieldsQuiet())
+        return;
+    if (LetEdit->text().isEmpty()) {
+        tell(racecalc::lettersNeededText);
+        keepFocus(LetEdit);
+    }
+}
+
+void TRaceCalc1Window::YearEditChange()
+{
+    if (fieldsQuiet())
+        return;
+    if (YearEdit->text().size() == 4 && !RingEdit->text().isEmpty())
+        focusField(ColorEdit);
+}
+
+void TRaceCalc1Window::YearEditExit()
+{
+    if (fieldsQuiet())
+        return;
+    if (YearEdit->text().isEmpty()) {
+        tell(racecalc::yearNeededText);
+        keepFocus(YearEdit);
+    }
+}
+
+void TRaceCalc1Window::ColorEditChange()
+{
+    if (fieldsQuiet())
+        return;
+    if (ColorEdit->text() == QLatin1String(racecalc::timeColour))
+        focusField(RingEdit);
+    else if (ColorEdit->text().size() == 4)
+        focusField(SexEdit);
+}
+
+void TRaceCalc1Window::ColorEditExit()
+{
+    if (!lookingUp())
+        settle(ColorEdit, ColorEdit->text().toUpper());   // also while the clock import fills the line
+}
+
+void TRaceCalc1Window::SexEditChange()
+{
+    if (fieldsQuiet())
+        return;
+    if (SexEdit->text().size() == 1)
+        focusField(UurEdit);
+}
+
+void TRaceCalc1Window::SexEditExit()
+{
+    if (fieldsQuiet())
+        return;
+    const racecalc::LeftTimeField left = racecalc::leaveSexField(textOf(SexEdit));
+    settle(SexEdit, QString::fromStdString(left.text));
+    if (left.message) {
+        tell(*left.message);
+        keepFocus(SexEdit);
+    }
+}
+
+void TRaceCalc1Window::ringCheck()
+{
+    if (const auto missing = racecalc::missingRingPart(textOf(RingEdit), textOf(LetEdit), textOf(YearEdit))) {
+        tell(racecalc::missingRingPartText(*missing));
+        QLineEdit* fields[] = {RingEdit, LetEdit, YearEdit};
+        focusField(fields[static_cast<int>(*missing)]);
+    }
+}
+
+void TRaceCalc1Window::UurEditEnter()
+{
+    if (fieldsQuiet())
+        return;
+    if (registers::registrationRequired(m_settings.regOption)
+        && ColorEdit->text() != QLatin1String(racecalc::timeColour)) {
+        ui::shared().birdCheckCaller = registers::raceEntryCaller;
+        const registers::BirdKey bird{textOf(MemNoEdit), textOf(LetEdit), textOf(YearEdit), textOf(RingEdit)};
+        if (!registers::isRegistered(BRegTable, bird)) {
+            TBirdWindow::warn(registers::raceEntryCaller, this);
+            focusField(RingEdit);
+        }
+    }
+    ringCheck();
+}
+
+void TRaceCalc1Window::UurEditChange()
+{
+    if (fieldsQuiet())
+        return;
+    if (UurEdit->text().size() == 2)
+        focusField(MinEdit);
+}
+
+void TRaceCalc1Window::UurEditExit()
+{
+    if (fieldsQuiet())
+        return;
+    const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(UurEdit), racecalc::ClockPart::Hours);
+    settle(UurEdit, QString::fromStdString(left.text));
+    if (left.message) {
+        tell(*left.message);
+        keepFocus(UurEdit);
+    }
+}
+
+void TRaceCalc1Window::MinEditEnter()
+{
+    if (!fieldsQuiet())
+        ringCheck();
+}
+
+void TRaceCalc1Window::MinEditChange()
+{
+    if (fieldsQuiet())
+        return;
+    if (MinEdit->text().size() == 2)
+        focusField(SekEdit);
+}
+
+void TRaceCalc1Window::MinEditExit()
+{
+    if (fieldsQuiet())
+        return;
+    const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(MinEdit), racecalc::ClockPart::Minutes);
+    settle(MinEdit, QString::fromStdString(left.text));
+    if (left.message) {
+        tell(*left.message);
+        keepFocus(MinEdit);
+    }
+}
+
+void TRaceCalc1Window::SekEditEnter()
+{
+    if (!fieldsQuiet())
+        ringCheck();
+}
+
+void TRaceCalc1Window::SekEditChange()
+{
+    if (fieldsQuiet())
+        return;
+    if (SekEdit->text().size() == 2)
+        focusField(RingEdit);   // which leaves the seconds and so enters the bird
+}
+
+void TRaceCalc1Window::SekEditExit()
+{
+    if (fieldsQuiet())
+        return;
+    if (SekEdit->text().isEmpty()) {
+        settle(SekEdit, QStringLiteral("00"));
+        return;
+    }
+    const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(SekEdit), racecalc::ClockPart::Seconds);
+    settle(SekEdit, QString::fromStdString(left.text));
+    if (left.message) {
+        tell(*left.message);
+        keepFocus(SekEdit);
+        return;
+    }
+    Edit4->setText(QString::fromStdString(race::normalisedSecFrac(textOf(Edit4))));
+
+    const racecalc::BirdLine line = birdLine();
+    const racecalc::EntryRace entry = entryRace();
+    const racecalc::BirdCheck check = racecalc::checkBird(database, line, entry, entryMember(), m_clockInUse);
+    if (!check.bird) {
+        tell(check.message);
+        return;
+    }
+    SpeedEdit->setText(QString::fromStdString(check.bird->velocityText));
+    const registers::BirdKey bird{line.memNo, line.letters, line.year, line.ringNo};
+    if (registers::registrationRequired(m_settings.regOption))
+        ui::shared().birdCheckCaller = registers::raceEntryCaller;
+    const bool registered = registers::mayFly(m_settings.regOption, BRegTable, bird);
+    if (!registered)
+        TBirdWindow::warn(registers::raceEntryCaller, this);
+
+    const racecalc::BirdRecorded recorded = racecalc::recordBird(database, *check.bird, line, entry, registered);
+    Label9->setValue(QString::number(recorded.position));
+    showMemberBirdsAt(registered ? recorded.position : racecalc::enteringPos);
+    for (ui::DataSource* source : {m_resultSource, m_offeredSource, m_clockSource})
+        source->refresh();
+}
+
+void TRaceCalc1Window::showMemberBirdsAt(std::int64_t position)
+{
+    SpecialTable.setIndexName("");
+    SpecialTable.findKey({position});
+    m_memberBirdSource->refresh();
+}

@@ -1,0 +1,488 @@
+// The controls of "Calculate Races", panel by panel, and the wiring of their
+// events to the window's handlers.
+#include "TRaceCalc1Window.h"
+
+#include "clock_window_panels.h"
+#include "entry_texts.h"
+#include "field_events.h"
+
+#include "ui/aqua_focus.h"
+#include "ui/controls.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h"
+#include "ui/flag_label.h"
+#include "ui/guard.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using racecalc::makeButton;
+using racecalc::makeLabel;
+using racecalc::makePanel;
+
+namespace {
+
+// The places panels share; a panel laid on a place covers whatever was there.
+const QRect leftFull(0, 0, 450, 715);
+const QRect leftTop(0, 0, 450, 340);
+const QRect leftBottom(0, 345, 450, 370);
+const QRect rightTop(455, 0, 555, 300);
+const QRect rightBottom(455, 305, 555, 410);
+
+const QColor maroon(128, 0, 0);
+
+QLineEdit* edit(QWidget* parent, const char* name, int maxLength = 0)
+{
+    auto* e = ui::named<QLineEdit>(parent, name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QLabel* colouredLabel(QWidget* parent, const char* name, const QColor& colour, bool bold = false)
+{
+    QLabel* label = makeLabel(parent, QString(), bold);
+    label->setObjectName(QLatin1String(name));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    return label;
+}
+
+ui::DataGrid* grid(QWidget* parent, const char* name, ui::DataSource* source, std::vector<ui::GridColumn> columns)
+{
+    auto* g = ui::named<ui::DataGrid>(parent, name);
+    g->bind(source, std::move(columns));
+    return g;
+}
+
+// The opening and closing of a picker's calendar, which the pickers do not signal.
+class CalendarWatch : public QObject {
+public:
+    CalendarWatch(QDateEdit* picker, std::function<void()> opened, std::function<void()> closed)
+        : QObject(picker), m_opened(std::move(opened)), m_closed(std::move(closed))
+    {
+        picker->calendarWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ui::runGuarded(m_opened);
+        else if (event->type() == QEvent::Hide)
+            ui::runGuarded(m_closed);
+        return false;
+    }
+
+private:
+    std::function<void()> m_opened, m_closed;
+};
+
+QDateEdit* picker(QWidget* parent, const char* name)
+{
+    auto* p = ui::named<QDateEdit>(parent, name);
+    p->setCalendarPopup(true);
+    p->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
+    return p;
+}
+
+}
+
+void TRaceCalc1Window::buildPanels()
+{
+    Panel1 = makePanel(this, "Panel1", leftFull);
+    for (auto [panel, name] : {std::pair{&Panel2, "Panel2"}, {&Panel14, "Panel14"}, {&Panel13, "Panel13"},
+                               {&Panel7, "Panel7"}, {&Panel8, "Panel8"}, {&Panel15, "Panel15"}})
+        *panel = makePanel(this, name, leftTop);
+    for (auto [panel, name] : {std::pair{&Panel4, "Panel4"}, {&Panel10, "Panel10"}, {&Panel9, "Panel9"},
+                               {&Panel16, "Panel16"}, {&Panel3, "Panel3"}, {&Panel12, "Panel12"}})
+        *panel = makePanel(this, name, leftBottom);
+    Panel11 = makePanel(this, "Panel11", rightTop);
+    Panel5 = makePanel(this, "Panel5", rightTop);
+    Panel6 = makePanel(this, "Panel6", rightBottom);
+    Panel17 = makePanel(this, "Panel17", rightBottom);
+    // Small panels over a place: the counts' note over the release details, and
+    // the prompts over the clock details and result.
+    Panel30 = makePanel(this, "Panel30", QRect(leftTop.x() + 10, 200, 430, 90));
+    Panel28 = makePanel(this, "Panel28", QRect(rightTop.x() + 140, 5, 280, 40));
+    Panel26 = makePanel(this, "Panel26", QRect(rightTop.x() + 100, 60, 350, 110));
+    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x() + 100, 60, 350, 110));
+    m_panels = {Panel1,  Panel2,  Panel14, Panel13, Panel7,  Panel8,  Panel15, Panel4,  Panel10, Panel9,
+                Panel16, Panel3,  Panel12, Panel11, Panel5,  Panel6,  Panel17, Panel30, Panel28, Panel26,
+                Panel27};
+
+    buildRaceList();
+    buildReleaseDetails();
+    buildOptions();
+    buildClockEntry();
+    buildClockDetails();
+    buildResult();
+    buildEntry();
+    buildBirdLists();
+    buildNotes();
+    buildFloating();
+    buildFlags();
+}
+
+void TRaceCalc1Window::buildRaceList()
+{
+    auto* layout = new QVBoxLayout(Panel1);
+    layout->addWidget(makeLabel(Panel1, QStringLiteral("Select Race to Calculate"), true));
+    DBGrid1 = grid(Panel1, "DBGrid1", m_raceSource,
+                   {{"Flown", QStringLiteral("Flown")}, {"RaceName", QStringLiteral("RaceName")}});
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(DBGrid1, 1);
+    NewRaceAddBitBtn = makeButton(Panel1, "NewRaceAddBitBtn", "Add New Race to List");
+    layout->addWidget(NewRaceAddBitBtn);
+}
+
+void TRaceCalc1Window::buildReleaseDetails()
+{
+    auto* layout = new QGridLayout(Panel2);
+    layout->addWidget(makeLabel(Panel2, QStringLiteral("Race Detail"), true), 0, 0, 1, 2);
+    layout->addWidget(makeLabel(Panel2, QStringLiteral("Release Details"), true), 1, 0, 1, 2);
+    WeatherEdit = edit(Panel2, "WeatherEdit", 30);
+    WindEdit = edit(Panel2, "WindEdit", 30);
+    MemberEdit = edit(Panel2, "MemberEdit");
+    PigeonEdit = edit(Panel2, "PigeonEdit");
+    Label51 = makeLabel(Panel2, QString(), true);
+    Label51->setObjectName(QStringLiteral("Label51"));
+    const std::pair<const char*, QWidget*> rows[] = {
+        {"Weather", WeatherEdit}, {"Wind", WindEdit}, {"Members", MemberEdit}, {"Birds", PigeonEdit}};
+    int row = 2;
+    for (const auto& [caption, field] : rows) {
+        layout->addWidget(makeLabel(Panel2, QString::fromUtf8(caption)), row, 0);
+        layout->addWidget(field, row++, 1);
+    }
+    layout->addWidget(Label51, row++, 0, 1, 2);
+    ReleaseBitBtn = makeButton(Panel2, "ReleaseBitBtn", "Add Release Details");
+    layout->addWidget(ReleaseBitBtn, row, 0, 1, 2);
+}
+
+void TRaceCalc1Window::buildOptions()
+{
+    auto* layout = new QVBoxLayout(Panel14);
+    layout->addWidget(makeLabel(Panel14, QStringLiteral("Options to Choose from"), true));
+    DBGrid7 = grid(Panel14, "DBGrid7", m_optionSource, {{"Option", QStringLiteral("Option")}});
+    QPalette aqua = DBGrid7->palette();
+    aqua.setColor(QPalette::Base, ui::aqua());
+    DBGrid7->setPalette(aqua);
+    DBGrid7->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(DBGrid7, 1);
+}
+
+void TRaceCalc1Window::buildClockEntry()
+{
+    auto* layout = new QVBoxLayout(Panel4);
+    layout->addWidget(makeLabel(Panel4, QStringLiteral("Add Clock Detail"), true));
+    struct Group {
+        QFrame** panel;
+        const char* panelName;
+        QLabel** caption;
+        const char* captionName;
+        const char* captionText;
+        std::array<QLineEdit**, 3> edits;
+        std::array<const char*, 3> editNames;
+        QDateEdit** date;
+        const char* dateName;
+    };
+    const Group groups[] = {
+        {&Panel21, "Panel21", &Label17, "Label17", "Clock Started", {&SHEdit, &SMEdit, &SSEdit},
+         {"SHEdit", "SMEdit", "SSEdit"}, &BasketDatePicker, "BasketDatePicker"},
+        {&Panel22, "Panel22", &Label21, "Label21", "Birds Released", {&RHEdit, &RMEdit, &RSEdit},
+         {"RHEdit", "RMEdit", "RSEdit"}, &ReleaseDatePicker, "ReleaseDatePicker"},
+        {&Panel23, "Panel23", &Label18, "Label18", "Clock Stopped", {&PHEDit, &PMEdit, &PSEDit},
+         {"PHEDit", "PMEdit", "PSEDit"}, &EndClockDatePicker, "EndClockDatePicker"},
+        {&Panel24, "Panel24", &Label19, "Label19", "Clocked", {nullptr, nullptr, nullptr}, {}, &BirdClockedDatePicker,
+         "BirdClockedDatePicker"},
+        {&Panel25, "Panel25", &Label20, "Label20", "Night Time", {&NHEdit, &NMEdit, &NSEdit},
+         {"NHEdit", "NMEdit", "NSEdit"}, nullptr, nullptr},
+    };
+    for (const Group& g : groups) {
+        auto* panel = ui::named<QFrame>(Panel4, g.panelName);
+        *g.panel = panel;
+        auto* row = new QHBoxLayout(panel);
+        row->setContentsMargins(2, 2, 2, 2);
+        *g.caption = colouredLabel(panel, g.captionName, maroon, true);
+        (*g.caption)->setText(QString::fromUtf8(g.captionText));
+        (*g.caption)->setMinimumWidth(110);
+        row->addWidget(*g.caption);
+        for (std::size_t i = 0; i < g.edits.size(); ++i) {
+            if (!g.edits[i])
+                continue;
+            *g.edits[i] = edit(panel, g.editNames[i], 2);
+            (*g.edits[i])->setMaximumWidth(32);
+            row->addWidget(*g.edits[i]);
+        }
+        if (g.date) {
+            *g.date = picker(panel, g.dateName);
+            row->addWidget(*g.date, 1);
+        } else {
+            row->addStretch(1);
+        }
+        layout->addWidget(panel);
+    }
+    AddClockBitBtn = makeButton(Panel4, "AddClockBitBtn", "Add Clock Detail");
+    layout->addWidget(AddClockBitBtn);
+    layout->addStretch(1);
+}
+
+void TRaceCalc1Window::buildClockDetails()
+{
+    auto* layout = new QVBoxLayout(Panel5);
+    Label79 = colouredLabel(Panel5, "Label79", Qt::red, true);
+    layout->addWidget(Label79);
+    ClockDetailDBGrid = grid(Panel5, "ClockDetailDBGrid", m_clockSource,
+                             {{"RaceName", {}}, {"ReleaseDateTime", {}}, {"BirdClockDate", {}},
+                              {"StartDateTime", {}}, {"EndDateTime", {}}, {"NightTimeN", {}},
+                              {"MemberNumber", {}}, {"BirdNumber", {}}});
+    layout->addWidget(ClockDetailDBGrid, 1);
+    Panel29 = ui::named<QFrame>(Panel5, "Panel29");
+    auto* buttons = new QHBoxLayout(Panel29);
+    BitBtn10 = makeButton(Panel29, "BitBtn10", "Show Race Result");
+    BitBtn14 = makeButton(Panel29, "BitBtn14", "Delete Selected Clock Detail");
+    buttons->addWidget(BitBtn10);
+    buttons->addWidget(BitBtn14);
+    layout->addWidget(Panel29);
+}
+
+void TRaceCalc1Window::buildResult()
+{
+    auto* layout = new QVBoxLayout(Panel11);
+    Label59 = colouredLabel(Panel11, "Label59", Qt::red, true);
+    layout->addWidget(Label59);
+    DBGrid3 = grid(Panel11, "DBGrid3", m_resultSource,
+                   {{"Position", {}}, {"MemberName", {}}, {"BirdClockTime", {}}, {"Velocity", {}},
+                    {"ClockVar", {}}, {"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"Distance", {}},
+                    {"EndClockDateTime", {}}});
+    layout->addWidget(DBGrid3, 1);
+    BitBtn7 = makeButton(Panel11, "BitBtn7", "Close");
+    layout->addWidget(BitBtn7, 0, Qt::AlignRight);
+}
+
+void TRaceCalc1Window::buildEntry()
+{
+    auto* layout = new QVBoxLayout(Panel6);
+    layout->setSpacing(2);
+
+    Panel18 = ui::named<QFrame>(Panel6, "Panel18");
+    auto* member = new QGridLayout(Panel18);
+    member->setContentsMargins(0, 0, 0, 0);
+    MemNoEdit = edit(Panel18, "MemNoEdit", 10);
+    ShipEdit = edit(Panel18, "ShipEdit");
+    VariationEdit = edit(Panel18, "VariationEdit");
+    DistanceEdit = edit(Panel18, "DistanceEdit");
+    const std::pair<const char*, QLineEdit*> memberFields[] = {{"Member Code", MemNoEdit},
+                                                               {"Birds Shipped", ShipEdit},
+                                                               {"Clock Variation", VariationEdit},
+                                                               {"Distance", DistanceEdit}};
+    int column = 0;
+    for (const auto& [caption, field] : memberFields) {
+        member->addWidget(makeLabel(Panel18, QString::fromUtf8(caption)), 0, column);
+        member->addWidget(field, 1, column++);
+    }
+    Label36 = makeLabel(Panel18, QString(), true);
+    Label36->setObjectName(QStringLiteral("Label36"));
+    Label39 = makeLabel(Panel18, QString());
+    Label39->setObjectName(QStringLiteral("Label39"));
+    member->addWidget(Label36, 2, 0, 1, 2);
+    member->addWidget(Label39, 2, 2, 1, 2);
+    layout->addWidget(Panel18);
+
+    auto* clock = new QGridLayout;
+    const std::pair<const char*, QLabel**> clockLabels[] = {{"Clock Started", &Label53}, {"Clock Stopped", &Label56},
+                                                            {"Date Clocked", &Label57}, {"Night Time", &Label58},
+                                                            {"Release Time", &Label78}};
+    column = 0;
+    for (const auto& [caption, label] : clockLabels) {
+        clock->addWidget(makeLabel(Panel6, QString::fromUtf8(caption)), 0, column);
+        *label = makeLabel(Panel6, QString());
+        clock->addWidget(*label, 1, column++);
+    }
+    Label53->setObjectName(QStringLiteral("Label53"));
+    Label56->setObjectName(QStringLiteral("Label56"));
+    Label57->setObjectName(QStringLiteral("Label57"));
+    Label58->setObjectName(QStringLiteral("Label58"));
+    Label78->setObjectName(QStringLiteral("Label78"));
+    layout->addLayout(clock);
+
+    DBGrid6 = grid(Panel6, "DBGrid6", m_memberBirdSource,
+                   {{"Pos", {}}, {"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"BirdColour", {}}, {"BirdSex", {}},
+                    {"Hours", {}}, {"Minutes", {}}, {"Seconds", {}}, {"Velocity", {}}, {"Nominations", {}}});
+    layout->addWidget(DBGrid6, 1);
+
+    Panel20 = ui::named<QFrame>(Panel6, "Panel20");
+    auto* line = new QGridLayout(Panel20);
+    line->setContentsMargins(0, 0, 0, 0);
+    struct Field {
+        QLineEdit** edit;
+        const char* name;
+        const char* caption;
+        int maxLength;
+    };
+    const Field fields[] = {{&RingEdit, "RingEdit", "Number", 8}, {&LetEdit, "LetEdit", "Letters", 10},
+                            {&YearEdit, "YearEdit", "Year", 4},   {&ColorEdit, "ColorEdit", "Colour", 0},
+                            {&SexEdit, "SexEdit", "Sex", 1},      {&UurEdit, "UurEdit", "Hours", 2},
+                            {&MinEdit, "MinEdit", "Min", 2},      {&SekEdit, "SekEdit", "Sec", 2},
+                            {&Edit4, "Edit4", "Sec Frac", 2},     {&SpeedEdit, "SpeedEdit", "Velocity", 0}};
+    column = 0;
+    for (const Field& f : fields) {
+        line->addWidget(makeLabel(Panel20, QString::fromUtf8(f.caption)), 0, column);
+        *f.edit = edit(Panel20, f.name, f.maxLength);
+        line->addWidget(*f.edit, 1, column++);
+    }
+    layout->addWidget(Panel20);
+
+    Panel19 = ui::named<QFrame>(Panel6, "Panel19");
+    auto* races = new QHBoxLayout(Panel19);
+    races->setContentsMargins(0, 0, 0, 0);
+    races->addWidget(makeLabel(Panel19, QStringLiteral("Races selected")));
+    ComboBox1 = ui::named<QComboBox>(Panel19, "ComboBox1");
+    races->addWidget(ComboBox1, 1);
+    layout->addWidget(Panel19);
+
+    // The offer list lives with the nominations of a bird.
+    auto* nominations = new QVBoxLayout(Panel13);
+    nominations->addWidget(makeLabel(Panel13, QStringLiteral("Select Nomination"), true));
+    NominationListBox1 = ui::named<QListWidget>(Panel13, "NominationListBox1");
+    nominations->addWidget(NominationListBox1, 1);
+}
+
+void TRaceCalc1Window::buildBirdLists()
+{
+    auto* registered = new QVBoxLayout(Panel10);
+    Label10 = makeLabel(Panel10, QString(), true);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    registered->addWidget(Label10);
+    MemberDBGrid = grid(Panel10, "MemberDBGrid", m_offeredSource,
+                        {{"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"Sex", {}}});
+    registered->addWidget(MemberDBGrid, 1);
+
+    auto* basketed = new QVBoxLayout(Panel9);
+    basketed->addWidget(makeLabel(Panel9, QStringLiteral("Select Bird from Basket list"), true));
+    BasketDBGrid = grid(Panel9, "BasketDBGrid", m_offeredSource,
+                        {{"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"MemberName", {}}});
+    basketed->addWidget(BasketDBGrid, 1);
+}
+
+void TRaceCalc1Window::buildNotes()
+{
+    auto* layout = new QVBoxLayout(Panel17);
+    layout->addWidget(makeLabel(Panel17, QStringLiteral("Notes on how to Calculate Races"), true));
+    QStringList lines;
+    for (const char* line : racecalc::calculationNotes())
+        lines << QString::fromUtf8(line);
+    Memo1 = ui::helpMemo(Panel17, lines.join(QLatin1Char('\n')));
+    layout->addWidget(Memo1, 1);
+}
+
+void TRaceCalc1Window::buildFloating()
+{
+    auto* counts = new QVBoxLayout(Panel30);
+    counts->addWidget(makeLabel(Panel30, QStringLiteral("Birds and Flyers only for Clubs"), true), 0,
+                      Qt::AlignCenter);
+    auto* choose = new QVBoxLayout(Panel28);
+    choose->addWidget(makeLabel(Panel28, QStringLiteral("Select Clock Detail to Use"), true), 0, Qt::AlignCenter);
+    auto* prompt = new QVBoxLayout(Panel26);
+    for (const char* line : racecalc::importPrompt())
+        prompt->addWidget(makeLabel(Panel26, QString::fromUtf8(line), true));
+}
+
+void TRaceCalc1Window::buildFlags()
+{
+    Label144 = makeLabel(this, QString());
+    Label144->setObjectName(QStringLiteral("Label144"));
+    Label144->setGeometry(rightBottom.x(), rightBottom.bottom() - 2, 300, 14);
+    const std::pair<ui::FlagLabel**, const char*> flags[] = {
+        {&Label9, "Label9"},     {&Label48, "Label48"},   {&Label49, "Label49"},   {&Label64, "Label64"},
+        {&Label80, "Label80"},   {&Label84, "Label84"},   {&Label102, "Label102"}, {&Label103, "Label103"},
+        {&Label142, "Label142"}, {&Label146, "Label146"}, {&Label123, "Label123"}, {&Label124, "Label124"},
+        {&Label125, "Label125"}, {&Label126, "Label126"}, {&Label127, "Label127"}, {&Label128, "Label128"},
+        {&Label129, "Label129"}, {&Label130, "Label130"}, {&Label131, "Label131"}, {&Label132, "Label132"},
+        {&Label133, "Label133"}, {&Label134, "Label134"}};
+    for (const auto& [label, name] : flags)
+        *label = new ui::FlagLabel(QLatin1String(name), this);
+}
+
+void TRaceCalc1Window::connectHandlers()
+{
+    const auto on = [this](auto* sender, auto signal, void (TRaceCalc1Window::*handler)()) {
+        connect(sender, signal, this, ui::guard([this, handler] { (this->*handler)(); }));
+    };
+    on(DBGrid1, &ui::DataGrid::cellClicked, &TRaceCalc1Window::DBGrid1CellClick);
+    on(ComboBox1, &QComboBox::activated, &TRaceCalc1Window::ComboBox1Click);
+    on(NewRaceAddBitBtn, &QPushButton::clicked, &TRaceCalc1Window::NewRaceAddBitBtnClick);
+    on(BitBtn10, &QPushButton::clicked, &TRaceCalc1Window::BitBtn10Click);
+    on(BitBtn7, &QPushButton::clicked, &TRaceCalc1Window::BitBtn7Click);
+    on(BitBtn14, &QPushButton::clicked, &TRaceCalc1Window::BitBtn14Click);
+    on(DBGrid7, &ui::DataGrid::cellClicked, &TRaceCalc1Window::DBGrid7CellClick);
+    on(AddClockBitBtn, &QPushButton::clicked, &TRaceCalc1Window::AddClockBitBtnClick);
+    on(ReleaseBitBtn, &QPushButton::clicked, &TRaceCalc1Window::ReleaseBitBtnClick);
+    on(ClockDetailDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::ClockDetailDBGridCellClick);
+    on(MemberDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::MemberDBGridCellClick);
+    on(BasketDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::BasketDBGridCellClick);
+
+    const std::pair<QLineEdit*, void (TRaceCalc1Window::*)()> changes[] = {
+        {RingEdit, &TRaceCalc1Window::RingEditChange}, {LetEdit, &TRaceCalc1Window::LetEditChange},
+        {YearEdit, &TRaceCalc1Window::YearEditChange}, {ColorEdit, &TRaceCalc1Window::ColorEditChange},
+        {SexEdit, &TRaceCalc1Window::SexEditChange},   {UurEdit, &TRaceCalc1Window::UurEditChange},
+        {MinEdit, &TRaceCalc1Window::MinEditChange},   {SekEdit, &TRaceCalc1Window::SekEditChange}};
+    for (const auto& [field, handler] : changes)
+        on(field, &QLineEdit::textChanged, handler);
+
+    const auto enter = [this](QWidget* field, void (TRaceCalc1Window::*handler)()) {
+        m_fields->onEnter(field, [this, handler] { (this->*handler)(); });
+    };
+    const auto exit = [this](QWidget* field, void (TRaceCalc1Window::*handler)()) {
+        m_fields->onExit(field, [this, handler] { (this->*handler)(); });
+    };
+    enter(MemNoEdit, &TRaceCalc1Window::MemNoEditEnter);
+    exit(MemNoEdit, &TRaceCalc1Window::MemNoEditExit);
+    enter(ShipEdit, &TRaceCalc1Window::ShipEditEnter);
+    exit(ShipEdit, &TRaceCalc1Window::ShipEditExit);
+    exit(VariationEdit, &TRaceCalc1Window::VariationEditExit);
+    exit(DistanceEdit, &TRaceCalc1Window::DistanceEditExit);
+    enter(SpeedEdit, &TRaceCalc1Window::SpeedEditEnter);
+    enter(RingEdit, &TRaceCalc1Window::RingEditEnter);
+    enter(LetEdit, &TRaceCalc1Window::LetEditEnter);
+    exit(LetEdit, &TRaceCalc1Window::LetEditExit);
+    exit(YearEdit, &TRaceCalc1Window::YearEditExit);
+    exit(ColorEdit, &TRaceCalc1Window::ColorEditExit);
+    exit(SexEdit, &TRaceCalc1Window::SexEditExit);
+    enter(UurEdit, &TRaceCalc1Window::UurEditEnter);
+    exit(UurEdit, &TRaceCalc1Window::UurEditExit);
+    enter(MinEdit, &TRaceCalc1Window::MinEditEnter);
+    exit(MinEdit, &TRaceCalc1Window::MinEditExit);
+    enter(SekEdit, &TRaceCalc1Window::SekEditEnter);
+    exit(SekEdit, &TRaceCalc1Window::SekEditExit);
+    enter(RHEdit, &TRaceCalc1Window::RHEditEnter);
+
+    for (QLineEdit* time : {SHEdit, SMEdit, SSEdit, RHEdit, RMEdit, RSEdit, PHEDit, PMEdit, PSEDit, NHEdit, NMEdit,
+                            NSEdit}) {
+        m_fields->onExit(time, [this, time] { TimeEditExit(time); });
+        connect(time, &QLineEdit::textChanged, this, ui::guard([this, time] { TimeEditChange(time); }));
+    }
+    for (QDateEdit* date : {BasketDatePicker, ReleaseDatePicker, EndClockDatePicker, BirdClockedDatePicker})
+        new CalendarWatch(date, [this, date] { PickerDropDown(date); }, [this, date] { PickerCloseUp(date); });
+
+    // Leaving the release details for a field of another panel.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && now && Panel2->isAncestorOf(old) && !Panel2->isAncestorOf(now) && isAncestorOf(now))
+            ui::runGuarded([this] { Panel2Exit(); });
+    });
+    ui::installAquaFocus(this);
+}

@@ -1,0 +1,22 @@
+// The fixed texts of "Calculate Races" that are longer than a caption: the notes
+// on how to calculate races and the clock import's prompt, line by line.
+#pragma once
+#include <array>
+
+namespace racecalc {
+
+// "Notes on how to Calculate Races", thirteen lines in order.
+const std::array<const char*, 13>& calculationNotes();
+
+// The clock import's prompt for the next member, four lines in order.
+const std::array<const char*, 4>& importPrompt();
+
+inline constexpr const char* raceNameRefusedText =
+    "Your Race Name is to long - max 21 characters plus spaces - or it has characters in it that prevents a file "
+    "to be opened. Please go to Race Program and correct";
+inline constexpr const char* recalculateSchemesText =
+    "To Recalculate Schemes and Competitions go to Schemes and Competitions and run Recalculate All";
+inline constexpr const char* countsForClubText =
+    "Please enter Numbers for Members/Flyers and Birds for THIS CLUB in the Release Detail Window!";
+
+}

@@ -1,0 +1,119 @@
+#include "race_opening.h"
+
+#include "calc_tables.h"
+#include "race_offers.h"
+
+#include "race/flown_flags.h"
+#include "race/race_file.h"
+#include "race/settled_races.h"
+#include "registers/register_tables.h"
+#include "store/errors.h"
+#include "store/table.h"
+
+namespace racecalc {
+
+namespace {
+
+ProgrammeRow programmeRowOf(const store::Table& races)
+{
+    ProgrammeRow row;
+    row.key = {races.asString("RaceName"), races.asString("RaceType")};
+    row.station = races.asString("RacePoint");
+    row.weather = races.asString("Weather");
+    row.wind = races.asString("Wind");
+    row.counts = {races.asInteger("Members"), races.asInteger("Pigeons")};
+    return row;
+}
+
+std::optional<ProgrammeRow> findProgrammeRow(const std::string& database, const std::vector<store::Value>& key)
+{
+    store::Table races(database, race::raceProgrammeTable);
+    races.open();
+    if (!races.findKey(key))
+        return std::nullopt;
+    return programmeRowOf(races);
+}
+
+// Makes the missing race file; false, with the reason, when it cannot be made.
+bool createMissing(const std::string& database, const std::string& raceName, race::Level level,
+                   RaceOpening& out)
+{
+    try {
+        if (auto problem = race::createRaceFile(database, raceName, level)) {
+            out.result = Opening::Refused;
+            out.refusal = *problem;
+            return false;
+        }
+    } catch (const store::EngineError& error) {
+        out.result = Opening::Refused;
+        out.refusal = error.what();
+        return false;
+    }
+    out.result = Opening::Created;
+    return true;
+}
+
+}
+
+std::optional<ProgrammeRow> readProgrammeRow(const std::string& database, const registers::RaceKey& key)
+{
+    return findProgrammeRow(database, {key.name, key.type});
+}
+
+std::optional<ProgrammeRow> readProgrammeRow(const std::string& database, const std::string& raceName)
+{
+    return findProgrammeRow(database, {raceName});
+}
+
+bool raceIsBasketed(const std::string& database, const std::string& raceName)
+{
+    store::Table basket(database, registers::basketTable);
+    basket.open();
+    return basket.findKey({raceName});
+}
+
+RaceClockDetails raceClockDetails(const std::string& database, const std::string& raceName)
+{
+    store::Table details(database, clockDetailsTable);
+    details.open();
+    RaceClockDetails out;
+    if (!details.findKey({raceName}))
+        return out;
+    out.first = race::ClockDetailValues::ofClockDetail(details);
+    for (; !details.eof() && details.asString("RaceName") == raceName; details.next())
+        ++out.count;
+    return out;
+}
+
+RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key)
+{
+    RaceOpening out;
+    out.race = readProgrammeRow(database, key).value_or(ProgrammeRow{key, {}, {}, {}, {}});
+    race::markRaceOpen(database, key.name, key.type);
+    clearNominationCopy(database);
+    if (race::raceFileExists(database, key.name)) {
+        out.upkeep = tidyRaceFile(database, key.name, level, out.race.counts);
+        out.firstClockDetail = raceClockDetails(database, key.name).first;
+    } else if (!createMissing(database, key.name, level, out)) {
+        return out;
+    }
+    out.basketed = raceIsBasketed(database, key.name);
+    out.offers = offerNominations(database, key.name, level, race::OfferRule::TemplateHasRows);
+    return out;
+}
+
+RaceOpening switchToRace(const std::string& database, race::Level level, const std::string& raceName)
+{
+    RaceOpening out;
+    out.race = readProgrammeRow(database, raceName).value_or(ProgrammeRow{{raceName, {}}, {}, {}, {}, {}});
+    clearNominationCopy(database);
+    if (!race::raceFileExists(database, raceName) && !createMissing(database, raceName, level, out))
+        return out;
+    out.basketed = raceIsBasketed(database, raceName);
+    out.offers = offerNominations(database, raceName, level, race::OfferRule::FirstAmountAboveZero);
+    if (level == race::Level::Club)
+        out.upkeep.countsWritten = writeLevelCounts(database, raceName, level, out.race.counts);
+    return out;
+}
+
+}

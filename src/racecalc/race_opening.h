@@ -1,0 +1,72 @@
+// Opening a race in "Calculate Races": picking it in the race list (a selection)
+// or going back to one picked earlier in the same showing (a switch). Either
+// makes the race file when it is missing, under the race-file name rule, so a
+// refused name leaves no file anywhere; a selection also marks the race open and
+// tidies its race file. The window shows what comes back.
+#pragma once
+#include "race_file_upkeep.h"
+
+#include "race/clock_detail.h"
+#include "race/level.h"
+#include "registers/race_programme.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace racecalc {
+
+// A race's `RaceMap1` row as the race entry reads it.
+struct ProgrammeRow {
+    registers::RaceKey key;
+    std::string station;   // `RacePoint`: the distances are kept to it
+    std::string weather, wind;
+    RaceCounts counts;
+};
+
+// The row of that name and type; nothing when the programme has none.
+std::optional<ProgrammeRow> readProgrammeRow(const std::string& database, const registers::RaceKey& key);
+// The first row of that name, whatever its type.
+std::optional<ProgrammeRow> readProgrammeRow(const std::string& database, const std::string& raceName);
+
+enum class Opening {
+    Existing,   // the race file was there
+    Created,    // it was made now
+    Refused,    // it could not be made: nothing was made
+};
+
+struct RaceOpening {
+    Opening result = Opening::Existing;
+    std::string refusal;           // Refused: the name rule's reason, or the engine's message
+    ProgrammeRow race;
+    bool basketed = false;         // `RaceBasketed`: the race has `BirdBasket` rows
+    std::vector<std::string> offers;   // the offer list: nominations, then pools
+    // A selection of an existing race: its first clock detail in key order, which
+    // the clock-detail fields show.
+    std::optional<race::ClockDetailValues> firstClockDetail;
+    RaceFileUpkeep upkeep;         // a selection of an existing race
+};
+
+// Picking the race in the race list: `Flown` "N" first; `NominationTemp` emptied;
+// an existing race file tidied (race_file_upkeep.h) with the counts of the row
+// picked, a missing one made; then, unless refused, `RaceBasketed` and the offers
+// (pool templates with rows). Engine errors other than the creation's propagate.
+RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key);
+
+// Going back to a race picked earlier: its first programme row by name; `Flown`
+// and the rows are not touched; a missing race file is made; then, unless
+// refused, `RaceBasketed`, the offers (pool templates whose first amount is above
+// 0) and, at club level only, `ClubMembers` and `ClubPigeons` of every row.
+RaceOpening switchToRace(const std::string& database, race::Level level, const std::string& raceName);
+
+// True when `BirdBasket` holds a row of the race.
+bool raceIsBasketed(const std::string& database, const std::string& raceName);
+
+// The race's clock details in `ClockDetailRace`: how many, and the first in key order.
+struct RaceClockDetails {
+    std::int64_t count = 0;
+    std::optional<race::ClockDetailValues> first;
+};
+RaceClockDetails raceClockDetails(const std::string& database, const std::string& raceName);
+
+}

@@ -1,0 +1,350 @@
+// The entry panels of "Calculate Races" driven by their controls' names: clock
+// and release details, the member line with its distance messages and the member
+// list, the bird line's checks and messages at the keyboard and by its handlers,
+// the registration check, and the clock import's stepping of the member code.
+#include "race_calc_window_fixture.h"
+
+#include "racecalc/bird_entry.h"
+#include "racecalc/bird_line.h"
+#include "racecalc/calc_tables.h"
+#include "racecalc/clock_detail_entry.h"
+#include "racecalc/member_distance.h"
+#include "store/table.h"
+#include "ui/data_grid.h"
+#include "ui/shared_values.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+namespace racetest {
+
+using testing::ElementsAre;
+
+TEST_F(RaceCalcWindowTest, ClockDetailRefusalsAndTheCountsOnlyRow)
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    pickRace(kimberley);
+    // Release details on an empty table leave a row of counts only.
+    w().MemberEdit->setText(QStringLiteral("3"));
+    w().PigeonEdit->setText(QStringLiteral("33"));
+    testsupport::click(w(), "ReleaseBitBtn");
+    EXPECT_EQ(column(racecalc::clockDetailsTable, "BirdNumber"), std::vector<std::string>{"33"});
+    EXPECT_EQ(column(racecalc::clockDetailsTable, "RaceName"), std::vector<std::string>{""});
+
+    addStandardDetail();
+    EXPECT_EQ(column(racecalc::clockDetailsTable, "RaceName"), std::vector<std::string>{kimberley});
+    EXPECT_EQ(column(racecalc::clockDetailsTable, "BirdNumber"), std::vector<std::string>{"33"});
+    EXPECT_EQ(text("Label53"), "03/06/2026 21:00:00");
+    EXPECT_EQ(text("Label49"), "03/07/2026");
+    EXPECT_TRUE(w().isInFront(w().Panel14));
+
+    addStandardDetail();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::clockDetailUsedText});
+    EXPECT_TRUE(w().isInFront(w().Panel5));
+    messages.clear();
+
+    w().RSEdit->setText(QStringLiteral("01"));
+    w().PSEDit->setText(QStringLiteral("00"));
+    w().RHEdit->setText(QStringLiteral("19"));
+    testsupport::click(w(), "AddClockBitBtn");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::releaseAfterStopText});
+    EXPECT_EQ(rowCount(racecalc::clockDetailsTable), 1);
+}
+
+TEST_F(RaceCalcWindowTest, TheClockDetailFieldsPadStepAndColourTheirCaptions)
+{
+    show();
+    w().RMEdit->setText(QString());
+    w().TimeEditExit(w().RMEdit);
+    EXPECT_EQ(text("RMEdit"), "00");
+    w().NHEdit->setText(QStringLiteral("7"));
+    w().TimeEditExit(w().NHEdit);
+    EXPECT_EQ(text("NHEdit"), "07");
+    w().SMEdit->setText(QStringLiteral("7"));
+    w().TimeEditExit(w().SMEdit);
+    EXPECT_EQ(text("SMEdit"), "7");   // only night fields are padded
+    w().RHEditEnter();
+    EXPECT_EQ(text("RHEdit"), "");
+
+    const auto colour = [](QLabel* caption) { return caption->palette().color(QPalette::WindowText); };
+    w().PickerDropDown(w().ReleaseDatePicker);
+    EXPECT_EQ(colour(w().Label21), QColor(0, 255, 0));
+    w().PickerCloseUp(w().ReleaseDatePicker);
+    EXPECT_EQ(colour(w().Label21), QColor(Qt::red));
+}
+
+TEST_F(RaceCalcWindowTest, TwoClockDetailsAskTheMemberWhichToUse)
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    pickRace(kimberley);
+    addStandardDetail();
+    addStandardDetail("09");   // the overnight birds' detail
+    enterMember("1");
+    EXPECT_FALSE(w().clockDetailInUse().has_value());
+    EXPECT_EQ(text("Label53"), "");
+    EXPECT_FALSE(text("Label146").isEmpty());
+    EXPECT_TRUE(w().isInFront(w().Panel28));
+    EXPECT_TRUE(w().isInFront(w().Panel10));
+
+    enterBird(birdA);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::noClockDetailText});
+    EXPECT_EQ(rowCount(kimberley), 0);
+    messages.clear();
+
+    clickRow("ClockDetailDBGrid", QStringLiteral("09:00:00"), 5);
+    EXPECT_EQ(text("Label58"), "09:00:00");
+    EXPECT_EQ(text("Label127"), "09:00:00");
+    EXPECT_TRUE(w().isInFront(w().Panel6));
+    EXPECT_TRUE(w().isInFront(w().Panel11));
+    TypedBird overnight = birdA;
+    overnight.hours = "19";   // 11 hours flown, 9 of them dark: 120 minutes
+    overnight.minutes = "00";
+    enterBird(overnight);
+    EXPECT_EQ(text("SpeedEdit"), "2500");
+}
+
+TEST_F(RaceCalcWindowTest, TheMemberLinesDistanceMessages)
+{
+    addMember("3", "Koos Kok", "Falcons");
+    addMember("4", "Sarel Seun", "Falcons");
+    addDistance("3", "Koos Kok", 0.0);
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    pickRace(kimberley);
+
+    enterMember("3");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::distanceZeroText});
+    messages.clear();
+    enterMember("4");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::stationNotFoundText});
+    EXPECT_EQ(text("DistanceEdit"), "0");
+    messages.clear();
+
+    w().DistanceEdit->setText(QStringLiteral("512.5"));
+    w().DistanceEditExit();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::distanceNotUpdatedText});
+    messages.clear();
+    enterMember("3");
+    messages.clear();
+    w().DistanceEdit->setText(QStringLiteral("512.5"));
+    w().DistanceEditExit();
+    EXPECT_TRUE(messages.none());
+    EXPECT_THAT(column("DistanceRecord", "Distance"), ElementsAre("300", "240", "512.5"));
+    w().MemNoEdit->clear();
+    w().DistanceEditExit();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::noMemberCodeText});
+}
+
+TEST_F(RaceCalcWindowTest, AnUnknownMemberCodeOpensTheMemberList)
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    pickRace(kimberley);
+    modals.then([](QDialog& list) {
+        EXPECT_EQ(list.objectName(), "MemberListWindow");
+        auto* grid = testsupport::control<ui::DataGrid>(list, "MemberListGrid");
+        for (int r = 0; r < grid->rowsShown(); ++r)
+            if (grid->cellText(r, 0) == "2" || grid->cellText(r, 1) == "Piet Botha")
+                emit grid->clicked(grid->model()->index(r, 0));
+    });
+    enterMember("77");
+    EXPECT_EQ(text("MemNoEdit"), "2");
+    EXPECT_EQ(text("Label36"), "");   // loaded when the field is left again
+    w().MemNoEditExit();
+    EXPECT_EQ(text("Label36"), "Piet Botha");
+    EXPECT_EQ(ui::shared().selectedMemberName, "Piet Botha");
+}
+
+TEST_F(RaceCalcWindowTest, TheBirdLinesMessages)
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    pickRace(kimberley);
+    addStandardDetail();
+    enterMember("1");
+    messages.clear();
+
+    struct Case {
+        const char* what;
+        QLineEdit* TRaceCalc1Window::*field;
+        const char* typed;
+        void (TRaceCalc1Window::*handler)();
+        const char* message;   // nullptr: none
+        const char* after;     // what the field shows after
+    };
+    const Case cases[] = {
+        {"letter in ring", &TRaceCalc1Window::RingEdit, "12a", nullptr, racecalc::figuresOnlyText, ""},
+        {"figure in letters", &TRaceCalc1Window::LetEdit, "Z1", nullptr, racecalc::lettersOnlyText, ""},
+        {"empty letters", &TRaceCalc1Window::LetEdit, "", &TRaceCalc1Window::LetEditExit,
+         racecalc::lettersNeededText, ""},
+        {"letters upper-cased", &TRaceCalc1Window::LetEdit, "za", &TRaceCalc1Window::LetEditExit, nullptr, "ZA"},
+        {"empty year", &TRaceCalc1Window::YearEdit, "", &TRaceCalc1Window::YearEditExit, racecalc::yearNeededText,
+         ""},
+        {"sex X", &TRaceCalc1Window::SexEdit, "x", &TRaceCalc1Window::SexEditExit, racecalc::sexText, "X"},
+        {"sex h", &TRaceCalc1Window::SexEdit, "h", &TRaceCalc1Window::SexEditExit, nullptr, "H"},
+        {"hours 24", &TRaceCalc1Window::UurEdit, "24", &TRaceCalc1Window::UurEditExit, racecalc::hoursText, "24"},
+        {"hours 7", &TRaceCalc1Window::UurEdit, "7", &TRaceCalc1Window::UurEditExit, nullptr, "07"},
+        {"minutes 60", &TRaceCalc1Window::MinEdit, "60", &TRaceCalc1Window::MinEditExit, racecalc::minutesText,
+         "60"},
+        {"minutes empty", &TRaceCalc1Window::MinEdit, "", &TRaceCalc1Window::MinEditExit, nullptr, "00"},
+        {"seconds 60", &TRaceCalc1Window::SekEdit, "60", &TRaceCalc1Window::SekEditExit, racecalc::secondsText,
+         "60"},
+        {"seconds empty", &TRaceCalc1Window::SekEdit, "", &TRaceCalc1Window::SekEditExit, nullptr, "00"},
+        {"colour upper-cased", &TRaceCalc1Window::ColorEdit, "bb", &TRaceCalc1Window::ColorEditExit, nullptr,
+         "BB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* field = w().*c.field;
+        field->setText(QLatin1String(c.typed));
+        if (c.handler)
+            (w().*c.handler)();
+        EXPECT_EQ(messages.texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(field->text(), QLatin1String(c.after));
+        messages.clear();
+    }
+
+    // The ring check on entering the clock time, in order ring, letters, year.
+    for (auto [ring, letters, year, message] :
+         {std::tuple{"", "ZA", "2026", racecalc::ringNeededText}, {"5", "", "2026", racecalc::lettersNeededText},
+          {"5", "ZA", "", racecalc::yearNeededText}}) {
+        w().RingEdit->setText(QLatin1String(ring));
+        w().LetEdit->setText(QLatin1String(letters));
+        w().YearEdit->setText(QLatin1String(year));
+        w().MinEditEnter();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
+        messages.clear();
+    }
+    EXPECT_EQ(rowCount(kimberley), 0);
+}
+
+TEST_F(RaceCalcWindowTest, ARingFoundInTheOfferedBirdsFillsTheLine)
+{
+    addRegistered("1", "100", "ZA", "2026");
+    addRegistered("1", "100", "ZB", "2026");
+    addRegistered("1", "300", "GP", "2025");
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    pickRace(kimberley);
+    enterMember("1");
+    w().RingEdit->setText(QStringLiteral("300"));
+    EXPECT_EQ(text("LetEdit"), "GP");
+    EXPECT_EQ(text("YearEdit"), "2025");
+    EXPECT_EQ(text("ColorEdit"), "BB");
+    EXPECT_TRUE(messages.none());
+    w().RingEdit->setText(QStringLiteral("100"));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::moreThanOneBirdText});
+
+    // Picking from the list fills the line the same way.
+    messages.clear();
+    clickRow("MemberDBGrid", QStringLiteral("300"));
+    EXPECT_EQ(text("RingEdit"), "300");
+    EXPECT_EQ(text("LetEdit"), "GP");
+}
+
+TEST_F(RaceCalcWindowTest, ABirdRefusedByTheRegistrationCheckStaysOutOfTheRaceAndTheRegister)
+{
+    setFix("RegOption", std::string("Only"));
+    addRegistered("1", "100");
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    pickRace(kimberley);
+    addStandardDetail();
+    enterMember("1");
+    enterBird(birdA);   // registered
+    modals.then([](QDialog& warning) {
+        EXPECT_EQ(warning.objectName(), "BirdWindow");
+        EXPECT_EQ(testsupport::control<QLabel>(warning, "Label8")->text(), "101");
+        warning.accept();
+    });
+    enterBird(birdB);   // not registered
+    EXPECT_EQ(column(kimberley, "RingNo"), std::vector<std::string>{"100"});
+    EXPECT_EQ(column("BirdRegister", "RingNo"), std::vector<std::string>{"100"});
+    EXPECT_EQ(column(racecalc::offeredBirdsTable, "RingNo"), (std::vector<std::string>{"100", "101"}));
+    EXPECT_EQ(text("Label9"), "0");
+}
+
+// The bird line typed at the keyboard, the focus moving as the fields fill: two
+// figures of seconds move on to the ring, which leaves the seconds and enters the bird.
+TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    pickRace(kimberley);
+    addStandardDetail();
+    enterMember("1");
+    messages.clear();
+
+    w().RingEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w().RingEdit, QStringLiteral("100"));
+    QTest::keyClick(w().RingEdit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w().LetEdit);
+    QTest::keyClicks(w().LetEdit, QStringLiteral("za"));
+    QTest::keyClick(w().LetEdit, Qt::Key_Tab);
+    EXPECT_EQ(text("LetEdit"), "ZA");
+    QTest::keyClicks(w().YearEdit, QStringLiteral("2026"));   // four figures move on
+    EXPECT_EQ(QApplication::focusWidget(), w().ColorEdit);
+    QTest::keyClicks(w().ColorEdit, QStringLiteral("blue"));
+    EXPECT_EQ(QApplication::focusWidget(), w().SexEdit);
+    QTest::keyClicks(w().SexEdit, QStringLiteral("c"));
+    EXPECT_EQ(QApplication::focusWidget(), w().UurEdit);
+    EXPECT_EQ(text("SexEdit"), "C");
+    QTest::keyClicks(w().UurEdit, QStringLiteral("10"));
+    QTest::keyClicks(w().MinEdit, QStringLiteral("30"));
+    EXPECT_EQ(QApplication::focusWidget(), w().SekEdit);
+    QTest::keyClicks(w().SekEdit, QStringLiteral("00"));
+    EXPECT_EQ(QApplication::focusWidget(), w().RingEdit);
+    EXPECT_EQ(text("SpeedEdit"), "2000");
+    EXPECT_EQ(column(kimberley, "BirdColour"), std::vector<std::string>{"BLUE"});
+    EXPECT_TRUE(messages.none());
+
+    // Leaving the letters empty keeps the focus there, with its message once.
+    w().LetEdit->clear();
+    w().LetEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w().LetEdit, Qt::Key_Tab);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::lettersNeededText});
+    EXPECT_EQ(QApplication::focusWidget(), w().LetEdit);
+}
+
+TEST_F(RaceCalcWindowTest, WhileTheClockImportRunsTheMemberCodeStepsThroughItsRows)
+{
+    addProgrammeRace(kimberley, 2, 20);
+    for (const char* memNo : {"1", "2"})
+        addRow("ElectronicClocks3", {{"MemNo", memNo}, {"RaceName", kimberley}, {"Letters", "ZA"}, {"Year", "2026"},
+                                     {"RingNo", memNo}});
+    show();
+    pickRace(kimberley);
+    w().Table1.setDatabase(db());
+    w().Table1.setTableName("ElectronicClocks3");
+    w().Table1.setIndexName("Vell3");
+    w().Table1.open();
+    w().setClockImportMode(TRaceCalc1Window::ClockImportMode::OwnFolder);
+
+    w().MemNoEditEnter();
+    EXPECT_EQ(text("MemNoEdit"), "1");
+    EXPECT_EQ(ui::shared().selectedMemNo, "1");
+    EXPECT_TRUE(w().isInFront(w().Panel26));
+    // The line's own checks rest meanwhile.
+    w().RingEdit->setText(QStringLiteral("12a"));
+    EXPECT_TRUE(messages.none());
+
+    w().Table1.last();
+    w().MemNoEditEnter();
+    EXPECT_EQ(w().clockImportMode(), TRaceCalc1Window::ClockImportMode::None);
+    EXPECT_EQ(ui::shared().selectedMemNo, "");
+    EXPECT_EQ(text("MemNoEdit"), "");
+    EXPECT_TRUE(w().isInFront(w().Panel27));
+}
+
+}

@@ -1,0 +1,169 @@
+// What entering a member loads: the distance with its index repair and messages,
+// the member's birds in the race, the club's counts, the birds offered, and the
+// ring of a time-only bird.
+#include "race_entry_fixture.h"
+
+#include "catalogue/race_file.h"
+#include "racecalc/calc_tables.h"
+#include "racecalc/member_distance.h"
+#include "racecalc/member_entry.h"
+#include "store/table.h"
+
+#include <gmock/gmock.h>
+
+namespace racetest {
+
+namespace {
+
+using racecalc::DistanceLookup;
+using testing::ElementsAre;
+
+class MemberEntryTest : public RaceEntryTest {
+protected:
+    void makeRace() const
+    {
+        addProgrammeRace(kimberley, 2, 20);
+        store::Table(folder(), kimberley).createTable(catalogue::raceFileDef(kimberley, m_level));
+    }
+    void addBird(const std::string& memNo, const std::string& letters, const std::string& year,
+                 const std::string& ringNo, testsupport::FieldValues more = {}) const
+    {
+        testsupport::FieldValues row = {
+            {"MemNo", memNo}, {"Letters", letters}, {"Year", year}, {"RingNo", ringNo}, {"MemberName", "x"}};
+        row.insert(row.end(), more.begin(), more.end());
+        addRow(kimberley, row);
+    }
+};
+
+}
+
+TEST_F(MemberEntryTest, DistanceLookUpsAndTheirMessages)
+{
+    addMember("3", "Koos Kok", "Falcons");
+    addDistance("3", "Koos Kok", 0.0);
+    struct Case {
+        const char* memNo;
+        DistanceLookup how;
+        std::optional<double> distance;
+        std::optional<std::string> message;
+        bool focus;
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"1", DistanceLookup::MemberEntry, 300.0, std::nullopt, false, false},
+        {"3", DistanceLookup::MemberEntry, 0.0, racecalc::distanceZeroText, true, true},
+        {"9", DistanceLookup::MemberEntry, std::nullopt, racecalc::stationNotFoundText, true, true},
+        {"1", DistanceLookup::MemberReload, 300.0, std::nullopt, false, false},
+        {"3", DistanceLookup::MemberReload, 0.0, racecalc::distanceZeroText, true, false},
+        {"9", DistanceLookup::MemberReload, std::nullopt, racecalc::distanceNotFoundText, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memNo);
+        const racecalc::DistanceFound found = racecalc::lookUpDistance(db(), c.memNo, station, c.how, {});
+        EXPECT_EQ(found.distance, c.distance);
+        EXPECT_EQ(found.message, c.message);
+        EXPECT_EQ(found.focusDistance, c.focus);
+        EXPECT_EQ(found.indexesRepaired, c.repaired);
+    }
+}
+
+TEST_F(MemberEntryTest, TheRepairLetsGoOfTheWindowsOwnTablesAndPassesOverOneAnotherHolds)
+{
+    store::Table ownDistances(db(), "DistanceRecord");
+    store::Table ownMembers(db(), "MembersList1");
+    ownMembers.setIndexName("MMem");
+    ownDistances.open();
+    ownMembers.open();
+    racecalc::IndexRepair repair = racecalc::repairMemberIndexes(db(), {&ownDistances, &ownMembers});
+    EXPECT_TRUE(repair.distances);
+    EXPECT_TRUE(repair.members);
+    EXPECT_TRUE(ownDistances.isOpen());
+    EXPECT_EQ(ownMembers.indexName(), "MMem");
+
+    store::Table elsewhere(db(), "DistanceRecord");   // another window's
+    elsewhere.open();
+    repair = racecalc::repairMemberIndexes(db(), {&ownDistances, &ownMembers});
+    EXPECT_FALSE(repair.distances);
+    EXPECT_TRUE(repair.members);
+    const racecalc::DistanceFound found =
+        racecalc::lookUpDistance(db(), "9", station, DistanceLookup::MemberEntry, {&ownDistances});
+    EXPECT_EQ(found.message, racecalc::stationNotFoundText);
+}
+
+TEST_F(MemberEntryTest, TheMembersBirdsComeIntoTheListWithTheirNominationNames)
+{
+    makeRace();
+    addBird("1", "ZA", "2026", "100",
+            {{"Position", std::int64_t{3}}, {"Velocity", 1500.5}, {"BirdClockTime", store::encodeTime(10, 5, 9)},
+             {"ClubNom", "Derby#1Ace#2"}, {"NationalNom", "03"}, {"BirdsShipped", std::int64_t{6}},
+             {"ClockVar", std::int64_t{-4}}});
+    addBird("1", "ZB", "2026", "100",
+            {{"Position", std::int64_t{1}}, {"Velocity", 1700.0}, {"DivNom", "2PP5#1"},
+             {"BirdsShipped", std::int64_t{8}}, {"ClockVar", std::int64_t{2}}, {"Distance", 301.5},
+             {"NightTimeN", "09:00:00"}});
+    addBird("2", "ZA", "2026", "200", {{"Position", std::int64_t{2}}});
+
+    const racecalc::MemberBirds birds = racecalc::fillMemberBirds(db(), kimberley, m_level, "1");
+    EXPECT_EQ(birds.rows, 2);
+    ASSERT_TRUE(birds.last.has_value());   // the member's last row in key order
+    EXPECT_EQ(birds.last->birdsShipped, 8);
+    EXPECT_EQ(birds.last->clockVar, 2);
+    EXPECT_EQ(birds.last->distance, 301.5);
+    EXPECT_EQ(birds.last->clock.night, "09:00:00");
+    EXPECT_THAT(column(racecalc::memberBirdsTable, "Pos"), ElementsAre("1", "3"));
+    EXPECT_THAT(column(racecalc::memberBirdsTable, "Nominations"), ElementsAre("2PP5 ", "Derby Ace "));
+    EXPECT_THAT(column(racecalc::memberBirdsTable, "Velocity"), ElementsAre("1700", "1500.5"));
+    EXPECT_THAT(column(racecalc::memberBirdsTable, "Seconds"), ElementsAre("", "09"));
+
+    EXPECT_FALSE(racecalc::fillMemberBirds(db(), kimberley, m_level, "7").last.has_value());
+    EXPECT_EQ(rowCount(racecalc::memberBirdsTable), 0);
+}
+
+TEST_F(MemberEntryTest, AboveClubLevelTheCountsComeFromTheMemberOrTheClub)
+{
+    openAt(race::Level::Federation);
+    makeRace();
+    addBird("1", "ZA", "2026", "100", {{"ClubName", "Falcons"}, {"ClubMembers", std::int64_t{5}},
+                                       {"ClubPigeons", std::int64_t{55}}, {"Velocity", 1.0}});
+    const auto counts = [&](const char* memNo, const char* club) {
+        const racecalc::RaceCounts c = racecalc::clubCounts(db(), kimberley, m_level, memNo, club);
+        return std::pair{c.members, c.pigeons};
+    };
+    EXPECT_EQ(counts("1", "Falcons"), (std::pair<std::int64_t, std::int64_t>{5, 55}));
+    EXPECT_EQ(counts("9", "Falcons"), (std::pair<std::int64_t, std::int64_t>{5, 55}));   // the club's row
+    EXPECT_EQ(counts("9", "Eagles"), (std::pair<std::int64_t, std::int64_t>{0, 0}));
+}
+
+TEST_F(MemberEntryTest, TheBirdsOfferedAreTheBasketedOnesOfTheRaceOrTheRegisteredOnes)
+{
+    addRegistered("1", "100");
+    addRegistered("1", "101");
+    addRegistered("2", "200");
+    addRow("BirdBasket", {{"RaceName", kimberley}, {"MemNo", "1"}, {"RingNo", "7"}, {"Letters", "GP"},
+                          {"Year", "2025"}, {"MemberName", "Jan Smit"}});
+    addRow("BirdBasket", {{"RaceName", "Beaufort"}, {"MemNo", "1"}, {"RingNo", "8"}});
+    EXPECT_EQ(racecalc::offerBirds(db(), kimberley, "1", false), 2);
+    EXPECT_THAT(column(racecalc::offeredBirdsTable, "RingNo"), ElementsAre("100", "101"));
+    EXPECT_EQ(racecalc::offerBirds(db(), kimberley, "1", true), 1);
+    EXPECT_THAT(column(racecalc::offeredBirdsTable, "Letters"), ElementsAre("GP"));
+    EXPECT_EQ(racecalc::offerBirds(db(), kimberley, "2", true), 0);
+    EXPECT_EQ(rowCount(racecalc::offeredBirdsTable), 0);
+}
+
+TEST_F(MemberEntryTest, ATimeOnlyBirdNeverTakesTheRingOfAnEarlierOne)
+{
+    makeRace();
+    addBird("1", "ZA", "2026", "100");
+    EXPECT_EQ(racecalc::timeOnlyRingNo(db(), kimberley, "2"), "2");
+    addBird("2", "XX", "3000", "2");
+    addBird("2", "XX", "3000", "4");
+    // Three rows: 4 is member 2's already, so 5.
+    EXPECT_EQ(racecalc::timeOnlyRingNo(db(), kimberley, "2"), "5");
+    addBird("2", "XX", "3000", "5");
+    addBird("3", "XX", "3000", "6");
+    // Five rows: 6 is free for member 2, whatever member 3 holds.
+    EXPECT_EQ(racecalc::timeOnlyRingNo(db(), kimberley, "2"), "6");
+    EXPECT_EQ(racecalc::timeOnlyRingNo(db(), kimberley, "3"), "7");
+}
+
+}

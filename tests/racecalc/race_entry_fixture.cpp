@@ -1,0 +1,87 @@
+#include "race_entry_fixture.h"
+
+#include "registers/register_tables.h"
+#include "store/table.h"
+
+namespace racetest {
+
+double startDay() { return store::encodeDate(2026, 3, 6); }
+double releaseDay() { return store::encodeDate(2026, 3, 7); }
+
+void RaceEntryTest::openAt(race::Level level)
+{
+    open(level);
+    addRow("FixList", {{"OrgName", "Kestrels"},
+                       {"Province", "Gauteng"},
+                       {"Measure", "Km"},
+                       {"VarLimit", 0.0},
+                       {"RegOption", "None"}});
+    addMember("1", "Jan Smit", "Falcons");
+    addMember("2", "Piet Botha", "Eagles", "B");
+    addRow("DistPoint", {{"RaceName", station}});
+    addDistance("1", "Jan Smit", 300.0);
+    addDistance("2", "Piet Botha", 240.0);
+}
+
+void RaceEntryTest::setFix(const std::string& field, const store::Value& value) const
+{
+    store::Table fix(folder(), registers::fixedInformationTable);
+    fix.open();
+    fix.first();
+    fix.edit();
+    fix.setValue(field, value);
+    fix.post();
+}
+
+void RaceEntryTest::addMember(const std::string& memNo, const std::string& name, const std::string& club,
+                              const std::string& group) const
+{
+    addRow("MembersList1", {{"MemNo", memNo}, {"MemberName", name}, {"OrgName", club}, {"Group", group}});
+}
+
+void RaceEntryTest::addDistance(const std::string& memNo, const std::string& name,
+                                const store::Value& distance) const
+{
+    addRow("DistanceRecord",
+           {{"MemNo", memNo}, {"RaceName", station}, {"MemberName", name}, {"OrgName", "Falcons"},
+            {"Distance", distance}});
+}
+
+void RaceEntryTest::addProgrammeRace(const std::string& race, std::int64_t members, std::int64_t pigeons,
+                                     const std::string& flown) const
+{
+    addRow("RaceMap1", {{"RaceName", race},
+                        {"RaceType", "Normal Program Races"},
+                        {"RacePoint", station},
+                        {"Flown", flown},
+                        {"Members", members},
+                        {"Pigeons", pigeons}});
+}
+
+void RaceEntryTest::addRegistered(const std::string& memNo, const std::string& ringNo, const std::string& letters,
+                                  const std::string& year) const
+{
+    addRow("BirdRegister", {{"MemNo", memNo},
+                            {"RingNo", ringNo},
+                            {"Letters", letters},
+                            {"Year", year},
+                            {"Colour", "BB"},
+                            {"Sex", "C"},
+                            {"MemberName", "Registered"}});
+}
+
+racecalc::NewClockDetail RaceEntryTest::standardDetail(const std::string& nightHours) const
+{
+    racecalc::NewClockDetail d;
+    d.start = {"21", "00", "00"};
+    d.release = {"08", "00", "00"};
+    d.stop = {"19", "00", "00"};
+    d.night = {nightHours, "00", "00"};
+    d.startDate = startDay();
+    d.releaseDate = releaseDay();
+    d.stopDate = releaseDay();
+    d.clockedDate = releaseDay();
+    return d;
+}
+
+}

@@ -1,0 +1,52 @@
+// An open organisation ready for race entry: its settings, two members of two
+// clubs with their distances to one station, and writers for races, clock
+// details and registered or basketed birds. Engine tests use it as it is; the
+// window tests add the window (race_calc_window_fixture.h).
+#pragma once
+#include "open_organisation.h"
+
+#include "catalogue/organisation_alias.h"
+#include "race/level.h"
+#include "racecalc/clock_detail_entry.h"
+
+#include <cstdint>
+#include <string>
+
+namespace racetest {
+
+inline constexpr const char* station = "Colesberg";
+inline constexpr const char* kimberley = "Kimberley";
+
+// The dates of the clock detail every session uses: clocks started the day
+// before the release, birds clocked on the release day.
+double startDay();     // 03/06/2026
+double releaseDay();   // 03/07/2026
+
+class RaceEntryTest : public testsupport::OpenOrganisation {
+protected:
+    void SetUp() override { openAt(race::Level::Club); }
+
+    // Opens the organisation at the level with its `FixList` row, members "1"
+    // (Jan Smit, club Falcons, distance 300) and "2" (Piet Botha, club Eagles,
+    // distance 240) and the station.
+    void openAt(race::Level level);
+    const std::string& db() const { return m_db; }
+    void setFix(const std::string& field, const store::Value& value) const;
+
+    void addMember(const std::string& memNo, const std::string& name, const std::string& club,
+                   const std::string& group = "A") const;
+    void addDistance(const std::string& memNo, const std::string& name, const store::Value& distance) const;
+    // A programme row for the station with its counts.
+    void addProgrammeRace(const std::string& race, std::int64_t members, std::int64_t pigeons,
+                          const std::string& flown = "") const;
+    void addRegistered(const std::string& memNo, const std::string& ringNo, const std::string& letters = "ZA",
+                       const std::string& year = "2026") const;
+
+    // "Add Clock Detail" with clocks started 21:00 the day before, released 08:00
+    // and stopped 19:00 on the release day, with this night text.
+    racecalc::NewClockDetail standardDetail(const std::string& nightHours = "00") const;
+
+    std::string m_db = catalogue::organisationAlias;
+};
+
+}
