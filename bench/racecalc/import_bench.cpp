@@ -137,7 +137,7 @@ fs::path freshCopy(const fs::path& from, const std::string& name)
 
 class NoEntry final : public racecalc::ClockImportEntry {
 public:
-    void showMember(const racecalc::ImportedMember&) override {}
+    void showMember(const racecalc::MemberDetails&) override {}
     void showDistance(const std::string&) override {}
     void showRaceFile(const std::string&) override {}
     void showRaceDetails(const racecalc::ImportedRaceDetails&) override {}

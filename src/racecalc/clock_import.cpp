@@ -3,6 +3,7 @@
 #include "clock_import_source.h"
 #include "clock_import_tables.h"
 #include "clock_table_writer.h"
+#include "clocked_bird.h"
 #include "entry_conversions.h"
 
 #include "race/positions.h"
@@ -22,15 +23,6 @@ namespace racecalc {
 namespace {
 
 constexpr double secondsPerDay = 24 * 60 * 60;
-
-double days(const store::Value& v)
-{
-    if (const auto* d = std::get_if<double>(&v))
-        return *d;
-    if (const auto* n = std::get_if<std::int64_t>(&v))
-        return static_cast<double>(*n);
-    return 0;
-}
 
 // Tells the entry the import is over however the walk ends.
 class ImportEnds {
@@ -57,7 +49,7 @@ struct ClockRow {
     std::string secFrac;               // `NationalNom`
     std::int64_t shipped = 0;          // `VarTime`, 0 when empty
 
-    registers::BirdKey key() const { return {bird.memNo, bird.letters, bird.year, bird.ringNo}; }
+    registers::BirdKey key() const { return bird.key(); }
 };
 
 ClockRow readClockRow(const store::Table& clocks, const std::string& memberName)
@@ -78,7 +70,7 @@ ClockRow readClockRow(const store::Table& clocks, const std::string& memberName)
 
 // What a group writes under: its member, race and distance, looked up once.
 struct Group {
-    ImportedMember member;
+    MemberDetails member;
     std::string raceName;
     ProgrammeRace race;
     double distance = 0;
@@ -212,31 +204,17 @@ private:
         m_entry.showClockDetail(clockChoiceTexts(*key));
 
         const double clockTime = *row.clockSeconds / secondsPerDay;
-        const double clockedDate = std::floor(days(detail->clockedDate));
-        race::VelocityInputs in;
-        in.clockStart = days(detail->start);
-        in.clockStop = days(detail->stop);
-        in.releaseDate = days(detail->releaseDate);
-        in.releaseTime = days(detail->releaseTime);
-        in.clockedDate = clockedDate;
-        in.clockTime = clockTime;
-        in.clockedAt = clockedDate + clockTime;
-        in.nightText = detail->night;
-        in.variation = m_variation;
-        in.distance = group.distance;
-        in.allowance = m_tables.settings().varLimit;
-        in.unit = m_tables.settings().measure;
-        in.secFrac = secFrac;
+        const race::VelocityInputs in =
+            clockedVelocityInputs(*detail, clockTime, m_variation, group.distance, m_tables.settings(), secFrac);
         const race::VelocityOutcome v = race::velocity(in);
         if (!v.velocity)
             return passOver(PassedBird::Why::NoVelocity, race::noVelocityText(v.reason));
 
-        detail->birdClockTime = clockTime;
-        detail->birdClockDateTime = in.clockedAt;
-        m_tables.writeClockTime(*detail);
+        const race::ClockDetailValues clocked = withBirdClockTime(*detail, clockTime);
+        m_tables.writeClockTime(clocked);
         const std::string velocity = store::formatFloat(*v.velocity);
         m_entry.showVelocity(velocity);
-        m_tables.writeMemberBird(row.bird, m_variation, time.hours, time.minutes, time.seconds, velocity);
+        m_tables.writeMemberBird(row.bird, {time.hours, time.minutes, time.seconds, m_variation, velocity});
 
         race::ClockedBird bird;
         bird.memNo = row.bird.memNo;
@@ -253,15 +231,13 @@ private:
         bird.velocity = *v.velocity;
         bird.clockVar = m_variation;
         bird.secFrac = secFrac;
-        bird.clock = *detail;
+        bird.clock = clocked;
         bird.raceReleaseDate = group.clockDetails.firstReleaseDate;
         const race::LevelValues names{group.member.club, m_tables.settings().orgName, group.race.details.members,
                                       group.race.details.pigeons};
         race::writeClockedBird(raceFile, race::RowWriter::ClockImport, m_request.level, bird, names);
 
-        m_tables.keepOfferedBird(row.bird);
-        if (!group.basketed)
-            m_tables.keepRegisteredBird(row.bird);
+        m_tables.keepBird(row.bird, group.basketed);
         return true;
     }
 

@@ -5,6 +5,7 @@
 // controls; tests pass a fake that records and answers.
 #pragma once
 #include "clock_detail_choice.h"
+#include "member_entry.h"
 
 #include "race/clock_detail.h"
 
@@ -13,12 +14,6 @@
 #include <string>
 
 namespace racecalc {
-
-// The member of a group: `MemNoEdit` (and `SelectedMemNo`), `Label64` group,
-// `Label36` and `Label10` name, `Label39` and `Label51` club.
-struct ImportedMember {
-    std::string memNo, name, group, club;
-};
 
 // The race's release details: `WeatherEdit`, `WindEdit`, `MemberEdit`, `PigeonEdit`.
 struct ImportedRaceDetails {
@@ -40,8 +35,10 @@ class ClockImportEntry {
 public:
     virtual ~ClockImportEntry() = default;
 
-    // A group begins: the member's code and details into the member line.
-    virtual void showMember(const ImportedMember& member) = 0;
+    // A group begins: the member's code into `MemNoEdit` and `SelectedMemNo`, the
+    // group into `Label64`, the name into `Label36` and `Label10`, the club into
+    // `Label39` and `Label51`.
+    virtual void showMember(const MemberDetails& member) = 0;
     // `DistanceEdit`: the member's distance to the race's station ("0" when none).
     virtual void showDistance(const std::string& distance) = 0;
     // The result views are bound to the race's file (velocity and member order)

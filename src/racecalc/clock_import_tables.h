@@ -8,6 +8,7 @@
 #include "clock_detail_choice.h"
 #include "clock_import_entry.h"
 #include "entry_settings.h"
+#include "member_birds.h"
 
 #include "race/clock_detail.h"
 #include "registers/bird_registration.h"
@@ -27,18 +28,13 @@ struct ProgrammeRace {
     ImportedRaceDetails details;
 };
 
-// A bird the import writes, as the member's lists keep it.
-struct ListedBird {
-    std::string memNo, memberName, ringNo, letters, year, colour, sex;
-};
-
 class ClockImportTables {
 public:
     explicit ClockImportTables(const std::string& database);
 
     const EntrySettings& settings() const { return m_settings; }
 
-    std::optional<ImportedMember> member(const std::string& memNo);
+    std::optional<MemberDetails> member(const std::string& memNo);
     std::optional<ProgrammeRace> race(const std::string& raceName);
     // The member's `DistanceRecord` distance to the station; nothing without a row.
     std::optional<double> distance(const std::string& memNo, const std::string& station);
@@ -50,21 +46,14 @@ public:
 
     // The detail of that key, its values read; nothing when there is no such row.
     std::optional<race::ClockDetailValues> findClockDetail(const race::ClockDetailKey& key);
-    // The bird's clock time into the detail found last: `BirdClockTime` and
-    // `BirdClockDateTime` as `detail` holds them.
+    // The bird's clock time into the detail found last (clocked_bird.h).
     void writeClockTime(const race::ClockDetailValues& detail);
 
     void emptyMemberBirds();
-    // The bird's `RaceTemp2` row, found by its ring or appended, marked as being
-    // entered (`Pos` 99999) until the positions are copied.
-    void writeMemberBird(const ListedBird& bird, std::int64_t clockVar, const std::string& hours,
-                         const std::string& minutes, const std::string& seconds, const std::string& velocity);
-    // `BirdList`: colour and sex of a bird it holds, or the bird appended.
-    void keepOfferedBird(const ListedBird& bird);
-    // `BirdRegister`: colour, sex and member name of a bird it holds, or the bird appended.
-    void keepRegisteredBird(const ListedBird& bird);
-    // Each `RaceTemp2` row takes its bird's `Position` in the race file; returns
-    // the position of `last` (nothing without one, or when it has none).
+    void writeMemberBird(const ListedBird& bird, const MemberBirdLine& line);
+    // `BirdList`, and `BirdRegister` unless the race is basketed (member_birds.h).
+    void keepBird(const ListedBird& bird, bool basketed);
+    // Each `RaceTemp2` row takes its bird's position in the race; returns `last`'s.
     std::optional<std::int64_t> copyPositions(const std::string& raceName,
                                               const std::optional<registers::BirdKey>& last);
 

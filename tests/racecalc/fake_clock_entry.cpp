@@ -2,7 +2,7 @@
 
 #include "store/errors.h"
 
-void FakeClockEntry::showMember(const racecalc::ImportedMember& shown)
+void FakeClockEntry::showMember(const racecalc::MemberDetails& shown)
 {
     member = shown;
     membersShown.push_back(shown.memNo);

@@ -12,7 +12,7 @@
 
 class FakeClockEntry final : public racecalc::ClockImportEntry {
 public:
-    void showMember(const racecalc::ImportedMember& member) override;
+    void showMember(const racecalc::MemberDetails& member) override;
     void showDistance(const std::string& distance) override;
     void showRaceFile(const std::string& raceName) override;
     void showRaceDetails(const racecalc::ImportedRaceDetails& details) override;
@@ -30,7 +30,7 @@ public:
     int failAtBird = 0;
 
     // The fields as they stand.
-    racecalc::ImportedMember member;
+    racecalc::MemberDetails member;
     std::string distance, velocity;
     racecalc::ImportedBirdFields bird;
     racecalc::ClockChoiceTexts clockDetail;
