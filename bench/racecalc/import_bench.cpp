@@ -140,7 +140,7 @@ public:
     void showMember(const racecalc::MemberDetails&) override {}
     void showDistance(const std::string&) override {}
     void showRaceFile(const std::string&) override {}
-    void showRaceDetails(const racecalc::ImportedRaceDetails&) override {}
+    void showRaceDetails(const racecalc::ProgrammeRow&) override {}
     void showBird(const racecalc::ImportedBirdFields&) override {}
     void showVelocity(const std::string&) override {}
     void showClockDetail(const racecalc::ClockChoiceTexts&) override {}

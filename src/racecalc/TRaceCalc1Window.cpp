@@ -105,6 +105,7 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
         {"Release Detail for Race", &TRaceCalc1Window::optionReleaseDetail},
         {"Add New Clock Detail", &TRaceCalc1Window::optionAddClockDetail},
         {"Show Race Result", &TRaceCalc1Window::optionShowRaceResult},
+        {"Import Electronic Clocks", &TRaceCalc1Window::optionImportClocks},
     };
 }
 

@@ -9,6 +9,7 @@
 // call those whose focus events an offscreen screen does not give.
 #pragma once
 #include "clock_in_use.h"
+#include "clock_import_mode.h"
 #include "entry_settings.h"
 
 #include "catalogue/organisation_alias.h"
@@ -58,7 +59,7 @@ public:
     // `ClockImportMode`: while the clock import fills the entry ("Y" from another
     // folder, "N" from the organisation's), the entry's handlers skip their checks;
     // "J" hands the dialog's clock variation to manual entry.
-    enum class ClockImportMode { None, OtherFolder, OwnFolder, Manual };
+    using ClockImportMode = racecalc::ClockImportMode;
 
     // The tables, bound by name each time the window is shown.
     store::Table RaceListTable;   // RaceMap1: the race list
@@ -109,6 +110,8 @@ public:
     // Race result
     ui::DataGrid* DBGrid3;
     QPushButton* BitBtn7;            // "Close"
+    // "All Electronic Clock Data Imported!"
+    QPushButton* ImportCloseBitBtn;  // "Close"
     // Member line and bird line
     QLineEdit *MemNoEdit, *ShipEdit, *VariationEdit, *DistanceEdit;
     QLineEdit *RingEdit, *LetEdit, *YearEdit, *ColorEdit, *SexEdit, *UurEdit, *MinEdit, *SekEdit, *Edit4, *SpeedEdit;
@@ -136,6 +139,7 @@ public:
     void BitBtn10Click();
     void BitBtn7Click();
     void DBGrid7CellClick();
+    void ImportCloseBitBtnClick();   // "Close" on "All Electronic Clock Data Imported!"
     // Clock and release details
     void AddClockBitBtnClick();
     void ReleaseBitBtnClick();
@@ -264,6 +268,7 @@ private:
     void optionReleaseDetail();
     void optionAddClockDetail();
     void optionShowRaceResult();
+    void optionImportClocks();
     std::map<std::string, OptionHandler> m_options;
 
     racecalc::EntrySettings m_settings;
@@ -273,6 +278,12 @@ private:
     bool m_raceBasketed = false;
     ClockImportMode m_clockImportMode = ClockImportMode::None;
     std::optional<racecalc::ClockDetailInUse> m_clockInUse;
+
+    // The clock import (TRaceCalc1WindowImport.cpp): the entry's fields as the
+    // import fills them, and the race whose file the result views show once it ends.
+    class ClockImportFields;
+    void showImportedRace();
+    std::string m_importRace;
 
     std::vector<QWidget*> m_panels;   // the panels laid over one another
     racecalc::FieldEvents* m_fields;

@@ -120,7 +120,7 @@ void TRaceCalc1Window::buildPanels()
     Panel30 = makePanel(this, "Panel30", QRect(leftTop.x() + 10, 200, 430, 90));
     Panel28 = makePanel(this, "Panel28", QRect(rightTop.x() + 140, 5, 280, 40));
     Panel26 = makePanel(this, "Panel26", QRect(rightTop.x() + 100, 60, 350, 110));
-    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x() + 100, 60, 350, 110));
+    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x() + 100, 60, 350, 170));
     m_panels = {Panel1,  Panel2,  Panel14, Panel13, Panel7,  Panel8,  Panel15, Panel4,  Panel10, Panel9,
                 Panel16, Panel3,  Panel12, Panel11, Panel5,  Panel6,  Panel17, Panel30, Panel28, Panel26,
                 Panel27};
@@ -400,6 +400,11 @@ void TRaceCalc1Window::buildFloating()
     auto* prompt = new QVBoxLayout(Panel26);
     for (const char* line : racecalc::importPrompt())
         prompt->addWidget(makeLabel(Panel26, QString::fromUtf8(line), true));
+    auto* done = new QVBoxLayout(Panel27);
+    for (const char* line : racecalc::importDone())
+        done->addWidget(makeLabel(Panel27, QString::fromUtf8(line), line == racecalc::importDone().front()));
+    ImportCloseBitBtn = makeButton(Panel27, "ImportCloseBitBtn", "Close");
+    done->addWidget(ImportCloseBitBtn, 0, Qt::AlignRight);
 }
 
 void TRaceCalc1Window::buildFlags()
@@ -430,6 +435,7 @@ void TRaceCalc1Window::connectHandlers()
     on(BitBtn7, &QPushButton::clicked, &TRaceCalc1Window::BitBtn7Click);
     on(BitBtn14, &QPushButton::clicked, &TRaceCalc1Window::BitBtn14Click);
     on(DBGrid7, &ui::DataGrid::cellClicked, &TRaceCalc1Window::DBGrid7CellClick);
+    on(ImportCloseBitBtn, &QPushButton::clicked, &TRaceCalc1Window::ImportCloseBitBtnClick);
     on(AddClockBitBtn, &QPushButton::clicked, &TRaceCalc1Window::AddClockBitBtnClick);
     on(ReleaseBitBtn, &QPushButton::clicked, &TRaceCalc1Window::ReleaseBitBtnClick);
     on(ClockDetailDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::ClockDetailDBGridCellClick);

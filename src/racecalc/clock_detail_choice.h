@@ -1,16 +1,12 @@
-// The clock detail a bird of the clock import is entered under: the race's only
-// detail in `ClockDetailRace`, or the one the user picks from the list of every
-// race's details. A pick is taken only when it is a detail of the bird's own race,
-// so no bird is ever written under another race's clock.
+// The clock detail a bird of the clock import is entered under, when the race has
+// not exactly one: the one the user picks from the list of every race's details,
+// taken only when it is a detail of the bird's own race, so no bird is ever
+// written under another race's clock; and its texts as the labels show it.
 #pragma once
 #include "race/clock_detail.h"
 
 #include <optional>
 #include <string>
-
-namespace store {
-class Table;
-}
 
 namespace racecalc {
 
@@ -22,20 +18,6 @@ struct ClockChoiceTexts {
 };
 
 ClockChoiceTexts clockChoiceTexts(const race::ClockDetailKey& detail);
-
-// What `ClockDetailRace` holds for one race.
-struct RaceClockDetails {
-    int count = 0;
-    // The key of the race's one detail; nothing when it has none or several.
-    std::optional<race::ClockDetailKey> only;
-    // The release date (a day count, no time) of the race's first detail in key
-    // order: what a bird's row takes when its own detail gives no release date
-    // (its year reads 1899). Nothing when that detail has none either.
-    std::optional<double> firstReleaseDate;
-};
-
-// `clockDetails` is open on `ClockDetailRace` in primary order; it is left there.
-RaceClockDetails raceClockDetails(store::Table& clockDetails, const std::string& raceName);
 
 // Why a detail picked from the list cannot serve a bird of `raceName`: a message
 // naming the detail's race; nothing when it is the race's own.

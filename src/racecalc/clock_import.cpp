@@ -68,11 +68,21 @@ ClockRow readClockRow(const store::Table& clocks, const std::string& memberName)
     return row;
 }
 
+// The release date of a clock detail, for a bird whose own detail gives none:
+// nothing when it gives none either (its year reads 1899).
+std::optional<double> releaseDate(const race::ClockDetailValues& detail)
+{
+    const double* release = std::get_if<double>(&detail.release);
+    if (!release || store::decodeDateTime(*release).year == 1899)
+        return std::nullopt;
+    return std::floor(*release);
+}
+
 // What a group writes under: its member, race and distance, looked up once.
 struct Group {
     MemberDetails member;
     std::string raceName;
-    ProgrammeRace race;
+    ProgrammeRow race;
     double distance = 0;
     RaceClockDetails clockDetails;
     bool basketed = false;
@@ -124,7 +134,7 @@ private:
         auto member = m_tables.member(memNo);
         if (!member)
             return std::nullopt;
-        auto race = m_tables.race(raceName);
+        auto race = readProgrammeRow(m_request.database, raceName);
         if (!race) {
             m_passedGroup.why = PassedGroup::Why::UnknownRace;
             return std::nullopt;
@@ -134,7 +144,8 @@ private:
             m_passedGroup.detail = *problem;
             return std::nullopt;
         }
-        Group group{*member, raceName, *race, 0, m_tables.clockDetails(raceName), m_tables.basketed(raceName)};
+        Group group{*member, raceName, *race, 0, m_tables.clockDetails(raceName),
+                    raceIsBasketed(m_request.database, raceName)};
         if (const auto distance = m_tables.distance(memNo, race->station); distance && *distance != 0)
             group.distance = *distance;
         else
@@ -152,7 +163,7 @@ private:
         store::Table raceFile(m_request.database, group.raceName);
         raceFile.open();
         m_entry.showRaceFile(group.raceName);
-        m_entry.showRaceDetails(group.race.details);
+        m_entry.showRaceDetails(group.race);
         m_tables.emptyMemberBirds();
         m_entry.memberBirdsChanged(std::nullopt);
 
@@ -193,8 +204,10 @@ private:
         }
         if (!row.clockSeconds)
             return passOver(PassedBird::Why::NoClockTime);
-        std::optional<race::ClockDetailKey> key = group.clockDetails.only;
-        if (!key)
+        std::optional<race::ClockDetailKey> key;
+        if (group.clockDetails.count == 1)
+            key = ClockDetailInUse::of(*group.clockDetails.first).key(group.raceName);
+        else
             key = m_entry.chooseClockDetail(group.raceName);
         if (!key || key->race != group.raceName)
             return passOver(PassedBird::Why::NoClockDetail);
@@ -232,9 +245,10 @@ private:
         bird.clockVar = m_variation;
         bird.secFrac = secFrac;
         bird.clock = clocked;
-        bird.raceReleaseDate = group.clockDetails.firstReleaseDate;
-        const race::LevelValues names{group.member.club, m_tables.settings().orgName, group.race.details.members,
-                                      group.race.details.pigeons};
+        if (group.clockDetails.first)
+            bird.raceReleaseDate = releaseDate(*group.clockDetails.first);
+        const race::LevelValues names{group.member.club, m_tables.settings().orgName, group.race.counts.members,
+                                      group.race.counts.pigeons};
         race::writeClockedBird(raceFile, race::RowWriter::ClockImport, m_request.level, bird, names);
 
         m_tables.keepBird(row.bird, group.basketed);

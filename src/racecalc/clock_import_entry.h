@@ -6,6 +6,7 @@
 #pragma once
 #include "clock_detail_choice.h"
 #include "member_entry.h"
+#include "race_opening.h"
 
 #include "race/clock_detail.h"
 
@@ -14,12 +15,6 @@
 #include <string>
 
 namespace racecalc {
-
-// The race's release details: `WeatherEdit`, `WindEdit`, `MemberEdit`, `PigeonEdit`.
-struct ImportedRaceDetails {
-    std::string weather, wind;
-    std::int64_t members = 0, pigeons = 0;
-};
 
 // The bird line as the clock row fills it: `RingEdit`, `LetEdit`, `YearEdit`,
 // `ColorEdit`, `SexEdit`, `UurEdit`, `MinEdit`, `SekEdit`, "Sec Frac" `Edit4` and
@@ -44,7 +39,8 @@ public:
     // The result views are bound to the race's file (velocity and member order)
     // and read again; the race the window has open does not change.
     virtual void showRaceFile(const std::string& raceName) = 0;
-    virtual void showRaceDetails(const ImportedRaceDetails& details) = 0;
+    // The race's release details: `WeatherEdit`, `WindEdit`, `MemberEdit`, `PigeonEdit`.
+    virtual void showRaceDetails(const ProgrammeRow& race) = 0;
     virtual void showBird(const ImportedBirdFields& bird) = 0;
     // `SpeedEdit`: the bird's velocity as stored.
     virtual void showVelocity(const std::string& velocity) = 0;

@@ -3,7 +3,6 @@
 #include "calc_tables.h"
 #include "clocked_bird.h"
 
-#include "race/settled_races.h"
 #include "registers/register_tables.h"
 #include "store/bound_table.h"
 
@@ -13,9 +12,7 @@ ClockImportTables::ClockImportTables(const std::string& database)
     : m_database(database), m_settings(readEntrySettings(database))
 {
     store::openBound(m_members, database, registers::membersTable);
-    store::openBound(m_races, database, race::raceProgrammeTable);
     store::openBound(m_distances, database, registers::distancesTable);
-    store::openBound(m_baskets, database, registers::basketTable);
     store::openBound(m_clockDetails, database, clockDetailsTable);
     store::openBound(m_memberBirds, database, memberBirdsTable, memberBirdsRingIndex);
     store::openBound(m_offered, database, offeredBirdsTable);
@@ -27,23 +24,12 @@ std::optional<MemberDetails> ClockImportTables::member(const std::string& memNo)
     return findMember(m_members, memNo);
 }
 
-std::optional<ProgrammeRace> ClockImportTables::race(const std::string& raceName)
-{
-    if (!m_races.findKey({raceName}))
-        return std::nullopt;
-    return ProgrammeRace{m_races.asString("RacePoint"),
-                         {m_races.asString("Weather"), m_races.asString("Wind"), m_races.asInteger("Members"),
-                          m_races.asInteger("Pigeons")}};
-}
-
 std::optional<double> ClockImportTables::distance(const std::string& memNo, const std::string& station)
 {
     if (!m_distances.findKey({memNo, station}))
         return std::nullopt;
     return m_distances.asFloat("Distance");
 }
-
-bool ClockImportTables::basketed(const std::string& raceName) { return m_baskets.findKey({raceName}); }
 
 RaceClockDetails ClockImportTables::clockDetails(const std::string& raceName)
 {

@@ -1,14 +1,14 @@
 // The tables the clock import holds open for a whole walk, in their primary order
 // unless said, and what it reads and writes through them: the organisation's
-// settings, a group's member, race, distance and basketing, the race's clock
-// details, and per bird its clock time in the clock detail, its row in the
-// member's birds (`RaceTemp2`), the birds offered (`BirdList`) and the bird
-// register. Engine errors propagate.
+// settings, a group's member and distance, the race's clock details, and per bird
+// its clock time in the clock detail, its row in the member's birds (`RaceTemp2`),
+// the birds offered (`BirdList`) and the bird register. Engine errors propagate.
 #pragma once
 #include "clock_detail_choice.h"
 #include "clock_import_entry.h"
 #include "entry_settings.h"
 #include "member_birds.h"
+#include "race_opening.h"
 
 #include "race/clock_detail.h"
 #include "registers/bird_registration.h"
@@ -22,12 +22,6 @@
 
 namespace racecalc {
 
-// A race's row of the race programme, found by its name alone (the first row of it).
-struct ProgrammeRace {
-    std::string station;   // `RacePoint`
-    ImportedRaceDetails details;
-};
-
 class ClockImportTables {
 public:
     explicit ClockImportTables(const std::string& database);
@@ -35,11 +29,8 @@ public:
     const EntrySettings& settings() const { return m_settings; }
 
     std::optional<MemberDetails> member(const std::string& memNo);
-    std::optional<ProgrammeRace> race(const std::string& raceName);
     // The member's `DistanceRecord` distance to the station; nothing without a row.
     std::optional<double> distance(const std::string& memNo, const std::string& station);
-    // True when `BirdBasket` holds a row of the race.
-    bool basketed(const std::string& raceName);
     RaceClockDetails clockDetails(const std::string& raceName);
     // False only when the settings demand registration and the member has not registered the bird.
     bool mayFly(const registers::BirdKey& bird);
@@ -74,7 +65,7 @@ public:
 private:
     std::string m_database;
     EntrySettings m_settings;
-    store::Table m_members, m_races, m_distances, m_baskets, m_clockDetails, m_memberBirds, m_offered, m_register;
+    store::Table m_members, m_distances, m_clockDetails, m_memberBirds, m_offered, m_register;
 };
 
 }

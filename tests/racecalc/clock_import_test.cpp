@@ -82,7 +82,7 @@ TEST_F(ClockImport, EveryBirdIsWrittenWithItsVelocityAndTheRacesAreNumberedOnce)
     EXPECT_EQ(entry.bird.hours + ":" + entry.bird.minutes + ":" + entry.bird.seconds, "10:00:00");
     EXPECT_EQ(entry.clockDetail.start, "06/14/2026 21:00:00");
     EXPECT_EQ(entry.clockDetail.clockedDate, "06/15/2026");
-    EXPECT_EQ(entry.raceDetailsShown.back().members, 12);
+    EXPECT_EQ(entry.raceDetailsShown.back().counts.members, 12);
 }
 
 TEST_F(ClockImport, TheDialogsVariationCountsForEveryBirdBenzingsToo)

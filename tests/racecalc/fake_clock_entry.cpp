@@ -16,10 +16,7 @@ void FakeClockEntry::showDistance(const std::string& shown)
 
 void FakeClockEntry::showRaceFile(const std::string& raceName) { raceFilesShown.push_back(raceName); }
 
-void FakeClockEntry::showRaceDetails(const racecalc::ImportedRaceDetails& details)
-{
-    raceDetailsShown.push_back(details);
-}
+void FakeClockEntry::showRaceDetails(const racecalc::ProgrammeRow& race) { raceDetailsShown.push_back(race); }
 
 void FakeClockEntry::showBird(const racecalc::ImportedBirdFields& shown)
 {

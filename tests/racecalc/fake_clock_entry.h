@@ -15,7 +15,7 @@ public:
     void showMember(const racecalc::MemberDetails& member) override;
     void showDistance(const std::string& distance) override;
     void showRaceFile(const std::string& raceName) override;
-    void showRaceDetails(const racecalc::ImportedRaceDetails& details) override;
+    void showRaceDetails(const racecalc::ProgrammeRow& race) override;
     void showBird(const racecalc::ImportedBirdFields& bird) override;
     void showVelocity(const std::string& velocity) override;
     void showClockDetail(const racecalc::ClockChoiceTexts& detail) override;
@@ -39,7 +39,7 @@ public:
     std::vector<std::string> membersShown;   // member codes, one per group
     std::vector<std::string> distancesShown;
     std::vector<std::string> raceFilesShown;
-    std::vector<racecalc::ImportedRaceDetails> raceDetailsShown;
+    std::vector<racecalc::ProgrammeRow> raceDetailsShown;
     std::vector<std::string> questions;      // the race of each clock-detail question
     std::vector<std::string> warnings;       // "member|letters|year|ring" the fields held
     int birdsShown = 0;
