@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -349,13 +350,21 @@ TEST_F(ClockImport, AnotherComputersClockTableIsReadThroughItsOwnAlias)
     EXPECT_TRUE(std::filesystem::is_directory(floppy));
     EXPECT_EQ(entry.ended, 1);
 
+    // A file of that name that is not a table of ours.
+    std::ofstream(floppy + "/ElectronicClocks3.db") << "clock data of some other program";
+    const auto foreign = run(ClockImportMode::OtherFolder, "0", floppy);
+    ASSERT_TRUE(foreign.refusal);
+    EXPECT_THAT(*foreign.refusal, HasSubstr("Not a table file"));
+    EXPECT_EQ(entry.ended, 2);
+    std::filesystem::remove(floppy + "/ElectronicClocks3.db");
+
     store::Table(floppy, "ElectronicClocks3").createTable(catalogue::findCatalogueEntry("ElectronicClocks3")->def);
     addClock("ElectronicClocks3", floppy, {"17", "Kimberley", "100009", "10:30:00"});
     const auto out = run(ClockImportMode::OtherFolder, "0", floppy);
     EXPECT_FALSE(out.refusal);
     EXPECT_THAT(column("Kimberley", "RingNo"), ElementsAre("100009"));
     EXPECT_EQ(store::engine().aliasFolder(racecalc::otherSourceAlias), floppy);
-    EXPECT_EQ(entry.ended, 2);
+    EXPECT_EQ(entry.ended, 3);
 }
 
 TEST_F(ClockImport, AnEmptyClockTableEndsAtOnce)
