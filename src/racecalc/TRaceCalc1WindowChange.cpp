@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-
 namespace {
 
 constexpr const char* lookupFlag = "Lookup";
