@@ -179,6 +179,7 @@ void TRaceCalc1Window::FormShow()
     Label36->clear();
     Label80->clear();
     Label142->clear();
+    Label102->clear();   // a clock-detail change left unfinished at the last closing is over
     useClockDetail(std::nullopt);
     {
         const QSignalBlocker quietSecFrac(Edit4), quietHours(UurEdit);

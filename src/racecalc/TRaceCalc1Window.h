@@ -2,11 +2,15 @@
 // A race is picked in the race list (its race file made when missing) or switched
 // back to; its release and clock details are kept; a member's birds are entered
 // one per line, each getting its velocity, its row in the race file and the race's
-// positions renumbered. The window is made of overlapping panels; bringing one to
-// the front moves the user on to the next task. It lives for the run and is shown
-// beside other windows; each showing starts with no race picked. Handlers only
-// wire the controls to the race entry's engines, and are public so that tests can
-// call those whose focus events an offscreen screen does not give.
+// positions renumbered. Entered birds are loaded back to be changed or deleted,
+// nominated and pooled; the race's nominations, failed-to-ring-out members and
+// club bird limits are kept, and the race is recalculated after a change of clock
+// variation, clock detail or distance. The window is made of overlapping panels;
+// bringing one to the front moves the user on to the next task, and the options
+// grid is its menu. It lives for the run and is shown beside other windows; each
+// showing starts with no race picked. Handlers only wire the controls to the race
+// entry's engines, and are public so that tests can call those whose focus events
+// an offscreen screen does not give.
 #pragma once
 #include "clock_in_use.h"
 #include "entry_settings.h"
