@@ -27,7 +27,11 @@ NotRecalculated named(const store::Table& raceFile, const std::string& raceName)
             raceFile.asString("RingNo")};
 }
 
-bool failedToRingOut(const store::Table& raceFile) { return race::isFailedToRingOut(raceFile.asString("Letters")); }
+// Rows never clocked: a member that failed to ring out, a bird written before the race.
+bool neverClocked(const store::Table& raceFile)
+{
+    return race::isFailedToRingOut(raceFile.asString("Letters")) || raceFile.isNull("BirdClockTime");
+}
 
 std::optional<double> velocityOf(const race::VelocityInputs& in) { return race::velocity(in).velocity; }
 
@@ -68,7 +72,7 @@ void changeInRace(const std::string& database, const std::string& raceName, cons
     store::Transaction unit(raceFile);
     if (raceFile.findKey({memNo})) {
         for (; !raceFile.eof() && raceFile.asString("MemNo") == memNo; raceFile.next()) {
-            if (failedToRingOut(raceFile) || raceFile.asInteger("ClockVar") != v.existing)
+            if (neverClocked(raceFile) || raceFile.asInteger("ClockVar") != v.existing)
                 continue;
             const auto velocity = velocityOf(
                 race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {std::nullopt, v.changed}));
@@ -161,7 +165,7 @@ void moveBirds(const std::string& database, const std::string& raceName, race::L
     raceFile.open();
     store::Transaction unit(raceFile);
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        if (failedToRingOut(raceFile) || race::ClockDetailTexts::ofRaceRow(raceFile) != oldTexts)
+        if (neverClocked(raceFile) || race::ClockDetailTexts::ofRaceRow(raceFile) != oldTexts)
             continue;
         std::optional<double> distance;
         if (distances.findKey({raceFile.asString("MemNo"), station}) && distances.asFloat("Distance") != 0)
@@ -343,7 +347,7 @@ RaceRecalculated recalculateRace(const std::string& database, const std::string&
     {
         store::Transaction unit(raceFile);
         for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-            if (failedToRingOut(raceFile))
+            if (neverClocked(raceFile))
                 continue;
             const std::string memNo = raceFile.asString("MemNo");
             if (memNo.empty())

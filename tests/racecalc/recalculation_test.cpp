@@ -218,7 +218,10 @@ TEST_F(RecalculationTest, ReCalculateRaceTakesTheCurrentDistancesAndNamesWhatItC
     setRaceField("102", "BirdClockTime", store::encodeTime(8, 0, 0));   // no flying time left
     setRaceField("102", "BirdClockDateTime", releaseDay() + store::encodeTime(8, 0, 0));
     addRow(kimberley, {{"MemNo", "3"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "300"},
-                       {"MemberName", "Koos Kok"}, {"Velocity", 1234.0}});
+                       {"MemberName", "Koos Kok"}, {"Velocity", 1234.0},
+                       {"BirdClockTime", store::encodeTime(10, 30, 0)}});   // no distance to the station
+    addRow(kimberley, {{"MemNo", "2"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "8"},
+                       {"MemberName", "Piet Botha"}, {"Velocity", 0.0}});   // written before the race
     race::addFailedToRingOut(db(), kimberley, m_level, {"4", "Sarel Seun"}, {"Falcons", "Kestrels", 2, 20});
     setDistance("1", 315);
     const auto velocities = column(kimberley, "Velocity");
@@ -228,12 +231,12 @@ TEST_F(RecalculationTest, ReCalculateRaceTakesTheCurrentDistancesAndNamesWhatItC
     ASSERT_EQ(out.notRecalculated.size(), 1u);
     EXPECT_EQ(out.notRecalculated[0].ringNo, "102");
     ASSERT_TRUE(racecalc::notRecalculatedText(out.notRecalculated).has_value());
-    // Key order: 1/100, 1/101, 1/102, 2/200, 3/300, 4/NoRing.
+    // Key order: 1/100, 1/101, 1/102, 2/200, 2/8, 3/300, 4/NoRing.
     EXPECT_THAT(column(kimberley, "Velocity"),
-                ElementsAre("2099.9997", "2100", velocities[2], "1600", "1234", "1000000"));
-    EXPECT_THAT(column(kimberley, "Distance"), ElementsAre("315", "315", "300", "240", "", ""));
+                ElementsAre("2099.9997", "2100", velocities[2], "1600", "0", "1234", "1000000"));
+    EXPECT_THAT(column(kimberley, "Distance"), ElementsAre("315", "315", "300", "240", "", "", ""));
 
-    // Without a station every row but the failed one says so twice and keeps its velocity.
+    // Without a station every clocked bird says so twice and keeps its velocity.
     const auto now = rows(kimberley);
     const racecalc::RaceRecalculated blind = racecalc::recalculateRace(db(), kimberley, "", m_race.settings);
     EXPECT_EQ(blind.messages.size(), 10u);
