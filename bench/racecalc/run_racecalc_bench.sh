@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the race calculation's benchmarks (Release, no sanitizers): the clock
-# files read into the clock table, and the race entry's picking of a race and
-# entering of a member. Runs both programs and prints the store/raw SQLite time
-# ratio of each job on its own line. Exits 1 when a ratio is above 3. BUILD_DIR
+# files read into the clock table, and the race entry's picking of a race,
+# entering of a member, recalculating of the race and deleting of a bird. Runs
+# both programs and prints the store/raw SQLite time ratio of each job on its own
+# line. Exits 1 when a ratio is above 3. BUILD_DIR
 # overrides the build folder (build/bench); other arguments go to both programs.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,4 +20,4 @@ trap 'rm -f "$results" "$entry"' EXIT
 "$build/bench/racecalc/race_entry_bench" --benchmark_out="$entry" --benchmark_out_format=csv "$@"
 cat "$entry" >> "$results"
 
-awk -F, -v bounds="tipes2 3 benzing 3 briconxml 3 select_race 3 load_member 3" -f "$root/bench/ratios.awk" "$results"
+awk -F, -v bounds="tipes2 3 benzing 3 briconxml 3 select_race 3 load_member 3 recalc_race 3 delete_bird 3" -f "$root/bench/ratios.awk" "$results"

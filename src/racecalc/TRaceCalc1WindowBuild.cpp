@@ -109,8 +109,9 @@ void TRaceCalc1Window::buildPanels()
                                {&Panel7, "Panel7"}, {&Panel8, "Panel8"}, {&Panel15, "Panel15"}})
         *panel = makePanel(this, name, leftTop);
     for (auto [panel, name] : {std::pair{&Panel4, "Panel4"}, {&Panel10, "Panel10"}, {&Panel9, "Panel9"},
-                               {&Panel16, "Panel16"}, {&Panel3, "Panel3"}, {&Panel12, "Panel12"}})
+                               {&Panel16, "Panel16"}, {&Panel3, "Panel3"}})
         *panel = makePanel(this, name, leftBottom);
+    buildNominationEntry();   // Panel12 over the lower half of Panel3
     Panel11 = makePanel(this, "Panel11", rightTop);
     Panel5 = makePanel(this, "Panel5", rightTop);
     Panel6 = makePanel(this, "Panel6", rightBottom);
@@ -136,6 +137,9 @@ void TRaceCalc1Window::buildPanels()
     buildNotes();
     buildFloating();
     buildFlags();
+    buildBirdNominations();
+    buildChanges();
+    buildImportDone();
 }
 
 void TRaceCalc1Window::buildRaceList()
@@ -270,8 +274,13 @@ void TRaceCalc1Window::buildResult()
                     {"ClockVar", {}}, {"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"Distance", {}},
                     {"EndClockDateTime", {}}});
     layout->addWidget(DBGrid3, 1);
+    auto* buttons = new QHBoxLayout;
+    Bird1DeleteBitBtn = makeButton(Panel11, "Bird1DeleteBitBtn", "Delete Selected Bird");
     BitBtn7 = makeButton(Panel11, "BitBtn7", "Close");
-    layout->addWidget(BitBtn7, 0, Qt::AlignRight);
+    buttons->addWidget(Bird1DeleteBitBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn7);
+    layout->addLayout(buttons);
 }
 
 void TRaceCalc1Window::buildEntry()
@@ -353,13 +362,9 @@ void TRaceCalc1Window::buildEntry()
     races->addWidget(makeLabel(Panel19, QStringLiteral("Races selected")));
     ComboBox1 = ui::named<QComboBox>(Panel19, "ComboBox1");
     races->addWidget(ComboBox1, 1);
+    BitBtn15 = makeButton(Panel19, "BitBtn15", "Nominate Bird");
+    races->addWidget(BitBtn15);
     layout->addWidget(Panel19);
-
-    // The offer list lives with the nominations of a bird.
-    auto* nominations = new QVBoxLayout(Panel13);
-    nominations->addWidget(makeLabel(Panel13, QStringLiteral("Select Nomination"), true));
-    NominationListBox1 = ui::named<QListWidget>(Panel13, "NominationListBox1");
-    nominations->addWidget(NominationListBox1, 1);
 }
 
 void TRaceCalc1Window::buildBirdLists()
@@ -484,5 +489,6 @@ void TRaceCalc1Window::connectHandlers()
         if (old && now && Panel2->isAncestorOf(old) && !Panel2->isAncestorOf(now) && isAncestorOf(now))
             ui::runGuarded([this] { Panel2Exit(); });
     });
+    connectPanelHandlers();
     ui::installAquaFocus(this);
 }

@@ -2,6 +2,7 @@
 
 #include "calc_tables.h"
 #include "entry_conversions.h"
+#include "member_bird_lists.h"
 
 #include "race/positions.h"
 #include "race/sec_frac.h"
@@ -11,7 +12,6 @@
 #include "store/text_format.h"
 
 #include <cmath>
-#include <vector>
 
 namespace racecalc {
 
@@ -45,86 +45,6 @@ void writeClockTime(store::Table& clockDetails, const race::ClockDetailValues& c
     clockDetails.setValue("BirdClockTime", clock.birdClockTime);
     clockDetails.setValue("BirdClockDateTime", clock.birdClockDateTime);
     clockDetails.post();
-}
-
-void writeMemberBird(const std::string& database, const PreparedBird& p, const BirdLine& line)
-{
-    store::Table birds(database, memberBirdsTable);
-    birds.setIndexName(memberBirdsRingIndex);
-    birds.open();
-    if (birds.findKey({line.letters, line.year, line.ringNo}))
-        birds.edit();
-    else
-        birds.append();
-    birds.setInteger("Pos", enteringPos);
-    birds.setInteger("ClockVar", p.bird.clockVar);
-    birds.setString("Hours", line.hours);
-    birds.setString("Minutes", line.minutes);
-    birds.setString("Seconds", line.seconds);
-    birds.setString("MemNo", line.memNo);
-    birds.setString("RingNo", line.ringNo);
-    birds.setString("Letters", line.letters);
-    birds.setString("Year", line.year);
-    birds.setString("BirdColour", line.colour);
-    birds.setString("BirdSex", line.sex);
-    birds.setString("Velocity", p.velocityText);
-    birds.post();
-}
-
-// Found: the colour and sex (and in the register the name) change; missing: appended.
-void keepBird(const std::string& database, const char* table, const BirdLine& line, const std::string& memberName,
-              bool nameToo)
-{
-    store::Table birds(database, table);
-    birds.open();
-    const bool found = birds.findKey({line.memNo, line.ringNo, line.letters, line.year});
-    if (found) {
-        birds.edit();
-    } else {
-        birds.append();
-        birds.setString("MemNo", line.memNo);
-        birds.setString("RingNo", line.ringNo);
-        birds.setString("Letters", line.letters);
-        birds.setString("Year", line.year);
-    }
-    birds.setString("Colour", line.colour);
-    birds.setString("Sex", line.sex);
-    if (!found || nameToo)
-        birds.setString("MemberName", memberName);
-    birds.post();
-}
-
-// Each of the member's birds takes its place in the race; returns the one being entered's.
-std::int64_t copyPositions(const std::string& database, const std::string& raceName)
-{
-    store::Table birds(database, memberBirdsTable);
-    birds.open();
-    struct Held {
-        store::Bookmark mark;
-        std::vector<store::Value> key;
-        bool entering;
-    };
-    std::vector<Held> held;
-    for (birds.first(); !birds.eof(); birds.next())
-        held.push_back({birds.bookmark(),
-                        {birds.value("MemNo"), birds.value("Letters"), birds.value("Year"), birds.value("RingNo")},
-                        birds.asInteger("Pos") == enteringPos});
-
-    store::Table raceFile(database, raceName);
-    raceFile.open();
-    std::int64_t entered = 0;
-    store::Transaction unit(birds);
-    for (const Held& h : held) {
-        if (!raceFile.findKey(h.key) || !birds.gotoBookmark(h.mark))
-            continue;
-        birds.edit();
-        birds.setValue("Pos", raceFile.value("Position"));
-        birds.post();
-        if (h.entering)
-            entered = raceFile.asInteger("Position");
-    }
-    unit.commit();
-    return entered;
 }
 
 }
@@ -211,14 +131,14 @@ BirdRecorded recordBird(const std::string& database, const PreparedBird& p, cons
     clockDetails.open();
     if (clockDetails.findKey(p.clockKey.values()))
         writeClockTime(clockDetails, p.bird.clock);
-    writeMemberBird(database, p, line);
+    writeEnteringBird(database, line, p.bird.clockVar, p.velocityText);
     if (registered) {
         race::writeClockedBird(database, race.name, race::RowWriter::BirdEntry, race.level, p.bird, p.names);
         race::renumberPositions(database, race.name, race::birdEntryNumbering(race.level));
     }
-    keepBird(database, offeredBirdsTable, line, p.bird.memberName, false);
+    keepBird(database, offeredBirdsTable, line, p.bird.memberName, KnownBird::TakesColourAndSex);
     if (registered && !race.basketed)
-        keepBird(database, registers::birdsTable, line, p.bird.memberName, true);
+        keepBird(database, registers::birdsTable, line, p.bird.memberName, KnownBird::TakesColourSexAndName);
     BirdRecorded out;
     const std::int64_t position = copyPositions(database, race.name);
     out.position = registered ? position : 0;
