@@ -109,8 +109,9 @@ void TRaceCalc1Window::buildPanels()
                                {&Panel7, "Panel7"}, {&Panel8, "Panel8"}, {&Panel15, "Panel15"}})
         *panel = makePanel(this, name, leftTop);
     for (auto [panel, name] : {std::pair{&Panel4, "Panel4"}, {&Panel10, "Panel10"}, {&Panel9, "Panel9"},
-                               {&Panel16, "Panel16"}, {&Panel3, "Panel3"}, {&Panel12, "Panel12"}})
+                               {&Panel16, "Panel16"}, {&Panel3, "Panel3"}})
         *panel = makePanel(this, name, leftBottom);
+    buildNominationEntry();   // Panel12 over the lower half of Panel3
     Panel11 = makePanel(this, "Panel11", rightTop);
     Panel5 = makePanel(this, "Panel5", rightTop);
     Panel6 = makePanel(this, "Panel6", rightBottom);
@@ -136,6 +137,8 @@ void TRaceCalc1Window::buildPanels()
     buildNotes();
     buildFloating();
     buildFlags();
+    buildBirdNominations();
+    buildChanges();
 }
 
 void TRaceCalc1Window::buildRaceList()
@@ -270,8 +273,13 @@ void TRaceCalc1Window::buildResult()
                     {"ClockVar", {}}, {"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"Distance", {}},
                     {"EndClockDateTime", {}}});
     layout->addWidget(DBGrid3, 1);
+    auto* buttons = new QHBoxLayout;
+    Bird1DeleteBitBtn = makeButton(Panel11, "Bird1DeleteBitBtn", "Delete Selected Bird");
     BitBtn7 = makeButton(Panel11, "BitBtn7", "Close");
-    layout->addWidget(BitBtn7, 0, Qt::AlignRight);
+    buttons->addWidget(Bird1DeleteBitBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn7);
+    layout->addLayout(buttons);
 }
 
 void TRaceCalc1Window::buildEntry()
@@ -353,13 +361,9 @@ void TRaceCalc1Window::buildEntry()
     races->addWidget(makeLabel(Panel19, QStringLiteral("Races selected")));
     ComboBox1 = ui::named<QComboBox>(Panel19, "ComboBox1");
     races->addWidget(ComboBox1, 1);
+    BitBtn15 = makeButton(Panel19, "BitBtn15", "Nominate Bird");
+    races->addWidget(BitBtn15);
     layout->addWidget(Panel19);
-
-    // The offer list lives with the nominations of a bird.
-    auto* nominations = new QVBoxLayout(Panel13);
-    nominations->addWidget(makeLabel(Panel13, QStringLiteral("Select Nomination"), true));
-    NominationListBox1 = ui::named<QListWidget>(Panel13, "NominationListBox1");
-    nominations->addWidget(NominationListBox1, 1);
 }
 
 void TRaceCalc1Window::buildBirdLists()
@@ -403,8 +407,8 @@ void TRaceCalc1Window::buildFloating()
     auto* done = new QVBoxLayout(Panel27);
     for (const char* line : racecalc::importDone())
         done->addWidget(makeLabel(Panel27, QString::fromUtf8(line), line == racecalc::importDone().front()));
-    ImportCloseBitBtn = makeButton(Panel27, "ImportCloseBitBtn", "Close");
-    done->addWidget(ImportCloseBitBtn, 0, Qt::AlignRight);
+    BitBtn16 = makeButton(Panel27, "BitBtn16", "Close");
+    done->addWidget(BitBtn16, 0, Qt::AlignRight);
 }
 
 void TRaceCalc1Window::buildFlags()
@@ -435,7 +439,6 @@ void TRaceCalc1Window::connectHandlers()
     on(BitBtn7, &QPushButton::clicked, &TRaceCalc1Window::BitBtn7Click);
     on(BitBtn14, &QPushButton::clicked, &TRaceCalc1Window::BitBtn14Click);
     on(DBGrid7, &ui::DataGrid::cellClicked, &TRaceCalc1Window::DBGrid7CellClick);
-    on(ImportCloseBitBtn, &QPushButton::clicked, &TRaceCalc1Window::ImportCloseBitBtnClick);
     on(AddClockBitBtn, &QPushButton::clicked, &TRaceCalc1Window::AddClockBitBtnClick);
     on(ReleaseBitBtn, &QPushButton::clicked, &TRaceCalc1Window::ReleaseBitBtnClick);
     on(ClockDetailDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::ClockDetailDBGridCellClick);
@@ -490,5 +493,6 @@ void TRaceCalc1Window::connectHandlers()
         if (old && now && Panel2->isAncestorOf(old) && !Panel2->isAncestorOf(now) && isAncestorOf(now))
             ui::runGuarded([this] { Panel2Exit(); });
     });
+    connectPanelHandlers();
     ui::installAquaFocus(this);
 }

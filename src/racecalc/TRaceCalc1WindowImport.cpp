@@ -146,4 +146,4 @@ void TRaceCalc1Window::showImportedRace()
         source->refresh();
 }
 
-void TRaceCalc1Window::ImportCloseBitBtnClick() { sendToBack(Panel27); }
+void TRaceCalc1Window::BitBtn16Click() { sendToBack(Panel27); }

@@ -3,7 +3,6 @@
 #include "calc_tables.h"
 #include "clocked_bird.h"
 #include "entry_conversions.h"
-#include "member_birds.h"
 
 #include "race/positions.h"
 #include "race/sec_frac.h"
@@ -29,18 +28,11 @@ std::string birdName(const BirdLine& line)
     return line.letters + " " + line.year + " " + line.ringNo;
 }
 
+}
+
 ListedBird listedBird(const BirdLine& line, const std::string& memberName)
 {
     return {line.memNo, memberName, line.ringNo, line.letters, line.year, line.colour, line.sex};
-}
-
-void keepBird(const std::string& database, const char* table, const ListedBird& bird, bool nameToo)
-{
-    store::Table birds(database, table);
-    birds.open();
-    racecalc::keepBird(birds, bird, nameToo);
-}
-
 }
 
 BirdCheck checkBird(const std::string& database, const BirdLine& line, const EntryRace& race,
@@ -112,24 +104,15 @@ BirdRecorded recordBird(const std::string& database, const PreparedBird& p, cons
     if (clockDetails.findKey(p.clockKey.values()))
         writeBirdClockTime(clockDetails, p.bird.clock);
     const ListedBird bird = listedBird(line, p.bird.memberName);
-    {
-        store::Table memberBirds(database, memberBirdsTable);
-        memberBirds.setIndexName(memberBirdsRingIndex);
-        memberBirds.open();
-        writeMemberBird(memberBirds, bird, {line.hours, line.minutes, line.seconds, p.bird.clockVar, p.velocityText});
-    }
+    writeMemberBird(database, bird, {line.hours, line.minutes, line.seconds, p.bird.clockVar, p.velocityText, {}});
     if (registered) {
         race::writeClockedBird(database, race.name, race::RowWriter::BirdEntry, race.level, p.bird, p.names);
         race::renumberPositions(database, race.name, race::birdEntryNumbering(race.level));
     }
-    keepBird(database, offeredBirdsTable, bird, false);
+    keepBird(database, offeredBirdsTable, bird, KnownBird::TakesColourAndSex);
     if (registered && !race.basketed)
-        keepBird(database, registers::birdsTable, bird, true);
-    store::Table memberBirds(database, memberBirdsTable);
-    memberBirds.open();
-    store::Table raceFile(database, race.name);
-    raceFile.open();
-    const std::optional<std::int64_t> position = copyPositions(memberBirds, raceFile, bird.key());
+        keepBird(database, registers::birdsTable, bird, KnownBird::TakesColourSexAndName);
+    const std::optional<std::int64_t> position = copyPositions(database, race.name, bird.key());
     BirdRecorded out;
     out.position = registered ? position.value_or(0) : 0;
     return out;

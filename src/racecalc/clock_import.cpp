@@ -227,7 +227,7 @@ private:
         m_tables.writeClockTime(clocked);
         const std::string velocity = store::formatFloat(*v.velocity);
         m_entry.showVelocity(velocity);
-        m_tables.writeMemberBird(row.bird, {time.hours, time.minutes, time.seconds, m_variation, velocity});
+        m_tables.writeMemberBird(row.bird, {time.hours, time.minutes, time.seconds, m_variation, velocity, {}});
 
         race::ClockedBird bird;
         bird.memNo = row.bird.memNo;

@@ -62,9 +62,9 @@ void ClockImportTables::writeMemberBird(const ListedBird& bird, const MemberBird
 
 void ClockImportTables::keepBird(const ListedBird& bird, bool basketed)
 {
-    racecalc::keepBird(m_offered, bird, false);
+    racecalc::keepBird(m_offered, bird, KnownBird::TakesColourAndSex);
     if (!basketed)
-        racecalc::keepBird(m_register, bird, true);
+        racecalc::keepBird(m_register, bird, KnownBird::TakesColourSexAndName);
 }
 
 std::optional<std::int64_t> ClockImportTables::copyPositions(const std::string& raceName,

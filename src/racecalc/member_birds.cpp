@@ -26,12 +26,24 @@ void writeMemberBird(store::Table& memberBirds, const ListedBird& bird, const Me
     memberBirds.setString("BirdColour", bird.colour);
     memberBirds.setString("BirdSex", bird.sex);
     memberBirds.setString("Velocity", line.velocity);
+    if (line.nominations)
+        memberBirds.setString("Nominations", *line.nominations);
     memberBirds.post();
 }
 
-void keepBird(store::Table& birds, const ListedBird& bird, bool nameToo)
+void writeMemberBird(const std::string& database, const ListedBird& bird, const MemberBirdLine& line)
+{
+    store::Table memberBirds(database, memberBirdsTable);
+    memberBirds.setIndexName(memberBirdsRingIndex);
+    memberBirds.open();
+    writeMemberBird(memberBirds, bird, line);
+}
+
+void keepBird(store::Table& birds, const ListedBird& bird, KnownBird known)
 {
     const bool found = birds.findKey({bird.memNo, bird.ringNo, bird.letters, bird.year});
+    if (found && known == KnownBird::Unchanged)
+        return;
     if (found) {
         birds.edit();
     } else {
@@ -43,9 +55,16 @@ void keepBird(store::Table& birds, const ListedBird& bird, bool nameToo)
     }
     birds.setString("Colour", bird.colour);
     birds.setString("Sex", bird.sex);
-    if (!found || nameToo)
+    if (!found || known == KnownBird::TakesColourSexAndName)
         birds.setString("MemberName", bird.memberName);
     birds.post();
+}
+
+void keepBird(const std::string& database, const char* table, const ListedBird& bird, KnownBird known)
+{
+    store::Table birds(database, table);
+    birds.open();
+    keepBird(birds, bird, known);
 }
 
 std::optional<std::int64_t> copyPositions(store::Table& memberBirds, store::Table& raceFile,
@@ -75,6 +94,16 @@ std::optional<std::int64_t> copyPositions(store::Table& memberBirds, store::Tabl
         || raceFile.isNull("Position"))
         return std::nullopt;
     return raceFile.asInteger("Position");
+}
+
+std::optional<std::int64_t> copyPositions(const std::string& database, const std::string& raceName,
+                                          const registers::BirdKey& bird)
+{
+    store::Table memberBirds(database, memberBirdsTable);
+    memberBirds.open();
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    return copyPositions(memberBirds, raceFile, bird);
 }
 
 }

@@ -1,8 +1,9 @@
-// What the race entry and the clock import keep besides a bird's race-file row:
-// the bird in the member's birds of the race (`RaceTemp2`, marked as being
-// entered until the positions are copied back), in the birds offered for picking
-// (`BirdList`) and in the bird register. Each works on a table the caller holds
-// open, so a batch opens each table once. Engine errors propagate.
+// What the race entry ("Selection Complete" among it) and the clock import keep
+// besides a bird's race-file row: the bird in the member's birds of the race
+// (`RaceTemp2`, marked as being entered until the positions are copied back), in
+// the birds offered for picking (`BirdList`) and in the bird register. Each works
+// on a table the caller holds open, so a batch opens each table once; the
+// database forms open their table for one bird. Engine errors propagate.
 #pragma once
 #include "registers/bird_registration.h"
 
@@ -28,16 +29,23 @@ struct MemberBirdLine {
     std::string hours, minutes, seconds;
     std::int64_t clockVar = 0;
     std::string velocity;
+    std::optional<std::string> nominations;   // `Nominations` too, when given
 };
+
+// What a bird already on a list keeps: its colour and sex take the line's (and its
+// member's name too), or it stays as it is. A bird not held is appended with its
+// key, colour, sex and member name.
+enum class KnownBird { TakesColourAndSex, TakesColourSexAndName, Unchanged };
 
 // `memberBirds` is open on `RaceTemp2` in the order of `SpilDex` (letters, year,
 // ring): the bird's row found there or appended, `Pos` 99999.
 void writeMemberBird(store::Table& memberBirds, const ListedBird& bird, const MemberBirdLine& line);
 
-// `birds` is open on `BirdList` or `BirdRegister` in primary order. A bird held
-// there takes its colour and sex, and its member's name when `nameToo`; a bird
-// not held is appended with its key, colour, sex and member name.
-void keepBird(store::Table& birds, const ListedBird& bird, bool nameToo);
+void writeMemberBird(const std::string& database, const ListedBird& bird, const MemberBirdLine& line);
+
+// `birds` is open on `BirdList` or `BirdRegister` in primary order.
+void keepBird(store::Table& birds, const ListedBird& bird, KnownBird known);
+void keepBird(const std::string& database, const char* table, const ListedBird& bird, KnownBird known);
 
 // Each `RaceTemp2` row whose bird has a row in the race file takes that row's
 // `Position`, in one unit; `raceFile` is open in primary order. Returns the
@@ -45,5 +53,7 @@ void keepBird(store::Table& birds, const ListedBird& bird, bool nameToo);
 // position.
 std::optional<std::int64_t> copyPositions(store::Table& memberBirds, store::Table& raceFile,
                                           const std::optional<registers::BirdKey>& bird);
+std::optional<std::int64_t> copyPositions(const std::string& database, const std::string& raceName,
+                                          const registers::BirdKey& bird);
 
 }

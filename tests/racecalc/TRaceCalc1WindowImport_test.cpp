@@ -104,7 +104,7 @@ TEST_F(ClockImportWindow, ImportedBirdsFlyAsTheSameBirdsEnteredByHand)
     EXPECT_EQ(text("SpeedEdit"), "1714.2857");
     EXPECT_EQ(text("Label9"), "3");
     EXPECT_EQ(text("Label123"), "03/06/2026 21:00:00");
-    click(w(), "ImportCloseBitBtn");
+    click(w(), "BitBtn16");
     EXPECT_FALSE(w().isInFront(w().Panel27));
 }
 
