@@ -102,6 +102,7 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
         {"Re-Calculate Race", &TRaceCalc1Window::optionRecalculateRace},
         {"Show Race Result", &TRaceCalc1Window::optionShowRaceResult},
         {"Add Club Bird Restriction", &TRaceCalc1Window::optionClubBirdRestriction},
+        {"Import Electronic Clocks", &TRaceCalc1Window::optionImportClocks},
     };
 }
 

@@ -13,6 +13,7 @@
 // an offscreen screen does not give.
 #pragma once
 #include "clock_in_use.h"
+#include "clock_import_mode.h"
 #include "entry_settings.h"
 
 #include "catalogue/organisation_alias.h"
@@ -68,7 +69,7 @@ public:
     // `ClockImportMode`: while the clock import fills the entry ("Y" from another
     // folder, "N" from the organisation's), the entry's handlers skip their checks;
     // "J" hands the dialog's clock variation to manual entry.
-    enum class ClockImportMode { None, OtherFolder, OwnFolder, Manual };
+    using ClockImportMode = racecalc::ClockImportMode;
 
     // The tables, bound by name each time the window is shown.
     store::Table RaceListTable;   // RaceMap1: the race list
@@ -286,7 +287,6 @@ private:
     void buildNominationEntry();   // Panel3, Panel12 (TRaceCalc1WindowPanels.cpp)
     void buildBirdNominations();   // Panel13, Panel8, Panel7
     void buildChanges();           // Panel15, Panel16
-    void buildImportDone();        // Panel27
     void connectHandlers();
     void connectPanelHandlers();
     void bindTables();
@@ -374,6 +374,7 @@ private:
     void optionRecalculateRace();
     void optionShowRaceResult();
     void optionClubBirdRestriction();
+    void optionImportClocks();
     std::map<std::string, OptionHandler> m_options;
 
     racecalc::EntrySettings m_settings;
@@ -387,6 +388,12 @@ private:
     // The choice of a bird's pools: the normal pool and the progressive stake clicked last.
     std::string m_normalPool;
     double m_stake = 0;
+
+    // The clock import (TRaceCalc1WindowImport.cpp): the entry's fields as the
+    // import fills them, and the race whose file the result views show once it ends.
+    class ClockImportFields;
+    void showImportedRace();
+    std::string m_importRace;
 
     std::vector<QWidget*> m_panels;   // the panels laid over one another
     racecalc::FieldEvents* m_fields;

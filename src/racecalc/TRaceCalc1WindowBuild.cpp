@@ -121,7 +121,7 @@ void TRaceCalc1Window::buildPanels()
     Panel30 = makePanel(this, "Panel30", QRect(leftTop.x() + 10, 200, 430, 90));
     Panel28 = makePanel(this, "Panel28", QRect(rightTop.x() + 140, 5, 280, 40));
     Panel26 = makePanel(this, "Panel26", QRect(rightTop.x() + 100, 60, 350, 110));
-    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x() + 100, 60, 350, 110));
+    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x() + 100, 60, 350, 170));
     m_panels = {Panel1,  Panel2,  Panel14, Panel13, Panel7,  Panel8,  Panel15, Panel4,  Panel10, Panel9,
                 Panel16, Panel3,  Panel12, Panel11, Panel5,  Panel6,  Panel17, Panel30, Panel28, Panel26,
                 Panel27};
@@ -139,7 +139,6 @@ void TRaceCalc1Window::buildPanels()
     buildFlags();
     buildBirdNominations();
     buildChanges();
-    buildImportDone();
 }
 
 void TRaceCalc1Window::buildRaceList()
@@ -405,6 +404,11 @@ void TRaceCalc1Window::buildFloating()
     auto* prompt = new QVBoxLayout(Panel26);
     for (const char* line : racecalc::importPrompt())
         prompt->addWidget(makeLabel(Panel26, QString::fromUtf8(line), true));
+    auto* done = new QVBoxLayout(Panel27);
+    for (const char* line : racecalc::importDone())
+        done->addWidget(makeLabel(Panel27, QString::fromUtf8(line), line == racecalc::importDone().front()));
+    BitBtn16 = makeButton(Panel27, "BitBtn16", "Close");
+    done->addWidget(BitBtn16, 0, Qt::AlignRight);
 }
 
 void TRaceCalc1Window::buildFlags()

@@ -255,8 +255,6 @@ void TRaceCalc1Window::BitBtn5Click() { sendToBack(Panel7); }
 
 void TRaceCalc1Window::BitBtn8Click() { selectionComplete(); }
 
-void TRaceCalc1Window::BitBtn16Click() { sendToBack(Panel27); }
-
 std::vector<std::string> TRaceCalc1Window::chosenItems() const
 {
     std::vector<std::string> items;

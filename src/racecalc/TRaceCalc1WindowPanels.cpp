@@ -175,15 +175,6 @@ void TRaceCalc1Window::buildChanges()
     detail->setRowStretch(8, 1);
 }
 
-void TRaceCalc1Window::buildImportDone()
-{
-    auto* layout = new QVBoxLayout(Panel27);
-    layout->addWidget(makeLabel(Panel27, QStringLiteral("All Electronic Clock Data Imported!"), true), 0,
-                      Qt::AlignCenter);
-    BitBtn16 = makeButton(Panel27, "BitBtn16", "Close");
-    layout->addWidget(BitBtn16, 0, Qt::AlignCenter);
-}
-
 void TRaceCalc1Window::connectPanelHandlers()
 {
     const auto on = [this](auto* sender, auto signal, void (TRaceCalc1Window::*handler)()) {

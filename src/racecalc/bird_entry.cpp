@@ -1,8 +1,8 @@
 #include "bird_entry.h"
 
 #include "calc_tables.h"
+#include "clocked_bird.h"
 #include "entry_conversions.h"
-#include "member_bird_lists.h"
 
 #include "race/positions.h"
 #include "race/sec_frac.h"
@@ -10,8 +10,6 @@
 #include "registers/register_tables.h"
 #include "store/table.h"
 #include "store/text_format.h"
-
-#include <cmath>
 
 namespace racecalc {
 
@@ -25,28 +23,16 @@ BirdCheck refuse(BirdProblem problem, std::string message)
     return out;
 }
 
-double days(const store::Value& v)
-{
-    if (const auto* d = std::get_if<double>(&v))
-        return *d;
-    if (const auto* n = std::get_if<std::int64_t>(&v))
-        return static_cast<double>(*n);
-    return 0;
-}
-
 std::string birdName(const BirdLine& line)
 {
     return line.letters + " " + line.year + " " + line.ringNo;
 }
 
-void writeClockTime(store::Table& clockDetails, const race::ClockDetailValues& clock)
-{
-    clockDetails.edit();
-    clockDetails.setValue("BirdClockTime", clock.birdClockTime);
-    clockDetails.setValue("BirdClockDateTime", clock.birdClockDateTime);
-    clockDetails.post();
 }
 
+ListedBird listedBird(const BirdLine& line, const std::string& memberName)
+{
+    return {line.memNo, memberName, line.ringNo, line.letters, line.year, line.colour, line.sex};
 }
 
 BirdCheck checkBird(const std::string& database, const BirdLine& line, const EntryRace& race,
@@ -73,25 +59,11 @@ BirdCheck checkBird(const std::string& database, const BirdLine& line, const Ent
     if (!distance.value)
         return refuse(BirdProblem::Unreadable, distance.message);
 
-    race::ClockDetailValues detail = race::ClockDetailValues::ofClockDetail(clockDetails);
-    const double clockedDate = std::floor(days(detail.clockedDate));
-    detail.birdClockTime = *clockTime.value;
-    detail.birdClockDateTime = clockedDate + *clockTime.value;
-
-    race::VelocityInputs in;
-    in.clockStart = days(detail.start);
-    in.clockStop = days(detail.stop);
-    in.releaseDate = days(detail.releaseDate);
-    in.releaseTime = days(detail.releaseTime);
-    in.clockedDate = clockedDate;
-    in.clockTime = *clockTime.value;
-    in.clockedAt = clockedDate + *clockTime.value;
-    in.nightText = detail.night;
-    in.variation = static_cast<long long>(*variation.value);
-    in.distance = *distance.value;
-    in.allowance = race.settings.varLimit;
-    in.unit = race.settings.measure;
-    in.secFrac = race::normalisedSecFrac(line.secFrac);
+    const race::ClockDetailValues detail =
+        withBirdClockTime(race::ClockDetailValues::ofClockDetail(clockDetails), *clockTime.value);
+    const race::VelocityInputs in =
+        clockedVelocityInputs(detail, *clockTime.value, static_cast<long long>(*variation.value), *distance.value,
+                              race.settings, race::normalisedSecFrac(line.secFrac));
     const race::VelocityOutcome v = race::velocity(in);
     if (!v.velocity)
         return refuse(BirdProblem::NoFlyingTime,
@@ -130,18 +102,19 @@ BirdRecorded recordBird(const std::string& database, const PreparedBird& p, cons
     store::Table clockDetails(database, clockDetailsTable);
     clockDetails.open();
     if (clockDetails.findKey(p.clockKey.values()))
-        writeClockTime(clockDetails, p.bird.clock);
-    writeEnteringBird(database, line, p.bird.clockVar, p.velocityText);
+        writeBirdClockTime(clockDetails, p.bird.clock);
+    const ListedBird bird = listedBird(line, p.bird.memberName);
+    writeMemberBird(database, bird, {line.hours, line.minutes, line.seconds, p.bird.clockVar, p.velocityText, {}});
     if (registered) {
         race::writeClockedBird(database, race.name, race::RowWriter::BirdEntry, race.level, p.bird, p.names);
         race::renumberPositions(database, race.name, race::birdEntryNumbering(race.level));
     }
-    keepBird(database, offeredBirdsTable, line, p.bird.memberName, KnownBird::TakesColourAndSex);
+    keepBird(database, offeredBirdsTable, bird, KnownBird::TakesColourAndSex);
     if (registered && !race.basketed)
-        keepBird(database, registers::birdsTable, line, p.bird.memberName, KnownBird::TakesColourSexAndName);
+        keepBird(database, registers::birdsTable, bird, KnownBird::TakesColourSexAndName);
+    const std::optional<std::int64_t> position = copyPositions(database, race.name, bird.key());
     BirdRecorded out;
-    const std::int64_t position = copyPositions(database, race.name);
-    out.position = registered ? position : 0;
+    out.position = registered ? position.value_or(0) : 0;
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "bird_entry.h"
 #include "calc_tables.h"
+#include "clocked_bird.h"
 #include "entry_conversions.h"
 
 #include "race/failed_to_ring_out.h"
@@ -139,8 +140,6 @@ std::optional<std::string> readEdits(const ClockDetailEdits& edits, NewDetail& i
     return std::nullopt;
 }
 
-double days(const store::Value& value) { return std::get<double>(value); }
-
 void setNight(store::Table& raceFile, const std::string& night)
 {
     if (raceFile.hasField("NightTimeN"))
@@ -175,13 +174,13 @@ void moveBirds(const std::string& database, const std::string& raceName, race::L
 
         race::VelocityInputs in =
             race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {distance, std::nullopt});
-        in.clockStart = days(v.start);
-        in.clockStop = days(v.stop);
-        in.releaseDate = days(v.releaseDate);
-        in.releaseTime = days(v.releaseTime);
-        in.clockedDate = days(v.clockedDate);
+        in.clockStart = dayCount(v.start);
+        in.clockStop = dayCount(v.stop);
+        in.releaseDate = dayCount(v.releaseDate);
+        in.releaseTime = dayCount(v.releaseTime);
+        in.clockedDate = dayCount(v.clockedDate);
         if (clockedDateMoves)
-            in.clockedAt = days(v.clockedDate) + clockTime;
+            in.clockedAt = dayCount(v.clockedDate) + clockTime;
         in.nightText = v.night;
         in.nightTime = 0;
         const auto velocity = velocityOf(in);
@@ -203,7 +202,7 @@ void moveBirds(const std::string& database, const std::string& raceName, race::L
         raceFile.setValue("ReleaseDate", v.releaseDate);
         raceFile.setValue("ReleaseTime", v.releaseTime);
         if (clockedDateMoves)
-            raceFile.setFloat("BirdClockDateTime", days(v.clockedDate) + clockTime);
+            raceFile.setFloat("BirdClockDateTime", dayCount(v.clockedDate) + clockTime);
         putVelocity(raceFile, *velocity);
         raceFile.post();   // none of these is in the key the walk follows
         ++out.rowsWritten;

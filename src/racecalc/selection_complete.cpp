@@ -3,7 +3,7 @@
 #include "bird_line.h"
 #include "calc_tables.h"
 #include "entry_conversions.h"
-#include "member_bird_lists.h"
+#include "member_birds.h"
 #include "member_distance.h"
 #include "pool_totals.h"
 
@@ -116,7 +116,9 @@ std::int64_t completeSelection(const std::string& database, const PreparedSelect
     std::optional<std::string> nominationText;
     if (registered)
         nominationText = race::raceTemp2NominationText(p.strings, race::levelCode(race.level));
-    writeEnteringBird(database, line, p.bird.clockVar, selection.velocity, nominationText);
+    const ListedBird bird = listedBird(line, p.bird.memberName);
+    writeMemberBird(database, bird,
+                    {line.hours, line.minutes, line.seconds, p.bird.clockVar, selection.velocity, nominationText});
     if (registered) {
         const race::NominationStrings before = stringsBefore(database, race.name, p.bird);
         race::writeClockedBird(database, race.name, race::RowWriter::SelectionComplete, race.level, p.bird, p.names,
@@ -125,11 +127,11 @@ std::int64_t completeSelection(const std::string& database, const PreparedSelect
             countPoolChanges(database, race.name, firstLevelWritten(race.level), before, p.strings);
         race::renumberPositions(database, race.name, race::Numbering::Position);
     }
-    keepBird(database, offeredBirdsTable, line, p.bird.memberName, KnownBird::TakesColourAndSex);
+    keepBird(database, offeredBirdsTable, bird, KnownBird::TakesColourAndSex);
     if (registered && !race.basketed)
-        keepBird(database, registers::birdsTable, line, p.bird.memberName, KnownBird::Unchanged);
-    const std::int64_t position = copyPositions(database, race.name);
-    return registered ? position : 0;
+        keepBird(database, registers::birdsTable, bird, KnownBird::Unchanged);
+    const std::optional<std::int64_t> position = copyPositions(database, race.name, bird.key());
+    return registered ? position.value_or(0) : 0;
 }
 
 }
