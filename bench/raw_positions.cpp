@@ -25,7 +25,7 @@ void bindPosition(sqlite3_stmt* st, int at, std::int64_t place)
 
 }
 
-RawPositions::RawPositions(const std::string& path)
+RawPositions::RawPositions(const std::string& path, std::string table) : m_table(std::move(table))
 {
     if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path);
@@ -40,7 +40,7 @@ RawPositions::~RawPositions()
 
 void RawPositions::insertRow(const std::vector<store::Value>& values)
 {
-    std::string sql = "INSERT INTO race VALUES (";
+    std::string sql = "INSERT INTO \"" + m_table + "\" VALUES (";
     for (std::size_t i = 0; i < values.size(); ++i)
         sql += i ? ", ?" : "?";
     Statement st(m_db, sql + ")");
@@ -53,10 +53,11 @@ std::int64_t RawPositions::renumber(bool clubToo)
 {
     exec(m_db, "BEGIN IMMEDIATE");
     // Whole rows, as a table walk reads them.
-    Statement walk(m_db, "SELECT rowid, * FROM race ORDER BY \"Velocity\" DESC, \"MemNo\", \"Letters\", \"Year\", "
-                         "\"RingNo\", rowid");
-    Statement update(m_db, "UPDATE race SET \"Position\" = ?, \"ClubPosition\" = ? WHERE rowid = ?");
-    Statement updatePosition(m_db, "UPDATE race SET \"Position\" = ? WHERE rowid = ?");
+    const std::string table = "\"" + m_table + "\"";
+    Statement walk(m_db, "SELECT rowid, * FROM " + table + " ORDER BY \"Velocity\" DESC, \"MemNo\", \"Letters\", "
+                         "\"Year\", \"RingNo\", rowid");
+    Statement update(m_db, "UPDATE " + table + " SET \"Position\" = ?, \"ClubPosition\" = ? WHERE rowid = ?");
+    Statement updatePosition(m_db, "UPDATE " + table + " SET \"Position\" = ? WHERE rowid = ?");
     int lettersColumn = -1, positionColumn = -1, clubColumn = -1;
     for (int c = 0; c < sqlite3_column_count(walk); ++c) {
         const std::string name = sqlite3_column_name(walk, c);

@@ -15,8 +15,9 @@ namespace bench {
 
 class RawPositions {
 public:
-    // Opens a database file holding RawRace's table "race".
-    explicit RawPositions(const std::string& path);
+    // Opens a database file holding RawRace's table "race", or the race file of
+    // another baseline under the table name given.
+    explicit RawPositions(const std::string& path, std::string table = "race");
     ~RawPositions();
     RawPositions(const RawPositions&) = delete;
     RawPositions& operator=(const RawPositions&) = delete;
@@ -29,6 +30,7 @@ public:
 
 private:
     sqlite3* m_db = nullptr;
+    std::string m_table;
 };
 
 }

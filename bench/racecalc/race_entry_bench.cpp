@@ -1,20 +1,27 @@
-// The race entry's two biggest jobs through the store against plain SQLite doing
-// the same reads and writes: picking an existing race of 20,000 birds (the walk
-// that drops rows without a full ring, rebuilds the clock details and writes the
-// club counts into every row, then the offers) and entering a member with 50
-// birds in it (the member's list and the birds offered). The window's own tables
-// are held open on both sides, as while it is shown. run_racecalc_bench.sh
-// prints the ratios and fails above 3.
+// The race entry's biggest jobs through the store against plain SQLite doing the
+// same reads and writes: picking an existing race of 20,000 birds (the walk that
+// drops rows without a full ring, rebuilds the clock details and writes the club
+// counts into every row, then the offers), entering a member with 50 birds in it
+// (the member's list and the birds offered), "Re-Calculate Race" over the race (a
+// distance look-up, a velocity and a write per row, one renumbering) and "Delete
+// Selected Bird" from the middle of its velocity order. The window's own tables
+// are held open on both sides, as while it is shown. run_racecalc_bench.sh prints
+// the ratios and fails above 3.
 #include "raw_race_entry.h"
+#include "raw_recalculation.h"
 
 #include "data_folder.h"
+#include "raw_positions.h"
 #include "registers/raw_registers.h"
 
 #include "catalogue/catalogue.h"
 #include "catalogue/race_file.h"
+#include "race/positions.h"
+#include "racecalc/bird_deletion.h"
 #include "racecalc/member_distance.h"
 #include "racecalc/member_entry.h"
 #include "racecalc/race_opening.h"
+#include "racecalc/recalculation.h"
 #include "store/engine.h"
 #include "store/table.h"
 
@@ -157,7 +164,10 @@ const RawData& rawData()
 {
     static const RawData data = [] {
         const fs::path f = bench::subFolder("entry-raw");
-        for (const std::string& name : bench::RawRaceEntry::tablesUsed(kRace)) {
+        std::vector<std::string> used = bench::RawRaceEntry::tablesUsed(kRace);
+        for (const std::string& pools : bench::RawRecalculation::poolTables())
+            used.push_back(pools);
+        for (const std::string& name : used) {
             store::Table layout(storeData().folder, name);
             layout.open();
             const std::string path = (f / (name + ".sqlite")).string();
@@ -281,6 +291,103 @@ void memberRaw(benchmark::State& state)
         expect(state, raw.loadMember(kRace, kStation, kMember) == kBirdsPerMember, "the member was not loaded");
 }
 
+// The bird in the middle of the velocity order: half the race moves up a place when it goes.
+std::vector<store::Value> middleBird()
+{
+    for (int bird = 0; bird < kMembers * kBirdsPerMember; ++bird)
+        if (bird * 7919 % 20000 == 10000)
+            return {memNo(bird / kBirdsPerMember), "ZA", "2026", std::to_string(100000 + bird)};
+    std::abort();
+}
+
+void recalcStore(benchmark::State& state)
+{
+    const std::string& folder = storeData().folder;
+    WindowTables window(folder);
+    racecalc::EntrySettings settings;
+    settings.measure = "Km";
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreStoreRace();
+        state.ResumeTiming();
+        const racecalc::RaceRecalculated out = racecalc::recalculateRace(folder, kRace, kStation, settings);
+        expect(state,
+               out.rowsWritten == kMembers * kBirdsPerMember
+                   && out.messages.size() == static_cast<std::size_t>(kBlankRows),
+               "the race was not recalculated");
+    }
+}
+
+void recalcRaw(benchmark::State& state)
+{
+    bench::RawRaceEntry raw(rawData().folder);
+    const bench::RawRecalculation recalc(raw);
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreRawRace();
+        state.ResumeTiming();
+        expect(state, recalc.recalculateRace(kRace, kStation, 0, "Km") == kMembers * kBirdsPerMember,
+               "the race was not recalculated");
+    }
+}
+
+// The race as it stands after entry: positions in velocity order.
+const std::string& numberedStoreRace()
+{
+    static const std::string copy = [] {
+        restoreStoreRace();
+        race::renumberPositions(storeData().folder, kRace, race::Numbering::Position);
+        const std::string path = (bench::subFolder("entry-store-numbered") / (kRace + ".db")).string();
+        store::copyTableFile(store::Table(storeData().folder, kRace).filePath(), path);
+        return path;
+    }();
+    return copy;
+}
+
+const std::string& numberedRawRace()
+{
+    static const std::string copy = [] {
+        restoreRawRace();
+        const std::string work = rawData().folder + "/" + kRace + ".sqlite";
+        bench::RawPositions(work, "data").renumber(false);
+        const std::string path = (bench::subFolder("entry-raw-numbered") / "race.sqlite").string();
+        fs::copy_file(work, path);
+        return path;
+    }();
+    return copy;
+}
+
+void deleteStore(benchmark::State& state)
+{
+    const std::string& folder = storeData().folder;
+    const std::string& numbered = numberedStoreRace();
+    const std::vector<store::Value> key = middleBird();
+    const racecalc::RaceRowKey bird{std::get<std::string>(key[0]), "ZA", "2026", std::get<std::string>(key[3])};
+    WindowTables window(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        store::copyTableFile(numbered, store::Table(folder, kRace).filePath());
+        state.ResumeTiming();
+        expect(state, racecalc::deleteBird(folder, kRace, race::Level::Club, bird, false), "no bird was deleted");
+    }
+}
+
+void deleteRaw(benchmark::State& state)
+{
+    const std::string& numbered = numberedRawRace();
+    const std::string work = rawData().folder + "/" + kRace + ".sqlite";
+    bench::RawRaceEntry raw(rawData().folder);
+    const bench::RawRecalculation recalc(raw);
+    const std::vector<store::Value> key = middleBird();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::removeDatabase(work);
+        fs::copy_file(numbered, work);
+        state.ResumeTiming();
+        expect(state, recalc.deleteBird(kRace, key), "no bird was deleted");
+    }
+}
+
 double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 void selections(benchmark::internal::Benchmark* b)
@@ -301,5 +408,9 @@ BENCHMARK(selectStore)->Name("select_race/store")->Apply(selections);
 BENCHMARK(selectRaw)->Name("select_race/raw")->Apply(selections);
 BENCHMARK(memberStore)->Name("load_member/store")->Apply(members);
 BENCHMARK(memberRaw)->Name("load_member/raw")->Apply(members);
+BENCHMARK(recalcStore)->Name("recalc_race/store")->Apply(selections);
+BENCHMARK(recalcRaw)->Name("recalc_race/raw")->Apply(selections);
+BENCHMARK(deleteStore)->Name("delete_bird/store")->Apply(selections);
+BENCHMARK(deleteRaw)->Name("delete_bird/raw")->Apply(selections);
 
 BENCHMARK_MAIN();

@@ -1,22 +1,27 @@
 #!/bin/sh
 # Builds the race calculation's benchmarks (Release, no sanitizers): the clock
-# files read into the clock table, and the race entry's picking of a race and
-# entering of a member. Runs both programs and prints the store/raw SQLite time
-# ratio of each job on its own line. Exits 1 when a ratio is above 3. BUILD_DIR
-# overrides the build folder (build/bench); other arguments go to both programs.
+# files read into the clock table; the race entry's picking of a race, entering
+# of a member, recalculating of the race and deleting of a bird; and the clock
+# table imported into the races. Runs the three programs and prints the store/raw
+# SQLite time ratio of each job on its own line. Exits 1 when a ratio is above 3.
+# BUILD_DIR overrides the build folder (build/bench); other arguments go to every
+# program.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$root/build/bench}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target clock_bench race_entry_bench -- -j4 >/dev/null
+cmake --build "$build" --target clock_bench race_entry_bench import_bench -- -j4 >/dev/null
 
 results=$(mktemp)
-entry=$(mktemp)
-trap 'rm -f "$results" "$entry"' EXIT
+more=$(mktemp)
+trap 'rm -f "$results" "$more"' EXIT
 "$build/bench/racecalc/clock_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
-"$build/bench/racecalc/race_entry_bench" --benchmark_out="$entry" --benchmark_out_format=csv "$@"
-cat "$entry" >> "$results"
+for program in race_entry_bench import_bench; do
+    "$build/bench/racecalc/$program" --benchmark_out="$more" --benchmark_out_format=csv "$@"
+    cat "$more" >> "$results"
+done
 
-awk -F, -v bounds="tipes2 3 benzing 3 briconxml 3 select_race 3 load_member 3" -f "$root/bench/ratios.awk" "$results"
+awk -F, -v bounds="tipes2 3 benzing 3 briconxml 3 select_race 3 load_member 3 recalc_race 3 delete_bird 3 clock_import 3" \
+    -f "$root/bench/ratios.awk" "$results"

@@ -10,6 +10,7 @@
 #include "league/TRedevCalcWindow.h"
 #include "league/TRedevClubWindow.h"
 #include "organisation_opening.h"
+#include "racecalc/TElectronChooseWindow.h"
 #include "racecalc/TFileNameWindow.h"
 #include "racecalc/TRaceCalc1Window.h"
 #include "racecalc/TTipesTLoadWindow.h"
@@ -49,7 +50,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TCheckValueWindow", {}},
         {"TPCTransferWindow", {}},
         {"TTipesTLoadWindow", maker<TTipesTLoadWindow>()},
-        {"TElectronChooseWindow", {}},
+        {"TElectronChooseWindow", maker<TElectronChooseWindow>()},
         {"TDistanceCalcWindow", maker<TDistanceCalcWindow>()},
         {"TRaceAddWindow", maker<TRaceAddWindow>()},
         {"TRaceResultWindow", {}},

@@ -142,6 +142,12 @@ void writeClockedBird(const std::string& database, const std::string& raceName, 
 {
     store::Table raceFile(database, raceName);
     raceFile.open();
+    writeClockedBird(raceFile, writer, level, bird, names, nominations);
+}
+
+void writeClockedBird(store::Table& raceFile, RowWriter writer, Level level, const ClockedBird& bird,
+                      const LevelValues& names, const NominationStrings& nominations)
+{
     if (raceFile.findKey({bird.memNo, bird.letters, bird.year, bird.ringNo}))
         raceFile.edit();
     else

@@ -16,6 +16,10 @@
 #include <utility>
 #include <vector>
 
+namespace store {
+class Table;
+}
+
 namespace race {
 
 enum class RowWriter { BirdEntry, SelectionComplete, ClockImport, FailedToRingOut };
@@ -76,5 +80,9 @@ RowValues clockedBirdValues(RowWriter writer, Level level, const ClockedBird& bi
 // propagate; a value the file refuses leaves the row unwritten.
 void writeClockedBird(const std::string& database, const std::string& raceName, RowWriter writer, Level level,
                       const ClockedBird& bird, const LevelValues& names, const NominationStrings& nominations = {});
+// The same through a race file the caller holds open in primary order (a batch
+// writing many birds of one race); the table is left on the bird's row.
+void writeClockedBird(store::Table& raceFile, RowWriter writer, Level level, const ClockedBird& bird,
+                      const LevelValues& names, const NominationStrings& nominations = {});
 
 }

@@ -1,5 +1,5 @@
 // The window as a whole: showing and closing it, picking a race in the race list,
-// switching back to one picked before, the options grid and the panels.
+// switching back to one picked before, and the panels.
 #include "TRaceCalc1Window.h"
 
 #include "TFileNameWindow.h"
@@ -15,6 +15,7 @@
 #include "store/bound_table.h"
 #include "store/text_format.h"
 #include "ui/controls.h"
+#include "ui/at_end.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
 #include "ui/flag_label.h"
@@ -41,24 +42,6 @@ constexpr const char* errorFlag = "Error";   // Label142: the race file could no
 constexpr const char* doneFlag = "Done";     // Label80: nor at a switch
 
 QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
-// Runs at the end of the scope however it ends; an error then is the first one's echo.
-class AtEnd {
-public:
-    explicit AtEnd(std::function<void()> action) : m_action(std::move(action)) {}
-    ~AtEnd()
-    {
-        try {
-            m_action();
-        } catch (...) {
-        }
-    }
-    AtEnd(const AtEnd&) = delete;
-    AtEnd& operator=(const AtEnd&) = delete;
-
-private:
-    std::function<void()> m_action;
-};
 
 // Hours and minutes as plain numbers ("8", "5"), a minute of 0 as "00".
 void showTimeOfDay(const store::Value& value, QLineEdit* hours, QLineEdit* minutes, QLineEdit* seconds)
@@ -94,17 +77,32 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
     m_resultSource = new ui::DataSource(GebruikTable, this);
     m_memberBirdSource = new ui::DataSource(SpecialTable, this);
     m_offeredSource = new ui::DataSource(RegTable, this);
+    m_nominationSource = new ui::DataSource(NomTempTable, this);
+    m_typeSource = new ui::DataSource(NomTTable, this);
+    m_levelSource = new ui::DataSource(NomLTable, this);
+    m_stakeSource = new ui::DataSource(ProgTable, this);
+    m_poolSource = new ui::DataSource(PoolTable, this);
     m_fields = new racecalc::FieldEvents(this);
 
     buildPanels();
     connectHandlers();
 
+    // "Show Nomination Result" has no entry: a click on it only brings the bird entry forward.
     m_options = {
+        {"Failed to Ring Out", &TRaceCalc1Window::optionFailedToRingOut},
+        {"Get Member/Flyer", &TRaceCalc1Window::optionGetMember},
         {"Select Clock Detail", &TRaceCalc1Window::optionSelectClockDetail},
+        {"Select Nominations", &TRaceCalc1Window::optionSelectNominations},
         {"Select a New Race", &TRaceCalc1Window::optionSelectNewRace},
         {"Release Detail for Race", &TRaceCalc1Window::optionReleaseDetail},
         {"Add New Clock Detail", &TRaceCalc1Window::optionAddClockDetail},
+        {"Add/Delete Nomination", &TRaceCalc1Window::optionAddDeleteNomination},
+        {"Change Clock Variation", &TRaceCalc1Window::optionChangeClockVariation},
+        {"Change Clock Detail", &TRaceCalc1Window::optionChangeClockDetail},
+        {"Re-Calculate Race", &TRaceCalc1Window::optionRecalculateRace},
         {"Show Race Result", &TRaceCalc1Window::optionShowRaceResult},
+        {"Add Club Bird Restriction", &TRaceCalc1Window::optionClubBirdRestriction},
+        {"Import Electronic Clocks", &TRaceCalc1Window::optionImportClocks},
     };
 }
 
@@ -138,6 +136,8 @@ void TRaceCalc1Window::bindTables()
         {&NomTempTable, racecalc::nominationCopyTable},
         {&ClockRaceTable, racecalc::clockDetailsTable},
         {&FixTable, registers::fixedInformationTable},
+        {&ProgTable, racecalc::stakesCopyTable},
+        {&PoolTable, racecalc::poolsCopyTable},
     };
     for (const auto& [table, name] : tables) {
         table->setDatabase(database);
@@ -159,7 +159,8 @@ void TRaceCalc1Window::closeTables()
 void TRaceCalc1Window::refreshAll()
 {
     for (ui::DataSource* source :
-         {m_raceSource, m_optionSource, m_clockSource, m_resultSource, m_memberBirdSource, m_offeredSource})
+         {m_raceSource, m_optionSource, m_clockSource, m_resultSource, m_memberBirdSource, m_offeredSource,
+          m_nominationSource, m_typeSource, m_levelSource, m_stakeSource, m_poolSource})
         source->refresh();
 }
 
@@ -179,6 +180,7 @@ void TRaceCalc1Window::FormShow()
     Label36->clear();
     Label80->clear();
     Label142->clear();
+    Label102->clear();   // a clock-detail change left unfinished at the last closing is over
     useClockDetail(std::nullopt);
     {
         const QSignalBlocker quietSecFrac(Edit4), quietHours(UurEdit);
@@ -241,7 +243,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
         store::closeAndUnbind(*raceFile);
 
     bool refused = false;
-    const AtEnd velocityOrder([this, &refused] {
+    const ui::AtEnd velocityOrder([this, &refused] {
         if (refused)
             return;
         GebruikTable.close();
@@ -391,31 +393,6 @@ void TRaceCalc1Window::NewRaceAddBitBtnClick()
 void TRaceCalc1Window::BitBtn10Click() { sendToBack(Panel5); }
 
 void TRaceCalc1Window::BitBtn7Click() { close(); }
-
-void TRaceCalc1Window::DBGrid7CellClick()
-{
-    bringToFront(Panel6);
-    if (OptionTable.hasRow()) {
-        const auto option = m_options.find(OptionTable.asString("Option"));
-        if (option != m_options.end())
-            (this->*option->second)();
-    }
-    DBGrid7->clearSelection();
-}
-
-void TRaceCalc1Window::optionSelectClockDetail() { bringToFront(Panel5); }
-
-void TRaceCalc1Window::optionSelectNewRace() { bringToFront(Panel1); }
-
-void TRaceCalc1Window::optionReleaseDetail()
-{
-    bringToFront(Panel2);
-    focusField(SHEdit);
-}
-
-void TRaceCalc1Window::optionAddClockDetail() { bringToFront(Panel4); }
-
-void TRaceCalc1Window::optionShowRaceResult() { bringToFront(Panel11); }
 
 void TRaceCalc1Window::bringToFront(QWidget* panel)
 {

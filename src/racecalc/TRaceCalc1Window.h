@@ -2,13 +2,18 @@
 // A race is picked in the race list (its race file made when missing) or switched
 // back to; its release and clock details are kept; a member's birds are entered
 // one per line, each getting its velocity, its row in the race file and the race's
-// positions renumbered. The window is made of overlapping panels; bringing one to
-// the front moves the user on to the next task. It lives for the run and is shown
-// beside other windows; each showing starts with no race picked. Handlers only
-// wire the controls to the race entry's engines, and are public so that tests can
-// call those whose focus events an offscreen screen does not give.
+// positions renumbered. Entered birds are loaded back to be changed or deleted,
+// nominated and pooled; the race's nominations, failed-to-ring-out members and
+// club bird limits are kept, and the race is recalculated after a change of clock
+// variation, clock detail or distance. The window is made of overlapping panels;
+// bringing one to the front moves the user on to the next task, and the options
+// grid is its menu. It lives for the run and is shown beside other windows; each
+// showing starts with no race picked. Handlers only wire the controls to the race
+// entry's engines, and are public so that tests can call those whose focus events
+// an offscreen screen does not give.
 #pragma once
 #include "clock_in_use.h"
+#include "clock_import_mode.h"
 #include "entry_settings.h"
 
 #include "catalogue/organisation_alias.h"
@@ -19,6 +24,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,6 +33,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -38,6 +45,7 @@ namespace ui {
 class DataGrid;
 class DataSource;
 class FlagLabel;
+class LookupList;
 }
 
 namespace racecalc {
@@ -45,8 +53,11 @@ class FieldEvents;
 struct BirdLine;
 struct EntryMember;
 struct EntryRace;
+struct LoadedBird;
 struct MemberDetails;
 struct RaceOpening;
+struct RaceRowKey;
+struct Recalculated;
 }
 
 class TRaceCalc1Window : public ui::FormDialog {
@@ -58,7 +69,7 @@ public:
     // `ClockImportMode`: while the clock import fills the entry ("Y" from another
     // folder, "N" from the organisation's), the entry's handlers skip their checks;
     // "J" hands the dialog's clock variation to manual entry.
-    enum class ClockImportMode { None, OtherFolder, OwnFolder, Manual };
+    using ClockImportMode = racecalc::ClockImportMode;
 
     // The tables, bound by name each time the window is shown.
     store::Table RaceListTable;   // RaceMap1: the race list
@@ -108,6 +119,7 @@ public:
     QPushButton* BitBtn14;           // "Delete Selected Clock Detail"
     // Race result
     ui::DataGrid* DBGrid3;
+    QPushButton* Bird1DeleteBitBtn;  // "Delete Selected Bird"
     QPushButton* BitBtn7;            // "Close"
     // Member line and bird line
     QLineEdit *MemNoEdit, *ShipEdit, *VariationEdit, *DistanceEdit;
@@ -117,7 +129,33 @@ public:
     ui::DataGrid* MemberDBGrid;      // registered birds offered
     ui::DataGrid* BasketDBGrid;      // basketed birds offered
     QPlainTextEdit* Memo1;           // the notes of Panel17
+    QPushButton* BitBtn15;           // "Nominate Bird"
+    // A bird's nominations and pools: the offers, the choice, the two pool panels
     QListWidget* NominationListBox1; // the offer list: nominations, then pools
+    QListWidget* NominationListBox;  // "Nominations Selected"
+    QPushButton* BitBtn8;            // "Selection Complete"
+    ui::DataGrid* DBGrid2;           // progressive stakes (`ProgTemp`)
+    QPushButton *ProgOk, *BitBtn3;   // OK, No
+    ui::DataGrid* DBGrid5;           // normal pools (`NormalTemp`)
+    QPushButton *BitBtn4, *BitBtn5;  // "Completed", No
+    // Add Nominations and their percentages
+    QLineEdit *Edit2, *Edit1;        // "Nomination Name", "Money Value"
+    ui::LookupList* NominationTypeDBLookupComboBox;    // `NomType`
+    ui::LookupList* NominationLevelDBLookupComboBox;   // `NomLevel`
+    ui::DataGrid* ExistingNominationDBGrid;            // `NominationTemp`
+    QPushButton* BitBtn11;           // "Delete Selected Item"
+    QLineEdit *Ed1, *Ed2, *Ed3, *Ed4, *Ed5, *Ed6, *Ed7, *Ed8, *Ed9, *Ed10, *Ed11, *Ed12, *PrizeEdit;
+    QPushButton* BitBtn2;            // "Add Nomination"
+    // Change  Member Variation
+    QLineEdit *OldEdit, *VarEdit;    // "Existing Variation", "New Variation"
+    QLabel* Label93;                 // the member's name
+    QPushButton *BitBtn1, *BitBtn13; // "Selected Race Only", "All Races Flown Today"
+    // Change Clock Detail
+    QLineEdit *StartEdit, *EndEdit, *ClockEdit, *ReleaseDEdit, *ReleaseTEdit, *NightEdit, *MemEdit, *BirdEdit,
+        *RaceNameEdit;
+    QPushButton* BitBtn6;            // "Re-Calculate with New Detail"
+    // All Electronic Clock Data Imported!
+    QPushButton* BitBtn16;           // "Close"
 
     // Visible labels
     QLabel *Label59, *Label79, *Label36, *Label39, *Label51, *Label10, *Label144;
@@ -178,6 +216,43 @@ public:
     void SekEditEnter();
     void SekEditChange();
     void SekEditExit();
+    // Changing and deleting clocked birds
+    void DBGrid3CellClick();
+    void DBGrid6CellClick();
+    void Bird1DeleteBitBtnClick();
+    void OldEditEnter();
+    // Add Nominations
+    void Edit2Exit();
+    void Edit1Enter();
+    void NominationTypeDBLookupComboBoxEnter();
+    void NominationTypeDBLookupComboBoxClick();
+    void NominationLevelDBLookupComboBoxEnter();
+    void NominationLevelDBLookupComboBoxClick();
+    void NominationLevelDBLookupComboBoxExit();
+    void Ed1Exit();
+    void Ed2Exit();
+    void Ed3Exit();
+    void BitBtn2Click();
+    void ExistingNominationDBGridCellClick();
+    void BitBtn11Click();
+    // A bird's nominations and pools
+    void BitBtn15Click();
+    void NominationListBox1Click(int row);
+    void NominationListBoxClick(int row);
+    void DBGrid2CellClick();
+    void ProgOkClick();
+    void BitBtn3Click();
+    void DBGrid5CellClick();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn8Click();
+    void BitBtn16Click();
+    // Recalculations
+    void BitBtn1Click();
+    void BitBtn13Click();
+    void BitBtn6Click();
+    void StartEditEnter();
+    void EndEditEnter();
 
     // The window's values for the other parts of the race entry.
     const std::string& currentRace() const { return m_race.name; }
@@ -209,12 +284,17 @@ private:
     void buildNotes();
     void buildFloating();
     void buildFlags();
+    void buildNominationEntry();   // Panel3, Panel12 (TRaceCalc1WindowPanels.cpp)
+    void buildBirdNominations();   // Panel13, Panel8, Panel7
+    void buildChanges();           // Panel15, Panel16
     void connectHandlers();
+    void connectPanelHandlers();
     void bindTables();
 
     // Panels
     void bringToFront(QWidget* panel);
     void sendToBack(QWidget* panel);
+    std::array<QLineEdit*, 12> places() const;   // Ed1 .. Ed12
 
     // Races (TRaceCalc1Window.cpp)
     void openRaceTables();
@@ -248,6 +328,28 @@ private:
     void timeOnlyBird();
     void showMemberBirdsAt(std::int64_t position);
 
+    // Changes (TRaceCalc1WindowChange.cpp)
+    void showBirdLine(const racecalc::LoadedBird& bird);
+    void showClockOf(const racecalc::LoadedBird& bird);
+    void showNominations(const std::vector<std::string>& items);
+    void clearBirdLine();
+    void clearMemberLine();
+    void refillMemberBirds(const std::string& memNo);
+    void resultAtVelocity(const std::optional<double>& velocity);
+    std::optional<racecalc::RaceRowKey> resultRowKey() const;
+
+    // Nominations and pools (TRaceCalc1WindowNominations.cpp)
+    void nominationListsEnabled(bool enabled);
+    void selectionComplete();
+    std::vector<std::string> chosenItems() const;
+    void openPoolPanel(QWidget* panel, store::Table& workingCopy, ui::DataSource* source);
+
+    // Recalculations (TRaceCalc1WindowRecalc.cpp)
+    // The clock detail into the edits of "Change Clock Detail"; its race name too when asked.
+    void showClockDetailEdits(const store::Table& clockDetails, bool withRaceName);
+    void tellRecalculated(const racecalc::Recalculated& outcome);
+    void afterRecalculation();
+
     // Where the tables are: the open organisation's alias.
     static constexpr const char* database = catalogue::organisationAlias;
     // The open organisation's level (club when none is open).
@@ -257,13 +359,22 @@ private:
     void keepFocus(QWidget* field);
     void tell(const std::string& text);
 
-    // Options
+    // Options (TRaceCalc1WindowOptions.cpp): one entry per row of the grid
     using OptionHandler = void (TRaceCalc1Window::*)();
+    void optionFailedToRingOut();
+    void optionGetMember();
     void optionSelectClockDetail();
+    void optionSelectNominations();
     void optionSelectNewRace();
     void optionReleaseDetail();
     void optionAddClockDetail();
+    void optionAddDeleteNomination();
+    void optionChangeClockVariation();
+    void optionChangeClockDetail();
+    void optionRecalculateRace();
     void optionShowRaceResult();
+    void optionClubBirdRestriction();
+    void optionImportClocks();
     std::map<std::string, OptionHandler> m_options;
 
     racecalc::EntrySettings m_settings;
@@ -274,8 +385,18 @@ private:
     ClockImportMode m_clockImportMode = ClockImportMode::None;
     std::optional<racecalc::ClockDetailInUse> m_clockInUse;
 
+    // The choice of a bird's pools: the normal pool and the progressive stake clicked last.
+    std::string m_normalPool;
+    double m_stake = 0;
+
+    // The clock import (TRaceCalc1WindowImport.cpp): the entry's fields as the
+    // import fills them, and the race whose file the result views show once it ends.
+    class ClockImportFields;
+    void showImportedRace();
+    std::string m_importRace;
+
     std::vector<QWidget*> m_panels;   // the panels laid over one another
     racecalc::FieldEvents* m_fields;
     ui::DataSource *m_raceSource, *m_optionSource, *m_clockSource, *m_resultSource, *m_memberBirdSource,
-        *m_offeredSource;
+        *m_offeredSource, *m_nominationSource, *m_typeSource, *m_levelSource, *m_stakeSource, *m_poolSource;
 };

@@ -109,8 +109,9 @@ void TRaceCalc1Window::buildPanels()
                                {&Panel7, "Panel7"}, {&Panel8, "Panel8"}, {&Panel15, "Panel15"}})
         *panel = makePanel(this, name, leftTop);
     for (auto [panel, name] : {std::pair{&Panel4, "Panel4"}, {&Panel10, "Panel10"}, {&Panel9, "Panel9"},
-                               {&Panel16, "Panel16"}, {&Panel3, "Panel3"}, {&Panel12, "Panel12"}})
+                               {&Panel16, "Panel16"}, {&Panel3, "Panel3"}})
         *panel = makePanel(this, name, leftBottom);
+    buildNominationEntry();   // Panel12 over the lower half of Panel3
     Panel11 = makePanel(this, "Panel11", rightTop);
     Panel5 = makePanel(this, "Panel5", rightTop);
     Panel6 = makePanel(this, "Panel6", rightBottom);
@@ -120,7 +121,7 @@ void TRaceCalc1Window::buildPanels()
     Panel30 = makePanel(this, "Panel30", QRect(leftTop.x() + 10, 200, 430, 90));
     Panel28 = makePanel(this, "Panel28", QRect(rightTop.x() + 140, 5, 280, 40));
     Panel26 = makePanel(this, "Panel26", QRect(rightTop.x() + 100, 60, 350, 110));
-    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x() + 100, 60, 350, 110));
+    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x() + 100, 60, 350, 170));
     m_panels = {Panel1,  Panel2,  Panel14, Panel13, Panel7,  Panel8,  Panel15, Panel4,  Panel10, Panel9,
                 Panel16, Panel3,  Panel12, Panel11, Panel5,  Panel6,  Panel17, Panel30, Panel28, Panel26,
                 Panel27};
@@ -136,6 +137,8 @@ void TRaceCalc1Window::buildPanels()
     buildNotes();
     buildFloating();
     buildFlags();
+    buildBirdNominations();
+    buildChanges();
 }
 
 void TRaceCalc1Window::buildRaceList()
@@ -270,8 +273,13 @@ void TRaceCalc1Window::buildResult()
                     {"ClockVar", {}}, {"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"Distance", {}},
                     {"EndClockDateTime", {}}});
     layout->addWidget(DBGrid3, 1);
+    auto* buttons = new QHBoxLayout;
+    Bird1DeleteBitBtn = makeButton(Panel11, "Bird1DeleteBitBtn", "Delete Selected Bird");
     BitBtn7 = makeButton(Panel11, "BitBtn7", "Close");
-    layout->addWidget(BitBtn7, 0, Qt::AlignRight);
+    buttons->addWidget(Bird1DeleteBitBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn7);
+    layout->addLayout(buttons);
 }
 
 void TRaceCalc1Window::buildEntry()
@@ -353,13 +361,9 @@ void TRaceCalc1Window::buildEntry()
     races->addWidget(makeLabel(Panel19, QStringLiteral("Races selected")));
     ComboBox1 = ui::named<QComboBox>(Panel19, "ComboBox1");
     races->addWidget(ComboBox1, 1);
+    BitBtn15 = makeButton(Panel19, "BitBtn15", "Nominate Bird");
+    races->addWidget(BitBtn15);
     layout->addWidget(Panel19);
-
-    // The offer list lives with the nominations of a bird.
-    auto* nominations = new QVBoxLayout(Panel13);
-    nominations->addWidget(makeLabel(Panel13, QStringLiteral("Select Nomination"), true));
-    NominationListBox1 = ui::named<QListWidget>(Panel13, "NominationListBox1");
-    nominations->addWidget(NominationListBox1, 1);
 }
 
 void TRaceCalc1Window::buildBirdLists()
@@ -400,6 +404,11 @@ void TRaceCalc1Window::buildFloating()
     auto* prompt = new QVBoxLayout(Panel26);
     for (const char* line : racecalc::importPrompt())
         prompt->addWidget(makeLabel(Panel26, QString::fromUtf8(line), true));
+    auto* done = new QVBoxLayout(Panel27);
+    for (const char* line : racecalc::importDone())
+        done->addWidget(makeLabel(Panel27, QString::fromUtf8(line), line == racecalc::importDone().front()));
+    BitBtn16 = makeButton(Panel27, "BitBtn16", "Close");
+    done->addWidget(BitBtn16, 0, Qt::AlignRight);
 }
 
 void TRaceCalc1Window::buildFlags()
@@ -484,5 +493,6 @@ void TRaceCalc1Window::connectHandlers()
         if (old && now && Panel2->isAncestorOf(old) && !Panel2->isAncestorOf(now) && isAncestorOf(now))
             ui::runGuarded([this] { Panel2Exit(); });
     });
+    connectPanelHandlers();
     ui::installAquaFocus(this);
 }

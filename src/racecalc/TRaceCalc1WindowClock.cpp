@@ -132,6 +132,7 @@ void TRaceCalc1Window::ClockDetailDBGridCellClick()
         return;
     const race::ClockDetailValues clicked = race::ClockDetailValues::ofClockDetail(ClockRaceTable);
     useClockDetail(racecalc::ClockDetailInUse::of(clicked));
+    showClockDetailEdits(ClockRaceTable, false);   // the edits of "Change Clock Detail"
     // The clock import's choice of detail.
     Label123->setValue(QString::fromStdString(race::dateTimeText(clicked.start)));
     Label124->setValue(QString::fromStdString(race::dateTimeText(clicked.stop)));

@@ -1,6 +1,7 @@
 #include "bird_entry.h"
 
 #include "calc_tables.h"
+#include "clocked_bird.h"
 #include "entry_conversions.h"
 
 #include "race/positions.h"
@@ -9,9 +10,6 @@
 #include "registers/register_tables.h"
 #include "store/table.h"
 #include "store/text_format.h"
-
-#include <cmath>
-#include <vector>
 
 namespace racecalc {
 
@@ -25,108 +23,16 @@ BirdCheck refuse(BirdProblem problem, std::string message)
     return out;
 }
 
-double days(const store::Value& v)
-{
-    if (const auto* d = std::get_if<double>(&v))
-        return *d;
-    if (const auto* n = std::get_if<std::int64_t>(&v))
-        return static_cast<double>(*n);
-    return 0;
-}
-
 std::string birdName(const BirdLine& line)
 {
     return line.letters + " " + line.year + " " + line.ringNo;
 }
 
-void writeClockTime(store::Table& clockDetails, const race::ClockDetailValues& clock)
-{
-    clockDetails.edit();
-    clockDetails.setValue("BirdClockTime", clock.birdClockTime);
-    clockDetails.setValue("BirdClockDateTime", clock.birdClockDateTime);
-    clockDetails.post();
 }
 
-void writeMemberBird(const std::string& database, const PreparedBird& p, const BirdLine& line)
+ListedBird listedBird(const BirdLine& line, const std::string& memberName)
 {
-    store::Table birds(database, memberBirdsTable);
-    birds.setIndexName(memberBirdsRingIndex);
-    birds.open();
-    if (birds.findKey({line.letters, line.year, line.ringNo}))
-        birds.edit();
-    else
-        birds.append();
-    birds.setInteger("Pos", enteringPos);
-    birds.setInteger("ClockVar", p.bird.clockVar);
-    birds.setString("Hours", line.hours);
-    birds.setString("Minutes", line.minutes);
-    birds.setString("Seconds", line.seconds);
-    birds.setString("MemNo", line.memNo);
-    birds.setString("RingNo", line.ringNo);
-    birds.setString("Letters", line.letters);
-    birds.setString("Year", line.year);
-    birds.setString("BirdColour", line.colour);
-    birds.setString("BirdSex", line.sex);
-    birds.setString("Velocity", p.velocityText);
-    birds.post();
-}
-
-// Found: the colour and sex (and in the register the name) change; missing: appended.
-void keepBird(const std::string& database, const char* table, const BirdLine& line, const std::string& memberName,
-              bool nameToo)
-{
-    store::Table birds(database, table);
-    birds.open();
-    const bool found = birds.findKey({line.memNo, line.ringNo, line.letters, line.year});
-    if (found) {
-        birds.edit();
-    } else {
-        birds.append();
-        birds.setString("MemNo", line.memNo);
-        birds.setString("RingNo", line.ringNo);
-        birds.setString("Letters", line.letters);
-        birds.setString("Year", line.year);
-    }
-    birds.setString("Colour", line.colour);
-    birds.setString("Sex", line.sex);
-    if (!found || nameToo)
-        birds.setString("MemberName", memberName);
-    birds.post();
-}
-
-// Each of the member's birds takes its place in the race; returns the one being entered's.
-std::int64_t copyPositions(const std::string& database, const std::string& raceName)
-{
-    store::Table birds(database, memberBirdsTable);
-    birds.open();
-    struct Held {
-        store::Bookmark mark;
-        std::vector<store::Value> key;
-        bool entering;
-    };
-    std::vector<Held> held;
-    for (birds.first(); !birds.eof(); birds.next())
-        held.push_back({birds.bookmark(),
-                        {birds.value("MemNo"), birds.value("Letters"), birds.value("Year"), birds.value("RingNo")},
-                        birds.asInteger("Pos") == enteringPos});
-
-    store::Table raceFile(database, raceName);
-    raceFile.open();
-    std::int64_t entered = 0;
-    store::Transaction unit(birds);
-    for (const Held& h : held) {
-        if (!raceFile.findKey(h.key) || !birds.gotoBookmark(h.mark))
-            continue;
-        birds.edit();
-        birds.setValue("Pos", raceFile.value("Position"));
-        birds.post();
-        if (h.entering)
-            entered = raceFile.asInteger("Position");
-    }
-    unit.commit();
-    return entered;
-}
-
+    return {line.memNo, memberName, line.ringNo, line.letters, line.year, line.colour, line.sex};
 }
 
 BirdCheck checkBird(const std::string& database, const BirdLine& line, const EntryRace& race,
@@ -153,25 +59,11 @@ BirdCheck checkBird(const std::string& database, const BirdLine& line, const Ent
     if (!distance.value)
         return refuse(BirdProblem::Unreadable, distance.message);
 
-    race::ClockDetailValues detail = race::ClockDetailValues::ofClockDetail(clockDetails);
-    const double clockedDate = std::floor(days(detail.clockedDate));
-    detail.birdClockTime = *clockTime.value;
-    detail.birdClockDateTime = clockedDate + *clockTime.value;
-
-    race::VelocityInputs in;
-    in.clockStart = days(detail.start);
-    in.clockStop = days(detail.stop);
-    in.releaseDate = days(detail.releaseDate);
-    in.releaseTime = days(detail.releaseTime);
-    in.clockedDate = clockedDate;
-    in.clockTime = *clockTime.value;
-    in.clockedAt = clockedDate + *clockTime.value;
-    in.nightText = detail.night;
-    in.variation = static_cast<long long>(*variation.value);
-    in.distance = *distance.value;
-    in.allowance = race.settings.varLimit;
-    in.unit = race.settings.measure;
-    in.secFrac = race::normalisedSecFrac(line.secFrac);
+    const race::ClockDetailValues detail =
+        withBirdClockTime(race::ClockDetailValues::ofClockDetail(clockDetails), *clockTime.value);
+    const race::VelocityInputs in =
+        clockedVelocityInputs(detail, *clockTime.value, static_cast<long long>(*variation.value), *distance.value,
+                              race.settings, race::normalisedSecFrac(line.secFrac));
     const race::VelocityOutcome v = race::velocity(in);
     if (!v.velocity)
         return refuse(BirdProblem::NoFlyingTime,
@@ -210,18 +102,19 @@ BirdRecorded recordBird(const std::string& database, const PreparedBird& p, cons
     store::Table clockDetails(database, clockDetailsTable);
     clockDetails.open();
     if (clockDetails.findKey(p.clockKey.values()))
-        writeClockTime(clockDetails, p.bird.clock);
-    writeMemberBird(database, p, line);
+        writeBirdClockTime(clockDetails, p.bird.clock);
+    const ListedBird bird = listedBird(line, p.bird.memberName);
+    writeMemberBird(database, bird, {line.hours, line.minutes, line.seconds, p.bird.clockVar, p.velocityText, {}});
     if (registered) {
         race::writeClockedBird(database, race.name, race::RowWriter::BirdEntry, race.level, p.bird, p.names);
         race::renumberPositions(database, race.name, race::birdEntryNumbering(race.level));
     }
-    keepBird(database, offeredBirdsTable, line, p.bird.memberName, false);
+    keepBird(database, offeredBirdsTable, bird, KnownBird::TakesColourAndSex);
     if (registered && !race.basketed)
-        keepBird(database, registers::birdsTable, line, p.bird.memberName, true);
+        keepBird(database, registers::birdsTable, bird, KnownBird::TakesColourSexAndName);
+    const std::optional<std::int64_t> position = copyPositions(database, race.name, bird.key());
     BirdRecorded out;
-    const std::int64_t position = copyPositions(database, race.name);
-    out.position = registered ? position : 0;
+    out.position = registered ? position.value_or(0) : 0;
     return out;
 }
 

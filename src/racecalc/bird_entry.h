@@ -8,6 +8,7 @@
 #pragma once
 #include "clock_in_use.h"
 #include "entry_settings.h"
+#include "member_birds.h"
 
 #include "race/level.h"
 #include "race/race_rows.h"
@@ -29,6 +30,9 @@ struct BirdLine {
     std::string distance;                  // in the organisation's unit
     std::string birdsShipped;
 };
+
+// The line's bird as the member's lists keep it.
+ListedBird listedBird(const BirdLine& line, const std::string& memberName);
 
 // The race being entered and what the window keeps of it.
 struct EntryRace {

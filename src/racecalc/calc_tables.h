@@ -13,7 +13,10 @@ inline constexpr const char* nominationCopyTable = "NominationTemp";  // key Rac
 inline constexpr const char* optionsTable = "Options";                // append order
 inline constexpr const char* nominationLevelsTable = "NomLevel";
 inline constexpr const char* nominationTypesTable = "NomType";
-inline constexpr const char* clubLimitsTable = "SchemeClubLimitList";
+inline constexpr const char* stakesCopyTable = "ProgTemp";         // a level's progressive stakes, shown for picking
+inline constexpr const char* poolsCopyTable = "NormalTemp";         // a level's normal pools, shown for picking
+inline constexpr const char* clubLimitsTable = "SchemeClubLimitList";   // key RaceName;Clubname
+inline constexpr const char* clubField = "Clubname";                   // its club: `Clubs`.`OrgName`
 
 // `RaceTemp2`.`Pos` of the bird being entered until it has its place.
 inline constexpr long long enteringPos = 99999;

@@ -6,6 +6,7 @@
 #include "clock_sources.h"
 #include "clock_table_writer.h"
 #include "clock_types.h"
+#include "passed_over_text.h"
 #include "tipes_reader.h"
 #include "unikon_reader.h"
 
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* tipesDone = "Tipes Clock Data Interpeted";
 constexpr const char* benzingDone = "Benzing Clock Data Interpeted";
 constexpr const char* briconDone = "Bricon Clock Data Interpeted";
-constexpr std::size_t linesShown = 20;
+constexpr std::size_t linesShown = passedOverLinesShown;
 
 std::string lower(std::string s)
 {
@@ -255,11 +256,6 @@ void readUnikonFiles(Run& run, ClockKind kind)
             continue;
         run.keep(file, dos ? readUnikonDos(*bytes, run.context()) : readUnikon(*bytes, file.name, run.context()));
     }
-}
-
-std::string plural(int n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }

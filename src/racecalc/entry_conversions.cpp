@@ -34,6 +34,22 @@ Reading readTime(const std::string& text)
     return refused(text, "time");
 }
 
+Reading readDate(const std::string& text)
+{
+    if (const auto d = store::parseDate(text))
+        return {*d, {}};
+    return refused(text, "date");
+}
+
+Reading readDateTime(const std::string& text)
+{
+    if (const auto d = store::parseDateTime(text))
+        return {*d, {}};
+    if (const auto d = store::parseDate(text))
+        return {*d, {}};
+    return refused(text, "date and time");
+}
+
 std::string joinedTime(const std::string& hours, const std::string& minutes, const std::string& seconds)
 {
     return hours + ":" + minutes + ":" + seconds;

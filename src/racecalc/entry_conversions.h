@@ -18,6 +18,11 @@ Reading readWholeNumber(const std::string& text);
 Reading readNumber(const std::string& text);
 // A time "h:m:s" of one or two figures each: hours to 23, minutes and seconds to 59.
 Reading readTime(const std::string& text);
+// A date "mm/dd/yyyy" (a day count).
+Reading readDate(const std::string& text);
+// A date and time "mm/dd/yyyy hh:mm:ss", or the date alone for midnight, as a
+// date-time is shown.
+Reading readDateTime(const std::string& text);
 
 // Hours, minutes and seconds fields joined with ":" as they stand.
 std::string joinedTime(const std::string& hours, const std::string& minutes, const std::string& seconds);

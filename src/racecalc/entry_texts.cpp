@@ -33,4 +33,15 @@ const std::array<const char*, 4>& importPrompt()
     return lines;
 }
 
+const std::array<const char*, 4>& importDone()
+{
+    static const std::array<const char*, 4> lines = {
+        "All Electronic Clock Data Imported!",
+        "All Clocks were taken as running  at",
+        "Go to Change Clock Variation to correct",
+        "the variation entered",
+    };
+    return lines;
+}
+
 }

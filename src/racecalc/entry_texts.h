@@ -1,5 +1,5 @@
 // The fixed texts of "Calculate Races" that are longer than a caption: the notes
-// on how to calculate races and the clock import's prompt, line by line.
+// on how to calculate races and the clock import's prompt and end, line by line.
 #pragma once
 #include <array>
 
@@ -10,6 +10,9 @@ const std::array<const char*, 13>& calculationNotes();
 
 // The clock import's prompt for the next member, four lines in order.
 const std::array<const char*, 4>& importPrompt();
+
+// The clock import's end panel: its heading, then three lines in order.
+const std::array<const char*, 4>& importDone();
 
 inline constexpr const char* raceNameRefusedText =
     "Your Race Name is to long - max 21 characters plus spaces - or it has characters in it that prevents a file "

@@ -76,6 +76,11 @@ RaceClockDetails raceClockDetails(const std::string& database, const std::string
 {
     store::Table details(database, clockDetailsTable);
     details.open();
+    return raceClockDetails(details, raceName);
+}
+
+RaceClockDetails raceClockDetails(store::Table& details, const std::string& raceName)
+{
     RaceClockDetails out;
     if (!details.findKey({raceName}))
         return out;

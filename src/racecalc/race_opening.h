@@ -68,5 +68,7 @@ struct RaceClockDetails {
     std::optional<race::ClockDetailValues> first;
 };
 RaceClockDetails raceClockDetails(const std::string& database, const std::string& raceName);
+// The same through an open `ClockDetailRace` in primary order, left there.
+RaceClockDetails raceClockDetails(store::Table& clockDetails, const std::string& raceName);
 
 }

@@ -1,10 +1,9 @@
 #include "basket_nominations.h"
 
 #include "basket_nomination_text.h"
-#include "bird_register.h"
-#include "race/nomination_string.h"
 #include "register_tables.h"
-#include "typed_text.h"
+
+#include "race/nomination_adding.h"
 
 namespace registers {
 
@@ -16,32 +15,38 @@ BasketNominationAdding refused(NominationAdd result, std::string message) { retu
 
 BasketNominationAdding addBasketNomination(const std::string& database, const BasketNominationDraft& draft)
 {
-    if (draft.level.empty() || draft.type.empty()) {
+    race::NominationAdding how;
+    how.noRaceText = noBasketRaceText;
+    how.noNameText = noNominationNameText;
+    how.prizes = false;
+    how.emptyValueIsZero = false;
+    how.lengthCheck = false;
+    how.workCopy = false;
+    race::NominationDraft asDrafted;
+    asDrafted.raceName = draft.race;
+    asDrafted.name = draft.name;
+    asDrafted.type = draft.type;
+    asDrafted.level = draft.level;
+    asDrafted.value = draft.value;
+    const race::NominationVerdict verdict = race::addRaceNomination(database, asDrafted, how);
+    switch (verdict.fault) {
+    case race::NominationFault::None: return {};
+    case race::NominationFault::NoRace: return refused(NominationAdd::NoRace, verdict.message);
+    case race::NominationFault::NoLevelOrType: {
+        // Once for a missing level and once more for a missing type.
         BasketNominationAdding out{NominationAdd::NoLevelOrType, {}};
-        for (const std::string* missing : {&draft.level, &draft.type})
-            if (missing->empty())
-                out.messages.push_back(noLevelText);
+        for (bool missing : {verdict.levelMissing, verdict.typeMissing})
+            if (missing)
+                out.messages.push_back(verdict.message);
         return out;
     }
-    if (isBlank(draft.name))
-        return refused(NominationAdd::NoName, noNominationNameText);
-    if (const auto problem = race::nominationNameProblem(draft.name))
-        return refused(NominationAdd::BadName, *problem);
-    store::Table nominations(database, nominationsTable);
-    nominations.open();
-    if (nominations.findKey({draft.race, draft.name}))
-        return refused(NominationAdd::Used, usedText);
-    const std::string value = trimmedText(draft.value);
-    if (!isWholeNumber(value))
-        return refused(NominationAdd::BadValue, notWholeNumberText(draft.value));
-    nominations.append();
-    nominations.setString("RaceName", draft.race);
-    nominations.setString("NomName", draft.name);
-    nominations.setString("NomsType", draft.type);
-    nominations.setString("NomsLevel", draft.level);
-    nominations.setString("Value", value);
-    nominations.post();
-    return {};
+    case race::NominationFault::NoName: return refused(NominationAdd::NoName, verdict.message);
+    case race::NominationFault::BadName: return refused(NominationAdd::BadName, verdict.message);
+    case race::NominationFault::Used: return refused(NominationAdd::Used, verdict.message);
+    case race::NominationFault::NotWholeNumber:
+    case race::NominationFault::TooLong: break;
+    }
+    return refused(NominationAdd::BadValue, verdict.message);
 }
 
 std::vector<std::string> raceNominationNames(const std::string& database, const std::string& race)

@@ -20,6 +20,7 @@ struct BasketNominationDraft {
 
 enum class NominationAdd {
     Added,
+    NoRace,          // no race picked
     NoLevelOrType,   // once for a missing level and once more for a missing type
     NoName,
     BadName,         // a "#", or "NP"/"PP" as 2nd and 3rd characters
@@ -30,14 +31,17 @@ enum class NominationAdd {
 inline constexpr const char* noLevelText = "Nomination Level must be selected!";
 inline constexpr const char* noNominationNameText = "Nomination Name not Entered!";
 inline constexpr const char* usedText = "Nomination already used!";
+inline constexpr const char* noBasketRaceText = "First select the Race for the Nomination!";
 
 struct BasketNominationAdding {
     NominationAdd result = NominationAdd::Added;
     std::vector<std::string> messages;   // in the order they are shown
 };
 
-// Appends the race's nomination (`RaceName`, `NomName`, `NomsType`, `NomsLevel`,
-// `Value` as a whole number) after every check; nothing is written when one fails.
+// Appends the race's nomination (`RaceName`, `NomName` cut to 10, `NomsType`,
+// `NomsLevel`, `Value` as a whole number) after every check of the race's one
+// engine for adding a nomination (race/nomination_adding.h), without prize,
+// percentages, length check or work copy; nothing is written when one fails.
 BasketNominationAdding addBasketNomination(const std::string& database, const BasketNominationDraft& draft);
 
 // `NomName` of the race's nominations in key order.

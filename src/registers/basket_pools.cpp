@@ -2,6 +2,7 @@
 
 #include "basket_nomination_text.h"
 #include "race/nomination_level.h"
+#include "race/pool_entries.h"
 #include "register_tables.h"
 #include "store/bound_table.h"
 #include "store/text_format.h"
@@ -45,17 +46,6 @@ void writeField(store::Table& basket, const race::PoolOffer& offer, const std::s
     basket.post();
 }
 
-// The race's progressive rows of at most the stake, in key order.
-std::vector<store::Bookmark> rowsUpTo(store::Table& pools, const std::string& race, double stake)
-{
-    std::vector<store::Bookmark> rows;
-    if (pools.findKey({race}))
-        for (; !pools.eof() && pools.asString("RaceName") == race; pools.next())
-            if (pools.asCurrency("PoolAmount") <= stake)
-                rows.push_back(pools.bookmark());
-    return rows;
-}
-
 std::string noRatioText(double amount)
 {
     return "Progressive Pool " + store::formatFloat(amount) + " has an ERatio of 0! Bird not pooled";
@@ -97,9 +87,7 @@ BirdNoteOutcome enterNormalPool(const std::string& database, const race::PoolOff
     const BirdField field = withEntry(basket, offer, bird, normalPoolEntry(poolName));
     if (!field.refusal.written())
         return field.refusal;
-    pools.edit();
-    pools.setFloat("Total", pools.asCurrency("Total") + pools.asCurrency("Value"));
-    pools.post();
+    race::countNormalPool(pools, race, poolName, 1);
     writeField(basket, offer, field.text);
     return {};
 }
@@ -116,22 +104,13 @@ BirdNoteOutcome enterProgressivePool(const std::string& database, const race::Po
         return field.refusal;
     store::Table pools(database, offer.raceTable);
     pools.open();
-    const std::vector<store::Bookmark> rows = rowsUpTo(pools, race, *stake);
-    for (const store::Bookmark& row : rows) {
+    for (const store::Bookmark& row : race::progressiveRowsUpTo(pools, race, *stake)) {
         pools.gotoBookmark(row);
         if (pools.asInteger("ERatio") == 0)
             return {BirdNote::NoRatio, noRatioText(pools.asCurrency("PoolAmount"))};
     }
     store::Transaction unit(pools);
-    for (const store::Bookmark& row : rows) {
-        pools.gotoBookmark(row);
-        const double amount = pools.asCurrency("PoolAmount");
-        pools.edit();
-        pools.setFloat("Cost", pools.asCurrency("Cost") + amount);
-        pools.setFloat("Payout", static_cast<double>(pools.asInteger("BRatio")) * amount
-                                     / static_cast<double>(pools.asInteger("ERatio")));
-        pools.post();
-    }
+    race::countProgressiveStake(pools, race, *stake, 1);
     unit.commit();
     writeField(basket, offer, field.text);
     return {};
@@ -145,7 +124,7 @@ ProgressiveSums progressiveSums(const std::string& database, const race::PoolOff
     ProgressiveSums sums;
     double payout = 0;
     bool divides = true;
-    for (const store::Bookmark& row : rowsUpTo(pools, race, stake)) {
+    for (const store::Bookmark& row : race::progressiveRowsUpTo(pools, race, stake)) {
         pools.gotoBookmark(row);
         const double amount = pools.asCurrency("PoolAmount");
         const auto ratio = pools.asInteger("ERatio");

@@ -68,13 +68,14 @@ BirdFieldControls buildBirdFields(QWidget* parent)
     return c;
 }
 
-NominationFormControls buildNominationForm(QWidget* parent, ui::DataSource* types, ui::DataSource* levels)
+NominationFormControls buildNominationForm(QWidget* parent, ui::DataSource* types, ui::DataSource* levels,
+                                           const NominationFormNames& names)
 {
     NominationFormControls c{};
     c.group = ui::named<QGroupBox>(parent, "CreateGroup", QStringLiteral("Create Nomination"));
     auto* grid = new QGridLayout(c.group);
-    c.name = captureField(c.group, "Edit7", 30);
-    c.value = captureField(c.group, "Edit8", 12);
+    c.name = captureField(c.group, names.name, 30);
+    c.value = captureField(c.group, names.value, 12);
     c.type = ui::named<ui::LookupList>(c.group, "NominationTypeDBLookupComboBox");
     c.type->bind(types, "NomsType");
     c.level = ui::named<ui::LookupList>(c.group, "NominationLevelDBLookupComboBox");
@@ -90,10 +91,10 @@ NominationFormControls buildNominationForm(QWidget* parent, ui::DataSource* type
     return c;
 }
 
-PercentageControls buildPercentagePanel(QWidget* parent)
+PercentageControls buildPercentagePanel(QWidget* parent, const char* panelName, const char* addName)
 {
     PercentageControls c{};
-    c.panel = capturePanel(parent, "PercentagePanel");
+    c.panel = capturePanel(parent, panelName);
     auto* grid = new QGridLayout(c.panel);
     grid->addWidget(captureHeading(c.panel, QStringLiteral("Enter % of how Nom to be paid")), 0, 0, 1, 6);
     for (std::size_t i = 0; i < c.places.size(); ++i) {
@@ -104,7 +105,7 @@ PercentageControls buildPercentagePanel(QWidget* parent)
         grid->addWidget(c.places[i], row + 1, column);
     }
     c.prize = captureField(c.panel, "PrizeEdit", 12);
-    c.add = plainButton(c.panel, "AddNomBitBtn", QStringLiteral("Add Nomination"));
+    c.add = plainButton(c.panel, addName, QStringLiteral("Add Nomination"));
     grid->addWidget(new QLabel(QStringLiteral("Total Prize Money"), c.panel), 5, 0, 1, 2);
     grid->addWidget(c.prize, 5, 2, 1, 2);
     grid->addWidget(c.add, 5, 4, 1, 2);

@@ -44,7 +44,13 @@ struct NominationFormControls {
     ui::LookupList* type;         // NominationTypeDBLookupComboBox: "Type", `NomType`
     ui::LookupList* level;        // NominationLevelDBLookupComboBox: "Level", `NomLevel`, 4 rows dropped down
 };
-NominationFormControls buildNominationForm(QWidget* parent, ui::DataSource* types, ui::DataSource* levels);
+// The names of the two edits, which the race entry's form gives otherwise.
+struct NominationFormNames {
+    const char* name = "Edit7";
+    const char* value = "Edit8";
+};
+NominationFormControls buildNominationForm(QWidget* parent, ui::DataSource* types, ui::DataSource* levels,
+                                           const NominationFormNames& names = {});
 
 struct PercentageControls {
     QFrame* panel;                      // "PercentagePanel": "Enter % of how Nom to be paid"
@@ -52,7 +58,9 @@ struct PercentageControls {
     QLineEdit* prize;                   // PrizeEdit: "Total Prize Money"
     QPushButton* add;                   // AddNomBitBtn: "Add Nomination"
 };
-PercentageControls buildPercentagePanel(QWidget* parent);
+// `panelName` and `addName` as the race entry names them otherwise.
+PercentageControls buildPercentagePanel(QWidget* parent, const char* panelName = "PercentagePanel",
+                                        const char* addName = "AddNomBitBtn");
 
 struct PoolPanelControls {
     QFrame* progressive;      // Panel8: "Progressive Pools"

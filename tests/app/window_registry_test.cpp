@@ -40,14 +40,14 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "DistanceCalcWindow",
-                                     "RaceAddWindow", "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow",
-                                     "BasketReport", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow",
-                                     "HoofOpsie", "RaceCalc1Window", "FileNameWindow", "DisUpdateWindow",
-                                     "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow", "DeleteDisPointWindow",
-                                     "CorruptWindow", "FilesRegister", "PreRace"}));
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "ElectronChooseWindow",
+                                     "DistanceCalcWindow", "RaceAddWindow", "MemberWindow", "BirdRegisterWindow",
+                                     "NewRacePointWindow", "BasketReport", "ClearDataWindow", "VasteOpsitWindow",
+                                     "BBasketWindow", "HoofOpsie", "RaceCalc1Window", "FileNameWindow",
+                                     "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
+                                     "DeleteDisPointWindow", "CorruptWindow", "FilesRegister", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
-        EXPECT_EQ(registry.find("ElectronChooseWindow"), nullptr);
+        EXPECT_EQ(registry.find("RaceResultWindow"), nullptr);
     }
     EXPECT_TRUE(messages.none());
 }

@@ -59,40 +59,8 @@ TEST(BirdLine, FieldRules)
     EXPECT_FALSE(racecalc::missingRingPart("1", "Z", "2026"));
 }
 
-class BirdEntryTest : public RaceEntryTest {
+class BirdEntryTest : public ClockedRaceTest {
 protected:
-    void SetUp() override
-    {
-        RaceEntryTest::SetUp();
-        addProgrammeRace(kimberley, 2, 20);
-        store::Table(folder(), kimberley).createTable(catalogue::raceFileDef(kimberley, m_level));
-        store::Table details(db(), racecalc::clockDetailsTable);
-        details.open();
-        const racecalc::ClockDetailAdding added =
-            racecalc::addClockDetail(details, db(), {kimberley, "Normal Program Races"}, standardDetail());
-        m_clock = racecalc::ClockDetailInUse::of(added.added);
-        m_race.name = kimberley;
-        m_race.settings = {0, "Gauteng", "Kestrels", "Km", "None"};
-        m_race.releaseDateText = "03/07/2026";
-    }
-    racecalc::BirdLine line(const char* hours = "10", const char* minutes = "30") const
-    {
-        racecalc::BirdLine l;
-        l.memNo = "1";
-        l.ringNo = "100";
-        l.letters = "ZA";
-        l.year = "2026";
-        l.colour = "BB";
-        l.sex = "C";
-        l.hours = hours;
-        l.minutes = minutes;
-        l.seconds = "00";
-        l.secFrac = "00";
-        l.variation = "0";
-        l.distance = "300";
-        l.birdsShipped = "5";
-        return l;
-    }
     racecalc::BirdCheck check(const racecalc::BirdLine& l, std::optional<racecalc::ClockDetailInUse> clock)
     {
         return racecalc::checkBird(db(), l, m_race, {"Jan Smit", "Falcons", "A"}, clock);
@@ -102,9 +70,6 @@ protected:
         return {std::to_string(rowCount(kimberley)), column(racecalc::clockDetailsTable, "BirdClockTime")[0],
                 std::to_string(rowCount(racecalc::memberBirdsTable)), std::to_string(rowCount("BirdList"))};
     }
-
-    racecalc::ClockDetailInUse m_clock;
-    racecalc::EntryRace m_race;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "race_calc_window_fixture.h"
 
+#include "racecalc/TElectronChooseWindow.h"
 #include "racecalc/TFileNameWindow.h"
 #include "registers/TMemberListWindow.h"
 #include "registers/TRaceAddWindow.h"
@@ -32,7 +33,8 @@ void RaceCalcWindowTest::SetUp()
     RaceEntryTest::SetUp();
     m_registry = std::make_unique<ui::WindowRegistry>(std::vector<ui::PersistentWindow>{
         made<TMemberListWindow>("TMemberListWindow"), made<TRaceAddWindow>("TRaceAddWindow"),
-        made<TRaceCalc1Window>("TRaceCalc1Window"), made<TFileNameWindow>("TFileNameWindow")});
+        made<TElectronChooseWindow>("TElectronChooseWindow"), made<TRaceCalc1Window>("TRaceCalc1Window"),
+        made<TFileNameWindow>("TFileNameWindow")});
     m_registry->createAll();
     ui::setWindows(m_registry.get());
 }

@@ -1,6 +1,6 @@
 // "Calculate Races" made as the program makes it (one persistent instance in the
-// window registry, with the member picker, the race programme and the race-name
-// note it shows), with scripted messages and dialogs, and short ways to pick a
+// window registry, with the member picker, the race programme, the electronic
+// clocks' options and the race-name note it shows), with scripted messages and dialogs, and short ways to pick a
 // race, add a clock detail, load a member and enter a bird by the controls' names.
 #pragma once
 #include "race_entry_fixture.h"

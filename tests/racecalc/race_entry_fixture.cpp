@@ -1,5 +1,7 @@
 #include "race_entry_fixture.h"
 
+#include "catalogue/race_file.h"
+#include "racecalc/calc_tables.h"
 #include "registers/register_tables.h"
 #include "store/table.h"
 
@@ -82,6 +84,49 @@ racecalc::NewClockDetail RaceEntryTest::standardDetail(const std::string& nightH
     d.stopDate = releaseDay();
     d.clockedDate = releaseDay();
     return d;
+}
+
+void ClockedRaceTest::setUpRace()
+{
+    addProgrammeRace(kimberley, 2, 20);
+    store::Table(folder(), kimberley).createTable(catalogue::raceFileDef(kimberley, m_level));
+    store::Table details(db(), racecalc::clockDetailsTable);
+    details.open();
+    const racecalc::ClockDetailAdding added =
+        racecalc::addClockDetail(details, db(), {kimberley, "Normal Program Races"}, standardDetail());
+    m_clock = racecalc::ClockDetailInUse::of(added.added);
+    m_race.name = kimberley;
+    m_race.level = m_level;
+    m_race.settings = {0, "Gauteng", "Kestrels", "Km", "None"};
+    m_race.releaseDateText = "03/07/2026";
+}
+
+racecalc::BirdLine ClockedRaceTest::line(const char* hours, const char* minutes) const
+{
+    racecalc::BirdLine l;
+    l.memNo = "1";
+    l.ringNo = "100";
+    l.letters = "ZA";
+    l.year = "2026";
+    l.colour = "BB";
+    l.sex = "C";
+    l.hours = hours;
+    l.minutes = minutes;
+    l.seconds = "00";
+    l.secFrac = "00";
+    l.variation = "0";
+    l.distance = "300";
+    l.birdsShipped = "5";
+    return l;
+}
+
+std::int64_t ClockedRaceTest::enter(const racecalc::BirdLine& l, bool registered)
+{
+    const racecalc::BirdCheck out = racecalc::checkBird(db(), l, m_race, {"Jan Smit", "Falcons", "A"}, m_clock);
+    EXPECT_TRUE(out.bird.has_value()) << out.message;
+    if (!out.bird)
+        return 0;
+    return racecalc::recordBird(db(), *out.bird, l, m_race, registered).position;
 }
 
 }

@@ -7,6 +7,7 @@
 
 #include "catalogue/organisation_alias.h"
 #include "race/level.h"
+#include "racecalc/bird_entry.h"
 #include "racecalc/clock_detail_entry.h"
 
 #include <cstdint>
@@ -47,6 +48,27 @@ protected:
     racecalc::NewClockDetail standardDetail(const std::string& nightHours = "00") const;
 
     std::string m_db = catalogue::organisationAlias;
+};
+
+// The race picked with its race file and the standard clock detail in use, for
+// tests that enter birds through the bird entry's engines as the window does.
+class ClockedRaceTest : public RaceEntryTest {
+protected:
+    void SetUp() override
+    {
+        RaceEntryTest::SetUp();
+        setUpRace();
+    }
+    // The race at the level opened last: its programme row, race file and detail.
+    void setUpRace();
+
+    // Member 1's bird 100 ZA 2026 BB C at 300 km, clocked at the time given.
+    racecalc::BirdLine line(const char* hours = "10", const char* minutes = "30") const;
+    // The line checked and recorded as leaving the seconds does; the bird's position.
+    std::int64_t enter(const racecalc::BirdLine& line, bool registered = true);
+
+    racecalc::ClockDetailInUse m_clock;
+    racecalc::EntryRace m_race;
 };
 
 }

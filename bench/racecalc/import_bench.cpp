@@ -1,0 +1,206 @@
+// The clock import of 20,000 clocked birds (400 members with 50 birds each, 25 in
+// each of two races that have one clock detail each) into race files made on the
+// way, with the positions of both races, through the store against plain SQLite
+// doing the same reads and writes (raw_clock_import.h). run_racecalc_bench.sh
+// prints the ratio.
+#include "raw_clock_import.h"
+
+#include "data_folder.h"
+#include "registers/raw_registers.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_entry.h"
+#include "racecalc/clock_import.h"
+#include "store/engine.h"
+#include "store/table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Row = std::vector<std::pair<std::string, store::Value>>;
+using Rows = std::vector<Row>;
+
+constexpr int kMembers = 400;
+constexpr int kBirdsPerMember = 50;
+constexpr std::int64_t kBirds = kMembers * kBirdsPerMember;
+const std::string kRaces[] = {"Race A", "Race B"};
+const std::string kStations[] = {"Station A", "Station B"};
+
+std::string memNo(int m)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "M%04d", m);
+    return text;
+}
+
+double day(int d) { return store::encodeDate(2026, 6, 14) + d; }
+
+const std::map<std::string, Rows>& dataset()
+{
+    static const std::map<std::string, Rows> tables = [] {
+        std::map<std::string, Rows> t;
+        t["FixList"].push_back({{"OrgName", "Kestrels"}, {"Province", "Gauteng"}, {"VarLimit", 2.0},
+                                {"Measure", "Km"}, {"RegOption", "None"}});
+        for (int r = 0; r < 2; ++r) {
+            t["RaceMap1"].push_back({{"RaceName", kRaces[r]}, {"RaceType", "Normal Program Races"},
+                                     {"RacePoint", kStations[r]}, {"Members", std::int64_t{kMembers}},
+                                     {"Pigeons", kBirds / 2}, {"Weather", "Clear"}, {"Wind", "NW"}});
+            t["ClockDetailRace"].push_back(
+                {{"RaceName", kRaces[r]}, {"StartDateTime", day(0) + store::encodeTime(21, 0, 0)},
+                 {"EndDateTime", day(1) + store::encodeTime(19, 0, 0)}, {"BirdClockDate", day(1)},
+                 {"ReleaseDateTime", day(1) + store::encodeTime(8, 0, 0)}, {"ReleaseDate", day(1)},
+                 {"ReleaseTime", store::encodeTime(8, 0, 0)}, {"NightTimeN", ""},
+                 {"MemberNumber", std::int64_t{kMembers}}, {"BirdNumber", kBirds / 2}});
+        }
+        for (int m = 0; m < kMembers; ++m) {
+            t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", "Fancier " + memNo(m)},
+                                         {"OrgName", "Falcons"}, {"Group", "A"}});
+            for (int r = 0; r < 2; ++r)
+                t["DistanceRecord"].push_back({{"MemNo", memNo(m)}, {"RaceName", kStations[r]},
+                                               {"Distance", 300.0 + m * 0.25 + r * 50},
+                                               {"MemberName", "Fancier " + memNo(m)}, {"OrgName", "Falcons"}});
+            for (int b = 0; b < kBirdsPerMember; ++b) {
+                const int bird = m * kBirdsPerMember + b;
+                t["ElectronicClocks3"].push_back(
+                    {{"MemNo", memNo(m)}, {"Letters", "ZA"}, {"Year", "05"},
+                     {"RingNo", std::to_string(100000 + bird)}, {"BirdColour", "BB"}, {"BirdSex", b % 2 ? "H" : "C"},
+                     {"BirdClockTime", store::encodeTime(10, bird % 60, (bird * 7) % 60)},
+                     {"BirdClockDate", day(1)}, {"MemberName", "Fancier " + memNo(m)},
+                     {"RaceName", kRaces[b % 2]}, {"VarTime", std::int64_t{kBirdsPerMember / 2}},
+                     {"NationalNom", b % 7 == 0 ? "03" : ""}});
+            }
+        }
+        return t;
+    }();
+    return tables;
+}
+
+// The tables the import opens besides those with rows.
+const char* const kEmptyTables[] = {"BirdBasket", "RaceTemp2", "BirdList", "BirdRegister"};
+
+const fs::path& storeTemplate()
+{
+    static const fs::path folder = [] {
+        const fs::path f = bench::subFolder("import-store-template");
+        store::Table filesData;
+        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
+        filesData.close();
+        for (const auto& [name, rows] : dataset()) {
+            store::Table table(f.string(), name);
+            table.open();
+            store::Transaction unit(table);
+            for (const auto& row : rows) {
+                table.append();
+                for (const auto& [field, value] : row)
+                    table.setValue(field, value);
+                table.post();
+            }
+            unit.commit();
+        }
+        store::engine().closeAll();
+        return f;
+    }();
+    return folder;
+}
+
+const fs::path& rawTemplate()
+{
+    static const fs::path folder = [] {
+        const fs::path f = bench::subFolder("import-raw-template");
+        const auto path = [&f](const std::string& table) { return (f / (table + ".sqlite")).string(); };
+        for (const auto& [name, rows] : dataset()) {
+            bench::RawFile file(path(name));
+            file.create(catalogue::findCatalogueEntry(name)->def);
+            file.insert(rows);
+        }
+        for (const char* name : kEmptyTables)
+            bench::RawFile(path(name)).create(catalogue::findCatalogueEntry(name)->def);
+        return f;
+    }();
+    return folder;
+}
+
+fs::path freshCopy(const fs::path& from, const std::string& name)
+{
+    const fs::path to = bench::dataFolder() / name;
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+    return to;
+}
+
+class NoEntry final : public racecalc::ClockImportEntry {
+public:
+    void showMember(const racecalc::MemberDetails&) override {}
+    void showDistance(const std::string&) override {}
+    void showRaceFile(const std::string&) override {}
+    void showRaceDetails(const racecalc::ProgrammeRow&) override {}
+    void showBird(const racecalc::ImportedBirdFields&) override {}
+    void showVelocity(const std::string&) override {}
+    void showClockDetail(const racecalc::ClockChoiceTexts&) override {}
+    void memberBirdsChanged(std::optional<std::int64_t>) override {}
+    std::optional<race::ClockDetailKey> chooseClockDetail(const std::string&) override { return std::nullopt; }
+    void warnUnregistered() override {}
+    void importEnded() override {}
+};
+
+void checkImported(benchmark::State& state, std::int64_t imported)
+{
+    if (imported != kBirds)
+        state.SkipWithError("not every bird was imported");
+}
+
+void throughStore(benchmark::State& state)
+{
+    storeTemplate();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path folder = freshCopy(storeTemplate(), "import-store");
+        NoEntry entry;
+        state.ResumeTiming();
+        const auto out = racecalc::importClocks(
+            {racecalc::ClockImportMode::OwnFolder, folder.string(), "", "0", race::Level::Club}, entry);
+        state.PauseTiming();
+        checkImported(state, out.report.imported);
+        store::engine().closeAll();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBirds);
+}
+
+void throughRaw(benchmark::State& state)
+{
+    rawTemplate();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bench::RawClockImport raw(freshCopy(rawTemplate(), "import-raw").string());
+        state.ResumeTiming();
+        const std::int64_t imported = raw.run(0, race::Level::Club);
+        state.PauseTiming();
+        checkImported(state, imported);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBirds);
+}
+
+double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// One pass per repetition; the fastest of five is reported.
+void large(benchmark::internal::Benchmark* b)
+{
+    b->Iterations(1)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
+        ->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+}
+
+BENCHMARK(throughStore)->Name("clock_import/store")->Apply(large);
+BENCHMARK(throughRaw)->Name("clock_import/raw")->Apply(large);
+
+BENCHMARK_MAIN();

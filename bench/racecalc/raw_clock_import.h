@@ -1,0 +1,30 @@
+// The baseline of the clock import: the same reads and writes with prepared
+// statements on plain SQLite files laid out as the store lays them out (RawFile of
+// bench/registers), one file per table: the clock rows in member, race and clock
+// time order; per member and race the member, race, distance, basket and clock
+// details looked up, the race file made when missing and `RaceTemp2` emptied; per
+// bird the clock detail, `RaceTemp2`, the race row, `BirdList` and `BirdRegister`
+// found and written, each group one transaction per file; then one renumbering per
+// race. SQL lives here only because this is what the store is measured against.
+#pragma once
+#include "race/level.h"
+
+#include <cstdint>
+#include <string>
+
+namespace bench {
+
+class RawClockImport {
+public:
+    // `folder` holds `<table>.sqlite` files; race files are made there as `<race>.sqlite`.
+    explicit RawClockImport(std::string folder) : m_folder(std::move(folder)) {}
+    std::string path(const std::string& table) const { return m_folder + "/" + table + ".sqlite"; }
+
+    // Returns the birds written into race files.
+    std::int64_t run(long long variation, race::Level level) const;
+
+private:
+    std::string m_folder;
+};
+
+}

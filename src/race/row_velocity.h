@@ -1,0 +1,27 @@
+// A bird's velocity worked out again from its stored row, as every recalculation
+// does: the row's own clock, release, dark-hours, distance, clock variation and
+// Sec Frac, never what an entry field shows. Only the allowance and the unit
+// come from the organisation's settings.
+#pragma once
+#include "velocity.h"
+
+#include <optional>
+#include <string>
+
+namespace store {
+class Table;
+}
+
+namespace race {
+
+// The inputs of the velocity rule from the current row of an open race file; a
+// distance or clock variation given here stands in for the row's own. A file
+// without `NightTimeN` gives its `NightTime`.
+struct RowOverrides {
+    std::optional<double> distance;
+    std::optional<long long> variation;
+};
+VelocityInputs rowVelocityInputs(const store::Table& raceFile, double allowance, const std::string& unit,
+                                 const RowOverrides& overrides = {});
+
+}

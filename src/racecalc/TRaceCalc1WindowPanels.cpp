@@ -1,0 +1,234 @@
+// The controls of "Calculate Races" for changing what was entered: the race's
+// nominations with their percentages, a bird's nominations and pools, the
+// variation and clock-detail changes, the clock import's closing note; and the
+// wiring of their events to the window's handlers.
+#include "TRaceCalc1Window.h"
+
+#include "clock_window_panels.h"
+#include "field_events.h"
+
+#include "registers/pre_race_panels.h"
+#include "ui/controls.h"
+#include "ui/data_grid.h"
+#include "ui/data_source.h"
+#include "ui/guard.h"
+#include "ui/lookup_list.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using racecalc::makeButton;
+using racecalc::makeLabel;
+
+namespace {
+
+// The percentages lie over the lower half of the nominations' place.
+const QRect percentagePlace(0, 545, 450, 170);
+
+QLineEdit* edit(QWidget* parent, const char* name, int maxLength = 0)
+{
+    auto* e = ui::named<QLineEdit>(parent, name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+ui::DataGrid* rowGrid(QWidget* parent, const char* name, ui::DataSource* source, std::vector<ui::GridColumn> columns)
+{
+    auto* g = ui::named<ui::DataGrid>(parent, name);
+    g->bind(source, std::move(columns));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    return g;
+}
+
+// Captions over their fields, left to right.
+void captioned(QGridLayout* grid, int row, QWidget* parent, const std::vector<std::pair<const char*, QWidget*>>& fields)
+{
+    int column = 0;
+    for (const auto& [caption, field] : fields) {
+        grid->addWidget(makeLabel(parent, QString::fromUtf8(caption)), row, column);
+        grid->addWidget(field, row + 1, column++);
+    }
+}
+
+}
+
+void TRaceCalc1Window::buildNominationEntry()
+{
+    auto* layout = new QVBoxLayout(Panel3);
+    layout->addWidget(makeLabel(Panel3, QStringLiteral("Add Nominations"), true));
+    const registers::NominationFormControls form =
+        registers::buildNominationForm(Panel3, m_typeSource, m_levelSource, {"Edit2", "Edit1"});
+    Edit2 = form.name;
+    Edit1 = form.value;
+    NominationTypeDBLookupComboBox = form.type;
+    NominationTypeDBLookupComboBox->setMaxVisibleItems(6);
+    NominationLevelDBLookupComboBox = form.level;
+    layout->addWidget(form.group);
+    ExistingNominationDBGrid = rowGrid(Panel3, "ExistingNominationDBGrid", m_nominationSource,
+                                       {{"NomName", {}}, {"NomsLevel", {}}, {"RaceName", {}}});
+    layout->addWidget(ExistingNominationDBGrid, 1);
+    BitBtn11 = makeButton(Panel3, "BitBtn11", "Delete Selected Item");
+    layout->addWidget(BitBtn11);
+
+    const registers::PercentageControls percentages = registers::buildPercentagePanel(this, "Panel12", "BitBtn2");
+    Panel12 = percentages.panel;
+    Panel12->setGeometry(percentagePlace);
+    QPalette grey = Panel12->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    Panel12->setPalette(grey);
+    std::array<QLineEdit**, 12> places = {&Ed1, &Ed2, &Ed3, &Ed4, &Ed5, &Ed6, &Ed7, &Ed8, &Ed9, &Ed10, &Ed11, &Ed12};
+    for (std::size_t i = 0; i < places.size(); ++i)
+        *places[i] = percentages.places[i];
+    PrizeEdit = percentages.prize;
+    BitBtn2 = percentages.add;
+}
+
+std::array<QLineEdit*, 12> TRaceCalc1Window::places() const
+{
+    return {Ed1, Ed2, Ed3, Ed4, Ed5, Ed6, Ed7, Ed8, Ed9, Ed10, Ed11, Ed12};
+}
+
+void TRaceCalc1Window::buildBirdNominations()
+{
+    auto* choice = new QGridLayout(Panel13);
+    choice->addWidget(makeLabel(Panel13, QStringLiteral("Select Nomination"), true), 0, 0);
+    choice->addWidget(makeLabel(Panel13, QStringLiteral("Nominations Selected"), true), 0, 1);
+    NominationListBox1 = ui::named<QListWidget>(Panel13, "NominationListBox1");
+    NominationListBox = ui::named<QListWidget>(Panel13, "NominationListBox");
+    choice->addWidget(NominationListBox1, 1, 0, 2, 1);
+    choice->addWidget(NominationListBox, 1, 1);
+    choice->addWidget(makeLabel(Panel13, QStringLiteral("Click on Nomination to delete")), 2, 1);
+    BitBtn8 = makeButton(Panel13, "BitBtn8", "Selection Complete");
+    choice->addWidget(BitBtn8, 3, 0, 1, 2);
+
+    auto* progressive = new QVBoxLayout(Panel8);
+    progressive->addWidget(makeLabel(Panel8, QStringLiteral("Select level to Pool Bird at:"), true));
+    progressive->addWidget(makeLabel(Panel8, QStringLiteral("Progressive Pools"), true));
+    DBGrid2 = rowGrid(Panel8, "DBGrid2", m_stakeSource, {{"PoolAmount", {}}, {"Cost", {}}, {"Payout", {}}});
+    progressive->addWidget(DBGrid2, 1);
+    auto* progressiveButtons = new QHBoxLayout;
+    ProgOk = makeButton(Panel8, "ProgOk", "OK");
+    BitBtn3 = makeButton(Panel8, "BitBtn3", "No");
+    progressiveButtons->addWidget(ProgOk);
+    progressiveButtons->addWidget(BitBtn3);
+    progressive->addLayout(progressiveButtons);
+
+    auto* normal = new QVBoxLayout(Panel7);
+    normal->addWidget(makeLabel(Panel7, QStringLiteral("Normal Pools"), true));
+    normal->addWidget(makeLabel(Panel7, QStringLiteral("Select the Pool to use")));
+    DBGrid5 = rowGrid(Panel7, "DBGrid5", m_poolSource,
+                      {{"Name", {}}, {"Value", {}}, {"P1st", {}}, {"P2nd", {}}, {"P3rd", {}}, {"Total", {}}});
+    normal->addWidget(DBGrid5, 1);
+    auto* normalButtons = new QHBoxLayout;
+    normalButtons->addWidget(makeLabel(Panel7, QStringLiteral("Prize Money :")));
+    normalButtons->addStretch(1);
+    BitBtn4 = makeButton(Panel7, "BitBtn4", "Completed");
+    BitBtn5 = makeButton(Panel7, "BitBtn5", "No");
+    normalButtons->addWidget(BitBtn4);
+    normalButtons->addWidget(BitBtn5);
+    normal->addLayout(normalButtons);
+}
+
+void TRaceCalc1Window::buildChanges()
+{
+    auto* variation = new QGridLayout(Panel15);
+    variation->addWidget(makeLabel(Panel15, QStringLiteral("Change  Member Variation"), true), 0, 0, 1, 2);
+    OldEdit = edit(Panel15, "OldEdit");
+    VarEdit = edit(Panel15, "VarEdit");
+    captioned(variation, 1, Panel15, {{"Existing Variation", OldEdit}, {"New Variation", VarEdit}});
+    Label93 = makeLabel(Panel15, QString(), true);
+    Label93->setObjectName(QStringLiteral("Label93"));
+    variation->addWidget(Label93, 3, 0, 1, 2);
+    BitBtn1 = makeButton(Panel15, "BitBtn1", "Selected Race Only");
+    BitBtn13 = makeButton(Panel15, "BitBtn13", "All Races Flown Today");
+    variation->addWidget(BitBtn1, 4, 0);
+    variation->addWidget(BitBtn13, 4, 1);
+    variation->setRowStretch(5, 1);
+
+    auto* detail = new QGridLayout(Panel16);
+    detail->addWidget(makeLabel(Panel16, QStringLiteral("Change Clock Detail"), true), 0, 0, 1, 3);
+    StartEdit = edit(Panel16, "StartEdit");
+    EndEdit = edit(Panel16, "EndEdit");
+    ClockEdit = edit(Panel16, "ClockEdit");
+    ReleaseDEdit = edit(Panel16, "ReleaseDEdit");
+    ReleaseTEdit = edit(Panel16, "ReleaseTEdit");
+    NightEdit = edit(Panel16, "NightEdit", 8);
+    MemEdit = edit(Panel16, "MemEdit");
+    BirdEdit = edit(Panel16, "BirdEdit");
+    RaceNameEdit = edit(Panel16, "RaceNameEdit", 23);
+    captioned(detail, 1, Panel16, {{"Clock Start ", StartEdit}, {"Clock End ", EndEdit}, {"Clock Date", ClockEdit}});
+    captioned(detail, 3, Panel16,
+              {{"Release Date", ReleaseDEdit}, {"Release Time", ReleaseTEdit}, {"Dark Hours", NightEdit}});
+    captioned(detail, 5, Panel16,
+              {{"Number of Members", MemEdit}, {"Number of Birds", BirdEdit}, {"RaceName", RaceNameEdit}});
+    BitBtn6 = makeButton(Panel16, "BitBtn6", "Re-Calculate with New Detail");
+    detail->addWidget(BitBtn6, 7, 0, 1, 3);
+    detail->setRowStretch(8, 1);
+}
+
+void TRaceCalc1Window::connectPanelHandlers()
+{
+    const auto on = [this](auto* sender, auto signal, void (TRaceCalc1Window::*handler)()) {
+        connect(sender, signal, this, ui::guard([this, handler] { (this->*handler)(); }));
+    };
+    const std::pair<QPushButton*, void (TRaceCalc1Window::*)()> buttons[] = {
+        {Bird1DeleteBitBtn, &TRaceCalc1Window::Bird1DeleteBitBtnClick},
+        {BitBtn2, &TRaceCalc1Window::BitBtn2Click},
+        {BitBtn11, &TRaceCalc1Window::BitBtn11Click},
+        {BitBtn15, &TRaceCalc1Window::BitBtn15Click},
+        {ProgOk, &TRaceCalc1Window::ProgOkClick},
+        {BitBtn3, &TRaceCalc1Window::BitBtn3Click},
+        {BitBtn4, &TRaceCalc1Window::BitBtn4Click},
+        {BitBtn5, &TRaceCalc1Window::BitBtn5Click},
+        {BitBtn8, &TRaceCalc1Window::BitBtn8Click},
+        {BitBtn16, &TRaceCalc1Window::BitBtn16Click},
+        {BitBtn1, &TRaceCalc1Window::BitBtn1Click},
+        {BitBtn13, &TRaceCalc1Window::BitBtn13Click},
+        {BitBtn6, &TRaceCalc1Window::BitBtn6Click}};
+    for (const auto& [button, handler] : buttons)
+        on(button, &QPushButton::clicked, handler);
+    const std::pair<ui::DataGrid*, void (TRaceCalc1Window::*)()> grids[] = {
+        {DBGrid3, &TRaceCalc1Window::DBGrid3CellClick},
+        {DBGrid6, &TRaceCalc1Window::DBGrid6CellClick},
+        {ExistingNominationDBGrid, &TRaceCalc1Window::ExistingNominationDBGridCellClick},
+        {DBGrid2, &TRaceCalc1Window::DBGrid2CellClick},
+        {DBGrid5, &TRaceCalc1Window::DBGrid5CellClick}};
+    for (const auto& [grid, handler] : grids)
+        on(grid, &ui::DataGrid::cellClicked, handler);
+    on(NominationTypeDBLookupComboBox, &ui::LookupList::picked, &TRaceCalc1Window::NominationTypeDBLookupComboBoxClick);
+    on(NominationLevelDBLookupComboBox, &ui::LookupList::picked,
+       &TRaceCalc1Window::NominationLevelDBLookupComboBoxClick);
+    connect(NominationListBox1, &QListWidget::itemClicked, this, ui::guard([this](QListWidgetItem* item) {
+        NominationListBox1Click(NominationListBox1->row(item));
+    }));
+    connect(NominationListBox, &QListWidget::itemClicked, this, ui::guard([this](QListWidgetItem* item) {
+        NominationListBoxClick(NominationListBox->row(item));
+    }));
+
+    const auto enter = [this](QWidget* field, void (TRaceCalc1Window::*handler)()) {
+        m_fields->onEnter(field, [this, handler] { (this->*handler)(); });
+    };
+    const auto exit = [this](QWidget* field, void (TRaceCalc1Window::*handler)()) {
+        m_fields->onExit(field, [this, handler] { (this->*handler)(); });
+    };
+    enter(OldEdit, &TRaceCalc1Window::OldEditEnter);
+    exit(Edit2, &TRaceCalc1Window::Edit2Exit);
+    enter(Edit1, &TRaceCalc1Window::Edit1Enter);
+    enter(NominationTypeDBLookupComboBox, &TRaceCalc1Window::NominationTypeDBLookupComboBoxEnter);
+    enter(NominationLevelDBLookupComboBox, &TRaceCalc1Window::NominationLevelDBLookupComboBoxEnter);
+    exit(NominationLevelDBLookupComboBox, &TRaceCalc1Window::NominationLevelDBLookupComboBoxExit);
+    exit(Ed1, &TRaceCalc1Window::Ed1Exit);
+    exit(Ed2, &TRaceCalc1Window::Ed2Exit);
+    exit(Ed3, &TRaceCalc1Window::Ed3Exit);
+    enter(StartEdit, &TRaceCalc1Window::StartEditEnter);
+    enter(EndEdit, &TRaceCalc1Window::EndEditEnter);
+}

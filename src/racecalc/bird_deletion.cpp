@@ -1,0 +1,28 @@
+#include "bird_deletion.h"
+
+#include "pool_totals.h"
+
+#include "race/nomination_level.h"
+#include "race/positions.h"
+#include "store/table.h"
+
+namespace racecalc {
+
+bool deleteBird(const std::string& database, const std::string& raceName, race::Level level, const RaceRowKey& key,
+                bool basketed)
+{
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    if (!raceFile.findKey(key.values()))
+        return false;
+    race::NominationStrings entries;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = raceFile.asString(std::string(race::kNominationLevels[i].field));
+    raceFile.deleteRow();
+    if (!basketed)
+        countPoolChanges(database, raceName, race::organisationNominationLevel(race::levelCode(level)), entries, {});
+    race::renumberPositions(database, raceName, race::Numbering::Position);
+    return true;
+}
+
+}

@@ -1,0 +1,93 @@
+#include "clock_import_tables.h"
+
+#include "calc_tables.h"
+#include "clocked_bird.h"
+
+#include "registers/register_tables.h"
+#include "store/bound_table.h"
+
+namespace racecalc {
+
+ClockImportTables::ClockImportTables(const std::string& database)
+    : m_database(database), m_settings(readEntrySettings(database))
+{
+    store::openBound(m_members, database, registers::membersTable);
+    store::openBound(m_distances, database, registers::distancesTable);
+    store::openBound(m_clockDetails, database, clockDetailsTable);
+    store::openBound(m_memberBirds, database, memberBirdsTable, memberBirdsRingIndex);
+    store::openBound(m_offered, database, offeredBirdsTable);
+    store::openBound(m_register, database, registers::birdsTable);
+}
+
+std::optional<MemberDetails> ClockImportTables::member(const std::string& memNo)
+{
+    return findMember(m_members, memNo);
+}
+
+std::optional<double> ClockImportTables::distance(const std::string& memNo, const std::string& station)
+{
+    if (!m_distances.findKey({memNo, station}))
+        return std::nullopt;
+    return m_distances.asFloat("Distance");
+}
+
+RaceClockDetails ClockImportTables::clockDetails(const std::string& raceName)
+{
+    return raceClockDetails(m_clockDetails, raceName);
+}
+
+bool ClockImportTables::mayFly(const registers::BirdKey& bird)
+{
+    return registers::mayFly(m_settings.regOption, m_register, bird);
+}
+
+std::optional<race::ClockDetailValues> ClockImportTables::findClockDetail(const race::ClockDetailKey& key)
+{
+    if (!m_clockDetails.findKey(key.values()))
+        return std::nullopt;
+    return race::ClockDetailValues::ofClockDetail(m_clockDetails);
+}
+
+void ClockImportTables::writeClockTime(const race::ClockDetailValues& detail)
+{
+    writeBirdClockTime(m_clockDetails, detail);
+}
+
+void ClockImportTables::emptyMemberBirds() { m_memberBirds.emptyTable(); }
+
+void ClockImportTables::writeMemberBird(const ListedBird& bird, const MemberBirdLine& line)
+{
+    racecalc::writeMemberBird(m_memberBirds, bird, line);
+}
+
+void ClockImportTables::keepBird(const ListedBird& bird, bool basketed)
+{
+    racecalc::keepBird(m_offered, bird, KnownBird::TakesColourAndSex);
+    if (!basketed)
+        racecalc::keepBird(m_register, bird, KnownBird::TakesColourSexAndName);
+}
+
+std::optional<std::int64_t> ClockImportTables::copyPositions(const std::string& raceName,
+                                                             const std::optional<registers::BirdKey>& last)
+{
+    store::Table raceFile(m_database, raceName);
+    raceFile.open();
+    return racecalc::copyPositions(m_memberBirds, raceFile, last);
+}
+
+ClockImportTables::GroupUnit::GroupUnit(ClockImportTables& tables, store::Table& raceFile)
+{
+    for (store::Table* table : {&raceFile, &tables.m_clockDetails, &tables.m_memberBirds, &tables.m_offered,
+                                &tables.m_register})
+        m_units.push_back(std::make_unique<store::Transaction>(*table));
+}
+
+ClockImportTables::GroupUnit::~GroupUnit() = default;
+
+void ClockImportTables::GroupUnit::commit()
+{
+    for (auto& unit : m_units)
+        unit->commit();
+}
+
+}

@@ -1,0 +1,71 @@
+// The tables the clock import holds open for a whole walk, in their primary order
+// unless said, and what it reads and writes through them: the organisation's
+// settings, a group's member and distance, the race's clock details, and per bird
+// its clock time in the clock detail, its row in the member's birds (`RaceTemp2`),
+// the birds offered (`BirdList`) and the bird register. Engine errors propagate.
+#pragma once
+#include "clock_detail_choice.h"
+#include "clock_import_entry.h"
+#include "entry_settings.h"
+#include "member_birds.h"
+#include "race_opening.h"
+
+#include "race/clock_detail.h"
+#include "registers/bird_registration.h"
+#include "store/table.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace racecalc {
+
+class ClockImportTables {
+public:
+    explicit ClockImportTables(const std::string& database);
+
+    const EntrySettings& settings() const { return m_settings; }
+
+    std::optional<MemberDetails> member(const std::string& memNo);
+    // The member's `DistanceRecord` distance to the station; nothing without a row.
+    std::optional<double> distance(const std::string& memNo, const std::string& station);
+    RaceClockDetails clockDetails(const std::string& raceName);
+    // False only when the settings demand registration and the member has not registered the bird.
+    bool mayFly(const registers::BirdKey& bird);
+
+    // The detail of that key, its values read; nothing when there is no such row.
+    std::optional<race::ClockDetailValues> findClockDetail(const race::ClockDetailKey& key);
+    // The bird's clock time into the detail found last (clocked_bird.h).
+    void writeClockTime(const race::ClockDetailValues& detail);
+
+    void emptyMemberBirds();
+    void writeMemberBird(const ListedBird& bird, const MemberBirdLine& line);
+    // `BirdList`, and `BirdRegister` unless the race is basketed (member_birds.h).
+    void keepBird(const ListedBird& bird, bool basketed);
+    // Each `RaceTemp2` row takes its bird's position in the race; returns `last`'s.
+    std::optional<std::int64_t> copyPositions(const std::string& raceName,
+                                              const std::optional<registers::BirdKey>& last);
+
+    // One unit per table a group writes, the race file's among them: all of the
+    // group's writes or none.
+    class GroupUnit {
+    public:
+        GroupUnit(ClockImportTables& tables, store::Table& raceFile);
+        ~GroupUnit();
+        GroupUnit(const GroupUnit&) = delete;
+        GroupUnit& operator=(const GroupUnit&) = delete;
+        void commit();
+
+    private:
+        std::vector<std::unique_ptr<store::Transaction>> m_units;
+    };
+
+private:
+    std::string m_database;
+    EntrySettings m_settings;
+    store::Table m_members, m_distances, m_clockDetails, m_memberBirds, m_offered, m_register;
+};
+
+}

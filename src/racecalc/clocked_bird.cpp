@@ -1,0 +1,55 @@
+#include "clocked_bird.h"
+
+#include "store/table.h"
+
+#include <cmath>
+
+namespace racecalc {
+
+double dayCount(const store::Value& v)
+{
+    if (const auto* d = std::get_if<double>(&v))
+        return *d;
+    if (const auto* n = std::get_if<std::int64_t>(&v))
+        return static_cast<double>(*n);
+    return 0;
+}
+
+race::VelocityInputs clockedVelocityInputs(const race::ClockDetailValues& detail, double clockTime,
+                                           long long variation, double distance, const EntrySettings& settings,
+                                           const std::string& secFrac)
+{
+    const double clockedDate = std::floor(dayCount(detail.clockedDate));
+    race::VelocityInputs in;
+    in.clockStart = dayCount(detail.start);
+    in.clockStop = dayCount(detail.stop);
+    in.releaseDate = dayCount(detail.releaseDate);
+    in.releaseTime = dayCount(detail.releaseTime);
+    in.clockedDate = clockedDate;
+    in.clockTime = clockTime;
+    in.clockedAt = clockedDate + clockTime;
+    in.nightText = detail.night;
+    in.variation = variation;
+    in.distance = distance;
+    in.allowance = settings.varLimit;
+    in.unit = settings.measure;
+    in.secFrac = secFrac;
+    return in;
+}
+
+race::ClockDetailValues withBirdClockTime(race::ClockDetailValues detail, double clockTime)
+{
+    detail.birdClockTime = clockTime;
+    detail.birdClockDateTime = std::floor(dayCount(detail.clockedDate)) + clockTime;
+    return detail;
+}
+
+void writeBirdClockTime(store::Table& clockDetails, const race::ClockDetailValues& detail)
+{
+    clockDetails.edit();
+    clockDetails.setValue("BirdClockTime", detail.birdClockTime);
+    clockDetails.setValue("BirdClockDateTime", detail.birdClockDateTime);
+    clockDetails.post();
+}
+
+}

@@ -1,0 +1,382 @@
+#include "recalculation.h"
+
+#include "bird_entry.h"
+#include "calc_tables.h"
+#include "clocked_bird.h"
+#include "entry_conversions.h"
+
+#include "race/failed_to_ring_out.h"
+#include "race/positions.h"
+#include "race/row_velocity.h"
+#include "race/sec_frac.h"
+#include "race/settled_races.h"
+#include "registers/register_tables.h"
+#include "store/table.h"
+#include "store/text_format.h"
+
+namespace racecalc {
+
+namespace {
+
+NotRecalculated named(const store::Table& raceFile, const std::string& raceName)
+{
+    return {raceName,
+            raceFile.asString("MemNo"),
+            raceFile.asString("MemberName"),
+            raceFile.asString("Letters"),
+            raceFile.asString("Year"),
+            raceFile.asString("RingNo")};
+}
+
+// Rows never clocked: a member that failed to ring out, a bird written before the race.
+bool neverClocked(const store::Table& raceFile)
+{
+    return race::isFailedToRingOut(raceFile.asString("Letters")) || raceFile.isNull("BirdClockTime");
+}
+
+std::optional<double> velocityOf(const race::VelocityInputs& in) { return race::velocity(in).velocity; }
+
+// The new velocity into the row being edited, with "00" for a Sec Frac never stored.
+void putVelocity(store::Table& raceFile, double velocity)
+{
+    raceFile.setFloat("Velocity", velocity);
+    race::fillEmptySecFrac(raceFile);
+}
+
+void renumber(const std::string& database, const std::string& raceName, Recalculated& out)
+{
+    race::renumberPositions(database, raceName, race::Numbering::Position);
+    out.races.push_back(raceName);
+}
+
+struct Variations {
+    std::int64_t existing = 0, changed = 0;
+};
+
+std::optional<std::string> readVariations(const VariationChange& change, Variations& into)
+{
+    const Reading existing = readWholeNumber(change.existing);
+    if (!existing.value)
+        return existing.message;
+    const Reading changed = readWholeNumber(change.changed);
+    if (!changed.value)
+        return changed.message;
+    into = {static_cast<std::int64_t>(*existing.value), static_cast<std::int64_t>(*changed.value)};
+    return std::nullopt;
+}
+
+void changeInRace(const std::string& database, const std::string& raceName, const std::string& memNo,
+                  const Variations& v, const EntrySettings& settings, Recalculated& out)
+{
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    store::Transaction unit(raceFile);
+    if (raceFile.findKey({memNo})) {
+        for (; !raceFile.eof() && raceFile.asString("MemNo") == memNo; raceFile.next()) {
+            if (neverClocked(raceFile) || raceFile.asInteger("ClockVar") != v.existing)
+                continue;
+            const auto velocity = velocityOf(
+                race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {std::nullopt, v.changed}));
+            if (!velocity) {
+                out.notRecalculated.push_back(named(raceFile, raceName));
+                continue;
+            }
+            raceFile.edit();
+            raceFile.setInteger("ClockVar", v.changed);
+            putVelocity(raceFile, *velocity);
+            raceFile.post();   // neither field is in the key the walk follows
+            ++out.rowsWritten;
+        }
+    }
+    unit.commit();
+}
+
+struct NewDetail {
+    race::ClockDetailValues values;
+    std::int64_t members = 0, birds = 0;
+};
+
+bool nightReads(const std::string& night)
+{
+    return night.empty() || (night.size() == 8 && night[2] == ':' && night[5] == ':' && store::parseTime(night).has_value());
+}
+
+std::optional<std::string> readEdits(const ClockDetailEdits& edits, NewDetail& into)
+{
+    const Reading start = readDateTime(edits.start);
+    if (!start.value)
+        return start.message;
+    const Reading stop = readDateTime(edits.stop);
+    if (!stop.value)
+        return stop.message;
+    const Reading clocked = readDate(edits.clockedDate);
+    if (!clocked.value)
+        return clocked.message;
+    const Reading releaseDate = readDate(edits.releaseDate);
+    if (!releaseDate.value)
+        return releaseDate.message;
+    const Reading releaseTime = readTime(edits.releaseTime);
+    if (!releaseTime.value)
+        return releaseTime.message;
+    if (!nightReads(edits.night))
+        return "'" + edits.night + "' is not a valid time";
+    const Reading members = readWholeNumber(edits.members);
+    if (!members.value)
+        return members.message;
+    const Reading birds = readWholeNumber(edits.birds);
+    if (!birds.value)
+        return birds.message;
+
+    race::ClockDetailValues& v = into.values;
+    v.start = *start.value;
+    v.stop = *stop.value;
+    v.clockedDate = *clocked.value;
+    v.releaseDate = *releaseDate.value;
+    v.releaseTime = *releaseTime.value;
+    v.release = *releaseDate.value + *releaseTime.value;
+    v.night = edits.night;
+    into.members = static_cast<std::int64_t>(*members.value);
+    into.birds = static_cast<std::int64_t>(*birds.value);
+    return std::nullopt;
+}
+
+void setNight(store::Table& raceFile, const std::string& night)
+{
+    if (raceFile.hasField("NightTimeN"))
+        raceFile.setString("NightTimeN", night);
+    else
+        raceFile.setValue("NightTime", night);   // the text, read as a time
+}
+
+// The birds clocked under the old detail take the new one.
+void moveBirds(const std::string& database, const std::string& raceName, race::Level level,
+               const std::string& station, const race::ClockDetailTexts& oldTexts, const NewDetail& fresh,
+               const EntrySettings& settings, DetailRecalculated& out)
+{
+    const race::ClockDetailValues& v = fresh.values;
+    const std::string newClockedText = race::dateText(v.clockedDate);
+    const std::string membersField = race::levelField(level, "Members");
+    const std::string pigeonsField = race::levelField(level, "Pigeons");
+
+    store::Table distances(database, registers::distancesTable);
+    distances.open();
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    store::Transaction unit(raceFile);
+    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
+        if (neverClocked(raceFile) || race::ClockDetailTexts::ofRaceRow(raceFile) != oldTexts)
+            continue;
+        std::optional<double> distance;
+        if (distances.findKey({raceFile.asString("MemNo"), station}) && distances.asFloat("Distance") != 0)
+            distance = distances.asFloat("Distance");
+        const bool clockedDateMoves = race::dateText(raceFile.value("BirdClockDate")) != newClockedText;
+        const double clockTime = raceFile.asDateTime("BirdClockTime");
+
+        race::VelocityInputs in =
+            race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {distance, std::nullopt});
+        in.clockStart = dayCount(v.start);
+        in.clockStop = dayCount(v.stop);
+        in.releaseDate = dayCount(v.releaseDate);
+        in.releaseTime = dayCount(v.releaseTime);
+        in.clockedDate = dayCount(v.clockedDate);
+        if (clockedDateMoves)
+            in.clockedAt = dayCount(v.clockedDate) + clockTime;
+        in.nightText = v.night;
+        in.nightTime = 0;
+        const auto velocity = velocityOf(in);
+        if (!velocity) {
+            out.notRecalculated.push_back(named(raceFile, raceName));
+            continue;
+        }
+
+        raceFile.edit();
+        raceFile.setInteger(membersField, fresh.members);
+        raceFile.setInteger(pigeonsField, fresh.birds);
+        if (distance)
+            raceFile.setFloat("Distance", *distance);
+        raceFile.setValue("StartClockDateTime", v.start);
+        raceFile.setValue("EndClockDateTime", v.stop);
+        raceFile.setValue("BirdClockDate", v.clockedDate);
+        setNight(raceFile, v.night);
+        raceFile.setValue("ReleaseDateTime", v.release);
+        raceFile.setValue("ReleaseDate", v.releaseDate);
+        raceFile.setValue("ReleaseTime", v.releaseTime);
+        if (clockedDateMoves)
+            raceFile.setFloat("BirdClockDateTime", dayCount(v.clockedDate) + clockTime);
+        putVelocity(raceFile, *velocity);
+        raceFile.post();   // none of these is in the key the walk follows
+        ++out.rowsWritten;
+    }
+    unit.commit();
+}
+
+// The old detail becomes the new one, or goes when the race has the new one already.
+void replaceDetail(store::Table& clockDetails, const race::ClockDetailKey& old, const std::string& newRace,
+                   const race::ClockDetailValues& v, DetailRecalculated& out)
+{
+    const race::ClockDetailKey fresh{newRace, v.start, v.stop, v.clockedDate, v.release, v.night};
+    if (clockDetails.findKey(fresh.values())) {
+        out.merged = true;
+        out.detail = race::ClockDetailValues::ofClockDetail(clockDetails);
+        if (clockDetails.findKey(old.values()))
+            clockDetails.deleteRow();
+        return;
+    }
+    if (clockDetails.findKey(old.values())) {
+        clockDetails.edit();
+        clockDetails.setString("RaceName", newRace);
+        clockDetails.setValue("StartDateTime", v.start);
+        clockDetails.setValue("EndDateTime", v.stop);
+        clockDetails.setValue("BirdClockDate", v.clockedDate);
+        clockDetails.setValue("ReleaseDateTime", v.release);
+        clockDetails.setString("NightTimeN", v.night);
+        clockDetails.setValue("ReleaseDate", v.releaseDate);
+        clockDetails.setValue("ReleaseTime", v.releaseTime);
+        clockDetails.post();
+    }
+    out.detail = clockDetails.findKey(fresh.values()) ? race::ClockDetailValues::ofClockDetail(clockDetails) : v;
+}
+
+void writeRaceDate(const std::string& database, const registers::RaceKey& race, const store::Value& releaseDate)
+{
+    store::Table races(database, race::raceProgrammeTable);
+    races.open();
+    if (!races.findKey({race.name, race.type}))
+        return;
+    races.edit();
+    races.setValue("RaceDate", releaseDate);
+    races.post();
+}
+
+}
+
+std::string memberNotInDistancesText(const std::string& memberName, const std::string& memNo)
+{
+    return "Member " + memberName + " " + memNo
+         + " not found in Distance Record for this race. This member not recalculated";
+}
+
+std::optional<std::string> notRecalculatedText(const std::vector<NotRecalculated>& birds)
+{
+    if (birds.empty())
+        return std::nullopt;
+    std::string text = "These birds have no flying time and were left as they were:";
+    for (const NotRecalculated& b : birds)
+        text += "\n" + b.race + ": " + b.memberName + " " + b.memNo + ", " + b.letters + " " + b.year + " " + b.ringNo;
+    return text;
+}
+
+Recalculated changeVariation(const std::string& database, const std::string& raceName,
+                             const VariationChange& change, const EntrySettings& settings)
+{
+    Recalculated out;
+    Variations v;
+    if ((out.refusal = readVariations(change, v)))
+        return out;
+    changeInRace(database, raceName, change.memNo, v, settings, out);
+    renumber(database, raceName, out);
+    return out;
+}
+
+Recalculated changeVariationInOpenRaces(const std::string& database, const VariationChange& change,
+                                        const EntrySettings& settings)
+{
+    Recalculated out;
+    Variations v;
+    if ((out.refusal = readVariations(change, v)))
+        return out;
+    for (const std::string& raceName : race::raceFilesFlown(database, race::Flown::Open)) {
+        changeInRace(database, raceName, change.memNo, v, settings, out);
+        renumber(database, raceName, out);
+    }
+    return out;
+}
+
+ClockDetailEdits clockDetailEdits(const race::ClockDetailValues& detail, const std::string& raceName,
+                                  std::int64_t members, std::int64_t birds)
+{
+    ClockDetailEdits e;
+    e.start = race::dateTimeText(detail.start);
+    e.stop = race::dateTimeText(detail.stop);
+    e.clockedDate = race::dateText(detail.clockedDate);
+    e.releaseDate = race::dateText(store::isEmpty(detail.releaseDate) ? detail.release : detail.releaseDate);
+    e.releaseTime = race::timeText(detail.releaseTime);
+    e.night = detail.night;
+    e.members = std::to_string(members);
+    e.birds = std::to_string(birds);
+    e.raceName = raceName;
+    return e;
+}
+
+DetailRecalculated recalculateWithNewDetail(const std::string& database, const registers::RaceKey& race,
+                                            race::Level level, const std::string& station,
+                                            const race::ClockDetailKey& old, const ClockDetailEdits& edits,
+                                            const EntrySettings& settings)
+{
+    DetailRecalculated out;
+    NewDetail fresh;
+    if ((out.refusal = readEdits(edits, fresh)))
+        return out;
+    store::Table clockDetails(database, clockDetailsTable);
+    clockDetails.open();
+    if (!clockDetails.findKey(old.values())) {
+        out.refusal = noClockDetailText;
+        return out;
+    }
+    out.detail = race::ClockDetailValues::ofClockDetail(clockDetails);
+    const race::ClockDetailTexts oldTexts = race::ClockDetailTexts::of(out.detail);
+    if (race::ClockDetailTexts::of(fresh.values) != oldTexts) {
+        out.rewritten = true;
+        moveBirds(database, race.name, level, station, oldTexts, fresh, settings, out);
+        replaceDetail(clockDetails, old, edits.raceName, fresh.values, out);
+        writeRaceDate(database, race, fresh.values.releaseDate);
+    }
+    renumber(database, race.name, out);
+    return out;
+}
+
+RaceRecalculated recalculateRace(const std::string& database, const std::string& raceName,
+                                 const std::string& station, const EntrySettings& settings)
+{
+    RaceRecalculated out;
+    store::Table distances(database, registers::distancesTable);
+    distances.open();
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    {
+        store::Transaction unit(raceFile);
+        for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
+            if (neverClocked(raceFile))
+                continue;
+            const std::string memNo = raceFile.asString("MemNo");
+            if (memNo.empty())
+                out.messages.push_back(noMemberCodeInRaceText);
+            if (station.empty())
+                out.messages.push_back(noRaceStationText);
+            if (!distances.findKey({memNo, station})) {
+                out.messages.push_back(memberNotInDistancesText(raceFile.asString("MemberName"), memNo));
+                continue;
+            }
+            std::optional<double> distance;
+            if (distances.asFloat("Distance") != 0)
+                distance = distances.asFloat("Distance");
+            const auto velocity = velocityOf(
+                race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {distance, std::nullopt}));
+            if (!velocity) {
+                out.notRecalculated.push_back(named(raceFile, raceName));
+                continue;
+            }
+            raceFile.edit();
+            if (distance)
+                raceFile.setFloat("Distance", *distance);
+            putVelocity(raceFile, *velocity);
+            raceFile.post();
+            ++out.rowsWritten;
+        }
+        unit.commit();
+    }
+    renumber(database, raceName, out);
+    return out;
+}
+
+}

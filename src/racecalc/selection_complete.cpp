@@ -1,0 +1,137 @@
+#include "selection_complete.h"
+
+#include "bird_line.h"
+#include "calc_tables.h"
+#include "entry_conversions.h"
+#include "member_birds.h"
+#include "member_distance.h"
+#include "pool_totals.h"
+
+#include "race/positions.h"
+#include "race/race_nominations.h"
+#include "race/sec_frac.h"
+#include "registers/register_tables.h"
+#include "store/table.h"
+#include "store/text_format.h"
+
+namespace racecalc {
+
+namespace {
+
+SelectionCheck refuse(std::string message)
+{
+    SelectionCheck out;
+    out.message = std::move(message);
+    return out;
+}
+
+int firstLevelWritten(race::Level level)
+{
+    return race::levelFieldTable(race::RowWriter::SelectionComplete, level).firstNominationLevel;
+}
+
+race::NominationStrings rowStrings(const store::Table& raceFile)
+{
+    race::NominationStrings strings;
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        strings[i] = raceFile.asString(std::string(race::kNominationLevels[i].field));
+    return strings;
+}
+
+// The strings the bird's row holds now; all empty for a bird not yet in the race.
+race::NominationStrings stringsBefore(const std::string& database, const std::string& raceName,
+                                      const race::ClockedBird& bird)
+{
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    if (!raceFile.findKey({bird.memNo, bird.letters, bird.year, bird.ringNo}))
+        return {};
+    return rowStrings(raceFile);
+}
+
+}
+
+SelectionCheck checkSelection(const std::string& database, const Selection& selection, const EntryRace& race,
+                              const EntryMember& member, const std::optional<ClockDetailInUse>& clock)
+{
+    const BirdLine& line = selection.line;
+    if (line.memNo.empty())
+        return refuse(noMemberCodeText);
+    if (const auto missing = missingRingPart(line.ringNo, line.letters, line.year))
+        return refuse(missingRingPartText(*missing));
+    const Reading variation = readWholeNumber(line.variation);
+    if (!variation.value)
+        return refuse(variation.message);
+    const Reading shipped = readWholeNumber(line.birdsShipped);
+    if (!shipped.value)
+        return refuse(shipped.message);
+    const Reading velocity = readNumber(selection.velocity);
+    if (!velocity.value)
+        return refuse(velocity.message);
+    const Reading distance = readNumber(line.distance);
+    if (!distance.value)
+        return refuse(distance.message);
+    if (!clock)
+        return refuse(noClockDetailText);
+    store::Table details(database, clockDetailsTable);
+    details.open();
+    if (!details.findKey(clock->key(race.name).values()))
+        return refuse(noClockDetailText);
+
+    SelectionCheck out;
+    PreparedSelection& p = out.prepared.emplace();
+    p.strings = race::buildNominationStrings(selection.chosen, race::raceNominations(database, race.name));
+    race::NominationStrings written = p.strings;
+    for (int digit = 1; digit < firstLevelWritten(race.level); ++digit)
+        written[static_cast<std::size_t>(digit - 1)].clear();
+    if (const race::NominationLevel* overlong = race::overlongNominationString(written))
+        return refuse(std::string(overlong->lengthMessage));
+
+    race::ClockedBird& bird = p.bird;
+    bird.memNo = line.memNo;
+    bird.letters = line.letters;
+    bird.year = line.year;
+    bird.ringNo = line.ringNo;
+    bird.memberName = member.name;
+    bird.group = member.group;
+    bird.distance = *distance.value;
+    bird.colour = line.colour;
+    bird.sex = line.sex;
+    bird.birdsShipped = static_cast<std::int64_t>(*shipped.value);
+    bird.province = race.settings.province;
+    bird.velocity = *velocity.value;
+    bird.clockVar = static_cast<std::int64_t>(*variation.value);
+    bird.secFrac = race::normalisedSecFrac(line.secFrac);
+    bird.clock = race::ClockDetailValues::ofClockDetail(details);
+    if (const auto date = store::parseDate(race.releaseDateText))
+        bird.raceReleaseDate = *date;
+    p.names = {member.club, race.settings.orgName, details.asInteger("MemberNumber"), details.asInteger("BirdNumber")};
+    return out;
+}
+
+std::int64_t completeSelection(const std::string& database, const PreparedSelection& p, const Selection& selection,
+                               const EntryRace& race, bool registered)
+{
+    const BirdLine& line = selection.line;
+    std::optional<std::string> nominationText;
+    if (registered)
+        nominationText = race::raceTemp2NominationText(p.strings, race::levelCode(race.level));
+    const ListedBird bird = listedBird(line, p.bird.memberName);
+    writeMemberBird(database, bird,
+                    {line.hours, line.minutes, line.seconds, p.bird.clockVar, selection.velocity, nominationText});
+    if (registered) {
+        const race::NominationStrings before = stringsBefore(database, race.name, p.bird);
+        race::writeClockedBird(database, race.name, race::RowWriter::SelectionComplete, race.level, p.bird, p.names,
+                               p.strings);
+        if (!race.basketed)
+            countPoolChanges(database, race.name, firstLevelWritten(race.level), before, p.strings);
+        race::renumberPositions(database, race.name, race::Numbering::Position);
+    }
+    keepBird(database, offeredBirdsTable, bird, KnownBird::TakesColourAndSex);
+    if (registered && !race.basketed)
+        keepBird(database, registers::birdsTable, bird, KnownBird::Unchanged);
+    const std::optional<std::int64_t> position = copyPositions(database, race.name, bird.key());
+    return registered ? position.value_or(0) : 0;
+}
+
+}
