@@ -1,5 +1,7 @@
 #include "race_rows.h"
 
+#include "store/table.h"
+
 #include <algorithm>
 
 namespace bench {
@@ -110,6 +112,27 @@ void RaceRows::fill(std::int64_t row, std::vector<store::Value>& values) const
     values[VelocityColumn] = 900.0 + static_cast<double>((row * 7919) % 50000) / 100.0;
     values[ClubNameColumn] = m_texts[ClubNameColumn][row % 7];
     values[PositionColumn] = row + 1;
+}
+
+void RaceRows::append(store::Table& table, std::int64_t row, std::vector<store::Value>& values) const
+{
+    fill(row, values);
+    table.append();
+    for (std::size_t f = 0; f < m_fields.size(); ++f)
+        table.setValue(m_fields[f].name, values[f]);
+    table.post();
+}
+
+const store::TableDef& benchRaceDef()
+{
+    static const store::TableDef def = raceDef(kRaceName);
+    return def;
+}
+
+const RaceRows& benchRaceRows()
+{
+    static const RaceRows rows(benchRaceDef());
+    return rows;
 }
 
 }

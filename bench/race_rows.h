@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace store {
+class Table;
+}
+
 namespace bench {
 
 inline constexpr std::int64_t kRows = 100000;
@@ -25,11 +29,19 @@ class RaceRows {
 public:
     explicit RaceRows(const store::TableDef& def);
     void fill(std::int64_t row, std::vector<store::Value>& values) const;
+    // Appends the row to the open table through the store and posts it; `values`
+    // is fill()'s storage, kept by the caller across rows.
+    void append(store::Table& table, std::int64_t row, std::vector<store::Value>& values) const;
 
 private:
     std::vector<store::FieldDef> m_fields;
     std::vector<std::array<std::string, 26>> m_texts;   // per String field, a few variants
 };
+
+// The race table kRaceName as raceDef() lays it out, and its rows: each made once
+// for the run.
+const store::TableDef& benchRaceDef();
+const RaceRows& benchRaceRows();
 
 // Fields a walk or a search reads of each row, by name and by column number.
 inline constexpr const char* kReadFields[] = {"MemNo", "Velocity", "ClubName", "Position"};

@@ -11,20 +11,6 @@ namespace bench {
 
 namespace {
 
-std::string quoted(const std::string& name)
-{
-    return "\"" + name + "\"";
-}
-
-const char* sqlType(store::FieldType type)
-{
-    switch (type) {
-    case store::FieldType::String: return "TEXT";
-    case store::FieldType::Integer: return "INTEGER";
-    default: return "REAL";
-    }
-}
-
 std::string columnText(sqlite3_stmt* st, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));

@@ -9,15 +9,10 @@ namespace bench {
 
 namespace {
 
-std::string text(sqlite3_stmt* st, int column)
+// Copied: callers pass texts that are gone before the statement steps.
+void bindKey(Statement& st, const std::string& letters, const std::string& year, const std::string& ringNo)
 {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, column))) : std::string();
-}
-
-void bindKey(sqlite3_stmt* st, const std::string& letters, const std::string& year, const std::string& ringNo)
-{
-    bindRow(st, {letters, year, ringNo});
+    st.bind(1, letters).bind(2, year).bind(3, ringNo);
 }
 
 }
@@ -49,7 +44,8 @@ RawSeek::RawSeek(const std::string& path, std::int64_t rows)
         Statement insert(m_db, "INSERT INTO birds(letters, year, ringno, colour) VALUES(?, ?, ?, ?)");
         for (std::int64_t row = 0; row < rows; ++row) {
             const BirdKey key = birdKey(row);
-            bindRow(insert, {key.letters, key.year, key.ringNo, birdColour(row)});
+            bindKey(insert, key.letters, key.year, key.ringNo);
+            insert.bind(4, birdColour(row));
             if (sqlite3_step(insert) != SQLITE_DONE)
                 throw std::runtime_error(sqlite3_errmsg(m_db));
             sqlite3_reset(insert);
@@ -65,18 +61,18 @@ RawSeek::~RawSeek()
 
 std::int64_t RawSeek::findThenNext(const std::vector<BirdKey>& keys, std::size_t& checksum)
 {
-    const Statement find(m_db, "SELECT rid, letters, year, ringno, colour FROM birds "
-                               "WHERE letters = ? AND year = ? AND ringno = ?");
-    const Statement next(m_db, "SELECT rid, letters, year, ringno, colour FROM birds "
-                               "WHERE (letters, year, ringno) > (?, ?, ?) ORDER BY letters, year, ringno LIMIT 1");
+    Statement find(m_db, "SELECT rid, letters, year, ringno, colour FROM birds "
+                         "WHERE letters = ? AND year = ? AND ringno = ?");
+    Statement next(m_db, "SELECT rid, letters, year, ringno, colour FROM birds "
+                         "WHERE (letters, year, ringno) > (?, ?, ?) ORDER BY letters, year, ringno LIMIT 1");
     std::int64_t seen = 0;
     for (const auto& key : keys) {
         bindKey(find, key.letters, key.year, key.ringNo);
         if (sqlite3_step(find) == SQLITE_ROW) {
-            checksum += text(find, 4).size();
-            bindKey(next, text(find, 1), text(find, 2), text(find, 3));
+            checksum += find.text(4).size();
+            bindKey(next, find.text(1), find.text(2), find.text(3));
             if (sqlite3_step(next) == SQLITE_ROW) {
-                checksum += text(next, 4).size();
+                checksum += next.text(4).size();
                 ++seen;
             }
             sqlite3_reset(next);

@@ -10,12 +10,96 @@ namespace bench {
 Statement::Statement(sqlite3* db, const std::string& sql)
 {
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_st, nullptr) != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
+        throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in " + sql);
 }
 
 Statement::~Statement()
 {
     sqlite3_finalize(m_st);
+}
+
+Statement& Statement::bind(int at, const std::string& text)
+{
+    sqlite3_bind_text(m_st, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Statement& Statement::bind(int at, double value)
+{
+    sqlite3_bind_double(m_st, at, value);
+    return *this;
+}
+
+Statement& Statement::bindInteger(int at, std::int64_t value)
+{
+    sqlite3_bind_int64(m_st, at, value);
+    return *this;
+}
+
+Statement& Statement::bind(int at, const store::Value& value)
+{
+    if (const auto* s = std::get_if<std::string>(&value))
+        return bind(at, *s);
+    if (const auto* n = std::get_if<std::int64_t>(&value))
+        return bindInteger(at, *n);
+    if (const auto* d = std::get_if<double>(&value))
+        return bind(at, *d);
+    return bindNull(at);
+}
+
+Statement& Statement::bindNull(int at)
+{
+    sqlite3_bind_null(m_st, at);
+    return *this;
+}
+
+bool Statement::row()
+{
+    const int rc = sqlite3_step(m_st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(m_st)));
+    return rc == SQLITE_ROW;
+}
+
+void Statement::run()
+{
+    row();
+    sqlite3_reset(m_st);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_st);
+    sqlite3_clear_bindings(m_st);
+}
+
+bool Statement::query(const std::vector<store::Value>& values)
+{
+    reset();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        bind(static_cast<int>(i) + 1, values[i]);
+    return row();
+}
+
+std::string Statement::text(int column) const
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
+    return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(m_st, column))) : std::string();
+}
+
+std::int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(m_st, column);
+}
+
+double Statement::real(int column) const
+{
+    return sqlite3_column_double(m_st, column);
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(m_st, column) == SQLITE_NULL;
 }
 
 void bindRow(sqlite3_stmt* st, const std::vector<store::Value>& values)
@@ -41,6 +125,20 @@ void exec(sqlite3* db, const std::string& sql)
         const std::string message = error ? error : "sqlite error";
         sqlite3_free(error);
         throw std::runtime_error(message + " in " + sql);
+    }
+}
+
+std::string quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+const char* sqlType(store::FieldType type)
+{
+    switch (type) {
+    case store::FieldType::String: return "TEXT";
+    case store::FieldType::Integer: return "INTEGER";
+    default: return "REAL";
     }
 }
 

@@ -4,14 +4,9 @@
 # when a ratio is above 3. BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build/bench}
+. "$root/bench/run_common.sh"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target race_bench -- -j4 >/dev/null
-
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-"$build/bench/race/race_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
+build_benchmarks race_bench
+run_benchmark race/race_bench "$@"
 
 awk -F, -v bounds="from_empty 3 new_fastest 3 new_slowest 3" -f "$root/bench/ratios.awk" "$results"

@@ -4,15 +4,10 @@
 # ratio is above its bound. BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build/bench}
+. "$root/bench/run_common.sh"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target store_bench -- -j4 >/dev/null
-
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-"$build/bench/store_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
+build_benchmarks store_bench
+run_benchmark store_bench "$@"
 
 status=0
 awk -F, -v bounds="append 10 walk 3 findkey 3 findnext 3" -f "$root/bench/ratios.awk" "$results" || status=1

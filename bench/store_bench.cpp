@@ -3,6 +3,7 @@
 // plus the cost of one autocommit post, and a find then a next on a 20,000-bird
 // table whose leading key fields never vary. run_store_bench.sh prints the ratios.
 #include "data_folder.h"
+#include "fastest_runs.h"
 #include "race_rows.h"
 #include "raw_race.h"
 #include "raw_seek.h"
@@ -19,35 +20,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::benchRaceDef;
+using bench::benchRaceRows;
 using bench::kRaceName;
 using bench::kRows;
 
 using bench::removeDatabase;
 using bench::subFolder;
 
-const store::TableDef& def()
-{
-    static const store::TableDef d = bench::raceDef(kRaceName);
-    return d;
-}
-
-const bench::RaceRows& rows()
-{
-    static const bench::RaceRows r(def());
-    return r;
-}
-
 void appendThroughStore(store::Table& table, std::int64_t count)
 {
     std::vector<store::Value> values;
-    const auto& fields = def().fields;
-    for (std::int64_t row = 0; row < count; ++row) {
-        rows().fill(row, values);
-        table.append();
-        for (std::size_t f = 0; f < fields.size(); ++f)
-            table.setValue(fields[f].name, values[f]);
-        table.post();
-    }
+    for (std::int64_t row = 0; row < count; ++row)
+        benchRaceRows().append(table, row, values);
 }
 
 double readRow(const store::Table& table)
@@ -65,7 +50,7 @@ std::string storeFixture()
     static const std::string folder = [] {
         const fs::path f = subFolder("store-fixture");
         store::Table table(f.string(), kRaceName);
-        table.createTable(def());
+        table.createTable(benchRaceDef());
         table.open();
         store::Transaction tx(table);
         appendThroughStore(table, kRows);
@@ -79,9 +64,9 @@ std::string rawFixture()
 {
     static const std::string path = [] {
         const std::string p = (subFolder("raw-fixture") / "race.sqlite").string();
-        bench::RawRace raw(p, def());
+        bench::RawRace raw(p, benchRaceDef());
         raw.createTable();
-        raw.insertRows(rows(), kRows);
+        raw.insertRows(benchRaceRows(), kRows);
         return p;
     }();
     return path;
@@ -112,7 +97,7 @@ void appendStore(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         store::Table table(folder, kRaceName);
-        table.createTable(def());
+        table.createTable(benchRaceDef());
         table.open();
         state.ResumeTiming();
         appendThroughStore(table, kRows);
@@ -133,13 +118,13 @@ void appendRaw(benchmark::State& state, bool eachCommitted)
         state.PauseTiming();
         removeDatabase(file);
         {
-            bench::RawRace raw(file.string(), def());
+            bench::RawRace raw(file.string(), benchRaceDef());
             raw.createTable();
             state.ResumeTiming();
             if (eachCommitted)
-                raw.insertRowsEachCommitted(rows(), kRows);
+                raw.insertRowsEachCommitted(benchRaceRows(), kRows);
             else
-                raw.insertRows(rows(), kRows);
+                raw.insertRows(benchRaceRows(), kRows);
             state.PauseTiming();
         }
         state.ResumeTiming();
@@ -177,7 +162,7 @@ void walkStore(benchmark::State& state)
 
 void walkRaw(benchmark::State& state)
 {
-    bench::RawRace raw(rawFixture(), def());
+    bench::RawRace raw(rawFixture(), benchRaceDef());
     for (auto _ : state) {
         double checksum = 0;
         checkCount(state, raw.walkByVelocity(checksum));
@@ -208,7 +193,7 @@ void findKeyStore(benchmark::State& state)
 
 void findKeyRaw(benchmark::State& state)
 {
-    bench::RawRace raw(rawFixture(), def());
+    bench::RawRace raw(rawFixture(), benchRaceDef());
     for (auto _ : state) {
         double checksum = 0;
         checkCount(state, raw.findEach(shuffledKeys(), checksum));
@@ -222,7 +207,7 @@ void postStore(benchmark::State& state)
 {
     const std::string folder = subFolder("post-store").string();
     store::Table table(folder, kRaceName);
-    table.createTable(def());
+    table.createTable(benchRaceDef());
     table.open();
     appendThroughStore(table, 1);
     table.first();
@@ -239,17 +224,12 @@ void appendOneStore(benchmark::State& state)
 {
     const std::string folder = subFolder("append-one-store").string();
     store::Table table(folder, kRaceName);
-    table.createTable(def());
+    table.createTable(benchRaceDef());
     table.open();
     std::vector<store::Value> values;
     std::int64_t row = 0;
-    for (auto _ : state) {
-        rows().fill(row++, values);
-        table.append();
-        for (std::size_t f = 0; f < values.size(); ++f)
-            table.setValue(def().fields[f].name, values[f]);
-        table.post();
-    }
+    for (auto _ : state)
+        benchRaceRows().append(table, row++, values);
 }
 
 void appendOneRaw(benchmark::State& state)
@@ -257,11 +237,11 @@ void appendOneRaw(benchmark::State& state)
     const auto journal = state.range(0) == 0 ? bench::Journal::Wal : bench::Journal::Rollback;
     const fs::path file = subFolder("append-one-raw") / (std::to_string(state.range(0)) + ".sqlite");
     removeDatabase(file);
-    bench::RawRace raw(file.string(), def(), journal);
+    bench::RawRace raw(file.string(), benchRaceDef(), journal);
     raw.createTable();
     std::int64_t row = 0;
     for (auto _ : state)
-        raw.insertOneRow(rows(), row++);
+        raw.insertOneRow(benchRaceRows(), row++);
 }
 
 constexpr std::int64_t kBirds = 20000;
@@ -355,17 +335,8 @@ void findNextRaw(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBirds);
 }
 
-double minimum(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
 // The large runs take one pass per repetition; the fastest of three is reported.
-void large(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(3)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
 
 }
 

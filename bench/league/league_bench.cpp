@@ -3,6 +3,7 @@
 // open race (the sums alone), each against the same work written straight against
 // SQLite. run_league_bench.sh prints the ratios.
 #include "data_folder.h"
+#include "fastest_runs.h"
 #include "raw_league.h"
 #include "season.h"
 
@@ -15,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -137,14 +137,8 @@ void sumsRaw(benchmark::State& state)
         raw.runStep(false);
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 // One pass per repetition; the fastest of three is reported.
-void large(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(3)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
 
 }
 

@@ -6,13 +6,12 @@
 #include "league/distance_bands.h"
 #include "catalogue/catalogue_entry.h"
 #include "catalogue/race_file.h"
-
-#include <sqlite3.h>
+#include "raw_file.h"
+#include "raw_sql.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace bench {
@@ -27,81 +26,6 @@ constexpr int counted[] = {5, 3, 4};
 constexpr const char* ringOrder = "\"Letters\" COLLATE NOCASE, \"Year\" COLLATE NOCASE, \"RingNo\" COLLATE NOCASE";
 constexpr const char* sameRing = "\"Letters\" = ? AND \"Year\" = ? AND \"RingNo\" = ?";
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
-
-const char* sqlType(store::FieldType type)
-{
-    switch (type) {
-    case store::FieldType::String: return "TEXT";
-    case store::FieldType::Integer: return "INTEGER";
-    default: return "REAL";
-    }
-}
-
-class Statement {
-public:
-    Statement(sqlite3* db, const std::string& sql) : m_db(db)
-    {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in " + sql);
-    }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& bind(int at, const std::string& text)
-    {
-        sqlite3_bind_text(m_st, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& bind(int at, double value)
-    {
-        sqlite3_bind_double(m_st, at, value);
-        return *this;
-    }
-    Statement& bind(int at, long long value)
-    {
-        sqlite3_bind_int64(m_st, at, value);
-        return *this;
-    }
-    Statement& bindNull(int at)
-    {
-        sqlite3_bind_null(m_st, at);
-        return *this;
-    }
-    bool row()
-    {
-        const int rc = sqlite3_step(m_st);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(m_db));
-        return false;
-    }
-    void run()
-    {
-        row();
-        reset();
-    }
-    void reset()
-    {
-        sqlite3_reset(m_st);
-        sqlite3_clear_bindings(m_st);
-    }
-    std::string text(int column) const
-    {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
-        return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(m_st, column))) : std::string();
-    }
-    double real(int column) const { return sqlite3_column_double(m_st, column); }
-    long long integer(int column) const { return sqlite3_column_int64(m_st, column); }
-    bool isNull(int column) const { return sqlite3_column_type(m_st, column) == SQLITE_NULL; }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_st = nullptr;
-};
-
 Statement& bindRing(Statement& st, int from, const league::Ring& ring)
 {
     return st.bind(from, ring.letters).bind(from + 1, ring.year).bind(from + 2, ring.ringNo);
@@ -109,33 +33,17 @@ Statement& bindRing(Statement& st, int from, const league::Ring& ring)
 
 }
 
+// One table file with its statements, each prepared at its first use and kept.
 class RawDatabase {
 public:
-    explicit RawDatabase(const std::string& path)
-    {
-        if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
-            throw std::runtime_error("cannot open " + path);
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=NORMAL");
-    }
-    ~RawDatabase() { sqlite3_close(m_db); }
-    RawDatabase(const RawDatabase&) = delete;
-    RawDatabase& operator=(const RawDatabase&) = delete;
+    explicit RawDatabase(const std::string& path) : m_file(path) {}
 
-    void exec(const std::string& sql)
-    {
-        char* error = nullptr;
-        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-            const std::string message = error ? error : "sqlite error";
-            sqlite3_free(error);
-            throw std::runtime_error(message + " in " + sql);
-        }
-    }
+    void exec(const std::string& sql) { m_file.exec(sql); }
     Statement& prepare(const std::string& sql)
     {
         auto& slot = m_statements[sql];
         if (!slot)
-            slot = std::make_unique<Statement>(m_db, sql);
+            slot = std::make_unique<Statement>(m_file.db(), sql);
         return *slot;
     }
     void create(const store::TableDef& def)
@@ -162,7 +70,7 @@ public:
     }
 
 private:
-    sqlite3* m_db = nullptr;
+    RawFile m_file;   // closed after the statements, which go first
     std::map<std::string, std::unique_ptr<Statement>> m_statements;
 };
 

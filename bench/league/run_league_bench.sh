@@ -4,14 +4,9 @@
 # ratio is above its bound. BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build/bench}
+. "$root/bench/run_common.sh"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target league_bench -- -j4 >/dev/null
-
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-"$build/bench/league/league_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
+build_benchmarks league_bench
+run_benchmark league/league_bench "$@"
 
 awk -F, -v bounds="settled 3 sums 3" -f "$root/bench/ratios.awk" "$results"

@@ -4,6 +4,7 @@
 // same file. run_race_bench.sh prints the ratios and fails above 3.
 #include "race_rows.h"
 #include "data_folder.h"
+#include "fastest_runs.h"
 #include "raw_positions.h"
 #include "raw_race.h"
 
@@ -14,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -155,17 +155,8 @@ void renumberRaw(benchmark::State& state, Start start, NewBird kind)
     }
 }
 
-double minimum(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
 // One pass per repetition; the fastest of five is reported.
-void passes(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void passes(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
 
 }
 

@@ -4,24 +4,21 @@
 // duplicate check, the allotment with its posts, the append, a post each) and the
 // basketing list of a member with 100 birds. run_registers_bench.sh prints the
 // ratios.
+#include "data_folder.h"
+#include "fastest_runs.h"
 #include "raw_basket.h"
 
-#include "catalogue/catalogue.h"
-#include "data_folder.h"
 #include "registers/basket_accept.h"
 #include "registers/basketed_birds.h"
 #include "store/table.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <map>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Row = std::vector<std::pair<std::string, store::Value>>;
-using Rows = std::vector<Row>;
+using bench::expectCount;
+using bench::Tables;
 
 constexpr int kRaces = 30;
 constexpr int kRaceBirds = 5000;
@@ -44,10 +41,10 @@ std::vector<bench::RawBasketBird> benchBirds()
     return birds;
 }
 
-const std::map<std::string, Rows>& dataset()
+const Tables& dataset()
 {
-    static const std::map<std::string, Rows> tables = [] {
-        std::map<std::string, Rows> t;
+    static const Tables tables = [] {
+        Tables t;
         for (int r = 0; r < kRaces; ++r)
             for (int i = 0; i < kRaceBirds; ++i) {
                 const int m = i % kMembers;
@@ -69,23 +66,9 @@ const std::map<std::string, Rows>& dataset()
 const std::string& storeFolder()
 {
     static const std::string folder = [] {
-        const fs::path f = bench::subFolder("basket-store");
-        store::Table filesData;
-        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
-        filesData.close();
-        for (const auto& [name, rows] : dataset()) {
-            store::Table table(f.string(), name);
-            table.open();
-            store::Transaction unit(table);
-            for (const auto& row : rows) {
-                table.append();
-                for (const auto& [field, value] : row)
-                    table.setValue(field, value);
-                table.post();
-            }
-            unit.commit();
-        }
-        return f.string();
+        const std::string f = bench::clubFolder("basket-store");
+        bench::fillTables(f, dataset());
+        return f;
     }();
     return folder;
 }
@@ -93,25 +76,14 @@ const std::string& storeFolder()
 const bench::RawBasket& raw()
 {
     static const bench::RawBasket basket = [] {
-        const fs::path f = bench::subFolder("basket-raw");
-        bench::RawBasket b(f.string());
+        bench::RawBasket b(bench::subFolder("basket-raw").string());
         for (const char* name : {"BirdBasket", "BasketTemp", "HenBasketNumber", "CockBasketNumber"}) {
-            store::Table layout(storeFolder(), name);
-            layout.open();
-            bench::RawFile file(b.registers().path(name));
-            file.create(layout.definition());
-            if (const auto rows = dataset().find(name); rows != dataset().end())
-                file.insert(rows->second);
+            const auto rows = dataset().find(name);
+            b.registers().copyTable(storeFolder(), name, rows != dataset().end() ? rows->second : bench::Rows{});
         }
         return b;
     }();
     return basket;
-}
-
-void expect(benchmark::State& state, int got, int want, const char* what)
-{
-    if (got != want)
-        state.SkipWithError(what);
 }
 
 // The tables the basketing window holds open while it works.
@@ -148,7 +120,7 @@ void basketStore(benchmark::State& state)
                                                registers::BasketBird{b.ringNo, "ZA", "2026", b.sex, "BB"}};
             basketed += acceptance.accept(draft).result == registers::AcceptResult::Basketed;
         }
-        expect(state, basketed, kRaceBirds, "not every bird basketed");
+        expectCount(state, basketed, kRaceBirds, "not every bird basketed");
         state.PauseTiming();
         removeBenchRace(tables.basket);
         state.ResumeTiming();
@@ -159,7 +131,7 @@ void basketRaw(benchmark::State& state)
 {
     const auto birds = benchBirds();
     for (auto _ : state) {
-        expect(state, raw().basket(kBasketedRace, birds), kRaceBirds, "not every bird basketed");
+        expectCount(state, raw().basket(kBasketedRace, birds), kRaceBirds, "not every bird basketed");
         state.PauseTiming();
         bench::RawFile(raw().registers().path("BirdBasket"))
             .exec("DELETE FROM data WHERE \"RaceName\" = '" + kBasketedRace + "'");
@@ -171,30 +143,20 @@ void listStore(benchmark::State& state)
 {
     WindowTables tables;
     for (auto _ : state)
-        expect(state, registers::fillBasketList(storeFolder(), kListRace, kListMember), kRaceBirds / kMembers,
-               "rows missing");
+        expectCount(state, registers::fillBasketList(storeFolder(), kListRace, kListMember), kRaceBirds / kMembers,
+                    "rows missing");
 }
 
 void listRaw(benchmark::State& state)
 {
     raw();
     for (auto _ : state)
-        expect(state, raw().basketList(kListRace, kListMember), kRaceBirds / kMembers, "rows missing");
+        expectCount(state, raw().basketList(kListRace, kListMember), kRaceBirds / kMembers, "rows missing");
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+void bigRuns(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
 
-void bigRuns(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-
-void smallRuns(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(50)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void smallRuns(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 50); }
 
 }
 

@@ -5,11 +5,10 @@
 // one member to another number, one bird change reaching the 30 races, the best
 // birds and the league, the register view's row read, and the transfer of 2,000
 // birds into an empty pigeon table. run_registers_bench.sh prints the ratios.
+#include "data_folder.h"
+#include "fastest_runs.h"
 #include "raw_birds.h"
 
-#include "catalogue/catalogue.h"
-#include "catalogue/race_file.h"
-#include "data_folder.h"
 #include "registers/bird_register.h"
 #include "registers/pigeon_transfer.h"
 #include "store/table.h"
@@ -17,14 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <map>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Row = std::vector<std::pair<std::string, store::Value>>;
-using Rows = std::vector<Row>;
+using bench::expectCount;
+using bench::Row;
+using bench::Rows;
+using bench::Tables;
 
 constexpr int kMembers = 1800;
 constexpr int kBirdsPerMember = 10;
@@ -56,10 +54,10 @@ Row ringRow(const std::string& ring, std::initializer_list<std::pair<std::string
     return row;
 }
 
-const std::map<std::string, Rows>& dataset()
+const Tables& dataset()
 {
-    static const std::map<std::string, Rows> tables = [] {
-        std::map<std::string, Rows> t;
+    static const Tables tables = [] {
+        Tables t;
         for (int m = 0; m < kMembers; ++m) {
             t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", memberName(m)}});
             for (int b = 0; b < kBirdsPerMember; ++b)
@@ -111,25 +109,12 @@ store::TableDef pigeonsDef()
 const std::string& storeFolder()
 {
     static const std::string folder = [] {
-        const fs::path f = bench::subFolder("birds-store");
-        store::Table filesData;
-        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
-        filesData.close();
-        for (const auto& [name, rows] : dataset()) {
-            store::Table table(f.string(), name);
+        const std::string f = bench::clubFolder("birds-store");
+        for (const auto& [name, rows] : dataset())
             if (isRace(name))
-                table.createTable(catalogue::raceFileDef(name, race::Level::Club));
-            table.open();
-            store::Transaction unit(table);
-            for (const auto& row : rows) {
-                table.append();
-                for (const auto& [field, value] : row)
-                    table.setValue(field, value);
-                table.post();
-            }
-            unit.commit();
-        }
-        return f.string();
+                bench::createRaceFile(f, name);
+        bench::fillTables(f, dataset());
+        return f;
     }();
     return folder;
 }
@@ -147,25 +132,13 @@ const std::string& storePide()
 const bench::RawBirds& raw()
 {
     static const bench::RawBirds birds = [] {
-        const fs::path f = bench::subFolder("birds-raw");
+        const std::filesystem::path f = bench::subFolder("birds-raw");
         bench::RawBirds b(f.string(), (f / "Pigeons.sqlite").string());
-        for (const auto& [name, rows] : dataset()) {
-            store::Table layout(storeFolder(), name);
-            layout.open();
-            bench::RawFile file(b.registers().path(name));
-            file.create(layout.definition());
-            file.insert(rows);
-        }
+        b.registers().copyTables(storeFolder(), dataset());
         bench::RawFile(b.registers().path("Pigeons")).create(pigeonsDef());
         return b;
     }();
     return birds;
-}
-
-void expect(benchmark::State& state, int got, int want, const char* what)
-{
-    if (got != want)
-        state.SkipWithError(what);
 }
 
 // The window's tables: the register in primary order and the member register.
@@ -197,7 +170,7 @@ void addStore(benchmark::State& state)
         int added = 0;
         for (int i = 0; i < kAdded; ++i)
             added += book.add({kAddingMember, "ZA", "2026", addedRing(i), "C", "BB"}, nullptr).ok();
-        expect(state, added, kAdded, "not every bird added");
+        expectCount(state, added, kAdded, "not every bird added");
         state.PauseTiming();
         removeAdded(tables.birds);
         state.ResumeTiming();
@@ -210,7 +183,7 @@ void addRaw(benchmark::State& state)
     for (int i = 0; i < kAdded; ++i)
         birds.push_back({kAddingMember, "ZA", "2026", addedRing(i), "C", "BB"});
     for (auto _ : state) {
-        expect(state, raw().addBirds(birds), kAdded, "not every bird added");
+        expectCount(state, raw().addBirds(birds), kAdded, "not every bird added");
         state.PauseTiming();
         bench::RawFile(raw().registers().path("BirdRegister"))
             .exec("DELETE FROM data WHERE \"MemNo\" = '" + kAddingMember + "' AND \"RingNo\" >= '" + addedRing(0) + "'");
@@ -227,7 +200,7 @@ void codeOnlyStore(benchmark::State& state)
         const int moved = there ? book.changeMemberCode(kBigMemberMoved, kBigMember)
                                 : book.changeMemberCode(kBigMember, kBigMemberMoved);
         there = !there;
-        expect(state, moved, kTransferBirds, "not every bird moved");
+        expectCount(state, moved, kTransferBirds, "not every bird moved");
     }
     if (there)
         book.changeMemberCode(kBigMemberMoved, kBigMember);
@@ -240,7 +213,7 @@ void codeOnlyRaw(benchmark::State& state)
         const int moved = there ? raw().changeMemberCode(kBigMemberMoved, kBigMember)
                                 : raw().changeMemberCode(kBigMember, kBigMemberMoved);
         there = !there;
-        expect(state, moved, kTransferBirds, "not every bird moved");
+        expectCount(state, moved, kTransferBirds, "not every bird moved");
     }
     if (there)
         raw().changeMemberCode(kBigMemberMoved, kBigMember);
@@ -262,7 +235,7 @@ void changeStore(benchmark::State& state)
         const bool ok = book.change(selected, there ? kChanged : kChangedTo, &changed).ok();
         selected = changed;
         there = !there;
-        expect(state, ok, true, "the change was refused");
+        expectCount(state, ok, true, "the change was refused");
     }
     if (there)
         book.change(selected, kChanged, nullptr);
@@ -278,7 +251,7 @@ void changeRaw(benchmark::State& state)
     for (auto _ : state) {
         const int changed = there ? raw().changeBird(to, from) : raw().changeBird(from, to);
         there = !there;
-        expect(state, changed, kChangedRows, "not every row of the bird changed");
+        expectCount(state, changed, kChangedRows, "not every row of the bird changed");
     }
     if (there)
         raw().changeBird(to, from);
@@ -293,14 +266,14 @@ void readRowsStore(benchmark::State& state)
     tables.birds.first();
     ui::DataSource source(tables.birds);
     for (auto _ : state)
-        expect(state, static_cast<int>(source.readRows(kGridFields).size()), kRegisterRows, "rows missing");
+        expectCount(state, static_cast<int>(source.readRows(kGridFields).size()), kRegisterRows, "rows missing");
 }
 
 void readRowsRaw(benchmark::State& state)
 {
     raw();
     for (auto _ : state)
-        expect(state, static_cast<int>(raw().readRegister().size()), kRegisterRows, "rows missing");
+        expectCount(state, static_cast<int>(raw().readRegister().size()), kRegisterRows, "rows missing");
 }
 
 void transferStore(benchmark::State& state)
@@ -310,7 +283,7 @@ void transferStore(benchmark::State& state)
         tables.birds.setIndexName("");
         tables.birds.findKey({kBigMember});
         const auto outcome = registers::transferToPide(tables.birds, storePide(), "77");
-        expect(state, outcome.passed, kTransferBirds, "not every bird passed");
+        expectCount(state, outcome.passed, kTransferBirds, "not every bird passed");
         state.PauseTiming();
         store::Table(storePide(), registers::pigeonsTable).emptyTable();
         state.ResumeTiming();
@@ -321,20 +294,14 @@ void transferRaw(benchmark::State& state)
 {
     raw();
     for (auto _ : state) {
-        expect(state, raw().transfer(kBigMember, "77"), kTransferBirds, "not every bird passed");
+        expectCount(state, raw().transfer(kBigMember, "77"), kTransferBirds, "not every bird passed");
         state.PauseTiming();
         bench::RawFile(raw().registers().path("Pigeons")).exec("DELETE FROM data");
         state.ResumeTiming();
     }
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
-void runs(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(4)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void runs(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 4); }
 
 }
 

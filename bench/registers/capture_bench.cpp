@@ -5,24 +5,21 @@
 // check, the race-file row looked up and written, the register's check. The
 // window's tables (the register, the nominations, the race file) stay open as
 // the window holds them. run_registers_bench.sh prints the ratio.
+#include "data_folder.h"
+#include "fastest_runs.h"
 #include "raw_capture.h"
 
-#include "catalogue/catalogue.h"
 #include "catalogue/race_file.h"
-#include "data_folder.h"
 #include "registers/pre_race_capture.h"
 #include "store/table.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <map>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Row = std::vector<std::pair<std::string, store::Value>>;
-using Rows = std::vector<Row>;
+using bench::expectCount;
+using bench::Tables;
 
 constexpr int kMembers = 500;
 constexpr int kBirdsPerMember = 40;
@@ -35,10 +32,10 @@ std::string memNo(int m) { return "M" + std::to_string(m); }
 std::string memberName(int m) { return "Fancier " + std::to_string(m) + " Surname"; }
 std::string ring(int b) { return std::to_string(100000 + b); }
 
-const std::map<std::string, Rows>& dataset()
+const Tables& dataset()
 {
-    static const std::map<std::string, Rows> tables = [] {
-        std::map<std::string, Rows> t;
+    static const Tables tables = [] {
+        Tables t;
         for (int m = 0; m < kMembers; ++m) {
             t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", memberName(m)}, {"Group", "A"}});
             for (int b = 0; b < kBirdsPerMember; ++b)
@@ -72,24 +69,10 @@ std::vector<bench::CapturedRing> capturedBirds()
 const std::string& storeFolder()
 {
     static const std::string folder = [] {
-        const fs::path f = bench::subFolder("capture-store");
-        store::Table filesData;
-        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
-        filesData.close();
-        store::Table(f.string(), kRace).createTable(catalogue::raceFileDef(kRace, race::Level::Club));
-        for (const auto& [name, rows] : dataset()) {
-            store::Table table(f.string(), name);
-            table.open();
-            store::Transaction unit(table);
-            for (const auto& row : rows) {
-                table.append();
-                for (const auto& [field, value] : row)
-                    table.setValue(field, value);
-                table.post();
-            }
-            unit.commit();
-        }
-        return f.string();
+        const std::string f = bench::clubFolder("capture-store");
+        bench::createRaceFile(f, kRace);
+        bench::fillTables(f, dataset());
+        return f;
     }();
     return folder;
 }
@@ -97,25 +80,12 @@ const std::string& storeFolder()
 const bench::RawRegisters& rawFiles()
 {
     static const bench::RawRegisters files = [] {
-        const fs::path f = bench::subFolder("capture-raw");
-        bench::RawRegisters r(f.string());
-        for (const auto& [name, rows] : dataset()) {
-            store::Table layout(storeFolder(), name);
-            layout.open();
-            bench::RawFile file(r.path(name));
-            file.create(layout.definition());
-            file.insert(rows);
-        }
+        bench::RawRegisters r(bench::subFolder("capture-raw").string());
+        r.copyTables(storeFolder(), dataset());
         bench::RawFile(r.path(kRace)).create(catalogue::raceFileDef(kRace, race::Level::Club));
         return r;
     }();
     return files;
-}
-
-void expect(benchmark::State& state, int got, int want, const char* what)
-{
-    if (got != want)
-        state.SkipWithError(what);
 }
 
 void captureStore(benchmark::State& state)
@@ -136,7 +106,7 @@ void captureStore(benchmark::State& state)
                                                found ? found->sex : ""};
             written += capture.capture(registers::CaptureMember{b.memNo, b.memberName, "A"}, bird, kItems, "Only").ok();
         }
-        expect(state, written, kCaptured, "not every bird written");
+        expectCount(state, written, kCaptured, "not every bird written");
         state.PauseTiming();
         raceFile.emptyTable();
         state.ResumeTiming();
@@ -148,20 +118,14 @@ void captureRaw(benchmark::State& state)
     const std::vector<bench::CapturedRing> birds = capturedBirds();
     bench::RawCapture capture(rawFiles(), kRace);
     for (auto _ : state) {
-        expect(state, capture.capture(birds, kItems), kCaptured, "not every bird written");
+        expectCount(state, capture.capture(birds, kItems), kCaptured, "not every bird written");
         state.PauseTiming();
         capture.emptyRace();
         state.ResumeTiming();
     }
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
-void runs(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(2)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void runs(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 2); }
 
 }
 

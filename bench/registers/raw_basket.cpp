@@ -2,41 +2,11 @@
 
 #include "raw_sql.h"
 
-#include <sqlite3.h>
-
 #include <optional>
-#include <stdexcept>
-#include <variant>
 
 namespace bench {
 
 namespace {
-
-bool step(sqlite3_stmt* st)
-{
-    const int rc = sqlite3_step(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
-    return rc == SQLITE_ROW;
-}
-
-// Runs the statement with the values bound (copied: a walk's later steps still
-// read them); true when it gave a row.
-bool run(sqlite3_stmt* st, const std::vector<store::Value>& values)
-{
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (const auto* s = std::get_if<std::string>(&values[i]))
-            sqlite3_bind_text(st, static_cast<int>(i) + 1, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-    return step(st);
-}
-
-std::string text(sqlite3_stmt* st, int column)
-{
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-    return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(st, column))) : std::string();
-}
 
 // One basket table's statements.
 struct Baskets {
@@ -51,24 +21,24 @@ struct Baskets {
 
     std::optional<std::string> marked()
     {
-        if (!run(firstMarked, {}))
+        if (!firstMarked.query({}))
             return std::nullopt;
-        return text(firstMarked, 0);
+        return firstMarked.text(0);
     }
     void markFirstWhenNoneMarked()
     {
-        if (marked() || !run(first, {}))
+        if (marked() || !first.query({}))
             return;
-        const std::string number = text(first, 0);
-        run(mark, {std::string("Y"), number});
+        const std::string number = first.text(0);
+        mark.query({std::string("Y"), number});
     }
     std::string allot()
     {
         const std::string taken = *marked();
         file.exec("BEGIN");
-        run(mark, {std::string(), taken});
-        const std::string next = run(after, {taken}) ? text(after, 0) : (run(first, {}), text(first, 0));
-        run(mark, {std::string("Y"), next});
+        mark.query({std::string(), taken});
+        const std::string next = after.query({taken}) ? after.text(0) : (first.query({}), first.text(0));
+        mark.query({std::string("Y"), next});
         file.exec("COMMIT");
         return taken;
     }
@@ -92,17 +62,17 @@ int RawBasket::basket(const std::string& race, const std::vector<RawBasketBird>&
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     int basketed = 0;
     for (const RawBasketBird& b : birds) {
-        if (!run(hens.any, {}) || !run(cocks.any, {}))
+        if (!hens.any.query({}) || !cocks.any.query({}))
             continue;
-        if (run(duplicate, {race, b.memNo, b.ringNo, std::string("ZA"), std::string("2026")}))
+        if (duplicate.query({race, b.memNo, b.ringNo, std::string("ZA"), std::string("2026")}))
             continue;
         Baskets& own = b.sex == "H" ? hens : cocks;
         if (!own.marked())
-            run(own.first, {});
+            own.first.query({});
         hens.markFirstWhenNoneMarked();
         cocks.markFirstWhenNoneMarked();
         const std::string basketNo = own.allot();
-        run(append, {race, b.memNo, b.name, b.ringNo, std::string("ZA"), std::string("2026"), b.sex,
+        append.query({race, b.memNo, b.name, b.ringNo, std::string("ZA"), std::string("2026"), b.sex,
                      std::string("BB"), "R" + b.ringNo, basketNo});
         ++basketed;
     }
@@ -120,13 +90,10 @@ int RawBasket::basketList(const std::string& race, const std::string& memNo) con
     list.exec("BEGIN");
     list.exec("DELETE FROM data");
     int copied = 0;
-    for (bool row = run(rows, {race, memNo}); row; row = step(rows)) {
-        sqlite3_reset(append);
-        for (int c = 0; c < 17; ++c) {
-            const std::string value = text(rows, c);
-            sqlite3_bind_text(append, c + 1, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-        }
-        step(append);
+    for (bool row = rows.query({race, memNo}); row; row = rows.row()) {
+        for (int c = 0; c < 17; ++c)
+            append.bind(c + 1, rows.text(c));
+        append.run();
         ++copied;
     }
     list.exec("COMMIT");

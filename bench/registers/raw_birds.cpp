@@ -6,48 +6,16 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
-#include <variant>
 
 namespace bench {
 
 namespace {
 
-bool step(sqlite3_stmt* st)
-{
-    const int rc = sqlite3_step(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
-    return rc == SQLITE_ROW;
-}
-
-// Runs the statement with the values bound (copied: a walk's later steps still read them);
-// true when it gave a row, whose columns are then readable.
-bool run(sqlite3_stmt* st, const std::vector<store::Value>& values)
-{
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const int at = static_cast<int>(i) + 1;
-        if (const auto* s = std::get_if<std::string>(&values[i]))
-            sqlite3_bind_text(st, at, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-        else if (const auto* n = std::get_if<std::int64_t>(&values[i]))
-            sqlite3_bind_int64(st, at, *n);
-    }
-    return step(st);
-}
-
-std::string text(sqlite3_stmt* st, int column)
-{
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
-    return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(st, column))) : std::string();
-}
-
-std::vector<std::int64_t> rowids(sqlite3_stmt* st, const std::vector<store::Value>& values)
+std::vector<std::int64_t> rowids(Statement& st, const std::vector<store::Value>& values)
 {
     std::vector<std::int64_t> ids;
-    for (bool row = run(st, values); row; row = step(st))
-        ids.push_back(sqlite3_column_int64(st, 0));
+    for (bool row = st.query(values); row; row = st.row())
+        ids.push_back(st.integer(0));
     return ids;
 }
 
@@ -69,12 +37,12 @@ int RawBirds::addBirds(const std::vector<RawBird>& birds) const
                                 "\"Colour\", \"Sex\") VALUES (?, ?, ?, ?, ?, ?, ?)");
     int added = 0;
     for (const auto& b : birds) {
-        if (run(byKey, {b.memNo, b.ringNo, b.letters, b.year}) || run(byRing, {b.ringNo, b.letters, b.year}))
+        if (byKey.query({b.memNo, b.ringNo, b.letters, b.year}) || byRing.query({b.ringNo, b.letters, b.year}))
             continue;
-        if (!run(member, {b.memNo}))
+        if (!member.query({b.memNo}))
             continue;
-        const std::string name = text(member, 0);
-        run(insert, {b.memNo, name, b.ringNo, b.letters, b.year, b.colour, b.sex});
+        const std::string name = member.text(0);
+        insert.query({b.memNo, name, b.ringNo, b.letters, b.year, b.colour, b.sex});
         ++added;
     }
     return added;
@@ -88,7 +56,7 @@ int RawBirds::changeMemberCode(const std::string& from, const std::string& to) c
     const auto ids = rowids(select, {from});
     Statement update(file.db(), "UPDATE data SET \"MemNo\" = ? WHERE rowid = ?");
     for (const auto id : ids)
-        run(update, {to, id});
+        update.query({to, id});
     file.exec("COMMIT");
     return static_cast<int>(ids.size());
 }
@@ -99,20 +67,20 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
     {
         RawFile members(m_registers.path("MembersList1"));
         Statement member(members.db(), "SELECT \"MemberName\" FROM data WHERE \"MemNo\" = ?");
-        if (!run(member, {to.memNo}))
+        if (!member.query({to.memNo}))
             return 0;
-        const std::string name = text(member, 0);
+        const std::string name = member.text(0);
         RawFile file(m_registers.path("BirdRegister"));
         Statement key(file.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RingNo\" = ? AND \"Letters\" = ? "
                                  "AND \"Year\" = ?");
-        if (!run(key, {from.memNo, from.ringNo, from.letters, from.year}))
+        if (!key.query({from.memNo, from.ringNo, from.letters, from.year}))
             return 0;
-        const std::int64_t row = sqlite3_column_int64(key, 0);
-        if (run(key, {to.memNo, to.ringNo, to.letters, to.year}) && sqlite3_column_int64(key, 0) != row)
+        const std::int64_t row = key.integer(0);
+        if (key.query({to.memNo, to.ringNo, to.letters, to.year}) && key.integer(0) != row)
             return 0;
         Statement update(file.db(), "UPDATE data SET \"MemNo\" = ?, \"MemberName\" = ?, \"RingNo\" = ?, "
                                     "\"Letters\" = ?, \"Year\" = ?, \"Colour\" = ?, \"Sex\" = ? WHERE rowid = ?");
-        run(update, {to.memNo, name, to.ringNo, to.letters, to.year, to.colour, to.sex, row});
+        update.query({to.memNo, name, to.ringNo, to.letters, to.year, to.colour, to.sex, row});
         ++changed;
     }
 
@@ -121,9 +89,9 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
         RawFile programme(m_registers.path("RaceMap1"));
         Statement settled(programme.db(),
                           "SELECT \"RaceName\" FROM data WHERE \"Flown\" = 'Y' ORDER BY \"RaceName\", \"RaceType\"");
-        for (bool row = run(settled, {}); row; row = step(settled))
-            if (std::filesystem::exists(m_registers.path(text(settled, 0))))
-                races.push_back(text(settled, 0));
+        for (bool row = settled.query({}); row; row = settled.row())
+            if (std::filesystem::exists(m_registers.path(settled.text(0))))
+                races.push_back(settled.text(0));
     }
     // Every table checked before the first write: files opened once, for both passes.
     std::vector<std::unique_ptr<RawFile>> raceFiles;
@@ -131,8 +99,8 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
         raceFiles.push_back(std::make_unique<RawFile>(m_registers.path(race)));
         Statement key(raceFiles.back()->db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"Letters\" = ? AND "
                                               "\"Year\" = ? AND \"RingNo\" = ?");
-        if (run(key, {from.memNo, from.letters, from.year, from.ringNo})
-            && run(key, {to.memNo, to.letters, to.year, to.ringNo}))
+        if (key.query({from.memNo, from.letters, from.year, from.ringNo})
+            && key.query({to.memNo, to.letters, to.year, to.ringNo}))
             return changed;
     }
     RawFile best(m_registers.path("BestBird4"));
@@ -142,12 +110,12 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
                                  "\"Letters\" = ? AND \"Year\" = ? AND \"RingNo\" = ?");
     std::vector<std::int64_t> bestIds;
     std::vector<std::pair<std::string, std::string>> bestOwners;
-    for (bool row = run(bestRows, {from.ringNo, from.letters, from.year}); row; row = step(bestRows)) {
-        bestIds.push_back(sqlite3_column_int64(bestRows, 0));
-        bestOwners.emplace_back(text(bestRows, 1), text(bestRows, 2));
+    for (bool row = bestRows.query({from.ringNo, from.letters, from.year}); row; row = bestRows.row()) {
+        bestIds.push_back(bestRows.integer(0));
+        bestOwners.emplace_back(bestRows.text(1), bestRows.text(2));
     }
     for (const auto& [scheme, member] : bestOwners)
-        if (run(bestKey, {scheme, member, to.letters, to.year, to.ringNo}))
+        if (bestKey.query({scheme, member, to.letters, to.year, to.ringNo}))
             return changed;
     std::vector<std::unique_ptr<RawFile>> redev;
     std::vector<std::vector<std::int64_t>> redevIds;
@@ -158,7 +126,7 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
         redevIds.push_back(rowids(rows, {from.letters, from.year, from.ringNo}));
         Statement taken(redev.back()->db(),
                         "SELECT rowid FROM data WHERE \"Letters\" = ? AND \"Year\" = ? AND \"RingNo\" = ?");
-        if (!redevIds.back().empty() && run(taken, {to.letters, to.year, to.ringNo}))
+        if (!redevIds.back().empty() && taken.query({to.letters, to.year, to.ringNo}))
             return changed;
     }
 
@@ -166,14 +134,14 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
         Statement update(race->db(), "UPDATE data SET \"MemNo\" = ?, \"Letters\" = ?, \"Year\" = ?, \"RingNo\" = ?, "
                                      "\"BirdColour\" = ?, \"BirdSex\" = ? WHERE \"MemNo\" = ? AND \"Letters\" = ? AND "
                                      "\"Year\" = ? AND \"RingNo\" = ?");
-        run(update, {to.memNo, to.letters, to.year, to.ringNo, to.colour, to.sex, from.memNo, from.letters, from.year,
+        update.query({to.memNo, to.letters, to.year, to.ringNo, to.colour, to.sex, from.memNo, from.letters, from.year,
                      from.ringNo});
         changed += sqlite3_changes(race->db());
     }
     best.exec("BEGIN IMMEDIATE");
     Statement bestUpdate(best.db(), "UPDATE data SET \"Letters\" = ?, \"Year\" = ?, \"RingNo\" = ? WHERE rowid = ?");
     for (const auto id : bestIds) {
-        run(bestUpdate, {to.letters, to.year, to.ringNo, id});
+        bestUpdate.query({to.letters, to.year, to.ringNo, id});
         ++changed;
     }
     best.exec("COMMIT");
@@ -182,7 +150,7 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
         Statement update(redev[t]->db(), "UPDATE data SET \"Letters\" = ?, \"Year\" = ?, \"RingNo\" = ?, "
                                          "\"BirdSex\" = ? WHERE rowid = ?");
         for (const auto id : redevIds[t]) {
-            run(update, {to.letters, to.year, to.ringNo, to.sex, id});
+            update.query({to.letters, to.year, to.ringNo, to.sex, id});
             ++changed;
         }
         redev[t]->exec("COMMIT");
@@ -196,7 +164,7 @@ std::vector<QStringList> RawBirds::readRegister() const
     Statement select(file.db(), "SELECT \"MemNo\", \"Letters\", \"Year\", \"RingNo\", \"Sex\", \"Colour\" FROM data "
                                 "ORDER BY \"MemNo\", \"RingNo\", \"Letters\", \"Year\"");
     std::vector<QStringList> rows;
-    for (bool row = run(select, {}); row; row = step(select)) {
+    for (bool row = select.query({}); row; row = select.row()) {
         QStringList texts;
         for (int column = 0; column < 6; ++column)
             texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, column)),
@@ -219,21 +187,21 @@ int RawBirds::transfer(const std::string& memNo, const std::string& fancier) con
     const std::int64_t number = std::stoll(fancier);
     int appended = 0;
     pigeons.exec("BEGIN IMMEDIATE");
-    for (bool row = run(birds, {memNo}); row; row = step(birds)) {
-        const std::string year = text(birds, 1);
+    for (bool row = birds.query({memNo}); row; row = birds.row()) {
+        const std::string year = birds.text(1);
         const std::string yearX = year.size() == 4 ? year.substr(2) : year;
-        std::string club = text(birds, 0);
+        std::string club = birds.text(0);
         if (club.rfind("SA", 0) == 0)
             club = club.substr(2);
         if (club.rfind("ZA", 0) == 0)
             club = club.substr(2);
         if (club.empty())
             club = "ZA";
-        const std::string ring = text(birds, 2);
-        if (run(key, {std::string("ZA"), yearX, club, ring}))
+        const std::string ring = birds.text(2);
+        if (key.query({std::string("ZA"), yearX, club, ring}))
             continue;
-        run(insert, {std::string("ZA"), yearX, club, ring, std::string(text(birds, 3) == "C" ? "1" : "0"),
-                     text(birds, 4), std::string("benzing"), number});
+        insert.query({std::string("ZA"), yearX, club, ring, std::string(birds.text(3) == "C" ? "1" : "0"),
+                     birds.text(4), std::string("benzing"), number});
         ++appended;
     }
     pigeons.exec("COMMIT");

@@ -1,76 +1,18 @@
 #include "raw_registers.h"
 
+#include "raw_sql.h"
+
 #include "registers/distance.h"
+#include "store/table.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <unordered_set>
-#include <variant>
 
 namespace bench {
 
 namespace {
-
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
-
-const char* sqlType(store::FieldType type)
-{
-    switch (type) {
-    case store::FieldType::String: return "TEXT";
-    case store::FieldType::Integer: return "INTEGER";
-    default: return "REAL";
-    }
-}
-
-class Statement {
-public:
-    Statement(sqlite3* db, const std::string& sql) : m_db(db)
-    {
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &m_st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " in " + sql);
-    }
-    ~Statement() { sqlite3_finalize(m_st); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    void bind(int at, const store::Value& v)
-    {
-        if (const auto* s = std::get_if<std::string>(&v))
-            sqlite3_bind_text(m_st, at, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-        else if (const auto* n = std::get_if<std::int64_t>(&v))
-            sqlite3_bind_int64(m_st, at, *n);
-        else if (const auto* d = std::get_if<double>(&v))
-            sqlite3_bind_double(m_st, at, *d);
-        else
-            sqlite3_bind_null(m_st, at);
-    }
-    bool row()
-    {
-        const int rc = sqlite3_step(m_st);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(m_db));
-        return rc == SQLITE_ROW;
-    }
-    void done()
-    {
-        row();
-        sqlite3_reset(m_st);
-    }
-    void reset() { sqlite3_reset(m_st); }
-    std::string text(int column) const
-    {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
-        return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(m_st, column))) : std::string();
-    }
-    std::int64_t integer(int column) const { return sqlite3_column_int64(m_st, column); }
-    double real(int column) const { return sqlite3_column_double(m_st, column); }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_st = nullptr;
-};
 
 std::string pairKey(const std::string& memNo, const std::string& station) { return memNo + '\n' + station; }
 
@@ -107,74 +49,26 @@ bool updateDistance(Statement& update, sqlite3* db, double distance, const std::
     update.bind(1, distance);
     update.bind(2, memNo);
     update.bind(3, station);
-    update.done();
+    update.run();
     return sqlite3_changes(db) > 0;
 }
 
 }
 
-RawFile::RawFile(const std::string& path)
+void RawRegisters::copyTable(const std::string& storeFolder, const std::string& table, const Rows& rows) const
 {
-    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
+    store::Table layout(storeFolder, table);
+    layout.open();
+    RawFile file(path(table));
+    file.create(layout.definition());
+    if (!rows.empty())
+        file.insert(rows);
 }
 
-RawFile::~RawFile() { sqlite3_close(m_db); }
-
-void RawFile::exec(const std::string& sql)
+void RawRegisters::copyTables(const std::string& storeFolder, const Tables& tables) const
 {
-    char* error = nullptr;
-    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "sqlite error";
-        sqlite3_free(error);
-        throw std::runtime_error(message + " in " + sql);
-    }
-}
-
-void RawFile::create(const store::TableDef& def)
-{
-    std::string sql = "CREATE TABLE data (";
-    for (const auto& f : def.fields)
-        sql += quoted(f.name) + " " + sqlType(f.type) + ", ";
-    std::string key;
-    for (const auto& name : store::splitFieldList(def.primaryKey()->fields))
-        key += (key.empty() ? "" : ", ") + quoted(name);
-    exec(sql + "PRIMARY KEY (" + key + "))");
-    for (const auto& ix : def.indexes) {
-        if (ix.primary)
-            continue;
-        std::string columns;
-        for (const auto& name : store::splitFieldList(ix.fields)) {
-            const int f = def.fieldIndex(name);
-            columns += (columns.empty() ? "" : ", ") + quoted(def.fields[static_cast<std::size_t>(f)].name);
-            if (ix.caseInsensitive && def.fields[static_cast<std::size_t>(f)].type == store::FieldType::String)
-                columns += " COLLATE NOCASE";
-            if (ix.descending)
-                columns += " DESC";
-        }
-        exec(std::string(ix.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quoted(ix.name) + " ON data ("
-             + columns + ")");
-    }
-}
-
-void RawFile::insert(const std::vector<std::vector<std::pair<std::string, store::Value>>>& rows)
-{
-    exec("BEGIN");
-    for (const auto& row : rows) {
-        std::string fields, marks;
-        for (const auto& [field, value] : row) {
-            fields += (fields.empty() ? "" : ", ") + quoted(field);
-            marks += marks.empty() ? "?" : ", ?";
-        }
-        Statement st(m_db, "INSERT INTO data (" + fields + ") VALUES (" + marks + ")");
-        int at = 1;
-        for (const auto& [field, value] : row)
-            st.bind(at++, value);
-        st.done();
-    }
-    exec("COMMIT");
+    for (const auto& [table, rows] : tables)
+        copyTable(storeFolder, table, rows);
 }
 
 int RawRegisters::completeDistances() const
@@ -215,7 +109,7 @@ int RawRegisters::completeDistances() const
             insert.bind(2, station);
             insert.bind(3, m.name);
             insert.bind(4, m.club);
-            insert.done();
+            insert.run();
             ++appended;
         }
     file.exec("COMMIT");
@@ -235,7 +129,7 @@ int RawRegisters::purgeDistances(const std::string& field) const
     Statement remove(file.db(), "DELETE FROM data WHERE rowid = ?");
     for (const auto row : rows) {
         remove.bind(1, row);
-        remove.done();
+        remove.run();
     }
     file.exec("COMMIT");
     return static_cast<int>(rows.size());
@@ -270,7 +164,7 @@ int RawRegisters::changeMember(const std::string& oldNo, const std::string& newN
             update.bind(1, newNo);
             update.bind(2, newName);
             update.bind(3, row);
-            update.done();
+            update.run();
             ++changed;
         }
         file.exec("COMMIT");
@@ -317,7 +211,7 @@ int RawRegisters::breakPointDistances(const std::string& formula) const
                 continue;
             update.bind(1, *distance);
             update.bind(2, station.name);
-            update.done();
+            update.run();
             breakDistances.emplace_back(station.name, *distance);
             ++updated;
         }

@@ -3,40 +3,25 @@
 // prepared statements: the same rows read and written, in the same units. SQL
 // lives here only because this is what the registers are measured against.
 #pragma once
-#include "store/table_def.h"
-#include "store/value.h"
+#include "club_tables.h"
+#include "raw_file.h"
 
 #include <string>
 #include <utility>
-#include <vector>
-
-struct sqlite3;
 
 namespace bench {
-
-// One table file: opened (created when missing) in the store's journal mode.
-class RawFile {
-public:
-    explicit RawFile(const std::string& path);
-    ~RawFile();
-    RawFile(const RawFile&) = delete;
-    RawFile& operator=(const RawFile&) = delete;
-
-    void create(const store::TableDef& def);   // the table "data" with the layout's indexes
-    void exec(const std::string& sql);
-    // Appends rows given as (field, value) pairs, all in one transaction.
-    void insert(const std::vector<std::vector<std::pair<std::string, store::Value>>>& rows);
-    sqlite3* db() const { return m_db; }
-
-private:
-    sqlite3* m_db = nullptr;
-};
 
 // The jobs, over the files `<table>.sqlite` of one folder.
 class RawRegisters {
 public:
     explicit RawRegisters(std::string folder) : m_folder(std::move(folder)) {}
     std::string path(const std::string& table) const { return m_folder + "/" + table + ".sqlite"; }
+
+    // The table's file laid out as the table is in `storeFolder` (which must hold
+    // it), with the rows appended.
+    void copyTable(const std::string& storeFolder, const std::string& table, const Rows& rows = {}) const;
+    // The same for each table of `tables`.
+    void copyTables(const std::string& storeFolder, const Tables& tables) const;
 
     // Every member and station pair without a distance row gets one; returns the rows appended.
     int completeDistances() const;

@@ -5,28 +5,24 @@
 // purge of distance rows without a name, one member-number cascade, and the
 // distance runs on co-ordinates and through the break point.
 // run_registers_bench.sh prints the ratios.
+#include "data_folder.h"
+#include "fastest_runs.h"
 #include "raw_registers.h"
 
-#include "catalogue/catalogue.h"
-#include "catalogue/race_file.h"
 #include "registers/distance_rows.h"
 #include "registers/distance_runs.h"
 #include "registers/member_cascade.h"
-#include "store/engine.h"
 #include "store/table.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Row = std::vector<std::pair<std::string, store::Value>>;
-using Rows = std::vector<Row>;
+using bench::expectCount;
+using bench::Row;
+using bench::Tables;
 
 constexpr int kMembers = 2000;
 constexpr int kStations = 60;
@@ -38,28 +34,6 @@ const std::string kNewStation = "Zz New Station";
 const std::string kCascadeMember = "M1000";
 const std::string kCascadeOther = "X1000";
 
-struct DataFolder {
-    fs::path path;
-    DataFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "pavorin-registers-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        path = pattern;
-    }
-    ~DataFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-const fs::path& dataFolder()
-{
-    static const DataFolder folder;
-    return folder.path;
-}
-
 std::string memNo(int m) { return "M" + std::to_string(m); }
 std::string memberName(int m) { return "Fancier " + std::to_string(m) + " Surname"; }
 std::string club(int m) { return "Club " + std::to_string(m % 12); }
@@ -67,10 +41,10 @@ std::string station(int s) { return "Station " + std::to_string(s); }
 std::string raceName(int r) { return "Race " + std::to_string(r); }
 
 // Every table's rows, made once and written alike through the store and raw.
-const std::map<std::string, Rows>& dataset()
+const Tables& dataset()
 {
-    static const std::map<std::string, Rows> tables = [] {
-        std::map<std::string, Rows> t;
+    static const Tables tables = [] {
+        Tables t;
         for (int m = 0; m < kMembers; ++m) {
             t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", memberName(m)},
                                          {"MemberLastName", "Surname"}, {"OrgName", club(m)},
@@ -118,28 +92,15 @@ bool isRace(const std::string& table) { return table.rfind("Race ", 0) == 0; }
 const std::string& storeFolder()
 {
     static const std::string folder = [] {
-        const fs::path f = dataFolder() / "store";
-        fs::create_directories(f);
-        store::Table filesData;
-        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
-        filesData.close();
+        const std::string f = bench::clubFolder("registers-store");
         for (const auto& [name, rows] : dataset()) {
-            store::Table table(f.string(), name);
             if (isRace(name))
-                table.createTable(catalogue::raceFileDef(name, race::Level::Club));
+                bench::createRaceFile(f, name);
             else
-                table.emptyTable();   // the catalogue's own rows give way to the dataset's
-            table.open();
-            store::Transaction unit(table);
-            for (const auto& row : rows) {
-                table.append();
-                for (const auto& [field, value] : row)
-                    table.setValue(field, value);
-                table.post();
-            }
-            unit.commit();
+                store::Table(f, name).emptyTable();   // the catalogue's own rows give way to the dataset's
         }
-        return f.string();
+        bench::fillTables(f, dataset());
+        return f;
     }();
     return folder;
 }
@@ -148,39 +109,25 @@ const std::string& storeFolder()
 const bench::RawRegisters& raw()
 {
     static const bench::RawRegisters registers = [] {
-        const fs::path f = dataFolder() / "raw";
-        fs::create_directories(f);
-        bench::RawRegisters r(f.string());
-        for (const auto& [name, rows] : dataset()) {
-            store::Table layout(storeFolder(), name);
-            layout.open();
-            bench::RawFile file(r.path(name));
-            file.create(layout.definition());
-            file.insert(rows);
-        }
+        bench::RawRegisters r(bench::subFolder("registers-raw").string());
+        r.copyTables(storeFolder(), dataset());
         return r;
     }();
     return registers;
-}
-
-void expect(benchmark::State& state, int got, int want, const char* what)
-{
-    if (got != want)
-        state.SkipWithError(what);
 }
 
 void completeAllStore(benchmark::State& state)
 {
     const std::string& folder = storeFolder();
     for (auto _ : state)
-        expect(state, registers::DistanceRowCompletion(folder), 0, "rows appended to a complete table");
+        expectCount(state, registers::DistanceRowCompletion(folder), 0, "rows appended to a complete table");
 }
 
 void completeAllRaw(benchmark::State& state)
 {
     raw();
     for (auto _ : state)
-        expect(state, raw().completeDistances(), 0, "rows appended to a complete table");
+        expectCount(state, raw().completeDistances(), 0, "rows appended to a complete table");
 }
 
 // A station added elsewhere: one row per member. The station and its rows go
@@ -198,7 +145,7 @@ void completeStationStore(benchmark::State& state)
             stations.post();
         }
         state.ResumeTiming();
-        expect(state, registers::DistanceRowCompletion(folder), kMembers, "not one row per member");
+        expectCount(state, registers::DistanceRowCompletion(folder), kMembers, "not one row per member");
         state.PauseTiming();
         for (const char* table : {"DistanceRecord", "DistPoint"}) {
             store::Table rows(folder, table);
@@ -220,7 +167,7 @@ void completeStationRaw(benchmark::State& state)
         state.PauseTiming();
         bench::RawFile(raw().path("DistPoint")).exec("INSERT INTO data (\"RaceName\") VALUES ('" + kNewStation + "')");
         state.ResumeTiming();
-        expect(state, raw().completeDistances(), kMembers, "not one row per member");
+        expectCount(state, raw().completeDistances(), kMembers, "not one row per member");
         state.PauseTiming();
         for (const char* table : {"DistanceRecord", "DistPoint"})
             bench::RawFile(raw().path(table)).exec("DELETE FROM data WHERE \"RaceName\" = '" + kNewStation + "'");
@@ -234,7 +181,7 @@ void purgeStore(benchmark::State& state)
     for (auto _ : state) {
         int purged = registers::BlankRowPurge(folder, "DistanceRecord", "MemberName");
         purged += registers::BlankRowPurge(folder, "DistanceRecord", "RaceName");
-        expect(state, purged, 0, "rows purged from a table without blank names");
+        expectCount(state, purged, 0, "rows purged from a table without blank names");
     }
 }
 
@@ -243,7 +190,7 @@ void purgeRaw(benchmark::State& state)
     raw();
     for (auto _ : state) {
         const int purged = raw().purgeDistances("MemberName") + raw().purgeDistances("RaceName");
-        expect(state, purged, 0, "rows purged from a table without blank names");
+        expectCount(state, purged, 0, "rows purged from a table without blank names");
     }
 }
 
@@ -270,7 +217,7 @@ void cascadeStore(benchmark::State& state)
         const int changed = there ? cascade.run(kCascadeOther, kCascadeMember, memberName(1000))
                                   : cascade.run(kCascadeMember, kCascadeOther, memberName(1000));
         there = !there;
-        expect(state, changed, want, "not every row of the member changed");
+        expectCount(state, changed, want, "not every row of the member changed");
     }
 }
 
@@ -283,7 +230,7 @@ void cascadeRaw(benchmark::State& state)
         const int changed = there ? raw().changeMember(kCascadeOther, kCascadeMember, memberName(1000))
                                   : raw().changeMember(kCascadeMember, kCascadeOther, memberName(1000));
         there = !there;
-        expect(state, changed, want, "not every row of the member changed");
+        expectCount(state, changed, want, "not every row of the member changed");
     }
 }
 
@@ -298,7 +245,7 @@ void coordinateRunStore(benchmark::State& state)
     int pass = 0;
     for (auto _ : state) {
         const auto outcome = registers::coordinateRun(folder, {formulaOfPass(pass++), "Km"});
-        expect(state, outcome.written, kAllPairs, "not every pair written");
+        expectCount(state, outcome.written, kAllPairs, "not every pair written");
     }
 }
 
@@ -307,7 +254,7 @@ void coordinateRunRaw(benchmark::State& state)
     raw();
     int pass = 0;
     for (auto _ : state)
-        expect(state, raw().coordinateDistances(formulaOfPass(pass++)), kAllPairs, "not every pair written");
+        expectCount(state, raw().coordinateDistances(formulaOfPass(pass++)), kAllPairs, "not every pair written");
 }
 
 void breakPointRunStore(benchmark::State& state)
@@ -316,7 +263,7 @@ void breakPointRunStore(benchmark::State& state)
     int pass = 0;
     for (auto _ : state) {
         const auto outcome = registers::breakPointRun(folder, {formulaOfPass(pass++), "Km"});
-        expect(state, outcome.written, kStations + kAllPairs, "not every station and pair written");
+        expectCount(state, outcome.written, kStations + kAllPairs, "not every station and pair written");
     }
 }
 
@@ -325,18 +272,12 @@ void breakPointRunRaw(benchmark::State& state)
     raw();
     int pass = 0;
     for (auto _ : state)
-        expect(state, raw().breakPointDistances(formulaOfPass(pass++)), kStations + kAllPairs,
-               "not every station and pair written");
+        expectCount(state, raw().breakPointDistances(formulaOfPass(pass++)), kStations + kAllPairs,
+                    "not every station and pair written");
 }
-
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 // Each job a few passes per repetition; the fastest of five repetitions is reported.
-void runs(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(4)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void runs(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 4); }
 
 }
 

@@ -7,19 +7,13 @@
 # every benchmark program.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build/bench}
+. "$root/bench/run_common.sh"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target registers_bench birds_bench capture_bench basket_bench -- -j4 >/dev/null
-
-results=$(mktemp)
-more=$(mktemp)
-trap 'rm -f "$results" "$more"' EXIT
-"$build/bench/registers/registers_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
-for program in birds_bench capture_bench basket_bench; do
-    "$build/bench/registers/$program" --benchmark_out="$more" --benchmark_out_format=csv "$@"
-    cat "$more" >> "$results"
+programs="registers_bench birds_bench capture_bench basket_bench"
+# shellcheck disable=SC2086 # the names split into targets
+build_benchmarks $programs
+for program in $programs; do
+    run_benchmark "registers/$program" "$@"
 done
 
 awk -F, -v bounds="complete_all 3 complete_station 3 purge 3 cascade 3 coordinate_run 3 break_point_run 3 bird_add 3 bird_code_only 3 bird_change 3 bird_rows 3 bird_transfer 3 prerace_capture 3 basketing 3 basket_list 3" \

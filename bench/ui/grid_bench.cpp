@@ -4,6 +4,7 @@
 // cost no more over the large table than over the small one. run_ui_bench.sh
 // prints the ratios.
 #include "data_folder.h"
+#include "fastest_runs.h"
 #include "race_rows.h"
 #include "raw_race.h"
 
@@ -21,19 +22,9 @@
 
 namespace {
 
+using bench::benchRaceDef;
+using bench::benchRaceRows;
 using bench::kRaceName;
-
-const store::TableDef& def()
-{
-    static const store::TableDef d = bench::raceDef(kRaceName);
-    return d;
-}
-
-const bench::RaceRows& rows()
-{
-    static const bench::RaceRows r(def());
-    return r;
-}
 
 // The race table of `count` rows through the store, made once per size.
 std::string storeTable(std::int64_t count)
@@ -43,17 +34,12 @@ std::string storeTable(std::int64_t count)
         return found->second;
     const std::string folder = bench::subFolder("grid-store-" + std::to_string(count)).string();
     store::Table table(folder, kRaceName);
-    table.createTable(def());
+    table.createTable(benchRaceDef());
     table.open();
     store::Transaction tx(table);
     std::vector<store::Value> values;
-    for (std::int64_t row = 0; row < count; ++row) {
-        rows().fill(row, values);
-        table.append();
-        for (std::size_t f = 0; f < values.size(); ++f)
-            table.setValue(def().fields[f].name, values[f]);
-        table.post();
-    }
+    for (std::int64_t row = 0; row < count; ++row)
+        benchRaceRows().append(table, row, values);
     tx.commit();
     return made[count] = folder;
 }
@@ -64,9 +50,9 @@ std::string rawTable(std::int64_t count)
     if (const auto found = made.find(count); found != made.end())
         return found->second;
     const std::string path = (bench::subFolder("grid-raw-" + std::to_string(count)) / "race.sqlite").string();
-    bench::RawRace raw(path, def());
+    bench::RawRace raw(path, benchRaceDef());
     raw.createTable();
-    raw.insertRows(rows(), count);
+    raw.insertRows(benchRaceRows(), count);
     return made[count] = path;
 }
 
@@ -132,7 +118,7 @@ void rawEdit(benchmark::State& state)
 {
     const std::int64_t count = state.range(0);
     const std::vector<bench::RaceKey> keys = keysInGridOrder(count);
-    bench::RawRace raw(rawTable(count), def());
+    bench::RawRace raw(rawTable(count), benchRaceDef());
     const std::vector<int> order = visits(count);
     std::size_t next = 0;
     double velocity = 1000;
@@ -145,15 +131,10 @@ void rawEdit(benchmark::State& state)
         state.SkipWithError("a key found no row");
 }
 
-double minimum(const std::vector<double>& v)
-{
-    return *std::min_element(v.begin(), v.end());
-}
-
 void edits(benchmark::internal::Benchmark* b)
 {
-    b->Arg(1000)->Arg(20000)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMicrosecond);
+    b->Arg(1000)->Arg(20000);
+    bench::fastestOf(b, 5, 0, benchmark::kMicrosecond);
 }
 
 }

@@ -5,15 +5,10 @@
 # bound. BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build/bench}
+. "$root/bench/run_common.sh"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target grid_bench -- -j4 >/dev/null
-
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
-"$build/bench/ui/grid_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
+build_benchmarks grid_bench
+run_benchmark ui/grid_bench "$@"
 
 # CSV rows: "name",iterations,real_time,cpu_time,time_unit,...; each run reports "_min".
 awk -F, '

@@ -4,6 +4,7 @@
 #include "catalogue/organisation_alias.h"
 #include "registers/pigeon_transfer.h"
 #include "registers/register_tables.h"
+#include "registers/station_controls.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -51,23 +52,10 @@ const QString helpText = QStringLiteral(
     "Click the first bird of the Member/Flyer, then \"Transfer Birds to PideXX\", type the Member/Flyer's Fancier "
     "Number on PideXX and click OK: the Member/Flyer's birds from that bird on are added to PideXX.");
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string str(const QLineEdit* edit) { return edit->text().toStdString(); }
-
-QLineEdit* entryField(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = ui::named<QLineEdit>(parent, name);
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = ui::named<QPushButton>(parent, name, caption);
-    // Enter reaches a button only through the field stepping.
-    b->setAutoDefault(false);
-    return b;
-}
+using registers::entryField;
+using registers::plainButton;
+using registers::qs;
+using registers::str;
 
 }
 
@@ -131,16 +119,16 @@ QWidget* TBirdRegisterWindow::buildEntry()
                                entry),
                     row++, 0, 1, 3);
 
-    AddBitBtn = button(entry, "AddBitBtn", QStringLiteral("Add Bird"));
-    BitBtn1 = button(entry, "BitBtn1", QStringLiteral("Change Bird "));
-    DeleteBitBtn = button(entry, "DeleteBitBtn", QStringLiteral("DELETE Selected Record"));
+    AddBitBtn = plainButton(entry, "AddBitBtn", QStringLiteral("Add Bird"));
+    BitBtn1 = plainButton(entry, "BitBtn1", QStringLiteral("Change Bird "));
+    DeleteBitBtn = plainButton(entry, "DeleteBitBtn", QStringLiteral("DELETE Selected Record"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {AddBitBtn, BitBtn1, DeleteBitBtn})
         buttons->addWidget(b);
     grid->addLayout(buttons, row++, 0, 1, 3);
 
     auto* codeOnly = new QHBoxLayout;
-    BitBtn5 = button(entry, "BitBtn5", QStringLiteral("Change Member Code Only"));
+    BitBtn5 = plainButton(entry, "BitBtn5", QStringLiteral("Change Member Code Only"));
     Edit3 = entryField(entry, "Edit3", 10);
     Edit4 = entryField(entry, "Edit4", 10);
     codeOnly->addWidget(BitBtn5);
@@ -151,8 +139,8 @@ QWidget* TBirdRegisterWindow::buildEntry()
     grid->addLayout(codeOnly, row++, 0, 1, 3);
 
     auto* closing = new QHBoxLayout;
-    BitBtn2 = button(entry, "BitBtn2", QStringLiteral("Transfer Birds to PideXX"));
-    CompleteBitBtn = button(entry, "CompleteBitBtn", QStringLiteral("Close"));
+    BitBtn2 = plainButton(entry, "BitBtn2", QStringLiteral("Transfer Birds to PideXX"));
+    CompleteBitBtn = plainButton(entry, "CompleteBitBtn", QStringLiteral("Close"));
     closing->addWidget(BitBtn2);
     closing->addWidget(CompleteBitBtn);
     grid->addLayout(closing, row++, 0, 1, 3);
@@ -167,8 +155,8 @@ QFrame* TBirdRegisterWindow::buildTransferPanel()
     auto* heading = new QLabel(QStringLiteral("Transfer to PideXX"), PideXXPanel);
     ui::setTitleFont(*heading, 1.2);
     Edit2 = ui::named<QLineEdit>(PideXXPanel, "Edit2");
-    BitBtn3 = button(PideXXPanel, "BitBtn3", QStringLiteral("OK"));
-    BitBtn4 = button(PideXXPanel, "BitBtn4", QStringLiteral("Close"));
+    BitBtn3 = plainButton(PideXXPanel, "BitBtn3", QStringLiteral("OK"));
+    BitBtn4 = plainButton(PideXXPanel, "BitBtn4", QStringLiteral("Close"));
     layout->addWidget(heading, 0, 0, 1, 2);
     layout->addWidget(new QLabel(QStringLiteral("Fancier Number on PideXX"), PideXXPanel), 1, 0);
     layout->addWidget(Edit2, 1, 1);
@@ -257,12 +245,8 @@ void TBirdRegisterWindow::FormShow()
         TNomSpecifyWindow criteria(this);
         ui::showModal(criteria);
     }
-    for (auto [table, name] : {std::pair{&m_birds, registers::birdsTable}, {&m_members, registers::membersTable}}) {
-        store::closeAndUnbind(*table);
-        table->setDatabase(database);
-        table->setTableName(name);
-        table->open();
-    }
+    store::openBound(m_birds, database, registers::birdsTable);
+    store::openBound(m_members, database, registers::membersTable);
     m_selected.reset();
     PideXXPanel->hide();
     m_memberSource->refresh();

@@ -37,10 +37,7 @@ void TClubSelectWindow::FormShow()
     m_picked = false;
     const ui::LevelInfo* level = ui::shared().level();
     Label1->setText(QString::fromStdString(registers::clubPickerHeading(level ? level->level : race::Level::Club)));
-    store::closeAndUnbind(m_clubs);
-    m_clubs.setDatabase(catalogue::organisationAlias);
-    m_clubs.setTableName(registers::clubsTable);
-    m_clubs.open();
+    store::openBound(m_clubs, catalogue::organisationAlias, registers::clubsTable);
     m_source->refresh();
     const std::string& last = ui::shared().selectedClubName;
     if (!last.empty() && m_clubs.findKey({last}))

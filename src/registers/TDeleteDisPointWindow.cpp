@@ -44,10 +44,7 @@ TDeleteDisPointWindow::~TDeleteDisPointWindow() = default;
 
 void TDeleteDisPointWindow::FormShow()
 {
-    store::closeAndUnbind(m_stations);
-    m_stations.setDatabase(database);
-    m_stations.setTableName(registers::stationsTable);
-    m_stations.open();
+    store::openBound(m_stations, database, registers::stationsTable);
     m_source->refresh();
     DBGrid1->setFocus();
 }

@@ -65,10 +65,7 @@ TDisChangeWindow::~TDisChangeWindow() = default;
 
 void TDisChangeWindow::FormShow()
 {
-    store::closeAndUnbind(m_stations);
-    m_stations.setDatabase(database);
-    m_stations.setTableName(registers::stationsTable);
-    m_stations.open();
+    store::openBound(m_stations, database, registers::stationsTable);
     m_source->refresh();
     m_station.clear();
     Label1->clear();

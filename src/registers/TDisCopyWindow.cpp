@@ -53,10 +53,7 @@ TDisCopyWindow::~TDisCopyWindow() = default;
 
 void TDisCopyWindow::FormShow()
 {
-    store::closeAndUnbind(m_members);
-    m_members.setDatabase(database);
-    m_members.setTableName(registers::membersTable);
-    m_members.open();
+    store::openBound(m_members, database, registers::membersTable);
     m_source->refresh();
     m_from.clear();
     Label3->clear();

@@ -89,12 +89,8 @@ TDisUpdateWindow::~TDisUpdateWindow() = default;
 
 void TDisUpdateWindow::FormShow()
 {
-    for (auto [table, name] : {std::pair{&m_members, registers::membersTable}, {&m_distances, registers::distancesTable}}) {
-        store::closeAndUnbind(*table);
-        table->setDatabase(database);
-        table->setTableName(name);
-        table->open();
-    }
+    store::openBound(m_members, database, registers::membersTable);
+    store::openBound(m_distances, database, registers::distancesTable);
     m_memberSource->refresh();
     m_distanceSource->refresh();
     DBLookupComboBox1->setCurrentIndex(-1);

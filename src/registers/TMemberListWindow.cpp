@@ -61,15 +61,9 @@ bool TMemberListWindow::failedPickMode() const { return Label7->is(QLatin1String
 void TMemberListWindow::FormShow()
 {
     m_picked = false;
-    for (auto [table, name] :
-         {std::pair{&m_members, registers::membersTable}, {&m_shortList, registers::memberShortListTable}}) {
-        store::closeAndUnbind(*table);
-        table->setDatabase(catalogue::organisationAlias);
-        table->setTableName(name);
-    }
-    m_members.setIndexName("");   // key order at every opening, whatever the last find used
-    m_members.open();
-    m_shortList.open();
+    // In key order at every opening, whatever the last find used.
+    store::openBound(m_members, catalogue::organisationAlias, registers::membersTable);
+    store::openBound(m_shortList, catalogue::organisationAlias, registers::memberShortListTable);
     m_shortList.emptyTable();
     MemNoEdit->clear();
     LastNameEdit->clear();

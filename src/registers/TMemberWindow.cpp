@@ -6,6 +6,7 @@
 #include "catalogue/organisation_alias.h"
 #include "registers/distance_rows.h"
 #include "registers/register_tables.h"
+#include "registers/station_controls.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -49,23 +50,10 @@ const QString notesText = QStringLiteral(
     "The member list is kept in alphabetical order of the codes, so a code may begin with the first letter of "
     "the member's surname.");
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string str(const QLineEdit* edit) { return edit->text().toStdString(); }
-
-QLineEdit* entryField(QWidget* parent, const QString& name, int maxLength)
-{
-    auto* edit = ui::named<QLineEdit>(parent, name);
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = ui::named<QPushButton>(parent, name, caption);
-    // Enter in a field must never press a button of the window.
-    b->setAutoDefault(false);
-    return b;
-}
+using registers::entryField;
+using registers::plainButton;
+using registers::qs;
+using registers::str;
 
 }
 
@@ -87,10 +75,10 @@ void TMemberWindow::buildControls()
     m_memberSource = new ui::DataSource(m_members, this);
     m_clubSource = new ui::DataSource(m_clubs, this);
 
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("Add"));
-    MemberBitBtn = button(this, "MemberBitBtn", QStringLiteral("Change"));
-    AbortBitBtn = button(this, "AbortBitBtn", QStringLiteral("Delete"));
-    CloseBitBtn = button(this, "CloseBitBtn", QStringLiteral("Close"));
+    BitBtn2 = plainButton(this, "BitBtn2", QStringLiteral("Add"));
+    MemberBitBtn = plainButton(this, "MemberBitBtn", QStringLiteral("Change"));
+    AbortBitBtn = plainButton(this, "AbortBitBtn", QStringLiteral("Delete"));
+    CloseBitBtn = plainButton(this, "CloseBitBtn", QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {BitBtn2, MemberBitBtn, AbortBitBtn, CloseBitBtn})
         buttons->addWidget(b);
@@ -205,7 +193,7 @@ QWidget* TMemberWindow::buildRegisterView()
     ui::setTitleFont(*notesCaption, 1.2);
     NotesMemo = ui::named<QPlainTextEdit>(MemberNotesPanel, "NotesMemo", notesText);
     NotesMemo->setReadOnly(true);
-    NotesCloseBitBtn = button(MemberNotesPanel, "NotesCloseBitBtn", QStringLiteral("Close"));
+    NotesCloseBitBtn = plainButton(MemberNotesPanel, "NotesCloseBitBtn", QStringLiteral("Close"));
     notesLayout->addWidget(notesCaption);
     notesLayout->addWidget(NotesMemo);
     notesLayout->addWidget(NotesCloseBitBtn);
@@ -223,14 +211,11 @@ race::Level TMemberWindow::level() const
 
 void TMemberWindow::FormShow()
 {
-    for (auto [table, name] : {std::pair{&m_members, registers::membersTable}, {&m_clubs, registers::clubsTable}}) {
-        store::closeAndUnbind(*table);
-        table->setDatabase(database);
-        table->setTableName(name);
-    }
+    store::closeAndUnbind(m_members);
+    store::closeAndUnbind(m_clubs);
     registers::purgeMemberRegister(database);
-    m_members.open();
-    m_clubs.open();
+    store::openBound(m_members, database, registers::membersTable);
+    store::openBound(m_clubs, database, registers::clubsTable);
     m_picked.reset();
     Label21->clear();
     Label8->clear();
@@ -257,8 +242,7 @@ registers::MemberDraft TMemberWindow::draftOnScreen() const
     for (std::size_t i = 0; i < AddressEdits.size(); ++i)
         d.address[i] = str(AddressEdits[i]);
     d.postalZipCode = str(PostalCodeEdit);
-    for (std::size_t i = 0; i < CoordinateEdits.size(); ++i)
-        d.coordinates[i] = str(CoordinateEdits[i]);
+    d.coordinates = registers::coordinateTexts(CoordinateEdits);
     d.homeTelephone = str(HomeTelEdit);
     d.workTelephone = str(WorkTelEdit);
     d.cellTelephone = str(CellTelEdit);
@@ -279,8 +263,7 @@ void TMemberWindow::showDraft(const registers::MemberDraft& d)
     for (std::size_t i = 0; i < AddressEdits.size(); ++i)
         AddressEdits[i]->setText(qs(d.address[i]));
     PostalCodeEdit->setText(qs(d.postalZipCode));
-    for (std::size_t i = 0; i < CoordinateEdits.size(); ++i)
-        CoordinateEdits[i]->setText(qs(d.coordinates[i]));
+    registers::showCoordinateTexts(CoordinateEdits, d.coordinates);
     HomeTelEdit->setText(qs(d.homeTelephone));
     WorkTelEdit->setText(qs(d.workTelephone));
     CellTelEdit->setText(qs(d.cellTelephone));
@@ -324,6 +307,13 @@ void TMemberWindow::takeMember(const registers::PickedMember& member)
     m_memberSource->refresh();
 }
 
+void TMemberWindow::keepSaved(const registers::MemberDraft& draft, const registers::PickedMember& member)
+{
+    registers::showCoordinateTexts(CoordinateEdits, registers::zeroEmptyCoordinates(draft.coordinates));
+    m_picked = member;
+    takeMember(member);
+}
+
 void TMemberWindow::MemberDBGridCellClick()
 {
     showDraft(registers::readMember(m_members));
@@ -344,11 +334,7 @@ void TMemberWindow::BitBtn2Click()
         refuse(verdict);
         return;
     }
-    const auto shown = registers::zeroEmptyCoordinates(draft.coordinates);
-    for (std::size_t i = 0; i < CoordinateEdits.size(); ++i)
-        CoordinateEdits[i]->setText(qs(shown[i]));
-    m_picked = added;
-    takeMember(added);
+    keepSaved(draft, added);
     MemNoEdit->setFocus();
 }
 
@@ -362,11 +348,7 @@ void TMemberWindow::MemberBitBtnClick()
         refuse(verdict);
         return;
     }
-    const auto shown = registers::zeroEmptyCoordinates(draft.coordinates);
-    for (std::size_t i = 0; i < CoordinateEdits.size(); ++i)
-        CoordinateEdits[i]->setText(qs(shown[i]));
-    m_picked = saved;
-    takeMember(saved);
+    keepSaved(draft, saved);
 }
 
 void TMemberWindow::AbortBitBtnClick()

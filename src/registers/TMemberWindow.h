@@ -77,6 +77,9 @@ private:
     void showDraft(const registers::MemberDraft& draft);
     // A refused Add or Change: its message (none for an empty code) and the focus on the field at fault.
     void refuse(const registers::MemberVerdict& verdict);
+    // A member just added or changed: its co-ordinates shown as stored (empty ones as
+    // 0), and taken as the member worked on.
+    void keepSaved(const registers::MemberDraft& draft, const registers::PickedMember& member);
     // The member now worked on: the old-value labels, the shared values and the grid.
     void takeMember(const registers::PickedMember& member);
     race::Level level() const;

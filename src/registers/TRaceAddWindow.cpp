@@ -36,11 +36,14 @@ const char* const database = catalogue::organisationAlias;
 using registers::qs;
 using registers::str;
 
-QLineEdit* nameField(QWidget* parent, const char* name, int maxLength)
+// A rename panel brought up with the name in both fields, the new one to type in.
+void showRenamePanel(QFrame& panel, QLineEdit& from, QLineEdit& to, const std::string& name)
 {
-    auto* edit = ui::named<QLineEdit>(parent, name);
-    edit->setMaxLength(maxLength);
-    return edit;
+    from.setText(qs(name));
+    to.setText(qs(name));
+    panel.show();
+    panel.raise();
+    to.setFocus();
 }
 
 }
@@ -121,7 +124,7 @@ QWidget* TRaceAddWindow::buildSteps()
     auto* two = new QGridLayout(Panel2);
     Label3 = ui::named<QLabel>(Panel2, "Label3", QStringLiteral("2.  Enter Actual Race Name"));
     ui::setTitleFont(*Label3, 1.2);
-    RaceNameEdit = nameField(Panel2, "RaceNameEdit", race::kRaceNameLimit);
+    RaceNameEdit = registers::entryField(Panel2, "RaceNameEdit", race::kRaceNameLimit);
     Label4 = ui::named<QLabel>(Panel2, "Label4", QStringLiteral("Try: '1 Colesburg Open'"));
     Label5 = ui::named<QLabel>(Panel2, "Label5", QStringLiteral("This will sort your races in flying order"));
     Label6 = ui::named<QLabel>(Panel2, "Label6",
@@ -180,9 +183,9 @@ QWidget* TRaceAddWindow::buildPanels()
 
     RenamePanel = registers::colouredPanel(panels, "RenamePanel");
     auto* race = new QGridLayout(RenamePanel);
-    OldNameEdit = nameField(RenamePanel, "OldNameEdit", 23);
+    OldNameEdit = registers::entryField(RenamePanel, "OldNameEdit", 23);
     OldNameEdit->setReadOnly(true);
-    NewNameEdit = nameField(RenamePanel, "NewNameEdit", race::kRaceNameLimit);
+    NewNameEdit = registers::entryField(RenamePanel, "NewNameEdit", race::kRaceNameLimit);
     RenameOkBtn = registers::plainButton(RenamePanel, "RenameOkBtn", QStringLiteral("OK"));
     race->addWidget(new QLabel(QStringLiteral("Change Race Name From"), RenamePanel), 0, 0);
     race->addWidget(OldNameEdit, 0, 1);
@@ -192,9 +195,9 @@ QWidget* TRaceAddWindow::buildPanels()
 
     StationRenamePanel = registers::colouredPanel(panels, "StationRenamePanel");
     auto* station = new QGridLayout(StationRenamePanel);
-    OldStationEdit = nameField(StationRenamePanel, "OldStationEdit", 23);
+    OldStationEdit = registers::entryField(StationRenamePanel, "OldStationEdit", 23);
     OldStationEdit->setReadOnly(true);
-    NewStationEdit = nameField(StationRenamePanel, "NewStationEdit", 23);
+    NewStationEdit = registers::entryField(StationRenamePanel, "NewStationEdit", 23);
     StationRenameOkBtn = registers::plainButton(StationRenamePanel, "StationRenameOkBtn", QStringLiteral("OK"));
     station->addWidget(new QLabel(QStringLiteral("Change Race Station From"), StationRenamePanel), 0, 0);
     station->addWidget(OldStationEdit, 0, 1);
@@ -218,16 +221,12 @@ QWidget* TRaceAddWindow::buildPanels()
 
 void TRaceAddWindow::FormShow()
 {
-    for (auto [table, name] : {std::pair{&m_stations, registers::stationsTable},
-                               {&m_races, race::raceProgrammeTable}}) {
-        store::closeAndUnbind(*table);
-        table->setDatabase(database);
-        table->setTableName(name);
-    }
+    store::closeAndUnbind(m_stations);
+    store::closeAndUnbind(m_races);
     registers::BlankRowPurge(database, registers::stationsTable, "RaceName");
     registers::BlankRowPurge(database, race::raceProgrammeTable, "RaceName");
-    m_stations.open();
-    m_races.open();
+    store::openBound(m_stations, database, registers::stationsTable);
+    store::openBound(m_races, database, race::raceProgrammeTable);
     m_stationSource->refresh();
     m_raceSource->refresh();
 
@@ -256,8 +255,14 @@ void TRaceAddWindow::waitForStation()
     for (QWidget* w : {static_cast<QWidget*>(RaceNameEdit), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(Label9)})
         w->setEnabled(false);
-    for (QRadioButton* type : TypeButtons) {
+    for (QRadioButton* type : TypeButtons)
         type->setEnabled(false);
+    clearTypeButtons();
+}
+
+void TRaceAddWindow::clearTypeButtons()
+{
+    for (QRadioButton* type : TypeButtons) {
         // An exclusive choice cannot be cleared while it is exclusive.
         type->setAutoExclusive(false);
         type->setChecked(false);
@@ -311,6 +316,12 @@ void TRaceAddWindow::tell(const std::string& message, const QLineEdit* field, co
     ui::messages().info(qs(message));
 }
 
+void TRaceAddWindow::refuseName(const std::string& message, QLineEdit* field, QString& told)
+{
+    tell(message, field, told);
+    told = field->text();
+}
+
 void TRaceAddWindow::RaceNameEditExit() { refuseTypedName(RaceNameEdit, m_refusedRaceName); }
 
 void TRaceAddWindow::TypeButtonClick(std::size_t type)
@@ -318,13 +329,8 @@ void TRaceAddWindow::TypeButtonClick(std::size_t type)
     const auto verdict =
         registers::addRace(database, m_station, str(RaceNameEdit->text()), registers::raceTypes.at(type));
     if (verdict.fault == registers::RaceFault::BadName) {
-        tell(verdict.message, RaceNameEdit, m_refusedRaceName);
-        m_refusedRaceName = RaceNameEdit->text();
-        for (QRadioButton* b : TypeButtons) {
-            b->setAutoExclusive(false);
-            b->setChecked(false);
-            b->setAutoExclusive(true);
-        }
+        refuseName(verdict.message, RaceNameEdit, m_refusedRaceName);
+        clearTypeButtons();
         RaceNameEdit->setFocus();
         return;
     }
@@ -351,12 +357,8 @@ void TRaceAddWindow::RaceChangeBtnClick()
         tell(refusal.message);
         return;
     }
-    OldNameEdit->setText(qs(m_race->name));
-    NewNameEdit->setText(qs(m_race->name));
     m_refusedNewName.clear();
-    RenamePanel->show();
-    RenamePanel->raise();
-    NewNameEdit->setFocus();
+    showRenamePanel(*RenamePanel, *OldNameEdit, *NewNameEdit, m_race->name);
 }
 
 void TRaceAddWindow::NewNameEditExit() { refuseTypedName(NewNameEdit, m_refusedNewName); }
@@ -369,8 +371,7 @@ void TRaceAddWindow::RenameOkBtnClick()
     }
     const auto verdict = registers::renameRace(database, *m_race, str(NewNameEdit->text()));
     if (verdict.fault == registers::RaceFault::BadName) {
-        tell(verdict.message, NewNameEdit, m_refusedNewName);
-        m_refusedNewName = NewNameEdit->text();
+        refuseName(verdict.message, NewNameEdit, m_refusedNewName);
         NewNameEdit->setFocus();
         return;
     }
@@ -425,11 +426,7 @@ void TRaceAddWindow::StationChangeBtnClick()
         tell(registers::stationUsedForRenameText);
         return;
     }
-    OldStationEdit->setText(qs(m_station));
-    NewStationEdit->setText(qs(m_station));
-    StationRenamePanel->show();
-    StationRenamePanel->raise();
-    NewStationEdit->setFocus();
+    showRenamePanel(*StationRenamePanel, *OldStationEdit, *NewStationEdit, m_station);
 }
 
 void TRaceAddWindow::StationRenameOkBtnClick()

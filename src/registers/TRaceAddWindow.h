@@ -104,11 +104,14 @@ private:
     QWidget* buildPanels();
     void waitForStation();
     void waitForName();
+    void clearTypeButtons();
     // The name rule's refusal when a name field is left; `told` remembers the text
     // refused, so Add or OK right after it does not tell it again.
     bool refuseTypedName(QLineEdit* field, QString& told);
     // A refusal from the engine: told unless the field's leaving told it already.
     void tell(const std::string& message, const QLineEdit* field = nullptr, const QString& told = {});
+    // The engine's refusal of a typed name: told as tell() does, and the text remembered in `told`.
+    void refuseName(const std::string& message, QLineEdit* field, QString& told);
     void showNewStationWindow();
 
     store::Table m_stations;

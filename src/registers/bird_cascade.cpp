@@ -1,19 +1,13 @@
 #include "bird_cascade.h"
 
 #include "race/settled_races.h"
+#include "store/bound_table.h"
 
 #include <utility>
 
 namespace registers {
 
 namespace {
-
-std::unique_ptr<store::Table> opened(const std::string& database, const std::string& name)
-{
-    auto table = std::make_unique<store::Table>(database, name);
-    table->open();
-    return table;
-}
 
 bool sameRing(const BirdDetail& a, const BirdDetail& b)
 {
@@ -107,10 +101,10 @@ int rewriteRing(store::Table& table, const std::vector<RingRow>& rows, const Bir
 BirdChangeCascade::BirdChangeCascade(const std::string& database)
 {
     for (const auto& raceFile : race::settledRaceFiles(database))
-        m_races.push_back(opened(database, raceFile));
-    m_bestBirds = opened(database, bestBirdTable);
+        m_races.push_back(store::openedTable(database, raceFile));
+    m_bestBirds = store::openedTable(database, bestBirdTable);
     for (const char* name : redevTables)
-        m_redev.push_back(opened(database, name));
+        m_redev.push_back(store::openedTable(database, name));
 }
 
 BirdChangeCascade::~BirdChangeCascade() = default;

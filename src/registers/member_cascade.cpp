@@ -2,18 +2,12 @@
 
 #include "platform/paths.h"
 #include "race/settled_races.h"
+#include "store/bound_table.h"
 #include "register_tables.h"
 
 namespace registers {
 
 namespace {
-
-std::unique_ptr<store::Table> opened(const std::string& database, const std::string& name)
-{
-    auto table = std::make_unique<store::Table>(database, name);
-    table->open();
-    return table;
-}
 
 bool keyLeadsWithMemNo(const store::Table& table)
 {
@@ -67,9 +61,9 @@ std::vector<store::Bookmark> rowsOfMember(store::Table& table, const std::string
 MemberChangeCascade::MemberChangeCascade(const std::string& database)
 {
     for (const auto& raceFile : race::settledRaceFiles(database))
-        m_tables.push_back(opened(database, raceFile));
+        m_tables.push_back(store::openedTable(database, raceFile));
     for (const char* name : {birdsTable, distancesTable, pointsTable, schemeMembersTable})
-        m_tables.push_back(opened(database, name));
+        m_tables.push_back(store::openedTable(database, name));
 }
 
 MemberChangeCascade::~MemberChangeCascade() = default;
@@ -99,9 +93,9 @@ int MemberChangeCascade::run(const std::string& oldMemNo, const std::string& new
 MemberDeleteCascade::MemberDeleteCascade(const std::string& database)
 {
     for (const char* name : {birdsTable, distancesTable, pointsTable, schemeMembersTable})
-        m_byNumber.push_back(opened(database, name));
-    m_schemeBirds = opened(database, schemeBirdsTable);
-    m_members = opened(database, membersTable);
+        m_byNumber.push_back(store::openedTable(database, name));
+    m_schemeBirds = store::openedTable(database, schemeBirdsTable);
+    m_members = store::openedTable(database, membersTable);
 }
 
 MemberDeleteCascade::~MemberDeleteCascade() = default;

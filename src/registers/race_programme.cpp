@@ -6,6 +6,7 @@
 #include "race/race_file.h"
 #include "race/race_file_name.h"
 #include "race/settled_races.h"
+#include "store/bound_table.h"
 #include "register_tables.h"
 #include "rows_with.h"
 #include "station_register.h"
@@ -20,13 +21,6 @@ namespace registers {
 namespace {
 
 RaceVerdict refused(RaceFault fault, std::string message) { return {fault, std::move(message), {}}; }
-
-std::unique_ptr<store::Table> openTable(const std::string& database, const char* name)
-{
-    auto table = std::make_unique<store::Table>(database, name);
-    table->open();
-    return table;
-}
 
 // Another race than `race` has exactly its name (under another type).
 bool nameSharedWithAnother(const std::string& database, const RaceKey& race)
@@ -75,6 +69,26 @@ std::optional<RaceVerdict> findRace(store::Table& races, const RaceKey& race)
 }
 
 bool settled(const store::Table& races) { return race::readFlown(races.asString("Flown")) == race::Flown::Settled; }
+
+// The programme and both tables of race places, each in its own transaction, so
+// that a race's new name or its going reaches all three or none of them.
+struct RaceWithPlaces {
+    std::unique_ptr<store::Table> places, schemePlaces;
+    store::Transaction raceUnit, placesUnit, schemeUnit;
+
+    RaceWithPlaces(const std::string& database, store::Table& races)
+        : places(store::openedTable(database, racePlacesTable)),
+          schemePlaces(store::openedTable(database, schemeRacePlacesTable)), raceUnit(races), placesUnit(*places),
+          schemeUnit(*schemePlaces)
+    {
+    }
+    void commit()
+    {
+        raceUnit.commit();
+        placesUnit.commit();
+        schemeUnit.commit();
+    }
+};
 
 // Gives the race's rows of a table keyed by (..., RaceName) the new name, or, with
 // `copy`, new rows of the new name alike. A row the new name already has there,
@@ -133,7 +147,7 @@ RaceVerdict addRace(const std::string& database, const std::string& station, con
     if (const auto problem = race::raceFileNameProblem(name))
         return refused(RaceFault::BadName, *problem);
 
-    const auto races = openTable(database, race::raceProgrammeTable);
+    const auto races = store::openedTable(database, race::raceProgrammeTable);
     if (races->findKey({name, type}))
         return refused(RaceFault::OnList, raceOnListText);
     for (races->first(); !races->eof(); races->next()) {
@@ -142,7 +156,7 @@ RaceVerdict addRace(const std::string& database, const std::string& station, con
             return refused(RaceFault::CaseClash, raceNameCaseText(other));
     }
 
-    const auto places = openTable(database, racePlacesTable);
+    const auto places = store::openedTable(database, racePlacesTable);
     store::Transaction raceUnit(*races);
     store::Transaction placesUnit(*places);
     races->append();
@@ -162,7 +176,7 @@ RaceVerdict addRace(const std::string& database, const std::string& station, con
 
 RaceVerdict renameRefusal(const std::string& database, const RaceKey& race)
 {
-    const auto races = openTable(database, race::raceProgrammeTable);
+    const auto races = store::openedTable(database, race::raceProgrammeTable);
     if (auto missing = findRace(*races, race))
         return *missing;
     if (settled(*races))
@@ -180,7 +194,7 @@ RaceVerdict renameRace(const std::string& database, const RaceKey& race, const s
     if (const auto problem = race::raceFileNameProblem(name))
         return refused(RaceFault::BadName, *problem);
 
-    const auto races = openTable(database, race::raceProgrammeTable);
+    const auto races = store::openedTable(database, race::raceProgrammeTable);
     for (races->first(); !races->eof(); races->next()) {
         const std::string other = races->asString("RaceName");
         const bool itself = other == race.name && races->asString("RaceType") == race.type;
@@ -189,46 +203,34 @@ RaceVerdict renameRace(const std::string& database, const RaceKey& race, const s
     }
     const bool shared = nameSharedWithAnother(database, race);
 
-    const auto places = openTable(database, racePlacesTable);
-    const auto schemePlaces = openTable(database, schemeRacePlacesTable);
-    store::Transaction raceUnit(*races);
-    store::Transaction placesUnit(*places);
-    store::Transaction schemeUnit(*schemePlaces);
+    RaceWithPlaces units(database, *races);
     races->findKey({race.name, race.type});
     races->edit();
     races->setString("RaceName", name);
     races->post();
-    carryRaceRows(*places, race.name, name, shared);
-    carryRaceRows(*schemePlaces, race.name, name, shared);
-    raceUnit.commit();
-    placesUnit.commit();
-    schemeUnit.commit();
+    carryRaceRows(*units.places, race.name, name, shared);
+    carryRaceRows(*units.schemePlaces, race.name, name, shared);
+    units.commit();
     return {RaceFault::None, {}, {name, race.type}};
 }
 
 RaceVerdict deleteRace(const std::string& database, const RaceKey& race)
 {
-    const auto races = openTable(database, race::raceProgrammeTable);
+    const auto races = store::openedTable(database, race::raceProgrammeTable);
     if (auto missing = findRace(*races, race))
         return *missing;
     if (settled(*races))
         return refused(RaceFault::Settled, raceFlownDeleteText);
     const bool shared = nameSharedWithAnother(database, race);
 
-    const auto places = openTable(database, racePlacesTable);
-    const auto schemePlaces = openTable(database, schemeRacePlacesTable);
-    store::Transaction raceUnit(*races);
-    store::Transaction placesUnit(*places);
-    store::Transaction schemeUnit(*schemePlaces);
+    RaceWithPlaces units(database, *races);
     if (!shared) {
-        deleteRowsWith(*places, "RaceName", race.name);
-        deleteRowsWith(*schemePlaces, "RaceName", race.name);
+        deleteRowsWith(*units.places, "RaceName", race.name);
+        deleteRowsWith(*units.schemePlaces, "RaceName", race.name);
     }
     races->findKey({race.name, race.type});
     races->deleteRow();
-    raceUnit.commit();
-    placesUnit.commit();
-    schemeUnit.commit();
+    units.commit();
     return {RaceFault::None, {}, race};
 }
 

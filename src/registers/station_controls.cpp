@@ -83,6 +83,15 @@ QPushButton* plainButton(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
+QLineEdit* entryField(QWidget* parent, const QString& name, int maxLength)
+{
+    auto* edit = ui::named<QLineEdit>(parent, name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+std::string str(const QLineEdit* edit) { return edit->text().toStdString(); }
+
 QFrame* colouredPanel(QWidget* parent, const char* name)
 {
     auto* frame = ui::named<QFrame>(parent, name);

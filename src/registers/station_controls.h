@@ -1,6 +1,7 @@
 // Controls the registers' windows share: the six co-ordinate edits with their
-// example line, buttons that Enter in a field never presses, panels coloured as a
-// guide, and the move between the program's text and Qt's.
+// example line, entry fields of a fixed length, buttons that Enter in a field
+// never presses, panels coloured as a guide, and the move between the program's
+// text and Qt's.
 #pragma once
 #include "registers/coordinates.h"
 
@@ -35,6 +36,9 @@ QPlainTextEdit* explanationMemo(QWidget* parent);
 // A push button named `name` that is no dialog's default: Enter in a field never presses it.
 QPushButton* plainButton(QWidget* parent, const char* name, const QString& caption);
 
+// A line edit named `name` that takes at most `maxLength` characters.
+QLineEdit* entryField(QWidget* parent, const QString& name, int maxLength);
+
 // Panels coloured as a guide: the one waiting for input grey, the others silver.
 inline const QColor waitingColour(128, 128, 128);
 inline const QColor restingColour(192, 192, 192);
@@ -44,5 +48,6 @@ void setPanelColour(QWidget& panel, const QColor& colour);
 
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
 inline std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QLineEdit* edit);
 
 }

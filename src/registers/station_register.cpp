@@ -8,6 +8,8 @@
 #include "store/table.h"
 #include "typed_text.h"
 
+#include <optional>
+
 namespace registers {
 
 namespace {
@@ -17,6 +19,20 @@ StationVerdict refused(StationFault fault, const char* message) { return {fault,
 StationVerdict refusedCoordinate(const CoordinateReading& reading)
 {
     return {StationFault::Coordinate, reading.field, reading.message, {}};
+}
+
+StationVerdict accepted(const std::string& name) { return {StationFault::None, {}, {}, name}; }
+
+// The refusal to delete or rename `station`, `usedText` for one a race names;
+// none when it is found in the open register, which then stands on it.
+std::optional<StationVerdict> refusalOfChange(store::Table& stations, const std::string& database,
+                                              const std::string& station, const char* usedText)
+{
+    if (station.empty() || !stations.findKey({station}))
+        return refused(StationFault::NotPicked, stationNotPickedText);
+    if (stationInUse(database, station))
+        return refused(StationFault::UsedByRace, usedText);
+    return std::nullopt;
 }
 
 }
@@ -31,7 +47,7 @@ StationVerdict addStation(const std::string& database, const std::string& typedN
     if (!reading.coordinates)
         return refusedCoordinate(reading);
 
-    StationVerdict added;
+    std::string added;
     {
         store::Table stations(database, stationsTable);
         stations.open();
@@ -41,10 +57,10 @@ StationVerdict addStation(const std::string& database, const std::string& typedN
         stations.setString("RaceName", name);
         writePoint(stations, stationFields, *reading.coordinates);
         stations.post();
-        added.name = stations.asString("RaceName");
+        added = stations.asString("RaceName");
     }
     DistanceRowCompletion(database);
-    return added;
+    return accepted(added);
 }
 
 StationVerdict changeStationCoordinates(const std::string& database, const std::string& station,
@@ -60,9 +76,7 @@ StationVerdict changeStationCoordinates(const std::string& database, const std::
     stations.edit();
     writePoint(stations, stationFields, *reading.coordinates);
     stations.post();
-    StationVerdict changed;
-    changed.name = station;
-    return changed;
+    return accepted(station);
 }
 
 bool stationInUse(const std::string& database, const std::string& station)
@@ -77,10 +91,8 @@ StationVerdict deleteStation(const std::string& database, const std::string& sta
 {
     store::Table stations(database, stationsTable);
     stations.open();
-    if (station.empty() || !stations.findKey({station}))
-        return refused(StationFault::NotPicked, stationNotPickedText);
-    if (stationInUse(database, station))
-        return refused(StationFault::UsedByRace, stationUsedText);
+    if (auto refusal = refusalOfChange(stations, database, station, stationUsedText))
+        return *refusal;
 
     store::Table distances(database, distancesTable);
     distances.open();
@@ -91,9 +103,7 @@ StationVerdict deleteStation(const std::string& database, const std::string& sta
     stations.deleteRow();
     distanceUnit.commit();
     stationUnit.commit();
-    StationVerdict deleted;
-    deleted.name = station;
-    return deleted;
+    return accepted(station);
 }
 
 StationVerdict renameStation(const std::string& database, const std::string& station, const std::string& typedName)
@@ -103,10 +113,8 @@ StationVerdict renameStation(const std::string& database, const std::string& sta
         return refused(StationFault::NoName, stationNameMissingText);
     store::Table stations(database, stationsTable);
     stations.open();
-    if (station.empty() || !stations.findKey({station}))
-        return refused(StationFault::NotPicked, stationNotPickedText);
-    if (stationInUse(database, station))
-        return refused(StationFault::UsedByRace, stationUsedForRenameText);
+    if (auto refusal = refusalOfChange(stations, database, station, stationUsedForRenameText))
+        return *refusal;
     if (stations.findKey({name}))
         return refused(StationFault::Taken, stationTakenText);
     stations.findKey({station});
@@ -133,9 +141,7 @@ StationVerdict renameStation(const std::string& database, const std::string& sta
     }
     distanceUnit.commit();
     stationUnit.commit();
-    StationVerdict renamed;
-    renamed.name = stored;
-    return renamed;
+    return accepted(stored);
 }
 
 CoordinateTexts breakPointTexts(const std::string& database)

@@ -20,6 +20,13 @@ void closeAndUnbind(Table& table)
     table.setTableName("");
 }
 
+std::unique_ptr<Table> openedTable(const std::string& database, const std::string& name)
+{
+    auto table = std::make_unique<Table>(database, name);
+    table->open();
+    return table;
+}
+
 BoundTable::BoundTable(Table& table, const std::string& database, const std::string& name,
                        const std::string& index)
     : m_table(table)

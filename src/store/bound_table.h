@@ -2,6 +2,7 @@
 // windows hold theirs: nothing stays bound between two uses, so a closed
 // organisation's table is never reached through an object left bound to it.
 #pragma once
+#include <memory>
 #include <string>
 
 namespace store {
@@ -15,6 +16,11 @@ void openBound(Table& table, const std::string& database, const std::string& nam
 
 // Closes the table and clears its database and table names.
 void closeAndUnbind(Table& table);
+
+// A table object of the caller's own, bound to `name` in `database` and open: for
+// a job that holds several at once, each with its transaction, and lets them all
+// go at its end.
+std::unique_ptr<Table> openedTable(const std::string& database, const std::string& name);
 
 // Bound and open for the length of a scope, however the scope ends.
 class BoundTable {

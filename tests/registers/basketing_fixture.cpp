@@ -5,9 +5,7 @@
 void BasketingTest::SetUp()
 {
     RegistersTest::SetUp();
-    addRow("FixList", {{"OrgName", "Kestrels"}});
-    addMember("12", "Jan", "Smit");
-    addMember("21", "Piet", "Botha");
+    addKestrelsMembers();
     addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}});
 }
 
@@ -57,34 +55,8 @@ registers::BasketKey BasketingTest::keyOf(const std::string& memNo, const std::s
     return {race, memNo, ringNo, "ZA", "2026"};
 }
 
-std::vector<std::string> BasketingTest::rowsOf(const std::string& table, const std::vector<std::string>& fields) const
-{
-    std::vector<std::string> out;
-    store::Table t(folder(), table);
-    t.open();
-    for (t.first(); !t.eof(); t.next()) {
-        std::string text;
-        for (const auto& f : fields)
-            text += (text.empty() ? "" : " ") + f + "=" + t.asString(f);
-        out.push_back(text);
-    }
-    return out;
-}
-
 std::vector<std::string> BasketingTest::basketingTables() const
 {
-    std::vector<std::string> all;
-    for (const char* name : {"BirdBasket", "HenBasketNumber", "CockBasketNumber", "Nominations", "ClubNormalPools1",
-                             "ClubProgPools1", "BasketTemp"}) {
-        store::Table t(folder(), name);
-        t.open();
-        all.push_back(std::string(name) + ":");
-        for (t.first(); !t.eof(); t.next()) {
-            std::string row;
-            for (const auto& field : t.definition().fields)
-                row += t.asString(field.name) + "|";
-            all.push_back(row);
-        }
-    }
-    return all;
+    return tableTexts({"BirdBasket", "HenBasketNumber", "CockBasketNumber", "Nominations", "ClubNormalPools1",
+                       "ClubProgPools1", "BasketTemp"});
 }

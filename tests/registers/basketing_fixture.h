@@ -27,8 +27,6 @@ protected:
                                     const std::string& rubber = "R1") const;
     registers::BasketKey keyOf(const std::string& memNo, const std::string& ringNo) const;
 
-    // Every row of the table as "field=value" texts of these fields, in key order.
-    std::vector<std::string> rowsOf(const std::string& table, const std::vector<std::string>& fields) const;
     // Every field of every row of the tables basketing writes: equal lists mean nothing was written.
     std::vector<std::string> basketingTables() const;
 };

@@ -12,9 +12,7 @@ registers::BirdDetail bird(const std::string& memNo, const std::string& letters,
 void BirdsTest::SetUp()
 {
     RegistersTest::SetUp();
-    addRow("FixList", {{"OrgName", "Kestrels"}});
-    addMember("12", "Jan", "Smit");
-    addMember("21", "Piet", "Botha");
+    addKestrelsMembers();
 }
 
 void BirdsTest::TearDown()
@@ -43,20 +41,6 @@ void BirdsTest::addRaceOf(const std::string& race, const std::string& flown,
     for (const auto& b : birds)
         addRow(race, {{"MemNo", b.memNo}, {"Letters", b.letters}, {"Year", b.year}, {"RingNo", b.ringNo},
                       {"BirdSex", b.sex}, {"BirdColour", b.colour}, {"MemberName", "as raced"}});
-}
-
-std::vector<std::string> BirdsTest::rowsOf(const std::string& table, const std::vector<std::string>& fields) const
-{
-    std::vector<std::string> out;
-    store::Table t(folder(), table);
-    t.open();
-    for (t.first(); !t.eof(); t.next()) {
-        std::string text;
-        for (const auto& f : fields)
-            text += (text.empty() ? "" : " ") + f + "=" + t.asString(f);
-        out.push_back(text);
-    }
-    return out;
 }
 
 registers::BirdRegister& BirdsTest::book()

@@ -1,6 +1,6 @@
 // The bird register of the club "Kestrels": members 12 (Jan Smit) and 21 (Piet
-// Botha), writers for birds, race rows and the derived tables a bird change
-// reaches, and a reader of a bird's rows in them.
+// Botha), and writers for birds, race rows and the derived tables a bird change
+// reaches (RegistersTest::rowsOf reads a bird's rows in them).
 #pragma once
 #include "registers_fixture.h"
 
@@ -21,8 +21,6 @@ protected:
     // A `RaceMap1` row and, unless `withFile` is false, its race file with a row per bird.
     void addRaceOf(const std::string& race, const std::string& flown, const std::vector<registers::BirdDetail>& birds,
                    bool withFile = true) const;
-    // Every row of the table as "field=value" texts of these fields, in key order.
-    std::vector<std::string> rowsOf(const std::string& table, const std::vector<std::string>& fields) const;
 
     // The window's two tables, open in primary order, and the register over them.
     registers::BirdRegister& book();

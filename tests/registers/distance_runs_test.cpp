@@ -59,16 +59,6 @@ protected:
             breakPoint.setValue(field, value);
         breakPoint.post();
     }
-    // "memNo/station/distance" of every distance row in key order.
-    Column distances() const
-    {
-        Column rows;
-        const auto no = column("DistanceRecord", "MemNo"), station = column("DistanceRecord", "RaceName"),
-                   distance = column("DistanceRecord", "Distance");
-        for (std::size_t i = 0; i < no.size(); ++i)
-            rows.push_back(no[i] + "/" + station[i] + "/" + distance[i]);
-        return rows;
-    }
 };
 
 }

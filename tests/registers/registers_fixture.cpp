@@ -22,6 +22,13 @@ void RegistersTest::TearDown()
     ui::shared() = ui::SharedValues{};
 }
 
+void RegistersTest::addKestrelsMembers() const
+{
+    addRow("FixList", {{"OrgName", "Kestrels"}});
+    addMember("12", "Jan", "Smit");
+    addMember("21", "Piet", "Botha");
+}
+
 void RegistersTest::addMember(const std::string& memNo, const std::string& first, const std::string& last,
                               const std::string& club) const
 {
@@ -66,6 +73,11 @@ std::vector<std::string> RegistersTest::everything(const std::vector<std::string
     std::vector<std::string> tables{"MembersList1", "DistanceRecord", "BirdRegister", "MainPointsRecord1",
                                     "SchemeMembers", "SchemeBirds", "MemberShortList"};
     tables.insert(tables.end(), raceFiles.begin(), raceFiles.end());
+    return tableTexts(tables);
+}
+
+std::vector<std::string> RegistersTest::tableTexts(const std::vector<std::string>& tables) const
+{
     std::vector<std::string> all;
     for (const auto& name : tables) {
         store::Table t(folder(), name);
@@ -81,6 +93,20 @@ std::vector<std::string> RegistersTest::everything(const std::vector<std::string
     return all;
 }
 
+std::vector<std::string> RegistersTest::rowsOf(const std::string& table, const std::vector<std::string>& fields) const
+{
+    std::vector<std::string> out;
+    store::Table t(folder(), table);
+    t.open();
+    for (t.first(); !t.eof(); t.next()) {
+        std::string text;
+        for (const auto& f : fields)
+            text += (text.empty() ? "" : " ") + f + "=" + t.asString(f);
+        out.push_back(text);
+    }
+    return out;
+}
+
 std::vector<std::string> RegistersTest::members(const std::string& table) const
 {
     std::vector<std::string> out;
@@ -89,4 +115,14 @@ std::vector<std::string> RegistersTest::members(const std::string& table) const
     for (std::size_t i = 0; i < numbers.size(); ++i)
         out.push_back(numbers[i] + " " + names[i]);
     return out;
+}
+
+std::vector<std::string> RegistersTest::distances() const
+{
+    std::vector<std::string> rows;
+    const auto no = column("DistanceRecord", "MemNo"), station = column("DistanceRecord", "RaceName"),
+               distance = column("DistanceRecord", "Distance");
+    for (std::size_t i = 0; i < no.size(); ++i)
+        rows.push_back(no[i] + "/" + station[i] + "/" + distance[i]);
+    return rows;
 }

@@ -16,6 +16,8 @@ protected:
     // Applies the catalogue at the level and makes the folder the open organisation.
     void open(race::Level level);
 
+    // The club "Kestrels" named in FixList, with members 12 (Jan Smit) and 21 (Piet Botha).
+    void addKestrelsMembers() const;
     // A member row with its name composed as the register composes it.
     void addMember(const std::string& memNo, const std::string& first, const std::string& last,
                    const std::string& club = "Kestrels") const;
@@ -30,12 +32,18 @@ protected:
     void addRace(const std::string& race, const std::string& flown,
                  const std::vector<std::pair<std::string, std::string>>& birds, bool withFile = true) const;
 
-    // Every field of every row of the tables a member reaches and of these race
-    // files, as one list of texts: equal lists mean nothing was written.
+    // Every field of every row of the tables, each table's rows under its name, as
+    // one list of texts: equal lists mean nothing was written.
+    std::vector<std::string> tableTexts(const std::vector<std::string>& tables) const;
+    // tableTexts() of the tables a member reaches and of these race files.
     std::vector<std::string> everything(const std::vector<std::string>& raceFiles = {}) const;
+    // Every row of the table as "field=value" texts of these fields, in key order.
+    std::vector<std::string> rowsOf(const std::string& table, const std::vector<std::string>& fields) const;
 
     // "memNo name" of every row of a table in key order.
     std::vector<std::string> members(const std::string& table) const;
+    // "memNo/station/distance" of every distance row in key order.
+    std::vector<std::string> distances() const;
 
     race::Level m_level = race::Level::Club;
 };

@@ -23,16 +23,6 @@ protected:
         addMember("2", "Piet", "Botha");
         addMember("3", "Koos", "Kok");
     }
-    // "memNo/station/distance" of every distance row in key order.
-    Column distances() const
-    {
-        Column rows;
-        const auto no = column("DistanceRecord", "MemNo"), station = column("DistanceRecord", "RaceName"),
-                   distance = column("DistanceRecord", "Distance");
-        for (std::size_t i = 0; i < no.size(); ++i)
-            rows.push_back(no[i] + "/" + station[i] + "/" + distance[i]);
-        return rows;
-    }
     void setDistance(const std::string& memNo, const std::string& station, double distance) const
     {
         store::Table rows(folder(), "DistanceRecord");

@@ -7,14 +7,11 @@
 #include "file_bytes.h"
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -79,29 +76,13 @@ class Files : public StoreTest {};
 TEST_F(Files, PostedRowSurvivesAKillRightAfterThePost)
 {
     create("Members", membersDef());
-    const std::string where = folder();
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        // Nothing of the test framework runs here: any failure is an exit code.
-        try {
-            store::Table t(where, "Members");
-            t.open();
-            t.append();
-            t.setString("MemNo", "17");
-            t.setString("Name", "Posted");
-            t.post();
-            // Killed with the table open: the post is in its log, not yet in the file.
-            raise(SIGKILL);
-        } catch (...) {
-            _exit(3);
-        }
-        _exit(4);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+    // Killed with the table open: the post is in its log, not yet in the file.
+    runKilled(folder(), "Members", [](store::Table& t) {
+        t.append();
+        t.setString("MemNo", "17");
+        t.setString("Name", "Posted");
+        t.post();
+    });
 
     store::Table t(folder(), "Members");
     t.open();
@@ -146,10 +127,7 @@ TEST_F(Files, CopyOfAnOpenTableIsComplete)
     create("Members", membersDef());
     store::Table t(folder(), "Members");
     t.open();
-    std::vector<Row> rows;
-    for (int i = 0; i < 200; ++i)
-        rows.push_back({{"MemNo", std::to_string(1000 + i)}, {"Name", std::string("Member")}});
-    appendRows(t, rows);
+    appendRows(t, numberedMembers(200));
 
     // The copy goes where the original's side files cannot follow.
     const fs::path elsewhere = m_folder / "mail";
@@ -283,10 +261,7 @@ TEST_F(Files, AFailedOpenLeavesTheObjectClosed)
     {
         store::Table t(folder(), "Members");
         t.open();
-        std::vector<Row> rows;
-        for (int i = 0; i < 400; ++i)
-            rows.push_back({{"MemNo", std::to_string(1000 + i)}, {"Name", std::string("Member")}});
-        appendRows(t, rows);
+        appendRows(t, numberedMembers(400));
     }
     ASSERT_GT(testsupport::breakPages(m_folder / "Members.db", {2, 10}), 0);
 

@@ -23,29 +23,6 @@ namespace fs = std::filesystem;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-// Opens the table in a child process, runs `work` on it and kills the child
-// while the table is still open, as a crash ends a run.
-void runKilled(const std::string& folder, const std::function<void(store::Table&)>& work)
-{
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        // Nothing of the test framework runs here: any failure is an exit code.
-        try {
-            store::Table t(folder, "Members");
-            t.open();
-            work(t);
-            raise(SIGKILL);
-        } catch (...) {
-            _exit(3);
-        }
-        _exit(4);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
-}
-
 void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
@@ -155,7 +132,7 @@ TEST_F(SideFiles, AKilledRunsLogIsReplayed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        runKilled(folder(), c.work);
+        runKilled(folder(), "Members", c.work);
         ASSERT_TRUE(fs::exists(file("Members.db-wal")));
         EXPECT_EQ(members(), c.want);
         EXPECT_FALSE(fs::exists(file("Members.db-wal")));
@@ -215,12 +192,9 @@ TEST_F(SideFiles, AnOwnLogThatCannotBeReplayedIsKeptAside)
     {
         store::Table t(folder(), "Members");
         t.open();
-        std::vector<Row> rows;
-        for (int i = 0; i < 400; ++i)
-            rows.push_back({{"MemNo", std::to_string(1000 + i)}, {"Name", std::string("Member")}});
-        appendRows(t, rows);
+        appendRows(t, numberedMembers(400));
     }
-    runKilled(folder(), [](store::Table& t) { post(t, "3"); });
+    runKilled(folder(), "Members", [](store::Table& t) { post(t, "3"); });
     const std::string log = readBytes(file("Members.db-wal"));
     ASSERT_FALSE(log.empty());
     // The file itself was damaged meanwhile.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace storetest {
 
@@ -9,16 +12,6 @@ void StoreTest::create(const std::string& name, const store::TableDef& def)
 {
     store::Table table(folder(), name);
     table.createTable(def);
-}
-
-void appendRows(store::Table& table, const std::vector<Row>& rows)
-{
-    for (const auto& row : rows) {
-        table.append();
-        for (const auto& [field, value] : row)
-            table.setValue(field, value);
-        table.post();
-    }
 }
 
 std::vector<std::string> column(store::Table& table, const std::string& field)
@@ -121,6 +114,36 @@ std::vector<Row> twoMembers()
 {
     return {{{"MemNo", std::string("2")}, {"Name", std::string("Jones")}},
             {{"MemNo", std::string("1")}, {"Name", std::string("Smith")}}};
+}
+
+std::vector<Row> numberedMembers(int count)
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({{"MemNo", std::to_string(1000 + i)}, {"Name", std::string("Member")}});
+    return rows;
+}
+
+void runKilled(const std::string& folder, const std::string& table, const std::function<void(store::Table&)>& work)
+{
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Nothing of the test framework runs here: any failure is an exit code.
+        try {
+            store::Table t(folder, table);
+            t.open();
+            work(t);
+            raise(SIGKILL);
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
 }
 
 }

@@ -1,22 +1,25 @@
 // Shared by the store suites: a fresh folder per test, a small bird table with
-// rows whose orders differ by every index option, and walks that list a column.
+// rows whose orders differ by every index option, walks that list a column, and
+// a run killed with its table open.
 #pragma once
 #include "program_state.h"
 #include "temp_folder.h"
 
+#include "store/append_rows.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace storetest {
 
-using Row = std::vector<std::pair<std::string, store::Value>>;
+using Row = store::FieldValues;
 
 class StoreTest : public ::testing::Test {
 protected:
@@ -30,7 +33,7 @@ protected:
 };
 
 // Appends and posts one row per entry.
-void appendRows(store::Table& table, const std::vector<Row>& rows);
+using store::appendRows;
 
 // The field as text for every row, walking first()..eof() or last()..bof().
 std::vector<std::string> column(store::Table& table, const std::string& field);
@@ -64,6 +67,13 @@ std::vector<Row> birdRows();
 store::TableDef membersDef();
 // Members 2 Jones and 1 Smith, in that order.
 std::vector<Row> twoMembers();
+// `count` members 1000, 1001, ... all named "Member", in that order.
+std::vector<Row> numberedMembers(int count);
+
+// Opens the table in a child process, runs `work` on it and kills the child while
+// the table is still open, as a crash ends a run. The test fails unless the child
+// died of that kill.
+void runKilled(const std::string& folder, const std::string& table, const std::function<void(store::Table&)>& work);
 
 // True when the error's message names the table (any case).
 bool namesTable(const std::exception& error, const std::string& tableName);

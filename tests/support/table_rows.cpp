@@ -1,5 +1,6 @@
 #include "table_rows.h"
 
+#include "store/append_rows.h"
 #include "store/table.h"
 
 namespace testsupport {
@@ -8,10 +9,7 @@ void addRow(const std::string& database, const std::string& table, const FieldVa
 {
     store::Table t(database, table);
     t.open();
-    t.append();
-    for (const auto& [field, value] : values)
-        t.setValue(field, value);
-    t.post();
+    store::appendRows(t, {values});
 }
 
 std::vector<std::string> column(const std::string& database, const std::string& table, const std::string& field,

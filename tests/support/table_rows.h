@@ -1,7 +1,7 @@
 // Rows of a table written and read through the store, as a window reaches them:
 // `database` is an alias or a folder. The one way tests put rows in and read them.
 #pragma once
-#include "store/value.h"
+#include "store/append_rows.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@
 namespace testsupport {
 
 // Field and value pairs; text goes into a number or date field as typed.
-using FieldValues = std::vector<std::pair<std::string, store::Value>>;
+using store::FieldValues;
 
 // Appends one row and posts it.
 void addRow(const std::string& database, const std::string& table, const FieldValues& values);

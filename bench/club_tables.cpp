@@ -1,0 +1,37 @@
+#include "club_tables.h"
+
+#include "data_folder.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/race_file.h"
+#include "store/append_rows.h"
+#include "store/table.h"
+
+namespace bench {
+
+std::string clubFolder(const std::string& name)
+{
+    const std::string folder = subFolder(name).string();
+    store::Table filesData;
+    catalogue::applyTableCatalogue(folder, {race::Level::Club, 1, 2026}, filesData);
+    filesData.close();
+    return folder;
+}
+
+void createRaceFile(const std::string& folder, const std::string& race)
+{
+    store::Table(folder, race).createTable(catalogue::raceFileDef(race, race::Level::Club));
+}
+
+void fillTables(const std::string& folder, const Tables& tables)
+{
+    for (const auto& [name, rows] : tables) {
+        store::Table table(folder, name);
+        table.open();
+        store::Transaction unit(table);
+        store::appendRows(table, rows);
+        unit.commit();
+    }
+}
+
+}

@@ -1,0 +1,25 @@
+# shellcheck shell=sh
+# Sourced by the run_*.sh scripts once they have set `root` (the checkout): the
+# benchmark programs built in Release without sanitizers into $build (BUILD_DIR,
+# else build/bench), and their CSV output gathered in one file, $results, which
+# goes at exit.
+build=${BUILD_DIR:-$root/build/bench}
+results=$(mktemp)
+one=$(mktemp)
+trap 'rm -f "$results" "$one"' EXIT
+
+# build_benchmarks target...
+build_benchmarks() {
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
+    cmake --build "$build" --target "$@" -- -j4 >/dev/null
+}
+
+# run_benchmark path [argument...]: runs $build/bench/<path> with the arguments and
+# adds its CSV rows to $results.
+run_benchmark() {
+    program=$1
+    shift
+    "$build/bench/$program" --benchmark_out="$one" --benchmark_out_format=csv "$@"
+    cat "$one" >> "$results"
+}
