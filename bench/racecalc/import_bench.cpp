@@ -5,6 +5,7 @@
 // prints the ratio.
 #include "raw_clock_import.h"
 
+#include "club_tables.h"
 #include "data_folder.h"
 #include "registers/raw_registers.h"
 
@@ -24,8 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Row = std::vector<std::pair<std::string, store::Value>>;
-using Rows = std::vector<Row>;
 
 constexpr int kMembers = 400;
 constexpr int kBirdsPerMember = 50;
@@ -42,10 +41,10 @@ std::string memNo(int m)
 
 double day(int d) { return store::encodeDate(2026, 6, 14) + d; }
 
-const std::map<std::string, Rows>& dataset()
+const bench::Tables& dataset()
 {
-    static const std::map<std::string, Rows> tables = [] {
-        std::map<std::string, Rows> t;
+    static const bench::Tables tables = [] {
+        bench::Tables t;
         t["FixList"].push_back({{"OrgName", "Kestrels"}, {"Province", "Gauteng"}, {"VarLimit", 2.0},
                                 {"Measure", "Km"}, {"RegOption", "None"}});
         for (int r = 0; r < 2; ++r) {
@@ -88,22 +87,8 @@ const char* const kEmptyTables[] = {"BirdBasket", "RaceTemp2", "BirdList", "Bird
 const fs::path& storeTemplate()
 {
     static const fs::path folder = [] {
-        const fs::path f = bench::subFolder("import-store-template");
-        store::Table filesData;
-        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
-        filesData.close();
-        for (const auto& [name, rows] : dataset()) {
-            store::Table table(f.string(), name);
-            table.open();
-            store::Transaction unit(table);
-            for (const auto& row : rows) {
-                table.append();
-                for (const auto& [field, value] : row)
-                    table.setValue(field, value);
-                table.post();
-            }
-            unit.commit();
-        }
+        const fs::path f = bench::clubFolder("import-store-template");
+        bench::fillTables(f.string(), dataset());
         store::engine().closeAll();
         return f;
     }();

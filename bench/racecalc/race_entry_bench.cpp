@@ -10,6 +10,7 @@
 #include "raw_race_entry.h"
 #include "raw_recalculation.h"
 
+#include "club_tables.h"
 #include "data_folder.h"
 #include "raw_positions.h"
 #include "registers/raw_registers.h"
@@ -35,8 +36,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Row = std::vector<std::pair<std::string, store::Value>>;
-using Rows = std::vector<Row>;
+using bench::Row;
+using bench::Rows;
 
 constexpr int kMembers = 400;
 constexpr int kBirdsPerMember = 50;
@@ -89,10 +90,10 @@ Row raceRow(int m, int b)
             {"SecFrac", "00"}};
 }
 
-const std::map<std::string, Rows>& dataset()
+const bench::Tables& dataset()
 {
-    static const std::map<std::string, Rows> tables = [] {
-        std::map<std::string, Rows> t;
+    static const bench::Tables tables = [] {
+        bench::Tables t;
         t["FixList"].push_back({{"OrgName", "Kestrels"}, {"Measure", "Km"}});
         t["RaceMap1"].push_back({{"RaceName", kRace}, {"RaceType", kType}, {"RacePoint", kStation},
                                  {"Members", kRaceMembers}, {"Pigeons", kRacePigeons}});
@@ -130,27 +131,12 @@ struct StoreData {
 const StoreData& storeData()
 {
     static const StoreData data = [] {
-        const fs::path f = bench::subFolder("entry-store");
-        store::Table filesData;
-        catalogue::applyTableCatalogue(f.string(), {race::Level::Club, 1, 2026}, filesData);
-        filesData.close();
-        for (const auto& [name, rows] : dataset()) {
-            store::Table table(f.string(), name);
-            if (name == kRace)
-                table.createTable(catalogue::raceFileDef(name, race::Level::Club));
-            table.open();
-            store::Transaction unit(table);
-            for (const auto& row : rows) {
-                table.append();
-                for (const auto& [field, value] : row)
-                    table.setValue(field, value);
-                table.post();
-            }
-            unit.commit();
-        }
+        const std::string folder = bench::clubFolder("entry-store");
+        bench::createRaceFile(folder, kRace);
+        bench::fillTables(folder, dataset());
         const std::string original = (bench::subFolder("entry-store-original") / (kRace + ".db")).string();
-        store::copyTableFile(store::Table(f.string(), kRace).filePath(), original);
-        return StoreData{f.string(), original};
+        store::copyTableFile(store::Table(folder, kRace).filePath(), original);
+        return StoreData{folder, original};
     }();
     return data;
 }

@@ -29,7 +29,7 @@ void step(sqlite3_stmt* st)
     sqlite3_reset(st);
 }
 
-struct Row {
+struct ClockedRow {
     std::int64_t rowid;
     std::string memNo;
     race::VelocityInputs in;
@@ -48,7 +48,7 @@ std::int64_t RawRecalculation::recalculateRace(const std::string& race, const st
                        "SELECT \"Distance\" FROM data WHERE \"MemNo\" = ? AND \"RaceName\" = ?");
     std::int64_t written = 0;
     exec(db, "BEGIN");
-    std::vector<Row> rows;
+    std::vector<ClockedRow> rows;
     {
         Statement walk(db, "SELECT rowid, \"MemNo\", \"Letters\", \"StartClockDateTime\", \"EndClockDateTime\", "
                            "\"ReleaseDate\", \"ReleaseTime\", \"BirdClockDate\", \"BirdClockTime\", "
@@ -57,7 +57,7 @@ std::int64_t RawRecalculation::recalculateRace(const std::string& race, const st
         while (sqlite3_step(walk) == SQLITE_ROW) {
             if (text(walk, 2) == "NoRing")
                 continue;
-            Row r;
+            ClockedRow r;
             r.rowid = sqlite3_column_int64(walk, 0);
             r.memNo = text(walk, 1);
             race::VelocityInputs& in = r.in;
@@ -78,7 +78,7 @@ std::int64_t RawRecalculation::recalculateRace(const std::string& race, const st
         }
     }
     Statement update(db, "UPDATE data SET \"Distance\" = ?, \"Velocity\" = ? WHERE rowid = ?");
-    for (Row& r : rows) {
+    for (ClockedRow& r : rows) {
         bindRow(distance, {r.memNo, station});
         const bool found = sqlite3_step(distance) == SQLITE_ROW;
         const double stationDistance = found ? sqlite3_column_double(distance, 0) : 0;
