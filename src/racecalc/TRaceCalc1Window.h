@@ -337,6 +337,9 @@ private:
     void refillMemberBirds(const std::string& memNo);
     void resultAtVelocity(const std::optional<double>& velocity);
     std::optional<racecalc::RaceRowKey> resultRowKey() const;
+    // False, with a message, while the result grid shows a race the clock import
+    // left there instead of the window's own race.
+    bool resultShowsWindowsRace();
 
     // Nominations and pools (TRaceCalc1WindowNominations.cpp)
     void nominationListsEnabled(bool enabled);

@@ -5,6 +5,8 @@
 // "Existing Variation" shows the member whose variation is to change.
 #include "TRaceCalc1Window.h"
 
+#include "entry_texts.h"
+
 #include "bird_deletion.h"
 #include "bird_entry.h"
 #include "bird_loading.h"
@@ -50,6 +52,14 @@ std::optional<racecalc::RaceRowKey> TRaceCalc1Window::resultRowKey() const
         return std::nullopt;
     return racecalc::RaceRowKey{GebruikTable.asString("MemNo"), GebruikTable.asString("Letters"),
                                 GebruikTable.asString("Year"), GebruikTable.asString("RingNo")};
+}
+
+bool TRaceCalc1Window::resultShowsWindowsRace()
+{
+    if (!GebruikTable.isOpen() || GebruikTable.tableName() == m_race.name)
+        return true;
+    tell(racecalc::otherRaceShownText(GebruikTable.tableName()));
+    return false;
 }
 
 void TRaceCalc1Window::showBirdLine(const racecalc::LoadedBird& bird)
@@ -121,7 +131,7 @@ void TRaceCalc1Window::resultAtVelocity(const std::optional<double>& velocity)
 void TRaceCalc1Window::DBGrid3CellClick()
 {
     const std::optional<racecalc::RaceRowKey> key = resultRowKey();
-    if (!key)
+    if (!key || !resultShowsWindowsRace())
         return;
     const std::optional<racecalc::LoadedBird> bird = racecalc::loadBird(database, m_race.name, level(), *key);
     if (!bird)
@@ -166,7 +176,7 @@ void TRaceCalc1Window::DBGrid3CellClick()
 
 void TRaceCalc1Window::DBGrid6CellClick()
 {
-    if (!SpecialTable.isOpen() || !SpecialTable.hasRow() || m_race.name.empty())
+    if (!SpecialTable.isOpen() || !SpecialTable.hasRow() || m_race.name.empty() || !resultShowsWindowsRace())
         return;
     bringToFront(Panel14);
     bringToFront(Panel11);
@@ -205,7 +215,7 @@ void TRaceCalc1Window::DBGrid6CellClick()
 void TRaceCalc1Window::Bird1DeleteBitBtnClick()
 {
     const std::optional<racecalc::RaceRowKey> key = resultRowKey();
-    if (!key)
+    if (!key || !resultShowsWindowsRace())
         return;
     // The neighbour in the member's list: the bird after the one selected, or the one before the last.
     std::optional<std::vector<store::Value>> neighbour;

@@ -44,4 +44,10 @@ const std::array<const char*, 4>& importDone()
     return lines;
 }
 
+std::string otherRaceShownText(const std::string& shownRace)
+{
+    return "The result shows the race " + shownRace +
+           " of the clock import. Switch to that race to change or delete its birds.";
+}
+
 }

@@ -2,6 +2,7 @@
 // on how to calculate races and the clock import's prompt and end, line by line.
 #pragma once
 #include <array>
+#include <string>
 
 namespace racecalc {
 
@@ -21,5 +22,9 @@ inline constexpr const char* recalculateSchemesText =
     "To Recalculate Schemes and Competitions go to Schemes and Competitions and run Recalculate All";
 inline constexpr const char* countsForClubText =
     "Please enter Numbers for Members/Flyers and Birds for THIS CLUB in the Release Detail Window!";
+
+// After a clock import the result grid may show another race than the window's:
+// its birds are changed or deleted only once that race is switched to.
+std::string otherRaceShownText(const std::string& shownRace);
 
 }

@@ -5,6 +5,7 @@
 #include "race_calc_window_fixture.h"
 
 #include "racecalc/calc_tables.h"
+#include "racecalc/entry_texts.h"
 #include "ui/data_grid.h"
 #include "ui/flag_label.h"
 #include "ui/shared_values.h"
@@ -106,6 +107,21 @@ TEST_F(ClockImportWindow, ImportedBirdsFlyAsTheSameBirdsEnteredByHand)
     EXPECT_EQ(text("Label123"), "03/06/2026 21:00:00");
     click(w(), "BitBtn16");
     EXPECT_FALSE(w().isInFront(w().Panel27));
+
+    // The grid shows Upington, the window acts on Kimberley: a bird of the grid is
+    // neither loaded nor deleted in either race until Upington is switched to.
+    messages.clear();
+    const std::pair<const char*, void (TRaceCalc1Window::*)()> handlers[] = {
+        {"Bird1DeleteBitBtn", &TRaceCalc1Window::Bird1DeleteBitBtnClick},
+        {"DBGrid3", &TRaceCalc1Window::DBGrid3CellClick},
+        {"DBGrid6", &TRaceCalc1Window::DBGrid6CellClick}};
+    for (const auto& [control, handler] : handlers) {
+        (w().*handler)();
+        EXPECT_THAT(messages.texts(), ElementsAre(racecalc::otherRaceShownText(upington))) << control;
+        messages.clear();
+    }
+    EXPECT_THAT(raceColumn(upington, "RingNo"), ElementsAre("100", "101", "200"));
+    EXPECT_THAT(raceColumn(kimberley, "RingNo"), ElementsAre("100", "101", "200"));
 }
 
 TEST_F(ClockImportWindow, NoImportHandsTheDialogsVariationToTheEntry)
