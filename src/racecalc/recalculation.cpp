@@ -28,7 +28,8 @@ NotRecalculated named(const store::Table& raceFile, const std::string& raceName)
             raceFile.asString("RingNo")};
 }
 
-// Rows never clocked: a member that failed to ring out, a bird written before the race.
+// Rows never clocked, a member that failed to ring out or a bird written before the
+// race, have no flying time: they are named, never worked out.
 bool neverClocked(const store::Table& raceFile)
 {
     return race::isFailedToRingOut(raceFile.asString("Letters")) || raceFile.isNull("BirdClockTime");
@@ -73,10 +74,10 @@ void changeInRace(const std::string& database, const std::string& raceName, cons
     store::Transaction unit(raceFile);
     if (raceFile.findKey({memNo})) {
         for (; !raceFile.eof() && raceFile.asString("MemNo") == memNo; raceFile.next()) {
-            if (neverClocked(raceFile) || raceFile.asInteger("ClockVar") != v.existing)
+            if (raceFile.asInteger("ClockVar") != v.existing)
                 continue;
-            const auto velocity = velocityOf(
-                race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {std::nullopt, v.changed}));
+            const auto velocity = neverClocked(raceFile) ? std::nullopt : velocityOf(race::rowVelocityInputs(
+                raceFile, settings.varLimit, settings.measure, {std::nullopt, v.changed}));
             if (!velocity) {
                 out.notRecalculated.push_back(named(raceFile, raceName));
                 continue;
@@ -164,8 +165,12 @@ void moveBirds(const std::string& database, const std::string& raceName, race::L
     raceFile.open();
     store::Transaction unit(raceFile);
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        if (neverClocked(raceFile) || race::ClockDetailTexts::ofRaceRow(raceFile) != oldTexts)
+        if (race::ClockDetailTexts::ofRaceRow(raceFile) != oldTexts)
             continue;
+        if (neverClocked(raceFile)) {
+            out.notRecalculated.push_back(named(raceFile, raceName));
+            continue;
+        }
         std::optional<double> distance;
         if (distances.findKey({raceFile.asString("MemNo"), station}) && distances.asFloat("Distance") != 0)
             distance = distances.asFloat("Distance");
@@ -346,8 +351,6 @@ RaceRecalculated recalculateRace(const std::string& database, const std::string&
     {
         store::Transaction unit(raceFile);
         for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-            if (neverClocked(raceFile))
-                continue;
             const std::string memNo = raceFile.asString("MemNo");
             if (memNo.empty())
                 out.messages.push_back(noMemberCodeInRaceText);
@@ -360,8 +363,8 @@ RaceRecalculated recalculateRace(const std::string& database, const std::string&
             std::optional<double> distance;
             if (distances.asFloat("Distance") != 0)
                 distance = distances.asFloat("Distance");
-            const auto velocity = velocityOf(
-                race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {distance, std::nullopt}));
+            const auto velocity = neverClocked(raceFile) ? std::nullopt : velocityOf(race::rowVelocityInputs(
+                raceFile, settings.varLimit, settings.measure, {distance, std::nullopt}));
             if (!velocity) {
                 out.notRecalculated.push_back(named(raceFile, raceName));
                 continue;

@@ -3,10 +3,10 @@
 // clock detail put right with its birds, and a race worked out again with the
 // members' current distances. Every input is read and checked before the first
 // write; each row is worked out from its own stored values (race/row_velocity.h);
-// a clocked bird the rule gives no velocity (no flying time) stays exactly as it
-// was and is named; a row never clocked (a member that failed to ring out, a bird
-// written before the race) is passed over; the other rows are written as one unit
-// per race file, which is then renumbered once.
+// a row the rule gives no velocity (no flying time; a row never clocked, a member
+// that failed to ring out or a bird written before the race, always) stays exactly
+// as it was and is named; the other rows are written as one unit per race file,
+// which is then renumbered once.
 #pragma once
 #include "entry_settings.h"
 
@@ -103,8 +103,7 @@ struct RaceRecalculated : Recalculated {
 };
 
 // "Re-Calculate Race": every clocked bird takes its member's current non-zero
-// distance to the station and a velocity worked out with it. Rows never clocked
-// call for no message.
+// distance to the station and a velocity worked out with it.
 RaceRecalculated recalculateRace(const std::string& database, const std::string& raceName,
                                  const std::string& station, const EntrySettings& settings);
 

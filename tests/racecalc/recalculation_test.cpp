@@ -224,22 +224,27 @@ TEST_F(RecalculationTest, ReCalculateRaceTakesTheCurrentDistancesAndNamesWhatItC
                        {"MemberName", "Piet Botha"}, {"Velocity", 0.0}});   // written before the race
     race::addFailedToRingOut(db(), kimberley, m_level, {"4", "Sarel Seun"}, {"Falcons", "Kestrels", 2, 20});
     setDistance("1", 315);
+    addDistance("4", "Sarel Seun", 250.0);
     const auto velocities = column(kimberley, "Velocity");
 
     const racecalc::RaceRecalculated out = racecalc::recalculateRace(db(), kimberley, station, m_race.settings);
     EXPECT_THAT(out.messages, ElementsAre(racecalc::memberNotInDistancesText("Koos Kok", "3")));
-    ASSERT_EQ(out.notRecalculated.size(), 1u);
-    EXPECT_EQ(out.notRecalculated[0].ringNo, "102");
+    // No flying time: a clock time before the release, a row written before the
+    // race, a member that failed to ring out.
+    std::vector<std::string> named;
+    for (const racecalc::NotRecalculated& row : out.notRecalculated)
+        named.push_back(row.ringNo);
+    EXPECT_THAT(named, ElementsAre("102", "8", "NoRing"));
     ASSERT_TRUE(racecalc::notRecalculatedText(out.notRecalculated).has_value());
     // Key order: 1/100, 1/101, 1/102, 2/200, 2/8, 3/300, 4/NoRing.
     EXPECT_THAT(column(kimberley, "Velocity"),
                 ElementsAre("2099.9997", "2100", velocities[2], "1600", "0", "1234", "1000000"));
     EXPECT_THAT(column(kimberley, "Distance"), ElementsAre("315", "315", "300", "240", "", "", ""));
 
-    // Without a station every clocked bird says so twice and keeps its velocity.
+    // Without a station every row says so twice and keeps its velocity.
     const auto now = rows(kimberley);
     const racecalc::RaceRecalculated blind = racecalc::recalculateRace(db(), kimberley, "", m_race.settings);
-    EXPECT_EQ(blind.messages.size(), 10u);
+    EXPECT_EQ(blind.messages.size(), 14u);
     EXPECT_EQ(blind.messages[0], racecalc::noRaceStationText);
     EXPECT_EQ(blind.messages[1], racecalc::memberNotInDistancesText("Jan Smit", "1"));
     EXPECT_EQ(rows(kimberley), now);
