@@ -206,7 +206,9 @@ void TRaceCalc1Window::DBGrid6CellClick()
             }
             showNominations(bird->nominations);
         } else {
-            clearBirdLine();   // a bird the race refused has no row: nothing of another bird is shown
+            // A bird the race refused has no row: nothing of another bird or member is shown.
+            clearMemberLine();
+            clearBirdLine();
         }
         focusField(RingEdit);
     }

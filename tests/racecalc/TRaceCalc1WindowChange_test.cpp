@@ -164,6 +164,8 @@ TEST_F(ChangeTest, ABirdTheRaceRefusedLoadsNothingOfAnotherBird)
     enterBird(birdB);   // not registered: listed for the member, not in the race
     messages.clear();
     clickRow("DBGrid6", QStringLiteral("99999"), 0);
+    EXPECT_EQ(text("MemNoEdit"), "");
+    EXPECT_EQ(text("Label36"), "");
     EXPECT_EQ(text("RingEdit"), "");
     EXPECT_EQ(text("SpeedEdit"), "");
     EXPECT_EQ(text("Label84"), "");
