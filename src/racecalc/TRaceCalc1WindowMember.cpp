@@ -34,29 +34,10 @@ void TRaceCalc1Window::MemNoEditEnter()
     sendToBack(Panel27);
     if (lookingUp())
         return;
-    if (m_clockImportMode == ClockImportMode::OtherFolder || m_clockImportMode == ClockImportMode::OwnFolder) {
-        // The import steps on to its next member here; whatever fails in the step is passed over.
-        try {
-            if (Table1.isOpen() && Table1.hasRow()) {
-                const store::Bookmark at = Table1.bookmark();
-                Table1.last();
-                const bool onLast = Table1.bookmark() == at;
-                Table1.gotoBookmark(at);
-                if (onLast) {
-                    m_clockImportMode = ClockImportMode::None;
-                    ui::shared().selectedMemNo.clear();
-                    bringToFront(Panel27);
-                } else {
-                    const std::string memNo = Table1.asString("MemNo");
-                    MemNoEdit->setText(QString::fromStdString(memNo));
-                    ui::shared().selectedMemNo = memNo;
-                    bringToFront(Panel26);
-                }
-            }
-        } catch (...) {
-        }
+    // The clock import walks its members itself (clock_import.h); only an import
+    // ended by an error leaves its mode behind, and the member's group goes.
+    if (m_clockImportMode == ClockImportMode::OtherFolder || m_clockImportMode == ClockImportMode::OwnFolder)
         Label64->clear();
-    }
     if (ui::shared().selectedMemNo.empty())
         MemNoEdit->clear();
     for (QLineEdit* field : {ShipEdit, VariationEdit, DistanceEdit})

@@ -292,30 +292,6 @@ void TRaceCalc1Window::selectionComplete()
 
     const bool importing =
         m_clockImportMode == ClockImportMode::OtherFolder || m_clockImportMode == ClockImportMode::OwnFolder;
-    if (!importing) {
-        focusField(RingEdit);
-    } else {
-        // On to the member's next imported bird; the member code takes the next member.
-        bool sameMember = Table1.isOpen() && Table1.hasRow();
-        if (sameMember) {
-            Table1.next();
-            sameMember = !Table1.eof() && Table1.asString("MemNo") == selection.line.memNo;
-        }
-        if (!sameMember) {
-            focusField(MemNoEdit);
-        } else {
-            const std::pair<QLineEdit*, const char*> fields[] = {{RingEdit, "RingNo"},
-                                                                 {LetEdit, "Letters"},
-                                                                 {YearEdit, "Year"},
-                                                                 {ColorEdit, "BirdColour"},
-                                                                 {SexEdit, "BirdSex"}};
-            for (const auto& [field, from] : fields)
-                field->setText(qs(Table1.asString(from)));
-            const store::TimeTexts clock = store::timeTexts(Table1.asDateTime("BirdClockTime"));
-            UurEdit->setText(qs(clock.hours));
-            MinEdit->setText(qs(clock.minutes));
-            SekEdit->setText(qs(clock.seconds));
-        }
-    }
+    focusField(importing ? MemNoEdit : RingEdit);
     NominationListBox->clear();
 }

@@ -317,34 +317,16 @@ TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
     EXPECT_EQ(QApplication::focusWidget(), w().LetEdit);
 }
 
-TEST_F(RaceCalcWindowTest, WhileTheClockImportRunsTheMemberCodeStepsThroughItsRows)
+TEST_F(RaceCalcWindowTest, WhileAClockImportModeIsSetTheLinesOwnChecksRest)
 {
     addProgrammeRace(kimberley, 2, 20);
-    for (const char* memNo : {"1", "2"})
-        addRow("ElectronicClocks3", {{"MemNo", memNo}, {"RaceName", kimberley}, {"Letters", "ZA"}, {"Year", "2026"},
-                                     {"RingNo", memNo}});
     show();
     pickRace(kimberley);
-    w().Table1.setDatabase(db());
-    w().Table1.setTableName("ElectronicClocks3");
-    w().Table1.setIndexName("Vell3");
-    w().Table1.open();
     w().setClockImportMode(TRaceCalc1Window::ClockImportMode::OwnFolder);
 
     w().MemNoEditEnter();
-    EXPECT_EQ(text("MemNoEdit"), "1");
-    EXPECT_EQ(ui::shared().selectedMemNo, "1");
-    EXPECT_TRUE(w().isInFront(w().Panel26));
-    // The line's own checks rest meanwhile.
     w().RingEdit->setText(QStringLiteral("12a"));
     EXPECT_TRUE(messages.none());
-
-    w().Table1.last();
-    w().MemNoEditEnter();
-    EXPECT_EQ(w().clockImportMode(), TRaceCalc1Window::ClockImportMode::None);
-    EXPECT_EQ(ui::shared().selectedMemNo, "");
-    EXPECT_EQ(text("MemNoEdit"), "");
-    EXPECT_TRUE(w().isInFront(w().Panel27));
 }
 
 }
