@@ -352,6 +352,8 @@ private:
     void showClockDetailEdits(const store::Table& clockDetails, bool withRaceName);
     void tellRecalculated(const racecalc::Recalculated& outcome);
     void afterRecalculation();
+    // A changed clock variation: its refusal, or its outcome told and shown.
+    void variationChanged(const racecalc::Recalculated& outcome);
 
     // Where the tables are: the open organisation's alias.
     static constexpr const char* database = catalogue::organisationAlias;

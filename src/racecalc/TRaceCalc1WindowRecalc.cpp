@@ -92,21 +92,17 @@ void TRaceCalc1Window::BitBtn1Click()
     if (m_race.name.empty())
         return;
     const racecalc::VariationChange change{ui::shared().selectedMemNo, str(OldEdit), str(VarEdit)};
-    const racecalc::Recalculated outcome = racecalc::changeVariation(database, m_race.name, change, m_settings);
-    if (!outcome.ok()) {
-        tell(*outcome.refusal);
-        focusField(VarEdit);
-        return;
-    }
-    tellRecalculated(outcome);
-    afterRecalculation();
-    bringToFront(Panel14);
+    variationChanged(racecalc::changeVariation(database, m_race.name, change, m_settings));
 }
 
 void TRaceCalc1Window::BitBtn13Click()
 {
     const racecalc::VariationChange change{ui::shared().selectedMemNo, str(OldEdit), str(VarEdit)};
-    const racecalc::Recalculated outcome = racecalc::changeVariationInOpenRaces(database, change, m_settings);
+    variationChanged(racecalc::changeVariationInOpenRaces(database, change, m_settings));
+}
+
+void TRaceCalc1Window::variationChanged(const racecalc::Recalculated& outcome)
+{
     if (!outcome.ok()) {
         tell(*outcome.refusal);
         focusField(VarEdit);

@@ -74,26 +74,34 @@ BirdCheck checkBird(const std::string& database, const BirdLine& line, const Ent
     p.clockKey = key;
     p.velocityText = store::formatFloat(*v.velocity);
     race::ClockedBird& bird = p.bird;
+    bird = lineBird(line, member, race, *distance.value, static_cast<std::int64_t>(*shipped.value));
+    bird.velocity = *v.velocity;
+    bird.clockVar = in.variation;
+    bird.secFrac = in.secFrac;
+    bird.clock = detail;
+    p.names = {member.club, race.settings.orgName, clockDetails.asInteger("MemberNumber"),
+               clockDetails.asInteger("BirdNumber")};
+    return out;
+}
+
+race::ClockedBird lineBird(const BirdLine& line, const EntryMember& member, const EntryRace& race, double distance,
+                           std::int64_t birdsShipped)
+{
+    race::ClockedBird bird;
     bird.memNo = line.memNo;
     bird.letters = line.letters;
     bird.year = line.year;
     bird.ringNo = line.ringNo;
     bird.memberName = member.name;
     bird.group = member.group;
-    bird.distance = *distance.value;
+    bird.distance = distance;
     bird.colour = line.colour;
     bird.sex = line.sex;
-    bird.birdsShipped = static_cast<std::int64_t>(*shipped.value);
+    bird.birdsShipped = birdsShipped;
     bird.province = race.settings.province;
-    bird.velocity = *v.velocity;
-    bird.clockVar = in.variation;
-    bird.secFrac = in.secFrac;
-    bird.clock = detail;
     if (const auto date = store::parseDate(race.releaseDateText))
         bird.raceReleaseDate = *date;
-    p.names = {member.club, race.settings.orgName, clockDetails.asInteger("MemberNumber"),
-               clockDetails.asInteger("BirdNumber")};
-    return out;
+    return bird;
 }
 
 BirdRecorded recordBird(const std::string& database, const PreparedBird& p, const BirdLine& line,

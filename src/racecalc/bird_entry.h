@@ -50,6 +50,11 @@ struct EntryMember {
     std::string group;   // `Label64`
 };
 
+// The line's bird as its race-file row takes it, save its velocity, clock
+// variation, Sec Frac and clock detail, which each caller works out its own way.
+race::ClockedBird lineBird(const BirdLine& line, const EntryMember& member, const EntryRace& race, double distance,
+                           std::int64_t birdsShipped);
+
 struct PreparedBird {
     race::ClockedBird bird;        // the row to write, velocity and clock time in it
     race::ClockDetailKey clockKey; // the clock detail in use

@@ -88,23 +88,11 @@ SelectionCheck checkSelection(const std::string& database, const Selection& sele
         return refuse(std::string(overlong->lengthMessage));
 
     race::ClockedBird& bird = p.bird;
-    bird.memNo = line.memNo;
-    bird.letters = line.letters;
-    bird.year = line.year;
-    bird.ringNo = line.ringNo;
-    bird.memberName = member.name;
-    bird.group = member.group;
-    bird.distance = *distance.value;
-    bird.colour = line.colour;
-    bird.sex = line.sex;
-    bird.birdsShipped = static_cast<std::int64_t>(*shipped.value);
-    bird.province = race.settings.province;
+    bird = lineBird(line, member, race, *distance.value, static_cast<std::int64_t>(*shipped.value));
     bird.velocity = *velocity.value;
     bird.clockVar = static_cast<std::int64_t>(*variation.value);
     bird.secFrac = race::normalisedSecFrac(line.secFrac);
     bird.clock = race::ClockDetailValues::ofClockDetail(details);
-    if (const auto date = store::parseDate(race.releaseDateText))
-        bird.raceReleaseDate = *date;
     p.names = {member.club, race.settings.orgName, details.asInteger("MemberNumber"), details.asInteger("BirdNumber")};
     return out;
 }
