@@ -63,6 +63,12 @@ void bindRow(sqlite3_stmt* st, const std::vector<store::Value>& values);
 // Runs SQL without results; throws std::runtime_error naming it on failure.
 void exec(sqlite3* db, const std::string& sql);
 
+// Creates `table` with a column per field of the layout, its primary key, and an
+// index per other index, in the store's collation and order: case-insensitive
+// text fields NOCASE, a descending index descending on every field or on its one
+// named field.
+void createTable(sqlite3* db, const std::string& table, const store::TableDef& def);
+
 // A name in double quotes, as SQL takes a field or index name.
 std::string quoted(const std::string& name);
 // The column type of a field: TEXT, INTEGER or REAL.
