@@ -4,17 +4,9 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
-
 namespace bench {
 
-RawFile::RawFile(const std::string& path)
-{
-    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
-}
+RawFile::RawFile(const std::string& path) : m_db(openDatabase(path)) {}
 
 RawFile::~RawFile() { sqlite3_close(m_db); }
 

@@ -28,17 +28,9 @@ double readRow(sqlite3_stmt* st)
 
 }
 
-RawRace::RawRace(const std::string& path, const store::TableDef& def, Journal journal) : m_def(def)
+RawRace::RawRace(const std::string& path, const store::TableDef& def, Journal journal)
+    : m_db(openDatabase(path, journal)), m_def(def)
 {
-    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path);
-    if (journal == Journal::Wal) {
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=NORMAL");
-    } else {
-        exec("PRAGMA journal_mode=DELETE");
-        exec("PRAGMA synchronous=FULL");
-    }
 }
 
 RawRace::~RawRace()

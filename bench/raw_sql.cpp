@@ -144,6 +144,23 @@ const char* sqlType(store::FieldType type)
     }
 }
 
+sqlite3* openDatabase(const std::string& path, Journal journal)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + path);
+    }
+    if (journal == Journal::Wal) {
+        exec(db, "PRAGMA journal_mode=WAL");
+        exec(db, "PRAGMA synchronous=NORMAL");
+    } else {
+        exec(db, "PRAGMA journal_mode=DELETE");
+        exec(db, "PRAGMA synchronous=FULL");
+    }
+    return db;
+}
+
 void createTable(sqlite3* db, const std::string& table, const store::TableDef& def)
 {
     std::string sql = "CREATE TABLE " + table + " (";

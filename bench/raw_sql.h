@@ -60,6 +60,12 @@ private:
 // values must outlive the statement's next step.
 void bindRow(sqlite3_stmt* st, const std::vector<store::Value>& values);
 
+enum class Journal { Wal, Rollback };   // WAL + synchronous=NORMAL (the store's) or DELETE + FULL
+
+// Opens the database file, creating it when missing, in that journal mode;
+// throws std::runtime_error when it cannot.
+sqlite3* openDatabase(const std::string& path, Journal journal = Journal::Wal);
+
 // Runs SQL without results; throws std::runtime_error naming it on failure.
 void exec(sqlite3* db, const std::string& sql);
 
