@@ -27,8 +27,6 @@
 
 namespace {
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
 // A button whose click runs the window's handler, guarded.
 template <class Handler>
 QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent, TRedevClubWindow* window,
@@ -227,8 +225,7 @@ QWidget* TRedevClubWindow::buildRulesPanel()
 {
     QWidget* panel = ui::named<QWidget>(nullptr, "Panel5");
     Label8 = ui::named<QLabel>(panel, "Label8", QStringLiteral("Rules for REDEV Inter Club League"));
-    Memo1 = new QPlainTextEdit(fromStd(league::leagueRulesText()), panel);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = ui::named<QPlainTextEdit>(panel, "Memo1", QString::fromStdString(league::leagueRulesText()));
     QPalette aqua = Memo1->palette();
     aqua.setColor(QPalette::Base, ui::aqua());
     Memo1->setPalette(aqua);
@@ -353,9 +350,9 @@ void TRedevClubWindow::BitBtn5Click()
 {
     PanelPlace->bringToFront(Panel4);
     const league::NominationContact contact = league::nominationContact(m_database);
-    Edit2->setText(fromStd(contact.club));
-    Edit6->setText(fromStd(contact.secretary));
-    Edit4->setText(fromStd(contact.contact));
+    Edit2->setText(QString::fromStdString(contact.club));
+    Edit6->setText(QString::fromStdString(contact.secretary));
+    Edit4->setText(QString::fromStdString(contact.contact));
     Edit5->setFocus();
 }
 
@@ -365,7 +362,7 @@ void TRedevClubWindow::BitBtn11Click()
     const league::LeagueViewInfo* view = shownView();
     if (!view)
         return;
-    Label14->setValue(fromStd(league::averageText(league::keepNominated(m_database, *view))));
+    Label14->setValue(QString::fromStdString(league::averageText(league::keepNominated(m_database, *view))));
     m_tempSource.refresh();
     PrintRedevNom->FormShow({*view, Label14->value(), Edit2->text(), Edit4->text(), Edit5->text(), Edit6->text()});
 }
