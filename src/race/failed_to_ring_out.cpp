@@ -31,6 +31,14 @@ bool addFailedToRingOut(const std::string& database, const std::string& raceName
     store::Table raceFile(database, raceName);
     raceFile.setIndexName(catalogue::raceIndexNames(raceName).member);
     raceFile.open();
+    return addFailedToRingOut(raceFile, level, member, names);
+}
+
+bool addFailedToRingOut(store::Table& raceFile, Level level, const FailedMember& member, const LevelValues& names)
+{
+    const std::string byMember = catalogue::raceIndexNames(raceFile.tableName()).member;
+    if (raceFile.indexName() != byMember)
+        raceFile.setIndexName(byMember);
     if (raceFile.findKey({member.memNo}))
         return false;
     store::appendRows(raceFile, {failedToRingOutRow(level, member, names)});
