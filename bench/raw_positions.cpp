@@ -25,12 +25,9 @@ void bindPosition(sqlite3_stmt* st, int at, std::int64_t place)
 
 }
 
-RawPositions::RawPositions(const std::string& path, std::string table) : m_table(std::move(table))
+RawPositions::RawPositions(const std::string& path, std::string table)
+    : m_db(openDatabase(path)), m_table(std::move(table))
 {
-    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path);
-    exec(m_db, "PRAGMA journal_mode=WAL");
-    exec(m_db, "PRAGMA synchronous=NORMAL");
 }
 
 RawPositions::~RawPositions()

@@ -1,5 +1,4 @@
 #include "raw_race.h"
-#include "platform/paths.h"
 #include "raw_sql.h"
 
 #include <sqlite3.h>
@@ -29,17 +28,9 @@ double readRow(sqlite3_stmt* st)
 
 }
 
-RawRace::RawRace(const std::string& path, const store::TableDef& def, Journal journal) : m_def(def)
+RawRace::RawRace(const std::string& path, const store::TableDef& def, Journal journal)
+    : m_db(openDatabase(path, journal)), m_def(def)
 {
-    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path);
-    if (journal == Journal::Wal) {
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=NORMAL");
-    } else {
-        exec("PRAGMA journal_mode=DELETE");
-        exec("PRAGMA synchronous=FULL");
-    }
 }
 
 RawRace::~RawRace()
@@ -56,26 +47,7 @@ void RawRace::exec(const std::string& sql)
 void RawRace::createTable()
 {
     exec("DROP TABLE IF EXISTS race");
-    std::string sql = "CREATE TABLE race (";
-    for (const auto& f : m_def.fields)
-        sql += quoted(f.name) + " " + sqlType(f.type) + ", ";
-    std::string key;
-    for (const auto& name : store::splitFieldList(m_def.primaryKey()->fields))
-        key += (key.empty() ? "" : ", ") + quoted(name);
-    exec(sql + "PRIMARY KEY (" + key + "))");
-    for (const auto& ix : m_def.indexes) {
-        if (ix.primary)
-            continue;
-        std::string columns;
-        for (const auto& name : store::splitFieldList(ix.fields)) {
-            columns += (columns.empty() ? "" : ", ") + quoted(name);
-            if (ix.caseInsensitive && m_def.fields[m_def.fieldIndex(name)].type == store::FieldType::String)
-                columns += " COLLATE NOCASE";
-            if (ix.descending && (ix.descField.empty() || platform::sameNoCase(ix.descField, name)))
-                columns += " DESC";
-        }
-        exec("CREATE INDEX " + quoted(ix.name) + " ON race (" + columns + ")");
-    }
+    bench::createTable(m_db, "race", m_def);
 }
 
 std::string RawRace::insertSql() const

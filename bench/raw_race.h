@@ -3,6 +3,7 @@
 // only because this is what the store is measured against.
 #pragma once
 #include "race_rows.h"
+#include "raw_sql.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace bench {
-
-enum class Journal { Wal, Rollback };   // WAL + synchronous=NORMAL (the store's) or DELETE + FULL
 
 class RawRace {
 public:

@@ -32,10 +32,7 @@ std::string birdColour(std::int64_t row)
 
 RawSeek::RawSeek(const std::string& path, std::int64_t rows)
 {
-    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path);
-    exec(m_db, "PRAGMA journal_mode=WAL");
-    exec(m_db, "PRAGMA synchronous=NORMAL");
+    m_db = openDatabase(path);
     exec(m_db, "DROP TABLE IF EXISTS birds");
     exec(m_db, "CREATE TABLE birds(rid INTEGER PRIMARY KEY, letters TEXT, year TEXT, ringno TEXT, colour TEXT)");
     exec(m_db, "CREATE UNIQUE INDEX birds_key ON birds(letters, year, ringno)");

@@ -1,5 +1,7 @@
 #include "raw_sql.h"
 
+#include "platform/paths.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -139,6 +141,49 @@ const char* sqlType(store::FieldType type)
     case store::FieldType::String: return "TEXT";
     case store::FieldType::Integer: return "INTEGER";
     default: return "REAL";
+    }
+}
+
+sqlite3* openDatabase(const std::string& path, Journal journal)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + path);
+    }
+    if (journal == Journal::Wal) {
+        exec(db, "PRAGMA journal_mode=WAL");
+        exec(db, "PRAGMA synchronous=NORMAL");
+    } else {
+        exec(db, "PRAGMA journal_mode=DELETE");
+        exec(db, "PRAGMA synchronous=FULL");
+    }
+    return db;
+}
+
+void createTable(sqlite3* db, const std::string& table, const store::TableDef& def)
+{
+    std::string sql = "CREATE TABLE " + table + " (";
+    for (const auto& f : def.fields)
+        sql += quoted(f.name) + " " + sqlType(f.type) + ", ";
+    std::string key;
+    for (const auto& name : store::splitFieldList(def.primaryKey()->fields))
+        key += (key.empty() ? "" : ", ") + quoted(name);
+    exec(db, sql + "PRIMARY KEY (" + key + "))");
+    for (const auto& ix : def.indexes) {
+        if (ix.primary)
+            continue;
+        std::string columns;
+        for (const auto& name : store::splitFieldList(ix.fields)) {
+            const store::FieldDef& field = def.fields[static_cast<std::size_t>(def.fieldIndex(name))];
+            columns += (columns.empty() ? "" : ", ") + quoted(field.name);
+            if (ix.caseInsensitive && field.type == store::FieldType::String)
+                columns += " COLLATE NOCASE";
+            if (ix.descending && (ix.descField.empty() || platform::sameNoCase(ix.descField, name)))
+                columns += " DESC";
+        }
+        exec(db, std::string(ix.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quoted(ix.name) + " ON "
+                     + table + " (" + columns + ")");
     }
 }
 

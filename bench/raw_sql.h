@@ -60,8 +60,20 @@ private:
 // values must outlive the statement's next step.
 void bindRow(sqlite3_stmt* st, const std::vector<store::Value>& values);
 
+enum class Journal { Wal, Rollback };   // WAL + synchronous=NORMAL (the store's) or DELETE + FULL
+
+// Opens the database file, creating it when missing, in that journal mode;
+// throws std::runtime_error when it cannot.
+sqlite3* openDatabase(const std::string& path, Journal journal = Journal::Wal);
+
 // Runs SQL without results; throws std::runtime_error naming it on failure.
 void exec(sqlite3* db, const std::string& sql);
+
+// Creates `table` with a column per field of the layout, its primary key, and an
+// index per other index, in the store's collation and order: case-insensitive
+// text fields NOCASE, a descending index descending on every field or on its one
+// named field.
+void createTable(sqlite3* db, const std::string& table, const store::TableDef& def);
 
 // A name in double quotes, as SQL takes a field or index name.
 std::string quoted(const std::string& name);

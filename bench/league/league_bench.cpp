@@ -22,9 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const leagueTables[] = {"RedevShort", "RedevMiddle", "RedevLong", "RedevShortSum",
-                                    "RedevMiddleSum", "RedevLongSum", "RedevAllSum"};
-
 // A club folder with the catalogue's tables and the season's settled races.
 std::string storeSeason()
 {
@@ -82,8 +79,11 @@ bench::RawLeague& rawSeason()
 
 void emptyStoreLeague(const std::string& folder)
 {
-    for (const char* table : leagueTables)
-        store::Table(folder, table).emptyTable();
+    for (league::Category c : league::allCategories) {
+        store::Table(folder, league::tablesOf(c).table).emptyTable();
+        store::Table(folder, league::tablesOf(c).sumTable).emptyTable();
+    }
+    store::Table(folder, league::allSumTable).emptyTable();
 }
 
 std::int64_t rows(const std::string& folder, const char* table)

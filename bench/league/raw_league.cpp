@@ -6,6 +6,7 @@
 #include "league/distance_bands.h"
 #include "catalogue/catalogue_entry.h"
 #include "catalogue/race_file.h"
+#include "race/failed_to_ring_out.h"
 #include "raw_file.h"
 #include "raw_sql.h"
 
@@ -20,9 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* performanceTables[] = {"RedevShort", "RedevMiddle", "RedevLong"};
-constexpr const char* sumTables[] = {"RedevShortSum", "RedevMiddleSum", "RedevLongSum", "RedevAllSum"};
-constexpr int counted[] = {5, 3, 4};
+// The league's own tables: Short, Middle, Long, then All Distances for the sums.
+const league::CategoryTables& category(int i)
+{
+    return league::tablesOf(league::allCategories[static_cast<std::size_t>(i)]);
+}
+std::string sumTable(int i) { return i < 3 ? category(i).sumTable : league::allSumTable; }
+
 constexpr const char* ringOrder = "\"Letters\" COLLATE NOCASE, \"Year\" COLLATE NOCASE, \"RingNo\" COLLATE NOCASE";
 constexpr const char* sameRing = "\"Letters\" = ? AND \"Year\" = ? AND \"RingNo\" = ?";
 
@@ -86,9 +91,9 @@ void RawLeague::openTables()
     };
     m_programme = open("RaceMap1");
     for (int i = 0; i < 3; ++i)
-        m_performances[i] = open(performanceTables[i]);
+        m_performances[i] = open(category(i).table);
     for (int i = 0; i < 4; ++i)
-        m_sums[i] = open(sumTables[i]);
+        m_sums[i] = open(sumTable(i));
 }
 
 void RawLeague::closeTables()
@@ -105,9 +110,9 @@ void RawLeague::createSeason()
     openTables();
     m_programme->create(catalogue::findCatalogueEntry("RaceMap1")->def);
     for (int i = 0; i < 3; ++i)
-        m_performances[i]->create(catalogue::findCatalogueEntry(performanceTables[i])->def);
+        m_performances[i]->create(catalogue::findCatalogueEntry(category(i).table)->def);
     for (int i = 0; i < 4; ++i)
-        m_sums[i]->create(catalogue::findCatalogueEntry(sumTables[i])->def);
+        m_sums[i]->create(catalogue::findCatalogueEntry(sumTable(i))->def);
     for (int race = 0; race < kRaces; ++race) {
         const std::string name = raceName(race);
         m_programme->prepare("INSERT INTO data(\"RaceName\", \"RaceType\", \"Flown\") VALUES(?, ?, ?)")
@@ -186,7 +191,7 @@ void RawLeague::takeRace(const std::string& race)
             incomplete.push_back(rows.integer(0));
             continue;
         }
-        if (ring.letters == "NoRing")
+        if (race::isFailedToRingOut(ring.letters))
             continue;
         const std::optional<double> distance = rows.isNull(4) ? std::nullopt : std::optional<double>(rows.real(4));
         const long long pigeons = rows.integer(9);
@@ -311,9 +316,9 @@ void RawLeague::rebuildSums()
     // The same work in memory as the league's: only the reads and writes are raw.
     league::CategoryPerformances rows{readPerformances(*m_performances[0]), readPerformances(*m_performances[1]),
                                       readPerformances(*m_performances[2])};
-    const league::SumRows categories[] = {league::categorySums(rows.shortRows, counted[0]),
-                                          league::categorySums(rows.middleRows, counted[1]),
-                                          league::categorySums(rows.longRows, counted[2])};
+    const league::SumRows categories[] = {league::categorySums(rows.shortRows, category(0).counted),
+                                          league::categorySums(rows.middleRows, category(1).counted),
+                                          league::categorySums(rows.longRows, category(2).counted)};
     const league::SumRows all = league::allDistances(rows, categories[1], categories[2]);
     writeFlags(*m_performances[1], rows.middleRows);
     writeFlags(*m_performances[2], rows.longRows);

@@ -2,7 +2,8 @@
 // the first entry, is then held open for the registrations.
 #include "catalogue.h"
 #include "catalogue_take_over.h"
-#include "store/errors.h"
+#include "store/append_rows.h"
+#include "store/bound_table.h"
 
 namespace catalogue {
 
@@ -15,12 +16,7 @@ void writeDefaultRows(Table& table, const std::vector<DefaultRow>& rows)
 {
     table.open();
     Transaction unit(table);
-    for (const auto& row : rows) {
-        table.append();
-        for (const auto& [field, value] : row)
-            table.setValue(field, value);
-        table.post();
-    }
+    store::appendRows(table, rows);
     unit.commit();
 }
 
@@ -44,13 +40,6 @@ void registerEntry(Table& filesData, const CatalogueEntry& entry)
                             static_cast<int>(entry.registration.size()));
 }
 
-void unbind(Table& work)
-{
-    work.close();
-    work.setTableName("");
-    work.setDatabase("");
-}
-
 }
 
 void applyTableCatalogue(const std::string& database, const CatalogueContext& context, Table& filesData)
@@ -60,11 +49,7 @@ void applyTableCatalogue(const std::string& database, const CatalogueContext& co
     work.setDatabase(database);
 
     createEntryTable(work, catalogue.front(), context);
-    filesData.close();
-    filesData.setDatabase(database);
-    filesData.setTableName(kFilesDataTable);
-    filesData.setIndexName("");
-    filesData.open();
+    store::openBound(filesData, database, kFilesDataTable);
     filesData.setAfterPost([](Table& t) { t.flush(); });
 
     for (std::size_t i = 1; i < catalogue.size(); ++i) {
@@ -81,7 +66,7 @@ void applyTableCatalogue(const std::string& database, const CatalogueContext& co
         }
         registerEntry(filesData, entry);
     }
-    unbind(work);
+    store::closeAndUnbind(work);
 }
 
 void createCatalogueTables(const std::string& database, const CatalogueContext& context)
@@ -92,7 +77,7 @@ void createCatalogueTables(const std::string& database, const CatalogueContext& 
         if (entry.appliesAt(context.level))
             createEntryTable(work, entry, context);
     }
-    unbind(work);
+    store::closeAndUnbind(work);
 }
 
 }

@@ -3,6 +3,7 @@
 // is fixed data, built once; nothing here touches a table.
 #pragma once
 #include "race/level.h"
+#include "store/append_rows.h"
 #include "store/table_def.h"
 #include "store/value.h"
 
@@ -35,7 +36,7 @@ struct RegisteredField {
 };
 
 // A default row: field name and value pairs, posted in this order.
-using DefaultRow = std::vector<std::pair<std::string, store::Value>>;
+using DefaultRow = store::FieldValues;
 using DefaultRowsFn = std::vector<DefaultRow> (*)(const CatalogueContext&);
 
 // Rows kept under an older table name that an entry copies in.

@@ -9,23 +9,13 @@ using report::BandKind;
 
 constexpr int rightColumn = 400;
 
-report::Element& centred(report::Band& band, std::string name, int top, double points, bool bold)
-{
-    report::Element& e = band.addLabel(std::move(name), {}, 0, top);
-    e.alignToBand = true;
-    e.align = Align::Center;
-    e.font.points = points;
-    e.font.bold = bold;
-    return e;
-}
-
 void buildForm(report::Report& r)
 {
     report::Band& title = r.band(BandKind::Title);
     title.height = 150;
-    centred(title, "TitleLabel", 0, 16, true).text = QStringLiteral("REDEV Best Club Pigeon of the Year");
-    centred(title, "CategoryLabel", 34, 12, true);
-    centred(title, "RacesLabel", 56, 12, false);
+    centredLabel(title, "TitleLabel", 0, 16, true).text = QStringLiteral("REDEV Best Club Pigeon of the Year");
+    centredLabel(title, "CategoryLabel", 34, 12, true);
+    centredLabel(title, "RacesLabel", 56, 12, false);
     title.addLabel("ClubLabel", {}, 0, 90, 380);
     title.addLabel("ContactLabel", {}, rightColumn, 90, 300);
     title.addLabel("OwnerLabel", {}, 0, 115, 380);
@@ -50,7 +40,7 @@ void buildForm(report::Report& r)
 
     report::Band& summary = r.band(BandKind::Summary);
     summary.height = 160;
-    centred(summary, "CertifiedLabel", 20, 12, true).text = QStringLiteral("Certified as Correct");
+    centredLabel(summary, "CertifiedLabel", 20, 12, true).text = QStringLiteral("Certified as Correct");
     summary.addLabel("ChairmanCaption", QStringLiteral("Chairman Signature"), 0, 70);
     summary.addLabel("ChairmanName", {}, 0, 95, 300);
     summary.addLabel("ChairmanDate", QStringLiteral("Date: ................."), 0, 120);

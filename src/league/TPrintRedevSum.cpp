@@ -9,11 +9,7 @@ void buildSummary(report::Report& r)
 {
     report::Band& title = r.band(BandKind::Title);
     title.height = 50;
-    report::Element& heading = title.addLabel("TitleLabel", {}, 0, 10);
-    heading.alignToBand = true;
-    heading.align = Align::Center;
-    heading.font.points = 14;
-    heading.font.bold = true;
+    centredLabel(title, "TitleLabel", 10, 14, true);
 
     report::Band& columns = r.band(BandKind::ColumnHeader);
     columns.height = 30;

@@ -8,6 +8,7 @@
 #include "league/league_rules.h"
 #include "store/text_format.h"
 #include "ui/aqua_focus.h"
+#include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
@@ -26,29 +27,6 @@
 
 namespace {
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
-QLabel* namedLabel(const char* name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QLineEdit* namedEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
-
-QWidget* namedPanel(const char* name)
-{
-    auto* panel = new QWidget;
-    panel->setObjectName(QLatin1String(name));
-    return panel;
-}
-
 // A button whose click runs the window's handler, guarded.
 template <class Handler>
 QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent, TRedevClubWindow* window,
@@ -59,13 +37,6 @@ QPushButton* namedButton(const char* name, const QString& caption, QWidget* pare
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, window, ui::guard([window, handler] { (window->*handler)(); }));
     return button;
-}
-
-ui::DataGrid* namedGrid(const char* name, QWidget* parent)
-{
-    auto* grid = new ui::DataGrid(parent);
-    grid->setObjectName(QLatin1String(name));
-    return grid;
 }
 
 std::vector<ui::GridColumn> leagueColumns()
@@ -111,11 +82,8 @@ TRedevClubWindow::~TRedevClubWindow() = default;
 
 void TRedevClubWindow::buildControls()
 {
-    Label1 = namedLabel("Label1", QStringLiteral("REDEV Inter Club League"), this);
-    QFont big = Label1->font();
-    big.setPointSize(big.pointSize() * 3 / 2);
-    big.setBold(true);
-    Label1->setFont(big);
+    Label1 = ui::named<QLabel>(this, "Label1", QStringLiteral("REDEV Inter Club League"));
+    ui::setTitleFont(*Label1);
     Label1->setAlignment(Qt::AlignCenter);
     Label5 = new ui::FlagLabel(QStringLiteral("Label5"), this);
     Label14 = new ui::FlagLabel(QStringLiteral("Label14"), this);
@@ -144,16 +112,16 @@ void TRedevClubWindow::buildControls()
 
 QWidget* TRedevClubWindow::buildLeaguePanel()
 {
-    QWidget* panel = namedPanel("Panel1");
-    Label2 = namedLabel("Label2", QStringLiteral("Bird Summary Result - Click on Bird to see Detail"), panel);
-    Label4 = namedLabel("Label4", QString(), panel);
+    QWidget* panel = ui::named<QWidget>(nullptr, "Panel1");
+    Label2 = ui::named<QLabel>(panel, "Label2", QStringLiteral("Bird Summary Result - Click on Bird to see Detail"));
+    Label4 = ui::named<QLabel>(panel, "Label4", QString());
 
     GridPlace = new ui::PanelStack(panel);
     GridPlace->setObjectName(QStringLiteral("GridPlace"));
-    DBGrid1 = namedGrid("DBGrid1", panel);
-    DBGrid3 = namedGrid("DBGrid3", panel);
-    DBGrid4 = namedGrid("DBGrid4", panel);
-    DBGrid5 = namedGrid("DBGrid5", panel);
+    DBGrid1 = ui::named<ui::DataGrid>(panel, "DBGrid1");
+    DBGrid3 = ui::named<ui::DataGrid>(panel, "DBGrid3");
+    DBGrid4 = ui::named<ui::DataGrid>(panel, "DBGrid4");
+    DBGrid5 = ui::named<ui::DataGrid>(panel, "DBGrid5");
     const std::pair<ui::DataGrid*, ui::DataSource*> grids[] = {
         {DBGrid5, &m_aSource}, {DBGrid4, &m_lSource}, {DBGrid3, &m_mSource}, {DBGrid1, &m_sSource}};
     for (auto [grid, source] : grids) {
@@ -192,9 +160,9 @@ QWidget* TRedevClubWindow::buildLeaguePanel()
 
 QWidget* TRedevClubWindow::buildDetailPanel()
 {
-    QWidget* panel = namedPanel("Panel2");
-    Label3 = namedLabel("Label3", QStringLiteral("Detail of Selected Bird"), panel);
-    DBGrid2 = namedGrid("DBGrid2", panel);
+    QWidget* panel = ui::named<QWidget>(nullptr, "Panel2");
+    Label3 = ui::named<QLabel>(panel, "Label3", QStringLiteral("Detail of Selected Bird"));
+    DBGrid2 = ui::named<ui::DataGrid>(panel, "DBGrid2");
     DBGrid2->bind(&m_tempSource, detailColumns());
     DBGrid2->setEditable(true);
     using W = TRedevClubWindow;
@@ -213,9 +181,9 @@ QWidget* TRedevClubWindow::buildDetailPanel()
 
 QWidget* TRedevClubWindow::buildPositionsPanel()
 {
-    QWidget* panel = namedPanel("Panel3");
-    Label7 = namedLabel("Label7", QStringLiteral("Number of Positions to print"), panel);
-    Edit1 = namedEdit("Edit1", panel);
+    QWidget* panel = ui::named<QWidget>(nullptr, "Panel3");
+    Label7 = ui::named<QLabel>(panel, "Label7", QStringLiteral("Number of Positions to print"));
+    Edit1 = ui::named<QLineEdit>(panel, "Edit1");
     BitBtn9 = namedButton("BitBtn9", QStringLiteral("O K"), panel, this, &TRedevClubWindow::BitBtn9Click);
     auto* layout = new QVBoxLayout(panel);
     layout->addStretch();
@@ -228,16 +196,16 @@ QWidget* TRedevClubWindow::buildPositionsPanel()
 
 QWidget* TRedevClubWindow::buildNominationPanel()
 {
-    QWidget* panel = namedPanel("Panel4");
-    Label6 = namedLabel("Label6", QStringLiteral("Additional Information Required"), panel);
-    Label9 = namedLabel("Label9", QStringLiteral("Club Name"), panel);
-    Edit2 = namedEdit("Edit2", panel);
-    Label10 = namedLabel("Label10", QStringLiteral("Contact Person"), panel);
-    Edit4 = namedEdit("Edit4", panel);
-    Label11 = namedLabel("Label11", QStringLiteral("Chairman Full Names and Surname"), panel);
-    Edit5 = namedEdit("Edit5", panel);
-    Label12 = namedLabel("Label12", QStringLiteral("Race Recretary Full Name and Surname"), panel);
-    Edit6 = namedEdit("Edit6", panel);
+    QWidget* panel = ui::named<QWidget>(nullptr, "Panel4");
+    Label6 = ui::named<QLabel>(panel, "Label6", QStringLiteral("Additional Information Required"));
+    Label9 = ui::named<QLabel>(panel, "Label9", QStringLiteral("Club Name"));
+    Edit2 = ui::named<QLineEdit>(panel, "Edit2");
+    Label10 = ui::named<QLabel>(panel, "Label10", QStringLiteral("Contact Person"));
+    Edit4 = ui::named<QLineEdit>(panel, "Edit4");
+    Label11 = ui::named<QLabel>(panel, "Label11", QStringLiteral("Chairman Full Names and Surname"));
+    Edit5 = ui::named<QLineEdit>(panel, "Edit5");
+    Label12 = ui::named<QLabel>(panel, "Label12", QStringLiteral("Race Recretary Full Name and Surname"));
+    Edit6 = ui::named<QLineEdit>(panel, "Edit6");
     BitBtn11 = namedButton("BitBtn11", QStringLiteral("O K"), panel, this, &TRedevClubWindow::BitBtn11Click);
     auto* fields = new QGridLayout;
     int row = 0;
@@ -255,10 +223,9 @@ QWidget* TRedevClubWindow::buildNominationPanel()
 
 QWidget* TRedevClubWindow::buildRulesPanel()
 {
-    QWidget* panel = namedPanel("Panel5");
-    Label8 = namedLabel("Label8", QStringLiteral("Rules for REDEV Inter Club League"), panel);
-    Memo1 = new QPlainTextEdit(fromStd(league::leagueRulesText()), panel);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    QWidget* panel = ui::named<QWidget>(nullptr, "Panel5");
+    Label8 = ui::named<QLabel>(panel, "Label8", QStringLiteral("Rules for REDEV Inter Club League"));
+    Memo1 = ui::named<QPlainTextEdit>(panel, "Memo1", QString::fromStdString(league::leagueRulesText()));
     QPalette aqua = Memo1->palette();
     aqua.setColor(QPalette::Base, ui::aqua());
     Memo1->setPalette(aqua);
@@ -383,9 +350,9 @@ void TRedevClubWindow::BitBtn5Click()
 {
     PanelPlace->bringToFront(Panel4);
     const league::NominationContact contact = league::nominationContact(m_database);
-    Edit2->setText(fromStd(contact.club));
-    Edit6->setText(fromStd(contact.secretary));
-    Edit4->setText(fromStd(contact.contact));
+    Edit2->setText(QString::fromStdString(contact.club));
+    Edit6->setText(QString::fromStdString(contact.secretary));
+    Edit4->setText(QString::fromStdString(contact.contact));
     Edit5->setFocus();
 }
 
@@ -395,7 +362,7 @@ void TRedevClubWindow::BitBtn11Click()
     const league::LeagueViewInfo* view = shownView();
     if (!view)
         return;
-    Label14->setValue(fromStd(league::averageText(league::keepNominated(m_database, *view))));
+    Label14->setValue(QString::fromStdString(league::averageText(league::keepNominated(m_database, *view))));
     m_tempSource.refresh();
     PrintRedevNom->FormShow({*view, Label14->value(), Edit2->text(), Edit4->text(), Edit5->text(), Edit6->text()});
 }
@@ -404,9 +371,4 @@ void TRedevClubWindow::BitBtn10Click() { PanelPlace->bringToFront(Panel5); }
 void TRedevClubWindow::BitBtn12Click() { PanelPlace->sendToBack(Panel5); }
 void TRedevClubWindow::BitBtn8Click() { close(); }
 
-void showRedevClubWindow(TRedevClubWindow& viewer)
-{
-    viewer.show();
-    viewer.raise();
-    viewer.activateWindow();
-}
+void showRedevClubWindow(TRedevClubWindow& viewer) { ui::bringForward(&viewer); }

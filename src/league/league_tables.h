@@ -31,7 +31,6 @@ inline constexpr const char* allSumTable = "RedevAllSum";
 inline constexpr const char* allSumIndex = "AllSum";
 inline constexpr const char* tempTable = "RedevTemp";
 inline constexpr const char* tempBirdIndex = "TempBird";   // "Letters;Year;Ringno;RaceName"
-inline constexpr const char* raceProgramme = "RaceMap1";
 inline constexpr const char* fixedInformation = "FixList";
 
 struct Ring {

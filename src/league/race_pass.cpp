@@ -4,6 +4,7 @@
 #include "league_tables.h"
 
 #include "catalogue/race_file.h"
+#include "race/failed_to_ring_out.h"
 #include "store/bound_table.h"
 
 #include <optional>
@@ -90,7 +91,7 @@ int RacePass::takeRace(const std::string& race)
             results.deleteRow();   // on to the row that followed
             continue;
         }
-        if (row.ring.letters != failedToRingOut) {
+        if (!race::isFailedToRingOut(row.ring.letters)) {
             for (Category c : categoriesOf(row.distance))
                 added += addPerformance(m_performances[static_cast<std::size_t>(c)], race, row, place) ? 1 : 0;
             ++place;

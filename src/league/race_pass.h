@@ -11,17 +11,14 @@
 
 namespace league {
 
-// The ring letters of a member's row for birds that never came home; such a row
-// heads the velocity order and takes no place.
-inline constexpr const char* failedToRingOut = "NoRing";
-
 class RacePass {
 public:
     // Opens the three performance tables of `database` (an alias or a folder).
     explicit RacePass(const std::string& database);
 
     // Walks the race file named after `race` by its velocity index. Rows without a
-    // complete ring are deleted from the file and take no place. The performances
+    // complete ring are deleted from the file and take no place; a failed-to-ring-
+    // out row (race/failed_to_ring_out.h) stays and takes none either. The performances
     // and the deletions of one race are written as one unit: an error leaves the
     // race as it was and propagates. Returns the performances added.
     int takeRace(const std::string& race);

@@ -3,6 +3,16 @@
 #include "store/bound_table.h"
 #include "league/league_tables.h"
 
+report::Element& centredLabel(report::Band& band, std::string name, int top, double points, bool bold)
+{
+    report::Element& e = band.addLabel(std::move(name), {}, 0, top);
+    e.alignToBand = true;
+    e.align = report::Align::Center;
+    e.font.points = points;
+    e.font.bold = bold;
+    return e;
+}
+
 RedevPrintWindow::RedevPrintWindow(std::string database, QWidget* parent)
     : QWidget(parent), m_database(std::move(database))
 {

@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <string>
 
+// A label centred across the band, for the prints' titles.
+report::Element& centredLabel(report::Band& band, std::string name, int top, double points, bool bold);
+
 class RedevPrintWindow : public QWidget {
     Q_OBJECT
 public:

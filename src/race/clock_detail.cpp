@@ -7,15 +7,6 @@ namespace race {
 
 namespace {
 
-double daysOf(const store::Value& v)
-{
-    if (const auto* d = std::get_if<double>(&v))
-        return *d;
-    if (const auto* n = std::get_if<std::int64_t>(&v))
-        return static_cast<double>(*n);
-    return 0;
-}
-
 // The night text of a bird's row; a race file made without `NightTimeN` kept a time.
 std::string rowNight(const store::Table& raceFile)
 {
@@ -26,19 +17,28 @@ std::string rowNight(const store::Table& raceFile)
 
 }
 
+double dayCount(const store::Value& v)
+{
+    if (const auto* d = std::get_if<double>(&v))
+        return *d;
+    if (const auto* n = std::get_if<std::int64_t>(&v))
+        return static_cast<double>(*n);
+    return 0;
+}
+
 std::string dateTimeText(const store::Value& days)
 {
-    return store::isEmpty(days) ? std::string() : store::formatDateTimeOrDate(daysOf(days));
+    return store::isEmpty(days) ? std::string() : store::formatDateTimeOrDate(dayCount(days));
 }
 
 std::string dateText(const store::Value& days)
 {
-    return store::isEmpty(days) ? std::string() : store::formatDate(daysOf(days));
+    return store::isEmpty(days) ? std::string() : store::formatDate(dayCount(days));
 }
 
 std::string timeText(const store::Value& days)
 {
-    return store::isEmpty(days) ? std::string() : store::formatTime(daysOf(days));
+    return store::isEmpty(days) ? std::string() : store::formatTime(dayCount(days));
 }
 
 ClockDetailValues ClockDetailValues::ofClockDetail(const store::Table& t)

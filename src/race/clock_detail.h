@@ -65,6 +65,9 @@ struct ClockDetailTexts {
     bool operator==(const ClockDetailTexts&) const = default;
 };
 
+// A stored date or time as a day count; 0 when empty.
+double dayCount(const store::Value& value);
+
 // A stored value as text: a date-time without a midnight time, a date, a time of
 // day; "" when empty.
 std::string dateTimeText(const store::Value& days);

@@ -1,6 +1,7 @@
 #include "failed_to_ring_out.h"
 
 #include "catalogue/race_file.h"
+#include "store/append_rows.h"
 #include "store/table.h"
 
 namespace race {
@@ -15,13 +16,7 @@ RowValues failedToRingOutRow(Level level, const FailedMember& member, const Leve
         {"RingNo", kNoRing},
         {"Velocity", kFailedToRingOutVelocity},
     };
-    const LevelFieldTable& table = levelFieldTable(RowWriter::FailedToRingOut, level);
-    for (const char* field : table.memberOrganisation)
-        row.emplace_back(field, names.memberOrganisation);
-    for (const char* field : table.ownName)
-        row.emplace_back(field, names.ownName);
-    row.emplace_back(table.members, names.members);
-    row.emplace_back(table.pigeons, names.pigeons);
+    appendLevelValues(row, levelFieldTable(RowWriter::FailedToRingOut, level), names);
     return row;
 }
 
@@ -36,12 +31,17 @@ bool addFailedToRingOut(const std::string& database, const std::string& raceName
     store::Table raceFile(database, raceName);
     raceFile.setIndexName(catalogue::raceIndexNames(raceName).member);
     raceFile.open();
+    return addFailedToRingOut(raceFile, level, member, names);
+}
+
+bool addFailedToRingOut(store::Table& raceFile, Level level, const FailedMember& member, const LevelValues& names)
+{
+    const std::string byMember = catalogue::raceIndexNames(raceFile.tableName()).member;
+    if (raceFile.indexName() != byMember)
+        raceFile.setIndexName(byMember);
     if (raceFile.findKey({member.memNo}))
         return false;
-    raceFile.append();
-    for (const auto& [field, value] : failedToRingOutRow(level, member, names))
-        raceFile.setValue(field, value);
-    raceFile.post();
+    store::appendRows(raceFile, {failedToRingOutRow(level, member, names)});
     return true;
 }
 

@@ -37,5 +37,8 @@ bool isFailedToRingOut(const std::string& letters);
 // renumbered. Engine errors propagate.
 bool addFailedToRingOut(const std::string& database, const std::string& raceName, Level level,
                         const FailedMember& member, const LevelValues& names);
+// The same through a race file the caller holds open (a batch adding the members
+// of one race), which is left in member order ("Mem" + race).
+bool addFailedToRingOut(store::Table& raceFile, Level level, const FailedMember& member, const LevelValues& names);
 
 }

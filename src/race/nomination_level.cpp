@@ -1,5 +1,7 @@
 #include "nomination_level.h"
 
+#include "level.h"
+
 namespace race {
 
 const NominationLevel* nominationLevelByDigit(int digit)
@@ -19,13 +21,8 @@ const NominationLevel* nominationLevelByText(const std::string& text)
 
 int organisationNominationLevel(const std::string& organisationLevel)
 {
-    if (organisationLevel == "Club")
-        return 1;
-    if (organisationLevel == "Divv")
-        return 2;
-    if (organisationLevel == "Fedd")
-        return 3;
-    return 4;
+    const std::optional<Level> level = findLevel(organisationLevel);
+    return level ? static_cast<int>(*level) + 1 : 4;
 }
 
 char nominationTypeCode(const std::string& typeText)

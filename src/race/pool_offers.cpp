@@ -38,15 +38,6 @@ const char* amountField(PoolKind kind)
     return kind == PoolKind::Progressive ? "PoolAmount" : "Value";
 }
 
-template <class F>
-void forEachCopiedField(PoolKind kind, F f)
-{
-    if (kind == PoolKind::Progressive)
-        std::for_each(std::begin(kProgressiveFields), std::end(kProgressiveFields), f);
-    else
-        std::for_each(std::begin(kNormalFields), std::end(kNormalFields), f);
-}
-
 bool offered(const std::string& database, const PoolOffer& offer, OfferRule rule)
 {
     store::Table pools(database, offer.templateTable);
@@ -68,9 +59,9 @@ std::string keyText(const store::Table& pools, PoolKind kind)
 
 std::vector<std::string> copiedFields(PoolKind kind)
 {
-    std::vector<std::string> fields;
-    forEachCopiedField(kind, [&](const char* field) { fields.emplace_back(field); });
-    return fields;
+    if (kind == PoolKind::Progressive)
+        return {std::begin(kProgressiveFields), std::end(kProgressiveFields)};
+    return {std::begin(kNormalFields), std::end(kNormalFields)};
 }
 
 std::int64_t copyToRace(store::Table& pools, const PoolOffer& offer, const std::string& raceName,
@@ -107,9 +98,11 @@ void refillWorkingCopy(store::Table& pools, const PoolOffer& offer)
     work.open();
     store::Transaction unit(work);
     work.emptyTable();
+    const std::vector<std::string> fields = copiedFields(offer.kind);
     for (pools.first(); !pools.eof(); pools.next()) {
         work.append();
-        forEachCopiedField(offer.kind, [&](const char* field) { work.setValue(field, pools.value(field)); });
+        for (const std::string& field : fields)
+            work.setValue(field, pools.value(field));
         work.post();
     }
     unit.commit();

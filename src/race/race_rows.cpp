@@ -83,6 +83,16 @@ const LevelFieldTable& levelFieldTable(RowWriter writer, Level level)
     return tablesOf(writer)[static_cast<std::size_t>(level)];
 }
 
+void appendLevelValues(RowValues& row, const LevelFieldTable& table, const LevelValues& names)
+{
+    for (const char* field : table.memberOrganisation)
+        row.emplace_back(field, names.memberOrganisation);
+    for (const char* field : table.ownName)
+        row.emplace_back(field, names.ownName);
+    row.emplace_back(table.members, names.members);
+    row.emplace_back(table.pigeons, names.pigeons);
+}
+
 RowValues clockedBirdValues(RowWriter writer, Level level, const ClockedBird& bird, const LevelValues& names,
                             const NominationStrings& nominations)
 {
@@ -122,12 +132,7 @@ RowValues clockedBirdValues(RowWriter writer, Level level, const ClockedBird& bi
     };
 
     const LevelFieldTable& table = levelFieldTable(writer, level);
-    for (const char* field : table.memberOrganisation)
-        row.emplace_back(field, names.memberOrganisation);
-    for (const char* field : table.ownName)
-        row.emplace_back(field, names.ownName);
-    row.emplace_back(table.members, names.members);
-    row.emplace_back(table.pigeons, names.pigeons);
+    appendLevelValues(row, table, names);
     if (writer == RowWriter::SelectionComplete) {
         for (int digit = table.firstNominationLevel; digit >= 1 && digit <= 7; ++digit) {
             const NominationLevel& nl = kNominationLevels[static_cast<std::size_t>(digit - 1)];

@@ -8,6 +8,7 @@
 #include "clock_detail.h"
 #include "level.h"
 #include "nomination_string.h"
+#include "store/append_rows.h"
 #include "store/value.h"
 
 #include <cstdint>
@@ -45,7 +46,11 @@ struct LevelValues {
 };
 
 // Field and value pairs in the order they are written.
-using RowValues = std::vector<std::pair<std::string, store::Value>>;
+using RowValues = store::FieldValues;
+
+// The level's names and counts added to `row` in the table's order: the member's
+// organisation, the own name, then the members and the birds.
+void appendLevelValues(RowValues& row, const LevelFieldTable& table, const LevelValues& names);
 
 // A clocked bird as the bird entry, "Selection Complete" and the clock import
 // write it.

@@ -223,15 +223,7 @@ TEST_F(ViewerTest, APositionCountThatIsNoWholeNumberIsRefusedBeforeAnythingChang
 
 TEST_F(ViewerTest, TheNominationFormKeepsTheBestPerformancesOfTheCategoryShown)
 {
-    {
-        store::Table fixed(folder(), "FixList");
-        fixed.open();
-        fixed.append();
-        fixed.setString("OrgName", "Kestrels RPC");
-        fixed.setString("RaceSec", "P Secretary");
-        fixed.setString("SecTel", "012 345");
-        fixed.post();
-    }
+    addRow("FixList", {{"OrgName", "Kestrels RPC"}, {"RaceSec", "P Secretary"}, {"SecTel", "012 345"}});
     sevenShortPerformances();
     open();
     clickRow(viewer().DBGrid1, 0);

@@ -35,13 +35,7 @@ TEST_F(BirdDetailTest, ACategoryListsEveryPerformanceLowestFirstInTwoDecimals)
     for (double c : {70.004, 10.456, 60.0, 20.0, 50.0, 30.125, 40.0})
         addPerformance("RedevShort", "1", "R" + std::to_string(int(c)), c);
     addPerformance("RedevShort", "2", "R5", 1);   // another bird
-    {
-        store::Table left(folder(), "RedevTemp");   // what the last detail left
-        left.open();
-        left.append();
-        left.setString("RaceName", "Old");
-        left.post();
-    }
+    addRow("RedevTemp", {{"RaceName", "Old"}});   // what the last detail left
     league::fillCategoryDetail(folder(), league::Category::Short, bird);
     EXPECT_EQ(temp(), (std::vector<Copied>{{"R10", 10.46}, {"R20", 20}, {"R30", 30.13}, {"R40", 40}, {"R50", 50},
                                            {"R60", 60}, {"R70", 70}}));

@@ -9,13 +9,7 @@
 void LeagueTest::addRace(const std::string& race, const std::string& flown, const std::vector<Bird>& birds,
                          bool withFile) const
 {
-    store::Table races(folder(), "RaceMap1");
-    races.open();
-    races.append();
-    races.setString("RaceName", race);
-    races.setString("RaceType", "Old Birds");
-    races.setString("Flown", flown);
-    races.post();
+    addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Old Birds"}, {"Flown", flown}});
     if (!withFile)
         return;
     store::Table file(folder(), race);
@@ -73,6 +67,20 @@ void LeagueTest::addPerformance(const std::string& table, const std::string& rin
         t.setFloat("Distance", distance);
     t.setDateTime("ReleaseDate", store::encodeDate(2026, 4, 11));
     t.post();
+}
+
+void LeagueTest::recreateWithout(const std::string& table, const std::string& field,
+                                 const std::string& index) const
+{
+    store::TableDef def;
+    {
+        store::Table t(folder(), table);
+        t.open();
+        def = t.definition();
+    }
+    std::erase_if(def.fields, [&](const store::FieldDef& f) { return f.name == field; });
+    std::erase_if(def.indexes, [&](const store::IndexDef& ix) { return !index.empty() && ix.name == index; });
+    store::Table(folder(), table).createTable(def);
 }
 
 std::vector<LeagueTest::Sum> LeagueTest::sums(const std::string& table, const std::string& index) const

@@ -52,6 +52,10 @@ protected:
     void addPerformance(const std::string& table, const std::string& ringNo, const std::string& race,
                         double coefficient, const std::string& flag = "", double distance = 0) const;
 
+    // Makes the table again, empty, without `field` (and without the index named
+    // `index`), so that a step reading or writing that field fails.
+    void recreateWithout(const std::string& table, const std::string& field, const std::string& index = "") const;
+
     // Rows of a sum table in the order of `index` ("" = ring order).
     std::vector<Sum> sums(const std::string& table, const std::string& index = "") const;
 };

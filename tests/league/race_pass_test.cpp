@@ -94,11 +94,7 @@ TEST_F(LeagueTest, RowsWithoutACompleteRingAreDeletedAndFailedRowsTakeNoPlace)
     runStep("No");
     EXPECT_EQ(performances("RedevShort"), (std::vector<P>{{"A", "R1", 1, 100, ""}, {"C", "R1", 2, 200, ""}}));
     // The failed member's row stays in the race; the two without a ring are gone.
-    std::vector<std::string> left;
-    store::Table race(folder(), "R1");
-    race.open();
-    for (race.first(); !race.eof(); race.next())
-        left.push_back(race.asString("RingNo"));
+    std::vector<std::string> left = column("R1", "RingNo");
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"A", "C", "NoRing"}));
 }
@@ -113,18 +109,8 @@ TEST_F(LeagueTest, AStoredPerformanceIsNeverRecomputed)
     EXPECT_EQ(performances("RedevShort"), first);
 
     // The race recalculated with a faster bird: only the new pair is added.
-    store::Table race(folder(), "R1");
-    race.open();
-    race.append();
-    race.setString("MemNo", "9");
-    race.setString("Letters", "ZA");
-    race.setString("Year", "2024");
-    race.setString("RingNo", "C");
-    race.setFloat("Velocity", 1600);
-    race.setFloat("Distance", 200);
-    race.setInteger("ClubPigeons", 10);
-    race.post();
-    race.close();
+    addRow("R1", {{"MemNo", "9"}, {"Letters", "ZA"}, {"Year", "2024"}, {"RingNo", "C"}, {"Velocity", 1600.0},
+                  {"Distance", 200.0}, {"ClubPigeons", std::int64_t{10}}});
     runStep("No");
     EXPECT_EQ(performances("RedevShort"),
               (std::vector<P>{{"A", "R1", 1, 100, ""}, {"B", "R1", 2, 200, ""}, {"C", "R1", 1, 100, ""}}));
@@ -159,13 +145,7 @@ TEST_F(LeagueTest, AnyOtherModeStillRebuildsTheSums)
 {
     addPerformance("RedevShort", "1", "Earlier", 30);
     addRace("Open", "N", {{"2", 1500, 200, 10}});
-    {
-        store::Table stale(folder(), "RedevShortSum");
-        stale.open();
-        stale.append();
-        stale.setString("RingNo", "99");
-        stale.post();
-    }
+    addRow("RedevShortSum", {{"RingNo", "99"}});
     runStep("no");
     EXPECT_EQ(performances("RedevShort").size(), 1u);
     EXPECT_EQ(sums("RedevShortSum"), (std::vector<Sum>{{"1", 30, 1, 99, 1, 1}}));
@@ -191,15 +171,7 @@ TEST_F(LeagueTest, AFailingRaceKeepsTheRacesBeforeItAndLeavesTheSumsAlone)
     ASSERT_EQ(sumsBefore.size(), 1u);
 
     // A long table that cannot take a co-efficient: Bravo fails at its long bird.
-    store::TableDef broken;
-    {
-        store::Table longs(folder(), "RedevLong");
-        longs.open();
-        broken = longs.definition();
-    }
-    std::erase_if(broken.fields, [](const store::FieldDef& f) { return f.name == "ClubEfficient"; });
-    std::erase_if(broken.indexes, [](const store::IndexDef& ix) { return ix.name == "LongBird"; });
-    store::Table(folder(), "RedevLong").createTable(broken);
+    recreateWithout("RedevLong", "ClubEfficient", "LongBird");
 
     EXPECT_THROW(runStep("Yes"), store::EngineError);
     std::vector<std::string> races;

@@ -67,23 +67,8 @@ TEST_F(LeagueTest, ARebuildThatFailsLeavesEveryTableAsItWas)
     const auto middleFlags = performances("RedevMiddle");
 
     // Long's table has lost its flags: reading it fails after Middle's ringless row went.
-    store::TableDef broken;
-    {
-        store::Table longs(folder(), "RedevLong");
-        longs.open();
-        broken = longs.definition();
-    }
-    std::erase_if(broken.fields, [](const store::FieldDef& f) { return f.name == "Flag"; });
-    store::Table longs(folder(), "RedevLong");
-    longs.createTable(broken);
-    longs.open();
-    longs.append();
-    longs.setString("Letters", "ZA");
-    longs.setString("Year", "2024");
-    longs.setString("RingNo", "4");
-    longs.setString("RaceName", "R8");
-    longs.post();
-    longs.close();
+    recreateWithout("RedevLong", "Flag");
+    addRow("RedevLong", {{"Letters", "ZA"}, {"Year", "2024"}, {"RingNo", "4"}, {"RaceName", "R8"}});
     addPerformance("RedevShort", "3", "R9", 5);
     addPerformance("RedevMiddle", "", "R9", 5);
 

@@ -67,6 +67,20 @@ TEST_F(FailedToRingOut, NoRowForAMemberAlreadyInTheRace)
     EXPECT_EQ(column("Race", "MemNo"), (std::vector<std::string>{"7", "8"}));
 }
 
+TEST_F(FailedToRingOut, ARaceFileHeldOpenInKeyOrderTakesSeveralMembers)
+{
+    makeRaceFile("Race");
+    addRow("Race", {{"MemNo", "8"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "1"}, {"Velocity", 1200.5}});
+    store::Table raceFile(folder(), "Race");
+    raceFile.open();
+    EXPECT_TRUE(race::addFailedToRingOut(raceFile, Level::Club, botha, names));
+    EXPECT_FALSE(race::addFailedToRingOut(raceFile, Level::Club, {"8", "Smit"}, names));
+    EXPECT_TRUE(race::addFailedToRingOut(raceFile, Level::Club, {"9", "Venter"}, names));
+    EXPECT_FALSE(race::addFailedToRingOut(raceFile, Level::Club, botha, names));
+    raceFile.close();
+    EXPECT_EQ(column("Race", "MemNo"), (std::vector<std::string>{"7", "8", "9"}));
+}
+
 TEST(FailedToRingOutRing, OnlyNoRingLetters)
 {
     EXPECT_TRUE(race::isFailedToRingOut("NoRing"));

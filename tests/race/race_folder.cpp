@@ -29,24 +29,13 @@ void RaceFolder::makeRaceFileWithoutSecFrac(const std::string& race)
 
 void RaceFolder::addRow(const std::string& table, const RowOf& values) const
 {
-    store::Table t(folder(), table);
-    t.open();
-    t.append();
-    for (const auto& [name, value] : values)
-        t.setValue(name, value);
-    t.post();
+    testsupport::addRow(folder(), table, values);
 }
 
 std::vector<std::string> RaceFolder::column(const std::string& table, const std::string& name,
                                             const std::string& index) const
 {
-    store::Table t(folder(), table);
-    t.setIndexName(index);
-    t.open();
-    std::vector<std::string> values;
-    for (t.first(); !t.eof(); t.next())
-        values.push_back(t.asString(name));
-    return values;
+    return testsupport::column(folder(), table, name, index);
 }
 
 std::string RaceFolder::field(const std::string& table, const std::vector<store::Value>& key,
@@ -63,7 +52,5 @@ std::string RaceFolder::field(const std::string& table, const std::vector<store:
 
 std::int64_t RaceFolder::rowCount(const std::string& table) const
 {
-    store::Table t(folder(), table);
-    t.open();
-    return t.recordCount();
+    return testsupport::rowCount(folder(), table);
 }

@@ -1,9 +1,10 @@
 // An organisation folder with the catalogue's tables at a level, and small
 // readers and writers of race files for the race library's tests, all through
-// the store.
+// the store (table_rows.h).
 #pragma once
 #include "race/level.h"
 #include "store/value.h"
+#include "table_rows.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include <vector>
 
 // Field and value pairs of one row.
-using RowOf = std::vector<std::pair<std::string, store::Value>>;
+using RowOf = testsupport::FieldValues;
 
 class RaceFolder : public ::testing::Test {
 protected:

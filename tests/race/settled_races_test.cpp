@@ -4,6 +4,7 @@
 #include "race/settled_races.h"
 #include "store/table.h"
 #include "program_state.h"
+#include "table_rows.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,7 @@ protected:
 
     void addRace(const std::string& name, const std::string& type, const std::string& flown, bool withFile)
     {
-        store::Table races(m_folder.str(), "RaceMap1");
-        races.open();
-        races.append();
-        races.setString("RaceName", name);
-        races.setString("RaceType", type);
-        races.setString("Flown", flown);
-        races.post();
+        testsupport::addRow(m_folder.str(), "RaceMap1", {{"RaceName", name}, {"RaceType", type}, {"Flown", flown}});
         if (withFile)
             store::Table(m_folder.str(), name).createTable(catalogue::raceFileDef(name, race::Level::Club));
     }
