@@ -47,8 +47,6 @@ using registers::captureHeading;
 using registers::qs;
 using registers::str;
 
-std::string text(const QLineEdit* edit) { return str(edit->text()); }
-
 race::Level openLevel()
 {
     const ui::LevelInfo* level = ui::shared().level();
@@ -344,7 +342,7 @@ void TPreRace::levelFits()
         return;
     const auto problem = registers::nominationLengthCheck(database, m_race->name,
                                                           str(NominationLevelDBLookupComboBox->currentText()),
-                                                          text(Edit7));
+                                                          str(Edit7));
     if (!problem)
         return;
     tell(*problem);
@@ -355,14 +353,14 @@ void TPreRace::AddNomBitBtnClick()
 {
     using registers::NominationFault;
     registers::NominationDraft draft{m_race ? m_race->name : std::string(),
-                                     text(Edit7),
+                                     str(Edit7),
                                      str(NominationTypeDBLookupComboBox->currentText()),
                                      str(NominationLevelDBLookupComboBox->currentText()),
-                                     text(Edit8),
-                                     text(PrizeEdit),
+                                     str(Edit8),
+                                     str(PrizeEdit),
                                      {}};
     for (std::size_t i = 0; i < Ed.size(); ++i)
-        draft.percentages[i] = text(Ed[i]);
+        draft.percentages[i] = str(Ed[i]);
     if (draft.value.empty())
         Edit8->setText(QStringLiteral("0"));
     const registers::NominationVerdict verdict = registers::addNomination(database, draft);
@@ -403,7 +401,7 @@ void TPreRace::RingEditChange()
     m_ringToldEmpty = false;
     if (m_busy)
         return;
-    const std::string ring = text(RingEdit);
+    const std::string ring = str(RingEdit);
     if (registers::ringHasLetters(ring)) {
         tell(registers::onlyFiguresText);
         RingEdit->clear();
@@ -482,7 +480,7 @@ void TPreRace::LetEditEnter()
 
 void TPreRace::LetEditChange()
 {
-    if (m_busy || !registers::lettersRefused(text(LetEdit)))
+    if (m_busy || !registers::lettersRefused(str(LetEdit)))
         return;
     tell(registers::onlyLettersText);
     LetEdit->clear();
@@ -661,12 +659,12 @@ std::vector<std::string> TPreRace::items(const QListWidget* list) const
 
 registers::CapturedBird TPreRace::birdOnScreen() const
 {
-    return {text(RingEdit),           text(LetEdit),           text(YearEdit),
+    return {str(RingEdit),           str(LetEdit),           str(YearEdit),
             str(YearLabel->value()), str(ColLabel->value()), str(SexLabel->value())};
 }
 
 registers::WarnedBird TPreRace::warnedBird() const
 {
     return {m_member ? m_member->memNo : std::string(), m_member ? m_member->name : std::string(),
-            app::fixedOrganisationName(database), text(LetEdit), text(YearEdit), text(RingEdit)};
+            app::fixedOrganisationName(database), str(LetEdit), str(YearEdit), str(RingEdit)};
 }
