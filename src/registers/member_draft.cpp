@@ -1,15 +1,12 @@
 #include "member_draft.h"
 
-#include "store/text_format.h"
+#include "point_fields.h"
 
 namespace registers {
 
 namespace {
 
 bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-const char* const coordinateFields[6] = {"Latitude1", "Latitude2", "Latitude3",
-                                         "Longitude1", "Longitude2", "Longitude3"};
 
 }
 
@@ -50,12 +47,7 @@ void writeMember(store::Table& members, const MemberDraft& draft, const Coordina
     for (std::size_t i = 0; i < draft.address.size(); ++i)
         members.setString("Address" + std::to_string(i + 1), draft.address[i]);
     members.setString("PostalZipCode", draft.postalZipCode);
-    members.setInteger("Latitude1", at.latitude.degrees);
-    members.setInteger("Latitude2", at.latitude.minutes);
-    members.setFloat("Latitude3", at.latitude.seconds);
-    members.setInteger("Longitude1", at.longitude.degrees);
-    members.setInteger("Longitude2", at.longitude.minutes);
-    members.setFloat("Longitude3", at.longitude.seconds);
+    writePoint(members, loftFields, at);
     members.setString("HomeTelephone", draft.homeTelephone);
     members.setString("WorkTelephone", draft.workTelephone);
     members.setString("CellTelephone", draft.cellTelephone);
@@ -74,12 +66,7 @@ MemberDraft readMember(const store::Table& members)
     for (std::size_t i = 0; i < d.address.size(); ++i)
         d.address[i] = members.asString("Address" + std::to_string(i + 1));
     d.postalZipCode = members.asString("PostalZipCode");
-    for (std::size_t i = 0; i < d.coordinates.size(); ++i) {
-        const char* field = coordinateFields[i];
-        // Degrees and minutes are whole; the seconds keep their decimals.
-        d.coordinates[i] = i % 3 == 2 ? store::formatFloat(members.asFloat(field))
-                                      : std::to_string(members.asInteger(field));
-    }
+    d.coordinates = pointTexts(members, loftFields);
     d.homeTelephone = members.asString("HomeTelephone");
     d.workTelephone = members.asString("WorkTelephone");
     d.cellTelephone = members.asString("CellTelephone");
