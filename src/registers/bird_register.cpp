@@ -2,14 +2,13 @@
 
 #include "bird_cascade.h"
 #include "bird_registration.h"
+#include "typed_text.h"
 
 #include <algorithm>
 
 namespace registers {
 
 namespace {
-
-bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 BirdVerdict refused(BirdFault fault, std::string message) { return {fault, std::move(message)}; }
 
@@ -83,7 +82,7 @@ BirdVerdict BirdRegister::add(const BirdDetail& bird, SelectedBird* added)
     m_birds.setIndexName("");
     if (holder)
         return refused(BirdFault::RegisteredByOther, registeredByText(holderName));
-    if (blank(bird.letters) || blank(bird.year) || blank(bird.ringNo))
+    if (onlySpacesAndTabs(bird.letters) || onlySpacesAndTabs(bird.year) || onlySpacesAndTabs(bird.ringNo))
         return refused(BirdFault::Incomplete, incompleteText);
     if (const BirdVerdict verdict = checkFields(bird); !verdict.ok())
         return verdict;

@@ -1,18 +1,13 @@
 #include "member_draft.h"
 
 #include "point_fields.h"
+#include "typed_text.h"
 
 namespace registers {
 
-namespace {
-
-bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-}
-
 std::string memberNameOf(const std::string& firstName, const std::string& lastName)
 {
-    return blank(firstName) ? lastName : firstName + " " + lastName;
+    return onlySpacesAndTabs(firstName) ? lastName : firstName + " " + lastName;
 }
 
 std::string codeTakenText(const std::string& holderName)
@@ -22,11 +17,11 @@ std::string codeTakenText(const std::string& holderName)
 
 MemberVerdict checkDraft(const MemberDraft& draft, bool clubRequired, Coordinates* read)
 {
-    if (blank(draft.memNo))
+    if (onlySpacesAndTabs(draft.memNo))
         return {MemberFault::NoCode, {}, {}};
-    if (blank(draft.lastName))
+    if (onlySpacesAndTabs(draft.lastName))
         return {MemberFault::NoLastName, {}, lastNameMissingText};
-    if (clubRequired && blank(draft.orgName))
+    if (clubRequired && onlySpacesAndTabs(draft.orgName))
         return {MemberFault::NoClub, {}, clubMissingText};
     const CoordinateReading reading = readCoordinates(draft.coordinates);
     if (!reading.coordinates)
@@ -78,7 +73,7 @@ MemberDraft readMember(const store::Table& members)
 std::array<std::string, 6> zeroEmptyCoordinates(std::array<std::string, 6> typed)
 {
     for (auto& text : typed)
-        if (blank(text))
+        if (onlySpacesAndTabs(text))
             text = "0";
     return typed;
 }
