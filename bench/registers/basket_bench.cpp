@@ -5,6 +5,7 @@
 // basketing list of a member with 100 birds. run_registers_bench.sh prints the
 // ratios.
 #include "data_folder.h"
+#include "dataset_names.h"
 #include "fastest_runs.h"
 #include "raw_basket.h"
 
@@ -18,6 +19,9 @@
 namespace {
 
 using bench::expectCount;
+using bench::memNo;
+using bench::memberName;
+using bench::raceName;
 using bench::Tables;
 
 constexpr int kRaces = 30;
@@ -27,10 +31,6 @@ constexpr int kBaskets = 200;
 const std::string kBasketedRace = "Bench Race";
 const std::string kListRace = "Race 7";
 const std::string kListMember = "M7";
-
-std::string memNo(int m) { return "M" + std::to_string(m); }
-std::string memberName(int m) { return "Fancier " + std::to_string(m); }
-std::string raceName(int r) { return "Race " + std::to_string(r); }
 
 // The birds basketed for the benchmark's race: a hen and a cock in turn, 100 per member.
 std::vector<bench::RawBasketBird> benchBirds()
@@ -77,10 +77,8 @@ const bench::RawBasket& raw()
 {
     static const bench::RawBasket basket = [] {
         bench::RawBasket b(bench::subFolder("basket-raw").string());
-        for (const char* name : {"BirdBasket", "BasketTemp", "HenBasketNumber", "CockBasketNumber"}) {
-            const auto rows = dataset().find(name);
-            b.registers().copyTable(storeFolder(), name, rows != dataset().end() ? rows->second : bench::Rows{});
-        }
+        b.registers().copyTables(storeFolder(), dataset());
+        b.registers().copyTable(storeFolder(), "BasketTemp");
         return b;
     }();
     return basket;

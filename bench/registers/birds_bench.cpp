@@ -6,6 +6,7 @@
 // birds and the league, the register view's row read, and the transfer of 2,000
 // birds into an empty pigeon table. run_registers_bench.sh prints the ratios.
 #include "data_folder.h"
+#include "dataset_names.h"
 #include "fastest_runs.h"
 #include "raw_birds.h"
 
@@ -20,6 +21,9 @@
 namespace {
 
 using bench::expectCount;
+using bench::memNo;
+using bench::memberName;
+using bench::raceName;
 using bench::Row;
 using bench::Rows;
 using bench::Tables;
@@ -36,9 +40,6 @@ const std::string kAddingMember = "M7";
 const registers::BirdDetail kChanged{"M5", "ZA", "2026", "10000", "C", "BB"};
 const registers::BirdDetail kChangedTo{"M6", "SA", "2026", "90000", "H", "BBP"};
 
-std::string memNo(int m) { return "M" + std::to_string(m); }
-std::string memberName(int m) { return "Fancier " + std::to_string(m) + " Surname"; }
-std::string raceName(int r) { return "Race " + std::to_string(r); }
 std::string addedRing(int i) { return std::to_string(500000 + i); }
 
 Row birdRow(const std::string& member, const std::string& name, const std::string& ring, const char* sex)
@@ -95,8 +96,6 @@ const Tables& dataset()
     return tables;
 }
 
-bool isRace(const std::string& table) { return table.rfind("Race ", 0) == 0; }
-
 store::TableDef pigeonsDef()
 {
     store::TableDef def{"Pigeons", {}, {{"", "CountryCode;YearX;ClubCode;Number", true, true, false, "", false}}};
@@ -111,7 +110,7 @@ const std::string& storeFolder()
     static const std::string folder = [] {
         const std::string f = bench::clubFolder("birds-store");
         for (const auto& [name, rows] : dataset())
-            if (isRace(name))
+            if (bench::isRaceTable(name))
                 bench::createRaceFile(f, name);
         bench::fillTables(f, dataset());
         return f;

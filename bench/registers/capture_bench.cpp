@@ -6,6 +6,7 @@
 // window's tables (the register, the nominations, the race file) stay open as
 // the window holds them. run_registers_bench.sh prints the ratio.
 #include "data_folder.h"
+#include "dataset_names.h"
 #include "fastest_runs.h"
 #include "raw_capture.h"
 
@@ -19,6 +20,8 @@
 namespace {
 
 using bench::expectCount;
+using bench::memNo;
+using bench::memberName;
 using bench::Tables;
 
 constexpr int kMembers = 500;
@@ -28,8 +31,6 @@ constexpr int kOtherRaces = 20;
 const std::string kRace = "Bench Race";
 const std::vector<std::string> kItems = {"Ace", "Hens", "1NP5R"};
 
-std::string memNo(int m) { return "M" + std::to_string(m); }
-std::string memberName(int m) { return "Fancier " + std::to_string(m) + " Surname"; }
 std::string ring(int b) { return std::to_string(100000 + b); }
 
 const Tables& dataset()
@@ -51,7 +52,7 @@ const Tables& dataset()
         nomination(kRace, "Hens", "Normal Nomination");
         for (int r = 0; r < kOtherRaces; ++r)
             for (const char* name : {"Ace", "Hens", "Derby", "Cocks", "Young"})
-                nomination("Race " + std::to_string(r), name, "Normal Nomination");
+                nomination(bench::raceName(r), name, "Normal Nomination");
         return t;
     }();
     return tables;

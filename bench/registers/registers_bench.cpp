@@ -6,6 +6,7 @@
 // distance runs on co-ordinates and through the break point.
 // run_registers_bench.sh prints the ratios.
 #include "data_folder.h"
+#include "dataset_names.h"
 #include "fastest_runs.h"
 #include "raw_registers.h"
 
@@ -21,6 +22,9 @@
 namespace {
 
 using bench::expectCount;
+using bench::memNo;
+using bench::memberName;
+using bench::raceName;
 using bench::Row;
 using bench::Tables;
 
@@ -34,11 +38,8 @@ const std::string kNewStation = "Zz New Station";
 const std::string kCascadeMember = "M1000";
 const std::string kCascadeOther = "X1000";
 
-std::string memNo(int m) { return "M" + std::to_string(m); }
-std::string memberName(int m) { return "Fancier " + std::to_string(m) + " Surname"; }
 std::string club(int m) { return "Club " + std::to_string(m % 12); }
 std::string station(int s) { return "Station " + std::to_string(s); }
-std::string raceName(int r) { return "Race " + std::to_string(r); }
 
 // Every table's rows, made once and written alike through the store and raw.
 const Tables& dataset()
@@ -86,15 +87,13 @@ const Tables& dataset()
     return tables;
 }
 
-bool isRace(const std::string& table) { return table.rfind("Race ", 0) == 0; }
-
 // The organisation through the store: the catalogue applied, then every row.
 const std::string& storeFolder()
 {
     static const std::string folder = [] {
         const std::string f = bench::clubFolder("registers-store");
         for (const auto& [name, rows] : dataset()) {
-            if (isRace(name))
+            if (bench::isRaceTable(name))
                 bench::createRaceFile(f, name);
             else
                 store::Table(f, name).emptyTable();   // the catalogue's own rows give way to the dataset's
@@ -200,7 +199,7 @@ int cascadeRows()
 {
     int rows = kBirdsPerMember + kStations + 3 + 1;
     for (const auto& [name, table] : dataset())
-        if (isRace(name))
+        if (bench::isRaceTable(name))
             rows += static_cast<int>(std::count_if(table.begin(), table.end(), [](const Row& row) {
                 return std::get<std::string>(row.front().second) == kCascadeMember;
             }));

@@ -14,7 +14,6 @@
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
-#include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
 #include "ui/field_stepping.h"
@@ -26,8 +25,6 @@
 #include "ui/shared_values.h"
 
 #include <QEvent>
-#include <QFrame>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,8 +43,6 @@ constexpr int lettersWidth = 10;
 using registers::captureHeading;
 using registers::qs;
 using registers::str;
-
-std::string text(const QLineEdit* edit) { return str(edit->text()); }
 
 race::Level openLevel()
 {
@@ -91,96 +86,6 @@ TPreRace::~TPreRace()
     // The dialog hides as it goes: a field's leaving must not reach a window half gone.
     for (QLineEdit* edit : {Edit7, RingEdit, LetEdit, YearEdit})
         edit->disconnect(this);
-}
-
-QWidget* TPreRace::buildPickers()
-{
-    auto* pickers = new QWidget(this);
-    auto* layout = new QVBoxLayout(pickers);
-    DBGrid1 = ui::named<ui::DataGrid>(pickers, "DBGrid1");
-    DBGrid1->bind(m_raceSource, {{"Flown", {}}, {"RaceName", {}}});
-    Label23 = ui::named<QLabel>(pickers, "Label23");
-    DBGrid2 = ui::named<ui::DataGrid>(pickers, "DBGrid2");
-    DBGrid2->bind(m_memberSource, {{"MemberName", {}}, {"MemNo", {}}});
-    Label24 = ui::named<QLabel>(pickers, "Label24");
-    layout->addWidget(captureHeading(pickers, QStringLiteral("Select Race")));
-    layout->addWidget(DBGrid1, 1);
-    layout->addWidget(Label23);
-    layout->addWidget(captureHeading(pickers, QStringLiteral("Select Member/Flyer")));
-    layout->addWidget(DBGrid2, 2);
-    layout->addWidget(Label24);
-    return pickers;
-}
-
-QWidget* TPreRace::buildNominations()
-{
-    auto* lists = new QWidget(this);
-    auto* layout = new QVBoxLayout(lists);
-    NominationListBox1 = ui::named<QListWidget>(lists, "NominationListBox1");
-    NominationListBox = ui::named<QListWidget>(lists, "NominationListBox");
-    SelectedLabel = ui::named<ui::ButtonLabel>(lists, "SelectedLabel", QStringLiteral("Selected"));
-    ui::setTitleFont(*SelectedLabel, 1.2);
-    layout->addWidget(captureHeading(lists, QStringLiteral("Nominations")));
-    layout->addWidget(NominationListBox1, 1);
-    layout->addWidget(SelectedLabel);
-    layout->addWidget(NominationListBox, 1);
-
-    const registers::NominationFormControls form = registers::buildNominationForm(lists, m_typeSource, m_levelSource);
-    CreateGroup = form.group;
-    Edit7 = form.name;
-    Edit8 = form.value;
-    NominationTypeDBLookupComboBox = form.type;
-    NominationLevelDBLookupComboBox = form.level;
-    layout->addWidget(CreateGroup);
-    return lists;
-}
-
-QWidget* TPreRace::buildPanels()
-{
-    PanelStack1 = ui::named<ui::PanelStack>(this, "PanelStack1");
-    const registers::PercentageControls percentages = registers::buildPercentagePanel(PanelStack1);
-    PercentagePanel = percentages.panel;
-    Ed = percentages.places;
-    PrizeEdit = percentages.prize;
-    AddNomBitBtn = percentages.add;
-    const registers::PoolPanelControls pools = registers::buildPoolPanels(PanelStack1, m_progSource, m_normalSource);
-    Panel8 = pools.progressive;
-    DBGrid4 = pools.stakes;
-    ProgOk = pools.ok;
-    Panel7 = pools.normal;
-    DBGrid5 = pools.pools;
-    CompletedBitBtn = pools.completed;
-
-    const registers::BirdFieldControls bird = registers::buildBirdFields(PanelStack1);
-    MainPanel = bird.panel;
-    RingEdit = bird.ring;
-    LetEdit = bird.letters;
-    YearEdit = bird.year;
-    WriteBitBtn = bird.write;
-
-    // The bird fields are in front; the others wait behind them.
-    for (QFrame* p : {PercentagePanel, Panel8, Panel7, MainPanel})
-        PanelStack1->addPanel(p);
-    return PanelStack1;
-}
-
-QWidget* TPreRace::buildRaceFile()
-{
-    auto* area = new QWidget(this);
-    auto* layout = new QHBoxLayout(area);
-    DBGrid3 = ui::named<ui::DataGrid>(area, "DBGrid3");
-    DBGrid3->bind(m_raceFileSource, {{"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"MemberName", {}},
-                                     {"ClubNom", {}}, {"DivNom", {}}, {"FedNom", {}}, {"CombNom", {}}});
-    DBGrid3->setEditable(true);
-    DeleteBitBtn = registers::plainButton(area, "DeleteBitBtn", QStringLiteral("Delete Selected record"));
-    CloseBitBtn = registers::plainButton(area, "CloseBitBtn", QStringLiteral("Close"));
-    auto* side = registers::buildCaptureNotes(area);
-    side->addStretch();
-    side->addWidget(DeleteBitBtn);
-    side->addWidget(CloseBitBtn);
-    layout->addWidget(DBGrid3, 1);
-    layout->addLayout(side);
-    return area;
 }
 
 void TPreRace::connectHandlers()
@@ -344,7 +249,7 @@ void TPreRace::levelFits()
         return;
     const auto problem = registers::nominationLengthCheck(database, m_race->name,
                                                           str(NominationLevelDBLookupComboBox->currentText()),
-                                                          text(Edit7));
+                                                          str(Edit7));
     if (!problem)
         return;
     tell(*problem);
@@ -355,14 +260,14 @@ void TPreRace::AddNomBitBtnClick()
 {
     using registers::NominationFault;
     registers::NominationDraft draft{m_race ? m_race->name : std::string(),
-                                     text(Edit7),
+                                     str(Edit7),
                                      str(NominationTypeDBLookupComboBox->currentText()),
                                      str(NominationLevelDBLookupComboBox->currentText()),
-                                     text(Edit8),
-                                     text(PrizeEdit),
+                                     str(Edit8),
+                                     str(PrizeEdit),
                                      {}};
     for (std::size_t i = 0; i < Ed.size(); ++i)
-        draft.percentages[i] = text(Ed[i]);
+        draft.percentages[i] = str(Ed[i]);
     if (draft.value.empty())
         Edit8->setText(QStringLiteral("0"));
     const registers::NominationVerdict verdict = registers::addNomination(database, draft);
@@ -403,7 +308,7 @@ void TPreRace::RingEditChange()
     m_ringToldEmpty = false;
     if (m_busy)
         return;
-    const std::string ring = text(RingEdit);
+    const std::string ring = str(RingEdit);
     if (registers::ringHasLetters(ring)) {
         tell(registers::onlyFiguresText);
         RingEdit->clear();
@@ -482,7 +387,7 @@ void TPreRace::LetEditEnter()
 
 void TPreRace::LetEditChange()
 {
-    if (m_busy || !registers::lettersRefused(text(LetEdit)))
+    if (m_busy || !registers::lettersRefused(str(LetEdit)))
         return;
     tell(registers::onlyLettersText);
     LetEdit->clear();
@@ -661,12 +566,12 @@ std::vector<std::string> TPreRace::items(const QListWidget* list) const
 
 registers::CapturedBird TPreRace::birdOnScreen() const
 {
-    return {text(RingEdit),           text(LetEdit),           text(YearEdit),
+    return {str(RingEdit),           str(LetEdit),           str(YearEdit),
             str(YearLabel->value()), str(ColLabel->value()), str(SexLabel->value())};
 }
 
 registers::WarnedBird TPreRace::warnedBird() const
 {
     return {m_member ? m_member->memNo : std::string(), m_member ? m_member->name : std::string(),
-            app::fixedOrganisationName(database), text(LetEdit), text(YearEdit), text(RingEdit)};
+            app::fixedOrganisationName(database), str(LetEdit), str(YearEdit), str(RingEdit)};
 }

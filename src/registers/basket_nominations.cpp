@@ -4,6 +4,7 @@
 #include "register_tables.h"
 
 #include "race/nomination_adding.h"
+#include "race/race_nominations.h"
 
 namespace registers {
 
@@ -51,12 +52,9 @@ BasketNominationAdding addBasketNomination(const std::string& database, const Ba
 
 std::vector<std::string> raceNominationNames(const std::string& database, const std::string& race)
 {
-    store::Table nominations(database, nominationsTable);
-    nominations.open();
     std::vector<std::string> names;
-    if (nominations.findKey({race}))
-        for (; !nominations.eof() && nominations.asString("RaceName") == race; nominations.next())
-            names.push_back(nominations.asString("NomName"));
+    for (const race::RaceNomination& nomination : race::raceNominations(database, race))
+        names.push_back(nomination.name);
     return names;
 }
 

@@ -28,9 +28,7 @@ enum class NominationAdd {
     BadValue,        // the money value is no whole number
 };
 
-inline constexpr const char* noLevelText = "Nomination Level must be selected!";
 inline constexpr const char* noNominationNameText = "Nomination Name not Entered!";
-inline constexpr const char* usedText = "Nomination already used!";
 inline constexpr const char* noBasketRaceText = "First select the Race for the Nomination!";
 
 struct BasketNominationAdding {

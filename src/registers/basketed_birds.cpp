@@ -3,11 +3,13 @@
 #include "register_tables.h"
 #include "store/bound_table.h"
 
+#include <vector>
+
 namespace registers {
 
 namespace {
 
-constexpr const char* copiedBirdFields[] = {"RingNo", "Letters", "Year", "MemberName", "Sex", "Colour", "MemNo"};
+const std::vector<std::string> copiedBirdFields = {"RingNo", "Letters", "Year", "MemberName", "Sex", "Colour", "MemNo"};
 
 // On the first row whose leading key fields hold these values; false when none does.
 bool firstOf(store::Table& table, const std::vector<store::Value>& key)
@@ -19,6 +21,27 @@ bool firstOf(store::Table& table, const std::vector<store::Value>& key)
 bool stillOf(const store::Table& basket, const std::string& race, const std::string& memNo)
 {
     return !basket.eof() && basket.asString("RaceName") == race && basket.asString("MemNo") == memNo;
+}
+
+// The work table `copies` emptied and given, in one unit, the `fields` of each row
+// of `source` from the first of `key` on while `still` holds. Returns the rows copied.
+template <class Still>
+int refillWith(store::Table& copies, store::Table& source, const std::vector<store::Value>& key, Still still,
+               const std::vector<std::string>& fields)
+{
+    store::Transaction unit(copies);
+    copies.emptyTable();
+    int copied = 0;
+    if (firstOf(source, key))
+        for (; still(); source.next()) {
+            copies.append();
+            for (const std::string& field : fields)
+                copies.setValue(field, source.value(field));
+            copies.post();
+            ++copied;
+        }
+    unit.commit();
+    return copied;
 }
 
 }
@@ -36,19 +59,8 @@ int fillMemberBirds(const std::string& database, const std::string& memNo)
     birds.open();
     store::Table copies(database, memberBirdsTable);
     copies.open();
-    store::Transaction unit(copies);
-    copies.emptyTable();
-    int copied = 0;
-    if (firstOf(birds, {memNo}))
-        for (; !birds.eof() && birds.asString("MemNo") == memNo; birds.next()) {
-            copies.append();
-            for (const char* field : copiedBirdFields)
-                copies.setValue(field, birds.value(field));
-            copies.post();
-            ++copied;
-        }
-    unit.commit();
-    return copied;
+    return refillWith(copies, birds, {memNo}, [&] { return !birds.eof() && birds.asString("MemNo") == memNo; },
+                      copiedBirdFields);
 }
 
 void goNearestRing(store::Table& memberBirds, const std::string& ring)
@@ -102,19 +114,10 @@ int fillBasketList(const std::string& database, const std::string& race, const s
     basket.open();
     store::Table list(database, basketListTable);
     list.open();
-    store::Transaction unit(list);
-    list.emptyTable();
-    int copied = 0;
-    if (firstOf(basket, {race, memNo}))
-        for (; stillOf(basket, race, memNo); basket.next()) {
-            list.append();
-            for (const auto& field : list.definition().fields)
-                list.setValue(field.name, basket.value(field.name));
-            list.post();
-            ++copied;
-        }
-    unit.commit();
-    return copied;
+    std::vector<std::string> fields;
+    for (const auto& field : list.definition().fields)
+        fields.push_back(field.name);
+    return refillWith(list, basket, {race, memNo}, [&] { return stillOf(basket, race, memNo); }, fields);
 }
 
 std::string basketListTitle(const std::string& database, const std::string& race)

@@ -1,6 +1,8 @@
 #include "bird_register.h"
 
 #include "bird_cascade.h"
+#include "bird_registration.h"
+#include "typed_text.h"
 
 #include <algorithm>
 
@@ -8,11 +10,11 @@ namespace registers {
 
 namespace {
 
-bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
 BirdVerdict refused(BirdFault fault, std::string message) { return {fault, std::move(message)}; }
 
 std::string keyTakenText(const std::string& file) { return "Key violation.\nTable: " + file; }
+
+BirdKey keyOf(const BirdDetail& bird) { return {bird.memNo, bird.letters, bird.year, bird.ringNo}; }
 
 void writeBird(store::Table& birds, const BirdDetail& bird, const std::string& memberName)
 {
@@ -72,8 +74,7 @@ BirdVerdict BirdRegister::checkFields(const BirdDetail& bird) const
 
 BirdVerdict BirdRegister::add(const BirdDetail& bird, SelectedBird* added)
 {
-    m_birds.setIndexName("");
-    if (m_birds.findKey({bird.memNo, bird.ringNo, bird.letters, bird.year}))
+    if (isRegistered(m_birds, keyOf(bird)))
         return refused(BirdFault::RegisteredForMember, registeredForMemberText);
     m_birds.setIndexName(ringIndex);
     const bool holder = m_birds.findKey({bird.ringNo, bird.letters, bird.year});
@@ -81,7 +82,7 @@ BirdVerdict BirdRegister::add(const BirdDetail& bird, SelectedBird* added)
     m_birds.setIndexName("");
     if (holder)
         return refused(BirdFault::RegisteredByOther, registeredByText(holderName));
-    if (blank(bird.letters) || blank(bird.year) || blank(bird.ringNo))
+    if (onlySpacesAndTabs(bird.letters) || onlySpacesAndTabs(bird.year) || onlySpacesAndTabs(bird.ringNo))
         return refused(BirdFault::Incomplete, incompleteText);
     if (const BirdVerdict verdict = checkFields(bird); !verdict.ok())
         return verdict;
@@ -115,8 +116,7 @@ BirdVerdict BirdRegister::change(const std::optional<SelectedBird>& selected, co
         return refused(BirdFault::UnknownMember, unknownMemberText);
 
     const store::Bookmark row = selected->row;
-    m_birds.setIndexName("");
-    if (m_birds.findKey({bird.memNo, bird.ringNo, bird.letters, bird.year}) && m_birds.bookmark() != row)
+    if (isRegistered(m_birds, keyOf(bird)) && m_birds.bookmark() != row)
         return refused(BirdFault::KeyTaken, keyTakenText(m_birds.filePath()));
     // Opened before the row is written: a table that cannot be opened stops the change here.
     BirdChangeCascade cascade(m_birds.database());

@@ -1,5 +1,6 @@
 #include "distance_copy.h"
 
+#include "distance_rows.h"
 #include "register_tables.h"
 #include "store/table.h"
 
@@ -12,13 +13,7 @@ int copyDistances(const std::string& database, const std::string& fromMemNo, con
 {
     if (fromMemNo == toMemNo)
         return 0;
-    std::vector<std::string> stations;
-    {
-        store::Table stationRows(database, stationsTable);
-        stationRows.open();
-        for (stationRows.first(); !stationRows.eof(); stationRows.next())
-            stations.push_back(stationRows.asString("RaceName"));
-    }
+    const std::vector<std::string> stations = stationNames(database);
 
     store::Table distances(database, distancesTable);
     distances.open();

@@ -19,16 +19,6 @@ Member memberOf(const store::Table& members)
     return {members.asString("MemNo"), members.asString("MemberName"), members.asString("OrgName")};
 }
 
-std::vector<std::string> stationNames(const std::string& database)
-{
-    store::Table stations(database, stationsTable);
-    stations.open();
-    std::vector<std::string> names;
-    for (stations.first(); !stations.eof(); stations.next())
-        names.push_back(stations.asString("RaceName"));
-    return names;
-}
-
 // Member number and station joined by a character neither can hold.
 std::string pairKey(const std::string& memNo, const std::string& station) { return memNo + '\n' + station; }
 
@@ -54,6 +44,16 @@ int appendMissing(store::Table& distances, const std::vector<Member>& members,
     return appended;
 }
 
+}
+
+std::vector<std::string> stationNames(const std::string& database)
+{
+    store::Table stations(database, stationsTable);
+    stations.open();
+    std::vector<std::string> names;
+    for (stations.first(); !stations.eof(); stations.next())
+        names.push_back(stations.asString("RaceName"));
+    return names;
 }
 
 int DistanceRowCompletion(const std::string& database)

@@ -3,8 +3,12 @@
 // completion only adds rows: an existing row keeps its distance and names.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace registers {
+
+// `RaceName` of every `DistPoint` row, in key order.
+std::vector<std::string> stationNames(const std::string& database);
 
 // For every pair of a member of `MembersList1` and a station of `DistPoint` that
 // has no `DistanceRecord` row, appends one with `MemNo`, `RaceName` (the station),

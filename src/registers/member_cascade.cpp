@@ -4,6 +4,7 @@
 #include "race/settled_races.h"
 #include "store/bound_table.h"
 #include "register_tables.h"
+#include "rows_with.h"
 
 namespace registers {
 
@@ -18,16 +19,12 @@ bool keyLeadsWithMemNo(const store::Table& table)
     return !fields.empty() && platform::sameNoCase(fields.front(), "MemNo");
 }
 
-// Deletes every row the filter lets through; returns how many.
+// deleteRowsWith() as one unit.
 int deleteWhere(store::Table& table, const std::string& field, const std::string& value)
 {
-    table.setFilter(field, value);   // on the first row it lets through, if any
-    int deleted = 0;
     store::Transaction unit(table);
-    for (; !table.eof(); ++deleted)
-        table.deleteRow();
+    const int deleted = deleteRowsWith(table, field, value);
     unit.commit();
-    table.clearFilter();
     return deleted;
 }
 
@@ -51,11 +48,7 @@ std::vector<store::Bookmark> rowsOfMember(store::Table& table, const std::string
                 rows.push_back(table.bookmark());
         return rows;
     }
-    table.setFilter("MemNo", memNo);   // on the member's first row, if any
-    for (; !table.eof(); table.next())
-        rows.push_back(table.bookmark());
-    table.clearFilter();
-    return rows;
+    return rowsWith(table, "MemNo", memNo);
 }
 
 MemberChangeCascade::MemberChangeCascade(const std::string& database)

@@ -1,21 +1,13 @@
 #include "member_draft.h"
 
-#include "store/text_format.h"
+#include "point_fields.h"
+#include "typed_text.h"
 
 namespace registers {
 
-namespace {
-
-bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
-const char* const coordinateFields[6] = {"Latitude1", "Latitude2", "Latitude3",
-                                         "Longitude1", "Longitude2", "Longitude3"};
-
-}
-
 std::string memberNameOf(const std::string& firstName, const std::string& lastName)
 {
-    return blank(firstName) ? lastName : firstName + " " + lastName;
+    return onlySpacesAndTabs(firstName) ? lastName : firstName + " " + lastName;
 }
 
 std::string codeTakenText(const std::string& holderName)
@@ -25,11 +17,11 @@ std::string codeTakenText(const std::string& holderName)
 
 MemberVerdict checkDraft(const MemberDraft& draft, bool clubRequired, Coordinates* read)
 {
-    if (blank(draft.memNo))
+    if (onlySpacesAndTabs(draft.memNo))
         return {MemberFault::NoCode, {}, {}};
-    if (blank(draft.lastName))
+    if (onlySpacesAndTabs(draft.lastName))
         return {MemberFault::NoLastName, {}, lastNameMissingText};
-    if (clubRequired && blank(draft.orgName))
+    if (clubRequired && onlySpacesAndTabs(draft.orgName))
         return {MemberFault::NoClub, {}, clubMissingText};
     const CoordinateReading reading = readCoordinates(draft.coordinates);
     if (!reading.coordinates)
@@ -50,12 +42,7 @@ void writeMember(store::Table& members, const MemberDraft& draft, const Coordina
     for (std::size_t i = 0; i < draft.address.size(); ++i)
         members.setString("Address" + std::to_string(i + 1), draft.address[i]);
     members.setString("PostalZipCode", draft.postalZipCode);
-    members.setInteger("Latitude1", at.latitude.degrees);
-    members.setInteger("Latitude2", at.latitude.minutes);
-    members.setFloat("Latitude3", at.latitude.seconds);
-    members.setInteger("Longitude1", at.longitude.degrees);
-    members.setInteger("Longitude2", at.longitude.minutes);
-    members.setFloat("Longitude3", at.longitude.seconds);
+    writePoint(members, loftFields, at);
     members.setString("HomeTelephone", draft.homeTelephone);
     members.setString("WorkTelephone", draft.workTelephone);
     members.setString("CellTelephone", draft.cellTelephone);
@@ -74,12 +61,7 @@ MemberDraft readMember(const store::Table& members)
     for (std::size_t i = 0; i < d.address.size(); ++i)
         d.address[i] = members.asString("Address" + std::to_string(i + 1));
     d.postalZipCode = members.asString("PostalZipCode");
-    for (std::size_t i = 0; i < d.coordinates.size(); ++i) {
-        const char* field = coordinateFields[i];
-        // Degrees and minutes are whole; the seconds keep their decimals.
-        d.coordinates[i] = i % 3 == 2 ? store::formatFloat(members.asFloat(field))
-                                      : std::to_string(members.asInteger(field));
-    }
+    d.coordinates = pointTexts(members, loftFields);
     d.homeTelephone = members.asString("HomeTelephone");
     d.workTelephone = members.asString("WorkTelephone");
     d.cellTelephone = members.asString("CellTelephone");
@@ -91,7 +73,7 @@ MemberDraft readMember(const store::Table& members)
 std::array<std::string, 6> zeroEmptyCoordinates(std::array<std::string, 6> typed)
 {
     for (auto& text : typed)
-        if (blank(text))
+        if (onlySpacesAndTabs(text))
             text = "0";
     return typed;
 }

@@ -2,6 +2,7 @@
 
 #include "distance_rows.h"
 #include "member_cascade.h"
+#include "typed_text.h"
 
 namespace registers {
 
@@ -29,7 +30,7 @@ std::optional<std::string> MemberRegister::holderOf(const std::string& memNo, co
 MemberVerdict MemberRegister::add(const MemberDraft& draft, PickedMember* added)
 {
     Coordinates at;
-    if (draft.memNo.find_first_not_of(" \t") == std::string::npos)
+    if (onlySpacesAndTabs(draft.memNo))
         return {MemberFault::NoCode, {}, {}};
     if (const auto holder = holderOf(draft.memNo, {}))
         return codeTaken(*holder);

@@ -15,20 +15,15 @@
 
 namespace registers {
 
-inline constexpr int nominationNameWidth = race::kNominationNameWidth;
-
 using race::NominationDraft;
 using race::NominationFault;
 using race::NominationNumber;
 using race::NominationVerdict;
 
-inline constexpr const char* nominationLevelMissingText = race::kNominationLevelMissingText;
-inline constexpr const char* nominationUsedText = race::kNominationUsedText;
 inline constexpr const char* nominationNameMissingText = "Nomination Name must be entered!";
 inline constexpr const char* nominationNoRaceText = "First select the Race for the Nomination!";
 
 using race::nominationLengthCheck;
-using race::storedNominationName;
 
 // Appends the nomination to `Nominations` and `NominationTemp`, each posted, the
 // money value (empty counts 0), prize and percentages as whole numbers; or

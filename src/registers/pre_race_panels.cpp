@@ -26,14 +26,6 @@ const char* const placeCaptions[12] = {"1st", "2nd", "3rd", "4th", "5th",  "6th"
 
 }
 
-QFrame* capturePanel(QWidget* parent, const char* name)
-{
-    auto* frame = ui::named<QFrame>(parent, name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setAutoFillBackground(true);
-    return frame;
-}
-
 QLabel* captureHeading(QWidget* parent, const QString& caption)
 {
     auto* label = new QLabel(caption, parent);
@@ -41,21 +33,14 @@ QLabel* captureHeading(QWidget* parent, const QString& caption)
     return label;
 }
 
-QLineEdit* captureField(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = ui::named<QLineEdit>(parent, name);
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
 BirdFieldControls buildBirdFields(QWidget* parent)
 {
     BirdFieldControls c{};
-    c.panel = capturePanel(parent, "MainPanel");
+    c.panel = colouredPanel(parent, "MainPanel");
     auto* grid = new QGridLayout(c.panel);
-    c.ring = captureField(c.panel, "RingEdit", 8);
-    c.letters = captureField(c.panel, "LetEdit", 10);
-    c.year = captureField(c.panel, "YearEdit", 4);
+    c.ring = entryField(c.panel, "RingEdit", 8);
+    c.letters = entryField(c.panel, "LetEdit", 10);
+    c.year = entryField(c.panel, "YearEdit", 4);
     c.write = plainButton(c.panel, "WriteBitBtn", QStringLiteral("Write"));
     const std::pair<const char*, QLineEdit*> fields[] = {{"RingNo", c.ring}, {"Letters", c.letters}, {"Year", c.year}};
     int column = 0;
@@ -74,8 +59,8 @@ NominationFormControls buildNominationForm(QWidget* parent, ui::DataSource* type
     NominationFormControls c{};
     c.group = ui::named<QGroupBox>(parent, "CreateGroup", QStringLiteral("Create Nomination"));
     auto* grid = new QGridLayout(c.group);
-    c.name = captureField(c.group, names.name, 30);
-    c.value = captureField(c.group, names.value, 12);
+    c.name = entryField(c.group, names.name, 30);
+    c.value = entryField(c.group, names.value, 12);
     c.type = ui::named<ui::LookupList>(c.group, "NominationTypeDBLookupComboBox");
     c.type->bind(types, "NomsType");
     c.level = ui::named<ui::LookupList>(c.group, "NominationLevelDBLookupComboBox");
@@ -94,17 +79,17 @@ NominationFormControls buildNominationForm(QWidget* parent, ui::DataSource* type
 PercentageControls buildPercentagePanel(QWidget* parent, const char* panelName, const char* addName)
 {
     PercentageControls c{};
-    c.panel = capturePanel(parent, panelName);
+    c.panel = colouredPanel(parent, panelName);
     auto* grid = new QGridLayout(c.panel);
     grid->addWidget(captureHeading(c.panel, QStringLiteral("Enter % of how Nom to be paid")), 0, 0, 1, 6);
     for (std::size_t i = 0; i < c.places.size(); ++i) {
         const int row = 1 + static_cast<int>(i / 6) * 2;
         const int column = static_cast<int>(i % 6);
-        c.places[i] = captureField(c.panel, ("Ed" + std::to_string(i + 1)).c_str(), 5);
+        c.places[i] = entryField(c.panel, ("Ed" + std::to_string(i + 1)).c_str(), 5);
         grid->addWidget(new QLabel(QLatin1String(placeCaptions[i]), c.panel), row, column);
         grid->addWidget(c.places[i], row + 1, column);
     }
-    c.prize = captureField(c.panel, "PrizeEdit", 12);
+    c.prize = entryField(c.panel, "PrizeEdit", 12);
     c.add = plainButton(c.panel, addName, QStringLiteral("Add Nomination"));
     grid->addWidget(new QLabel(QStringLiteral("Total Prize Money"), c.panel), 5, 0, 1, 2);
     grid->addWidget(c.prize, 5, 2, 1, 2);
@@ -115,7 +100,7 @@ PercentageControls buildPercentagePanel(QWidget* parent, const char* panelName, 
 PoolPanelControls buildPoolPanels(QWidget* parent, ui::DataSource* progressive, ui::DataSource* normal)
 {
     PoolPanelControls c{};
-    c.progressive = capturePanel(parent, "Panel8");
+    c.progressive = colouredPanel(parent, "Panel8");
     auto* prog = new QVBoxLayout(c.progressive);
     c.stakes = ui::named<ui::DataGrid>(c.progressive, "DBGrid4");
     c.stakes->bind(progressive, {{"PoolAmount", {}}, {"Cost", {}}, {"Payout", {}}});
@@ -126,7 +111,7 @@ PoolPanelControls buildPoolPanels(QWidget* parent, ui::DataSource* progressive, 
     prog->addWidget(c.stakes, 1);
     prog->addWidget(c.ok);
 
-    c.normal = capturePanel(parent, "Panel7");
+    c.normal = colouredPanel(parent, "Panel7");
     auto* norm = new QVBoxLayout(c.normal);
     c.pools = ui::named<ui::DataGrid>(c.normal, "DBGrid5");
     c.pools->bind(normal, {{"Name", {}}, {"Value", {}}, {"P1st", {}}, {"P2nd", {}}, {"P3rd", {}}, {"Total", {}}});

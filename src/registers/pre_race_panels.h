@@ -23,10 +23,7 @@ class LookupList;
 
 namespace registers {
 
-// A framed panel that paints its own background, as overlapping panels must.
-QFrame* capturePanel(QWidget* parent, const char* name);
 QLabel* captureHeading(QWidget* parent, const QString& caption);
-QLineEdit* captureField(QWidget* parent, const char* name, int maxLength);
 
 struct BirdFieldControls {
     QFrame* panel;          // "MainPanel": in front of the others

@@ -9,4 +9,8 @@ std::string trimmedText(const std::string& text);
 
 inline bool isBlank(const std::string& text) { return trimmedText(text).empty(); }
 
+// Empty or blanks and tabs alone: a register field the member and bird checks
+// take for one left empty.
+inline bool onlySpacesAndTabs(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
 }

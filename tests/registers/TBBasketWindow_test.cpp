@@ -380,7 +380,7 @@ TEST_F(BasketWindowTest, TheNeighbourWindowsComeUpAndTheListsAreReadAgain)
 
     modals.then([this](QDialog& programme) {
         EXPECT_EQ(programme.objectName(), "RaceAddWindow");
-        addRow("RaceMap1", {{"RaceName", "Alpha"}, {"RaceType", "Normal Program Races"}});
+        addProgrammeRace("Alpha");
     });
     click(w(), "NewRaceAddBitBtn");
     EXPECT_EQ(gridColumn("DBGrid3"), (QStringList{"Alpha", "Kimberley"}));

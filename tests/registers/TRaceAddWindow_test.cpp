@@ -154,8 +154,8 @@ TEST_F(RaceAddWindowTest, ANameTheRuleRefusesIsToldWhenLeftAndNeverAdded)
 TEST_F(RaceAddWindowTest, RacesAreRenamedAndDeletedUnlessSettled)
 {
     addStation("Colesburg");
-    addRow("RaceMap1", {{"RaceName", "Karoo"}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
-    addRow("RaceMap1", {{"RaceName", "Noupoort"}, {"RaceType", "Normal Program Races"}, {"Flown", "N"}});
+    addProgrammeRace("Karoo", "Y");
+    addProgrammeRace("Noupoort", "N");
     addRow("RacePlaces", {{"RaceName", "Noupoort"}, {"Places", "5"}});
     show<TRaceAddWindow>();
 

@@ -6,7 +6,7 @@ void BasketingTest::SetUp()
 {
     RegistersTest::SetUp();
     addKestrelsMembers();
-    addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}});
+    addProgrammeRace(race);
 }
 
 void BasketingTest::addBird(const std::string& memNo, const std::string& ringNo, const std::string& sex,

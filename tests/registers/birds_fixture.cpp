@@ -1,8 +1,5 @@
 #include "birds_fixture.h"
 
-#include "catalogue/race_file.h"
-
-
 registers::BirdDetail bird(const std::string& memNo, const std::string& letters, const std::string& year,
                            const std::string& ringNo, const std::string& sex, const std::string& colour)
 {
@@ -34,13 +31,11 @@ void BirdsTest::addBird(const std::string& memNo, const std::string& letters, co
 void BirdsTest::addRaceOf(const std::string& race, const std::string& flown,
                           const std::vector<registers::BirdDetail>& birds, bool withFile) const
 {
-    addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}, {"Flown", flown}});
-    if (!withFile)
-        return;
-    store::Table(folder(), race).createTable(catalogue::raceFileDef(race, m_level));
+    std::vector<testsupport::FieldValues> rows;
     for (const auto& b : birds)
-        addRow(race, {{"MemNo", b.memNo}, {"Letters", b.letters}, {"Year", b.year}, {"RingNo", b.ringNo},
-                      {"BirdSex", b.sex}, {"BirdColour", b.colour}, {"MemberName", "as raced"}});
+        rows.push_back({{"MemNo", b.memNo}, {"Letters", b.letters}, {"Year", b.year}, {"RingNo", b.ringNo},
+                        {"BirdSex", b.sex}, {"BirdColour", b.colour}, {"MemberName", "as raced"}});
+    OpenOrganisation::addRace(race, flown, rows, withFile);
 }
 
 registers::BirdRegister& BirdsTest::book()

@@ -2,11 +2,6 @@
 
 #include "store/table.h"
 
-void PreRaceTest::addProgrammeRace(const std::string& race, const std::string& flown) const
-{
-    addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}, {"Flown", flown}});
-}
-
 void PreRaceTest::addNomination(const std::string& race, const std::string& name, const std::string& level,
                                 const std::string& type) const
 {

@@ -1,6 +1,6 @@
 // The pre-race capture of the club "Kestrels" (members 12 Jan Smit and 21 Piet
-// Botha): races of the programme, their nominations and pool templates, and a
-// reader of a race file's rows.
+// Botha): nominations and pool templates of the programme's races, and a reader
+// of a race file's rows.
 #pragma once
 #include "birds_fixture.h"
 
@@ -9,8 +9,6 @@
 
 class PreRaceTest : public BirdsTest {
 protected:
-    // A `RaceMap1` row without a race file.
-    void addProgrammeRace(const std::string& race, const std::string& flown = "") const;
     void addNomination(const std::string& race, const std::string& name, const std::string& level = "Club",
                        const std::string& type = "Normal Nomination") const;
     void addProgressivePool(const std::string& level, double amount) const;

@@ -1,19 +1,12 @@
 #include "registers_fixture.h"
 
-#include "app/organisation_opening.h"
-#include "catalogue/organisation_alias.h"
-#include "catalogue/race_file.h"
 #include "store/engine.h"
 #include "ui/shared_values.h"
 
 void RegistersTest::open(race::Level level)
 {
-    m_level = level;
-    apply(level);
-    store::engine().addAlias(catalogue::organisationAlias, folder());
     ui::shared() = ui::SharedValues{};
-    ui::shared().organisationLevel = race::levelCode(level);
-    ui::shared().organisationFolder = folder();
+    OpenOrganisation::open(level);
 }
 
 void RegistersTest::TearDown()
@@ -59,13 +52,15 @@ void RegistersTest::addMemberRows(const std::string& memNo, const std::string& n
 void RegistersTest::addRace(const std::string& race, const std::string& flown,
                             const std::vector<std::pair<std::string, std::string>>& birds, bool withFile) const
 {
-    addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}, {"Flown", flown}});
-    if (!withFile)
-        return;
-    store::Table(folder(), race).createTable(catalogue::raceFileDef(race, m_level));
-    int ring = 0;
+    std::vector<testsupport::FieldValues> rows;
     for (const auto& [memNo, name] : birds)
-        addRow(race, {{"MemNo", memNo}, {"RingNo", std::to_string(++ring)}, {"MemberName", name}});
+        rows.push_back({{"MemNo", memNo}, {"RingNo", std::to_string(rows.size() + 1)}, {"MemberName", name}});
+    OpenOrganisation::addRace(race, flown, rows, withFile);
+}
+
+void RegistersTest::addProgrammeRace(const std::string& race, const std::string& flown) const
+{
+    OpenOrganisation::addRace(race, flown, {}, false);
 }
 
 std::vector<std::string> RegistersTest::everything(const std::vector<std::string>& raceFiles) const

@@ -2,18 +2,18 @@
 // level, and writers for what a member reaches: members, stations, distances,
 // birds, points, scheme rows and races with their race files.
 #pragma once
-#include "catalogue_folder.h"
+#include "open_organisation.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class RegistersTest : public CatalogueFolder {
+class RegistersTest : public testsupport::OpenOrganisation {
 protected:
     void SetUp() override { open(race::Level::Club); }
     void TearDown() override;
 
-    // Applies the catalogue at the level and makes the folder the open organisation.
+    // Opens the organisation at the level with the shared values of no earlier opening.
     void open(race::Level level);
 
     // The club "Kestrels" named in FixList, with members 12 (Jan Smit) and 21 (Piet Botha).
@@ -31,6 +31,8 @@ protected:
     // per (number, name) pair.
     void addRace(const std::string& race, const std::string& flown,
                  const std::vector<std::pair<std::string, std::string>>& birds, bool withFile = true) const;
+    // A `RaceMap1` row without a race file.
+    void addProgrammeRace(const std::string& race, const std::string& flown = "") const;
 
     // Every field of every row of the tables, each table's rows under its name, as
     // one list of texts: equal lists mean nothing was written.
@@ -44,6 +46,4 @@ protected:
     std::vector<std::string> members(const std::string& table) const;
     // "memNo/station/distance" of every distance row in key order.
     std::vector<std::string> distances() const;
-
-    race::Level m_level = race::Level::Club;
 };
