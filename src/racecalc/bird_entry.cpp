@@ -39,14 +39,10 @@ BirdCheck checkBird(const std::string& database, const BirdLine& line, const Ent
                     const EntryMember& member, const std::optional<ClockDetailInUse>& clock)
 {
     const Reading clockTime = readTime(joinedTime(line.hours, line.minutes, line.seconds));
-    if (!clockTime.value)
-        return refuse(BirdProblem::Unreadable, clockTime.message);
     const Reading variation = readWholeNumber(line.variation);
-    if (!variation.value)
-        return refuse(BirdProblem::Unreadable, variation.message);
     const Reading shipped = readWholeNumber(line.birdsShipped);
-    if (!shipped.value)
-        return refuse(BirdProblem::Unreadable, shipped.message);
+    if (auto refusal = firstRefusal({clockTime, variation, shipped}))
+        return refuse(BirdProblem::Unreadable, std::move(*refusal));
     if (!clock)
         return refuse(BirdProblem::NoClockDetail, noClockDetailText);
 

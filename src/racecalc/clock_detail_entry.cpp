@@ -128,8 +128,8 @@ ReleaseStoring storeReleaseDetails(store::Table& clockDetails, const std::string
         }
         const Reading members = readWholeNumber(entry.members);
         const Reading birds = readWholeNumber(entry.birds);
-        if (!members.value || !birds.value) {
-            out.messages.push_back(!members.value ? members.message : birds.message);
+        if (auto refusal = firstRefusal({members, birds})) {
+            out.messages.push_back(std::move(*refusal));
             return out;
         }
         counts = RaceCounts{static_cast<std::int64_t>(*members.value), static_cast<std::int64_t>(*birds.value)};

@@ -50,6 +50,14 @@ Reading readDateTime(const std::string& text)
     return refused(text, "date and time");
 }
 
+std::optional<std::string> firstRefusal(std::initializer_list<Reading> readings)
+{
+    for (const Reading& r : readings)
+        if (!r.value)
+            return r.message;
+    return std::nullopt;
+}
+
 std::string joinedTime(const std::string& hours, const std::string& minutes, const std::string& seconds)
 {
     return hours + ":" + minutes + ":" + seconds;

@@ -60,17 +60,11 @@ SelectionCheck checkSelection(const std::string& database, const Selection& sele
     if (const auto missing = missingRingPart(line.ringNo, line.letters, line.year))
         return refuse(missingRingPartText(*missing));
     const Reading variation = readWholeNumber(line.variation);
-    if (!variation.value)
-        return refuse(variation.message);
     const Reading shipped = readWholeNumber(line.birdsShipped);
-    if (!shipped.value)
-        return refuse(shipped.message);
     const Reading velocity = readNumber(selection.velocity);
-    if (!velocity.value)
-        return refuse(velocity.message);
     const Reading distance = readNumber(line.distance);
-    if (!distance.value)
-        return refuse(distance.message);
+    if (auto refusal = firstRefusal({variation, shipped, velocity, distance}))
+        return refuse(std::move(*refusal));
     if (!clock)
         return refuse(noClockDetailText);
     store::Table details(database, clockDetailsTable);
