@@ -10,8 +10,6 @@ namespace racecalc {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The ring letters: the country, "ZA" for a year after 05, then the further letters.
 std::optional<std::string> benzingLetters(std::string_view t)
 {

@@ -8,8 +8,6 @@ namespace racecalc {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::optional<std::string> numberText(std::string_view text)
 {
     const auto n = wholeNumber(text);
