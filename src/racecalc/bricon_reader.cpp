@@ -34,7 +34,7 @@ ReadResult readBricon(std::string_view bytes, const ReaderContext& context)
             c.passOver(line.number, *why);
             continue;
         }
-        const auto seconds = clockSeconds(columns(t, 30, 31), columns(t, 32, 33), columns(t, 34, 35));
+        const auto seconds = clockSeconds(timeColumns(t, 30));
         if (!seconds) {
             c.passOver(line.number, unreadableClockTime);
             continue;

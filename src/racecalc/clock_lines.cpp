@@ -123,6 +123,11 @@ std::optional<int> clockSeconds(std::string_view hours, std::string_view minutes
     return *h * 3600 + *m * 60 + *s;
 }
 
+TimeColumns timeColumns(std::string_view line, std::size_t first)
+{
+    return {columns(line, first, first + 1), columns(line, first + 2, first + 3), columns(line, first + 4, first + 5)};
+}
+
 std::optional<long> wholeNumber(std::string_view text)
 {
     std::string_view t = trimmed(text);

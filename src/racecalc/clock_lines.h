@@ -54,6 +54,14 @@ bool isNoClocking(const std::string& joined, bool zeroToo);
 // around them allowed); nullopt for anything that is not a time of day.
 std::optional<int> clockSeconds(std::string_view hours, std::string_view minutes, std::string_view seconds);
 
+// A clock time as a line gives it: "hh", "mm" and "ss" in six columns from `first`.
+struct TimeColumns {
+    std::string_view hours, minutes, seconds;
+};
+TimeColumns timeColumns(std::string_view line, std::size_t first);
+inline std::string joinedTime(const TimeColumns& t) { return joinedTime(t.hours, t.minutes, t.seconds); }
+inline std::optional<int> clockSeconds(const TimeColumns& t) { return clockSeconds(t.hours, t.minutes, t.seconds); }
+
 // One or two digits, blanks around them allowed; nullopt otherwise.
 std::optional<int> smallNumber(std::string_view text);
 // A whole number as the files write it ("05", " 7", "-3"), trimmed; nullopt for

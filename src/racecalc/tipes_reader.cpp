@@ -47,8 +47,7 @@ void readDosBird(const ClockLine& line, const DosLayout& layout, ReadCollector& 
         c.passOver(line.number, *why);
         return;
     }
-    const std::size_t h = layout.timeFirst;
-    const auto seconds = clockSeconds(columns(t, h, h + 1), columns(t, h + 2, h + 3), columns(t, h + 4, h + 5));
+    const auto seconds = clockSeconds(timeColumns(t, layout.timeFirst));
     if (!seconds) {
         c.passOver(line.number, unreadableClockTime);
         return;
@@ -159,8 +158,7 @@ ReadResult readTipesWindows(std::string_view bytes, const std::string& fileName,
             c.passOver(line.number, *why);
             continue;
         }
-        const std::size_t h = l.timeFirst;
-        const auto seconds = clockSeconds(columns(t, h, h + 1), columns(t, h + 2, h + 3), columns(t, h + 4, h + 5));
+        const auto seconds = clockSeconds(timeColumns(t, l.timeFirst));
         if (!seconds) {
             c.passOver(line.number, unreadableClockTime);
             continue;
