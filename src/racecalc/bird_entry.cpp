@@ -1,6 +1,7 @@
 #include "bird_entry.h"
 
 #include "calc_tables.h"
+#include "clock_lines.h"
 #include "clocked_bird.h"
 #include "entry_conversions.h"
 

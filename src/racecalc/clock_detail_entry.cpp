@@ -1,5 +1,6 @@
 #include "clock_detail_entry.h"
 
+#include "clock_lines.h"
 #include "entry_conversions.h"
 
 #include "race/settled_races.h"

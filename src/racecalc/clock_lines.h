@@ -44,8 +44,9 @@ bool isBlank(std::string_view text);
 // than maxLineBytes), or nullopt when it can.
 std::optional<std::string> unreadableLine(std::string_view line);
 
-// The three clock-time pairs joined "hh:mm:ss", as the readers compare them with
-// the times a clock writes for a bird it did not clock.
+// Hours, minutes and seconds joined with ":" as they stand: how the readers compare
+// a clock's times with those it writes for a bird it did not clock, and how the
+// race entry reads its typed time fields.
 std::string joinedTime(std::string_view hours, std::string_view minutes, std::string_view seconds);
 // True for the joined times that stand for no clocking: blank, dashes, a line too
 // short ("::"), and with `zeroToo` also "00:00:00".

@@ -58,9 +58,4 @@ std::optional<std::string> firstRefusal(std::initializer_list<Reading> readings)
     return std::nullopt;
 }
 
-std::string joinedTime(const std::string& hours, const std::string& minutes, const std::string& seconds)
-{
-    return hours + ":" + minutes + ":" + seconds;
-}
-
 }

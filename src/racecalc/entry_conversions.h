@@ -29,7 +29,4 @@ Reading readDateTime(const std::string& text);
 // nothing when every one read.
 std::optional<std::string> firstRefusal(std::initializer_list<Reading> readings);
 
-// Hours, minutes and seconds fields joined with ":" as they stand.
-std::string joinedTime(const std::string& hours, const std::string& minutes, const std::string& seconds);
-
 }
