@@ -64,10 +64,10 @@ std::int64_t RawRecalculation::recalculateRace(const std::string& race, const st
     }
     Statement update(db, "UPDATE data SET \"Distance\" = ?, \"Velocity\" = ? WHERE rowid = ?");
     for (ClockedRow& r : rows) {
-        bindRow(distance, {r.memNo, station});
-        const bool found = sqlite3_step(distance) == SQLITE_ROW;
-        const double stationDistance = found ? sqlite3_column_double(distance, 0) : 0;
-        sqlite3_reset(distance);
+        // Bound as copies: the key's texts go with the temporary list.
+        const bool found = distance.query({r.memNo, station});
+        const double stationDistance = found ? distance.real(0) : 0;
+        distance.reset();
         if (!found)
             continue;
         if (stationDistance != 0)
@@ -107,8 +107,8 @@ bool RawRecalculation::deleteBird(const std::string& race, const std::vector<sto
     Statement find(pools.db(), "SELECT \"Total\", \"Value\" FROM data WHERE \"RaceName\" = ? AND \"Name\" = ?");
     for (const race::NominationEntry& e : race::splitNominationString(strings[0], 1))
         if (e.name.rfind("NP", 0) == 0) {
-            bindRow(find, {race, e.name.substr(2)});
-            find.run();
+            find.query({race, e.name.substr(2)});
+            find.reset();
         }
     RawPositions(m_entry.path(race), "data").renumber(false);
     return true;
