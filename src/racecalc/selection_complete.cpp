@@ -1,6 +1,7 @@
 #include "selection_complete.h"
 
 #include "bird_line.h"
+#include "bird_loading.h"
 #include "calc_tables.h"
 #include "entry_conversions.h"
 #include "member_birds.h"
@@ -30,14 +31,6 @@ int firstLevelWritten(race::Level level)
     return race::levelFieldTable(race::RowWriter::SelectionComplete, level).firstNominationLevel;
 }
 
-race::NominationStrings rowStrings(const store::Table& raceFile)
-{
-    race::NominationStrings strings;
-    for (std::size_t i = 0; i < strings.size(); ++i)
-        strings[i] = raceFile.asString(std::string(race::kNominationLevels[i].field));
-    return strings;
-}
-
 // The strings the bird's row holds now; all empty for a bird not yet in the race.
 race::NominationStrings stringsBefore(const std::string& database, const std::string& raceName,
                                       const race::ClockedBird& bird)
@@ -46,7 +39,7 @@ race::NominationStrings stringsBefore(const std::string& database, const std::st
     raceFile.open();
     if (!raceFile.findKey({bird.memNo, bird.letters, bird.year, bird.ringNo}))
         return {};
-    return rowStrings(raceFile);
+    return rowNominationStrings(raceFile);
 }
 
 }
