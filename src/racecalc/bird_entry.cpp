@@ -84,18 +84,8 @@ BirdCheck checkBird(const std::string& database, const BirdLine& line, const Ent
 race::ClockedBird lineBird(const BirdLine& line, const EntryMember& member, const EntryRace& race, double distance,
                            std::int64_t birdsShipped)
 {
-    race::ClockedBird bird;
-    bird.memNo = line.memNo;
-    bird.letters = line.letters;
-    bird.year = line.year;
-    bird.ringNo = line.ringNo;
-    bird.memberName = member.name;
-    bird.group = member.group;
-    bird.distance = distance;
-    bird.colour = line.colour;
-    bird.sex = line.sex;
-    bird.birdsShipped = birdsShipped;
-    bird.province = race.settings.province;
+    race::ClockedBird bird =
+        clockedBirdOf(listedBird(line, member.name), member.group, distance, birdsShipped, race.settings.province);
     if (const auto date = store::parseDate(race.releaseDateText))
         bird.raceReleaseDate = *date;
     return bird;
