@@ -10,6 +10,7 @@
 #include "tipes_reader.h"
 #include "unikon_reader.h"
 
+#include "registers/register_tables.h"
 #include "store/errors.h"
 #include "store/table.h"
 
@@ -223,7 +224,7 @@ void listFanciers(const std::string& database, const std::vector<Fancier>& fanci
 void readBriconXmlFiles(Run& run)
 {
     const std::string& database = run.request().database;
-    store::Table members(database, "MembersList1");
+    store::Table members(database, registers::membersTable);
     members.open();
     const MemberLookup lookup = [&members](const std::string& memNo) -> std::optional<MemberInfo> {
         if (memNo.empty() || !members.findKey({memNo}))
