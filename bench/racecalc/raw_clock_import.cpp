@@ -37,12 +37,21 @@ constexpr const char* kRaceFields[] = {
     "ClubName", "OrgName", "ClubMembers", "ClubPigeons"};
 constexpr int kRaceFieldCount = static_cast<int>(std::size(kRaceFields));
 
-std::string quotedList(const char* const* fields, int count, const char* suffix = "")
+// The race fields quoted and listed, and a placeholder for each.
+std::string raceFieldList()
 {
     std::string out;
-    for (int i = 0; i < count; ++i)
-        out += (i ? ", \"" : "\"") + std::string(fields[i]) + "\"" + suffix;
+    for (int i = 0; i < kRaceFieldCount; ++i)
+        out += (i ? ", " : "") + quoted(kRaceFields[i]);
     return out;
+}
+
+std::string raceFieldMarks()
+{
+    std::string marks;
+    for (int i = 0; i < kRaceFieldCount; ++i)
+        marks += i ? ", ?" : "?";
+    return marks;
 }
 
 // One race file, held open with its statements while the walk is in it.
@@ -52,20 +61,8 @@ struct RaceFile {
     explicit RaceFile(const std::string& path)
         : file(path),
           find(file.db(), "SELECT rowid FROM data WHERE MemNo = ? AND Letters = ? AND Year = ? AND RingNo = ?"),
-          insert(file.db(), "INSERT INTO data (" + quotedList(kRaceFields, kRaceFieldCount) + ") VALUES ("
-                                + [] {
-                                      std::string marks;
-                                      for (int i = 0; i < kRaceFieldCount; ++i)
-                                          marks += i ? ", ?" : "?";
-                                      return marks;
-                                  }() + ")"),
-          update(file.db(), "UPDATE data SET (" + quotedList(kRaceFields, kRaceFieldCount) + ") = ("
-                                + [] {
-                                      std::string marks;
-                                      for (int i = 0; i < kRaceFieldCount; ++i)
-                                          marks += i ? ", ?" : "?";
-                                      return marks;
-                                  }() + ") WHERE rowid = ?")
+          insert(file.db(), "INSERT INTO data (" + raceFieldList() + ") VALUES (" + raceFieldMarks() + ")"),
+          update(file.db(), "UPDATE data SET (" + raceFieldList() + ") = (" + raceFieldMarks() + ") WHERE rowid = ?")
     {
     }
 };
