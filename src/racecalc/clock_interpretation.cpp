@@ -205,7 +205,7 @@ void readBriconFile(Run& run)
 // `BriconReg` holds the fanciers of the file being read, as the register of it.
 void listFanciers(const std::string& database, const std::vector<Fancier>& fanciers)
 {
-    store::Table register_(database, "BriconReg");
+    store::Table register_(database, briconFanciersTable);
     register_.emptyTable();
     register_.open();
     for (const Fancier& f : fanciers) {
@@ -273,7 +273,7 @@ InterpretationOutcome interpretClockData(const InterpretationRequest& request)
         run.say(noAllocationMessage);
         return run.finish();
     }
-    store::Table scratch(request.database, "Skoon");
+    store::Table scratch(request.database, workListTable);
     scratch.emptyTable();
     const ClockType* type = findClockType(request.clockCode);
     if (!type)
