@@ -69,8 +69,9 @@ ClockDetailAdding addClockDetail(store::Table& clockDetails, const std::string& 
     const double release = dayOf(entry.releaseDate) + times.release;
     const double clockedDate = dayOf(entry.clockedDate);
     const std::string night = joinedTime(entry.night.hours, entry.night.minutes, entry.night.seconds);
+    const race::ClockDetailKey key{race.name, start, stop, clockedDate, release, night};
 
-    if (clockDetails.findKey({race.name, start, stop, clockedDate, release, night})) {
+    if (clockDetails.findKey(key.values())) {
         out.result = ClockDetailResult::Duplicate;
         out.message = clockDetailUsedText;
         return out;
@@ -97,7 +98,7 @@ ClockDetailAdding addClockDetail(store::Table& clockDetails, const std::string& 
     clockDetails.setInteger("MemberNumber", out.counts.members);
     clockDetails.setInteger("BirdNumber", out.counts.pigeons);
     clockDetails.post();
-    clockDetails.findKey({race.name, start, stop, clockedDate, release, night});
+    clockDetails.findKey(key.values());
     out.added = race::ClockDetailValues::ofClockDetail(clockDetails);
 
     if (races.hasRow()) {
