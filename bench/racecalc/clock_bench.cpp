@@ -5,6 +5,7 @@
 // run_racecalc_bench.sh prints the ratios.
 #include "clock_files.h"
 #include "data_folder.h"
+#include "fastest_runs.h"
 #include "raw_clocks.h"
 
 #include "catalogue/catalogue_entry.h"
@@ -17,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -99,14 +99,8 @@ void throughRaw(benchmark::State& state, const Parse& parse)
     state.SetItemsProcessed(state.iterations() * bench::kBirds);
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 // One pass per repetition; the fastest of five is reported.
-void large(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
 
 }
 

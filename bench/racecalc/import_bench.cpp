@@ -7,6 +7,7 @@
 
 #include "club_tables.h"
 #include "data_folder.h"
+#include "fastest_runs.h"
 #include "registers/raw_registers.h"
 
 #include "catalogue/catalogue.h"
@@ -17,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -174,14 +174,8 @@ void throughRaw(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBirds);
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 // One pass per repetition; the fastest of five is reported.
-void large(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
+void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
 
 }
 

@@ -12,6 +12,7 @@
 
 #include "club_tables.h"
 #include "data_folder.h"
+#include "fastest_runs.h"
 #include "raw_positions.h"
 #include "registers/raw_registers.h"
 
@@ -28,7 +29,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -374,19 +374,9 @@ void deleteRaw(benchmark::State& state)
     }
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+void selections(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
 
-void selections(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(1)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMillisecond);
-}
-
-void members(benchmark::internal::Benchmark* b)
-{
-    b->Iterations(50)->Repetitions(5)->ComputeStatistics("min", minimum)->ReportAggregatesOnly(true)
-        ->UseRealTime()->Unit(benchmark::kMicrosecond);
-}
+void members(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 50, benchmark::kMicrosecond); }
 
 }
 

@@ -22,18 +22,14 @@ const store::TableDef& clockDef() { return catalogue::findCatalogueEntry(racecal
 
 }
 
-RawClocks::RawClocks(const std::string& path)
+RawClocks::RawClocks(const std::string& path) : m_file(path)
 {
-    if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open " + path);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=NORMAL");
-    exec("DROP TABLE IF EXISTS data");
+    m_file.exec("DROP TABLE IF EXISTS data");
     const store::TableDef& def = clockDef();
     std::string sql = "CREATE TABLE data(rid INTEGER PRIMARY KEY";
     for (std::size_t i = 0; i < def.fields.size(); ++i)
         sql += ", c" + std::to_string(i) + (def.fields[i].type == store::FieldType::String ? " TEXT" : " NUMERIC");
-    exec(sql + ")");
+    m_file.exec(sql + ")");
     for (std::size_t i = 0; i < def.indexes.size(); ++i) {
         const auto& ix = def.indexes[i];
         std::string columns;
@@ -43,23 +39,19 @@ RawClocks::RawClocks(const std::string& path)
             if (ix.caseInsensitive && def.fields[static_cast<std::size_t>(f)].type == store::FieldType::String)
                 columns += " COLLATE NOCASE";
         }
-        exec(std::string(ix.primary ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " ix" + std::to_string(i)
-             + " ON data(" + columns + ")");
+        m_file.exec(std::string(ix.primary ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " ix" + std::to_string(i)
+                    + " ON data(" + columns + ")");
     }
 }
 
-RawClocks::~RawClocks() { sqlite3_close(m_db); }
-
-void RawClocks::exec(const std::string& sql) { bench::exec(m_db, sql); }
-
 int RawClocks::write(const std::vector<racecalc::ClockRecord>& records)
 {
-    exec("BEGIN");
-    Statement find(m_db, "SELECT rid FROM data WHERE c0 = ? AND c1 = ? AND c2 = ? AND c3 = ? LIMIT 1");
+    m_file.exec("BEGIN");
+    Statement find(m_file.db(), "SELECT rid FROM data WHERE c0 = ? AND c1 = ? AND c2 = ? AND c3 = ? LIMIT 1");
     std::string sql = "INSERT INTO data VALUES (NULL";
     for (std::size_t i = 0; i < clockDef().fields.size(); ++i)
         sql += ", ?";
-    Statement insert(m_db, sql + ")");
+    Statement insert(m_file.db(), sql + ")");
     int written = 0;
     for (const auto& r : records) {
         text(find, 1, r.memNo);
@@ -94,17 +86,17 @@ int RawClocks::write(const std::vector<racecalc::ClockRecord>& records)
         else
             sqlite3_bind_null(insert, 21);
         if (sqlite3_step(insert) != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(m_db));
+            throw std::runtime_error(sqlite3_errmsg(m_file.db()));
         sqlite3_reset(insert);
         ++written;
     }
-    exec("COMMIT");
+    m_file.exec("COMMIT");
     return written;
 }
 
 int RawClocks::rowCount()
 {
-    Statement count(m_db, "SELECT COUNT(*) FROM data");
+    Statement count(m_file.db(), "SELECT COUNT(*) FROM data");
     sqlite3_step(count);
     return sqlite3_column_int(count, 0);
 }

@@ -4,29 +4,25 @@
 // in one transaction. SQL lives here only because this is what the store is
 // measured against.
 #pragma once
+#include "raw_file.h"
+
 #include "racecalc/clock_record.h"
 
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 namespace bench {
 
 class RawClocks {
 public:
     explicit RawClocks(const std::string& path);   // a fresh, empty table
-    ~RawClocks();
-    RawClocks(const RawClocks&) = delete;
-    RawClocks& operator=(const RawClocks&) = delete;
 
     // Returns the birds written.
     int write(const std::vector<racecalc::ClockRecord>& records);
     int rowCount();
 
 private:
-    void exec(const std::string& sql);
-    sqlite3* m_db = nullptr;
+    RawFile m_file;
 };
 
 }

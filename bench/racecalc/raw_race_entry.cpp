@@ -12,7 +12,6 @@
 
 #include <iterator>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 namespace bench {
@@ -42,12 +41,6 @@ store::Value column(sqlite3_stmt* st, int at)
     }
 }
 
-std::string text(sqlite3_stmt* st, int at)
-{
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, at));
-    return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(st, at))) : std::string();
-}
-
 // Binds copies of the values: callers pass temporaries.
 void bind(sqlite3_stmt* st, const std::vector<store::Value>& values)
 {
@@ -63,14 +56,6 @@ void bind(sqlite3_stmt* st, const std::vector<store::Value>& values)
         else
             sqlite3_bind_null(st, at);
     }
-}
-
-void step(sqlite3_stmt* st)
-{
-    const int rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
-    sqlite3_reset(st);
 }
 
 struct ClockKey {
@@ -134,7 +119,7 @@ RawSelection RawRaceEntry::select(const std::string& race, const std::string& ty
     {
         Statement mark(races, "UPDATE data SET \"Flown\" = 'N' WHERE \"RaceName\" = ? AND \"RaceType\" = ?");
         bind(mark, {race, type});
-        step(mark);
+        mark.run();
     }
     std::int64_t members = 0, pigeons = 0;
     {
@@ -167,12 +152,12 @@ RawSelection RawRaceEntry::select(const std::string& race, const std::string& ty
             while (sqlite3_step(walk) == SQLITE_ROW) {
                 Row r;
                 r.rowid = sqlite3_column_int64(walk, 0);
-                const std::string letters = text(walk, 2);
-                r.blank = text(walk, 1).empty() || letters.empty() || text(walk, 3).empty();
+                const std::string letters = walk.text(2);
+                r.blank = walk.text(1).empty() || letters.empty() || walk.text(3).empty();
                 r.clocked = sqlite3_column_double(walk, 4) != 0 && letters != "NoRing";
                 if (r.clocked)
                     r.clock = {{race, column(walk, 5), column(walk, 6), column(walk, 7), column(walk, 8),
-                                text(walk, 9)},
+                                walk.text(9)},
                                column(walk, 10),
                                column(walk, 11)};
                 r.counts = sqlite3_column_type(walk, 12) == SQLITE_NULL || sqlite3_column_int64(walk, 12) != members
@@ -186,7 +171,7 @@ RawSelection RawRaceEntry::select(const std::string& race, const std::string& ty
         for (const Row& r : rows) {
             if (r.blank) {
                 sqlite3_bind_int64(remove, 1, r.rowid);
-                step(remove);
+                remove.run();
                 ++out.blankRowsDeleted;
                 continue;
             }
@@ -194,7 +179,7 @@ RawSelection RawRaceEntry::select(const std::string& race, const std::string& ty
                 details.push_back(r.clock);
             if (r.counts) {
                 bind(counts, {members, pigeons, r.rowid});
-                step(counts);
+                counts.run();
                 ++out.countsWritten;
             }
         }
@@ -218,7 +203,7 @@ RawSelection RawRaceEntry::select(const std::string& race, const std::string& ty
             std::vector<store::Value> values = d.key;
             values.insert(values.end(), {d.releaseDate, d.releaseTime, members, pigeons});
             bind(add, values);
-            step(add);
+            add.run();
             ++out.clockDetailsAdded;
         }
         exec(clock, "COMMIT");
@@ -244,7 +229,7 @@ RawSelection RawRaceEntry::select(const std::string& race, const std::string& ty
                             "VALUES (?, ?, ?, ?)");
         while (sqlite3_step(noms) == SQLITE_ROW) {
             bind(add, {column(noms, 0), column(noms, 1), column(noms, 2), column(noms, 3)});
-            step(add);
+            add.run();
         }
         exec(copy, "COMMIT");
     }
@@ -293,13 +278,13 @@ int RawRaceEntry::loadMember(const std::string& race, const std::string& station
         while (sqlite3_step(rows) == SQLITE_ROW) {
             race::NominationStrings noms;
             for (int i = 0; i < 7; ++i)
-                noms[static_cast<std::size_t>(i)] = text(rows, 10 + i);
+                noms[static_cast<std::size_t>(i)] = rows.text(10 + i);
             const store::TimeTexts time = store::timeTexts(sqlite3_column_double(rows, 9));
             bind(add, {column(rows, 0), column(rows, 1), column(rows, 2), column(rows, 3), column(rows, 4),
                           column(rows, 5), column(rows, 6), column(rows, 7),
                           store::formatFloat(sqlite3_column_double(rows, 8)), column(rows, 9), time.hours,
                           time.minutes, time.seconds, race::raceTemp2NominationText(noms, "Club")});
-            step(add);
+            add.run();
             ++copied;
         }
         exec(birds, "COMMIT");
@@ -320,7 +305,7 @@ int RawRaceEntry::loadMember(const std::string& race, const std::string& station
             for (int i = 0; i < 7; ++i)
                 values.push_back(column(registered, i));
             bind(add, values);
-            step(add);
+            add.run();
         }
         exec(offered, "COMMIT");
     }

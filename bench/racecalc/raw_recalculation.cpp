@@ -9,25 +9,10 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
 
 namespace bench {
 
 namespace {
-
-std::string text(sqlite3_stmt* st, int at)
-{
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, at));
-    return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(st, at))) : std::string();
-}
-
-void step(sqlite3_stmt* st)
-{
-    const int rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
-    sqlite3_reset(st);
-}
 
 struct ClockedRow {
     std::int64_t rowid;
@@ -55,11 +40,11 @@ std::int64_t RawRecalculation::recalculateRace(const std::string& race, const st
                            "\"BirdClockDateTime\", \"NightTimeN\", \"ClockVar\", \"Distance\", \"SecFrac\" "
                            "FROM data ORDER BY \"MemNo\", \"Letters\", \"Year\", \"RingNo\"");
         while (sqlite3_step(walk) == SQLITE_ROW) {
-            if (text(walk, 2) == "NoRing")
+            if (walk.text(2) == "NoRing")
                 continue;
             ClockedRow r;
             r.rowid = sqlite3_column_int64(walk, 0);
-            r.memNo = text(walk, 1);
+            r.memNo = walk.text(1);
             race::VelocityInputs& in = r.in;
             in.clockStart = sqlite3_column_double(walk, 3);
             in.clockStop = sqlite3_column_double(walk, 4);
@@ -68,10 +53,10 @@ std::int64_t RawRecalculation::recalculateRace(const std::string& race, const st
             in.clockedDate = sqlite3_column_double(walk, 7);
             in.clockTime = sqlite3_column_double(walk, 8);
             in.clockedAt = sqlite3_column_double(walk, 9);
-            in.nightText = text(walk, 10);
+            in.nightText = walk.text(10);
             in.variation = sqlite3_column_int64(walk, 11);
             in.distance = sqlite3_column_double(walk, 12);
-            in.secFrac = text(walk, 13);
+            in.secFrac = walk.text(13);
             in.allowance = allowance;
             in.unit = unit;
             rows.push_back(std::move(r));
@@ -79,10 +64,10 @@ std::int64_t RawRecalculation::recalculateRace(const std::string& race, const st
     }
     Statement update(db, "UPDATE data SET \"Distance\" = ?, \"Velocity\" = ? WHERE rowid = ?");
     for (ClockedRow& r : rows) {
-        bindRow(distance, {r.memNo, station});
-        const bool found = sqlite3_step(distance) == SQLITE_ROW;
-        const double stationDistance = found ? sqlite3_column_double(distance, 0) : 0;
-        sqlite3_reset(distance);
+        // Bound as copies: the key's texts go with the temporary list.
+        const bool found = distance.query({r.memNo, station});
+        const double stationDistance = found ? distance.real(0) : 0;
+        distance.reset();
         if (!found)
             continue;
         if (stationDistance != 0)
@@ -91,7 +76,7 @@ std::int64_t RawRecalculation::recalculateRace(const std::string& race, const st
         if (!v.velocity)
             continue;
         bindRow(update, {r.in.distance, *v.velocity, r.rowid});
-        step(update);
+        update.run();
         ++written;
     }
     exec(db, "COMMIT");
@@ -113,17 +98,17 @@ bool RawRecalculation::deleteBird(const std::string& race, const std::vector<sto
         if (sqlite3_step(read) != SQLITE_ROW)
             return false;
         for (int i = 0; i < 7; ++i)
-            strings[static_cast<std::size_t>(i)] = text(read, i);
+            strings[static_cast<std::size_t>(i)] = read.text(i);
         Statement remove(db, std::string("DELETE FROM data") + where);
         bindRow(remove, key);
-        step(remove);
+        remove.run();
     }
     RawFile pools(m_entry.path("ClubNormalPools1"));
     Statement find(pools.db(), "SELECT \"Total\", \"Value\" FROM data WHERE \"RaceName\" = ? AND \"Name\" = ?");
     for (const race::NominationEntry& e : race::splitNominationString(strings[0], 1))
         if (e.name.rfind("NP", 0) == 0) {
-            bindRow(find, {race, e.name.substr(2)});
-            step(find);
+            find.query({race, e.name.substr(2)});
+            find.reset();
         }
     RawPositions(m_entry.path(race), "data").renumber(false);
     return true;

@@ -8,19 +8,13 @@
 # program.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build/bench}
+. "$root/bench/run_common.sh"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPAVORIN_BENCH=ON -DPAVORIN_TESTS=OFF -DPAVORIN_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target clock_bench race_entry_bench import_bench -- -j4 >/dev/null
-
-results=$(mktemp)
-more=$(mktemp)
-trap 'rm -f "$results" "$more"' EXIT
-"$build/bench/racecalc/clock_bench" --benchmark_out="$results" --benchmark_out_format=csv "$@"
-for program in race_entry_bench import_bench; do
-    "$build/bench/racecalc/$program" --benchmark_out="$more" --benchmark_out_format=csv "$@"
-    cat "$more" >> "$results"
+programs="clock_bench race_entry_bench import_bench"
+# shellcheck disable=SC2086 # the names split into targets
+build_benchmarks $programs
+for program in $programs; do
+    run_benchmark "racecalc/$program" "$@"
 done
 
 awk -F, -v bounds="tipes2 3 benzing 3 briconxml 3 select_race 3 load_member 3 recalc_race 3 delete_bird 3 clock_import 3" \

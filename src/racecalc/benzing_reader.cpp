@@ -10,8 +10,6 @@ namespace racecalc {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The ring letters: the country, "ZA" for a year after 05, then the further letters.
 std::optional<std::string> benzingLetters(std::string_view t)
 {
@@ -60,7 +58,8 @@ ReadResult readBenzing(std::string_view bytes, const ReaderContext& context)
         }
         if (raceNo && raceNo->empty())
             continue;
-        if (isBlank(t) || isNoClocking(joinedTime(columns(t, 25, 26), columns(t, 27, 28), columns(t, 29, 30)), false))
+        const TimeColumns time = timeColumns(t, 25);
+        if (isBlank(t) || isNoClocking(joinedTime(time), false))
             continue;
         if (const auto why = unreadableLine(t)) {
             c.passOver(line.number, *why);
@@ -80,7 +79,7 @@ ReadResult readBenzing(std::string_view bytes, const ReaderContext& context)
             c.passOver(line.number, *why);
             continue;
         }
-        const auto seconds = clockSeconds(columns(t, 25, 26), columns(t, 27, 28), columns(t, 29, 30));
+        const auto seconds = clockSeconds(time);
         if (!seconds) {
             c.passOver(line.number, unreadableClockTime);
             continue;

@@ -1,5 +1,6 @@
 #include "bird_deletion.h"
 
+#include "bird_loading.h"
 #include "pool_totals.h"
 
 #include "race/nomination_level.h"
@@ -15,9 +16,7 @@ bool deleteBird(const std::string& database, const std::string& raceName, race::
     raceFile.open();
     if (!raceFile.findKey(key.values()))
         return false;
-    race::NominationStrings entries;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        entries[i] = raceFile.asString(std::string(race::kNominationLevels[i].field));
+    const race::NominationStrings entries = rowNominationStrings(raceFile);
     raceFile.deleteRow();
     if (!basketed)
         countPoolChanges(database, raceName, race::organisationNominationLevel(race::levelCode(level)), entries, {});

@@ -1,6 +1,7 @@
 #include "bird_entry.h"
 
 #include "calc_tables.h"
+#include "clock_lines.h"
 #include "clocked_bird.h"
 #include "entry_conversions.h"
 
@@ -39,14 +40,10 @@ BirdCheck checkBird(const std::string& database, const BirdLine& line, const Ent
                     const EntryMember& member, const std::optional<ClockDetailInUse>& clock)
 {
     const Reading clockTime = readTime(joinedTime(line.hours, line.minutes, line.seconds));
-    if (!clockTime.value)
-        return refuse(BirdProblem::Unreadable, clockTime.message);
     const Reading variation = readWholeNumber(line.variation);
-    if (!variation.value)
-        return refuse(BirdProblem::Unreadable, variation.message);
     const Reading shipped = readWholeNumber(line.birdsShipped);
-    if (!shipped.value)
-        return refuse(BirdProblem::Unreadable, shipped.message);
+    if (auto refusal = firstRefusal({clockTime, variation, shipped}))
+        return refuse(BirdProblem::Unreadable, std::move(*refusal));
     if (!clock)
         return refuse(BirdProblem::NoClockDetail, noClockDetailText);
 
@@ -87,18 +84,8 @@ BirdCheck checkBird(const std::string& database, const BirdLine& line, const Ent
 race::ClockedBird lineBird(const BirdLine& line, const EntryMember& member, const EntryRace& race, double distance,
                            std::int64_t birdsShipped)
 {
-    race::ClockedBird bird;
-    bird.memNo = line.memNo;
-    bird.letters = line.letters;
-    bird.year = line.year;
-    bird.ringNo = line.ringNo;
-    bird.memberName = member.name;
-    bird.group = member.group;
-    bird.distance = distance;
-    bird.colour = line.colour;
-    bird.sex = line.sex;
-    bird.birdsShipped = birdsShipped;
-    bird.province = race.settings.province;
+    race::ClockedBird bird =
+        clockedBirdOf(listedBird(line, member.name), member.group, distance, birdsShipped, race.settings.province);
     if (const auto date = store::parseDate(race.releaseDateText))
         bird.raceReleaseDate = *date;
     return bird;

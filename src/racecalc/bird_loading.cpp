@@ -2,7 +2,7 @@
 
 #include "calc_tables.h"
 
-#include "race/nomination_string.h"
+#include "race/nomination_level.h"
 #include "race/sec_frac.h"
 #include "store/table.h"
 #include "store/text_format.h"
@@ -18,12 +18,17 @@ std::string wholeOrZero(const store::Table& raceFile, const char* field)
 
 }
 
-std::vector<std::string> rowNominationItems(const store::Table& raceFile, race::Level level)
+race::NominationStrings rowNominationStrings(const store::Table& raceFile)
 {
     race::NominationStrings strings;
     for (std::size_t i = 0; i < strings.size(); ++i)
         strings[i] = raceFile.asString(std::string(race::kNominationLevels[i].field));
-    return race::chosenNominationItems(strings, race::levelCode(level));
+    return strings;
+}
+
+std::vector<std::string> rowNominationItems(const store::Table& raceFile, race::Level level)
+{
+    return race::chosenNominationItems(rowNominationStrings(raceFile), race::levelCode(level));
 }
 
 std::optional<LoadedBird> loadBird(const std::string& database, const std::string& raceName, race::Level level,

@@ -7,6 +7,7 @@
 #include "clock_in_use.h"
 
 #include "race/level.h"
+#include "race/nomination_string.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,9 @@ struct LoadedBird {
     // Its nominations as the chosen list shows them, from the open level up.
     std::vector<std::string> nominations;
 };
+
+// The seven nomination strings of the current row of an open race file, club level first.
+race::NominationStrings rowNominationStrings(const store::Table& raceFile);
 
 // The nominations of the current row of an open race file as the chosen list
 // shows them, from the open level's string up.

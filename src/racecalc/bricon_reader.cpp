@@ -8,16 +8,7 @@ namespace racecalc {
 
 namespace {
 
-std::string upper(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-bool sameNoCase(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+bool sameNoCase(std::string_view a, std::string_view b) { return upperAscii(a) == upperAscii(b); }
 
 }
 
@@ -43,7 +34,7 @@ ReadResult readBricon(std::string_view bytes, const ReaderContext& context)
             c.passOver(line.number, *why);
             continue;
         }
-        const auto seconds = clockSeconds(columns(t, 30, 31), columns(t, 32, 33), columns(t, 34, 35));
+        const auto seconds = clockSeconds(timeColumns(t, 30));
         if (!seconds) {
             c.passOver(line.number, unreadableClockTime);
             continue;
@@ -51,8 +42,8 @@ ReadResult readBricon(std::string_view bytes, const ReaderContext& context)
         const Allocation* allocation = c.allocationFor(line.number, raceNo);
         if (!allocation)
             continue;
-        c.take(allocatedBird(line.number, ring, upper(column(t, 22)), trimmedRight(columns(t, 64, 67)), *seconds,
-                             *allocation),
+        c.take(allocatedBird(line.number, ring, upperAscii(column(t, 22)), trimmedRight(columns(t, 64, 67)),
+                             *seconds, *allocation),
                dateInYear(columns(t, 28, 29), columns(t, 26, 27), context.today));
     }
     return c.finish();

@@ -2,6 +2,8 @@
 // (registers/register_tables.h) and the race files, spelled once. Each is opened by
 // name through the organisation's alias or folder.
 #pragma once
+#include "race/race_nominations.h"
+#include "registers/basket_tables.h"
 
 namespace racecalc {
 
@@ -9,10 +11,10 @@ inline constexpr const char* clockDetailsTable = "ClockDetailRace";   // key Rac
 inline constexpr const char* memberBirdsTable = "RaceTemp2";          // key Pos;Letters;Year;RingNo
 inline constexpr const char* memberBirdsRingIndex = "SpilDex";        // Letters;Year;RingNo
 inline constexpr const char* offeredBirdsTable = "BirdList";          // key MemNo;RingNo;Letters;Year
-inline constexpr const char* nominationCopyTable = "NominationTemp";  // key RaceName;NomName
+inline constexpr const char* nominationCopyTable = race::kNominationTempTable;  // key RaceName;NomName
 inline constexpr const char* optionsTable = "Options";                // append order
-inline constexpr const char* nominationLevelsTable = "NomLevel";
-inline constexpr const char* nominationTypesTable = "NomType";
+using registers::nominationLevelsTable;
+using registers::nominationTypesTable;
 inline constexpr const char* stakesCopyTable = "ProgTemp";         // a level's progressive stakes, shown for picking
 inline constexpr const char* poolsCopyTable = "NormalTemp";         // a level's normal pools, shown for picking
 inline constexpr const char* clubLimitsTable = "SchemeClubLimitList";   // key RaceName;Clubname

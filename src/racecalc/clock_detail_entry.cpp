@@ -1,5 +1,6 @@
 #include "clock_detail_entry.h"
 
+#include "clock_lines.h"
 #include "entry_conversions.h"
 
 #include "race/settled_races.h"
@@ -68,8 +69,9 @@ ClockDetailAdding addClockDetail(store::Table& clockDetails, const std::string& 
     const double release = dayOf(entry.releaseDate) + times.release;
     const double clockedDate = dayOf(entry.clockedDate);
     const std::string night = joinedTime(entry.night.hours, entry.night.minutes, entry.night.seconds);
+    const race::ClockDetailKey key{race.name, start, stop, clockedDate, release, night};
 
-    if (clockDetails.findKey({race.name, start, stop, clockedDate, release, night})) {
+    if (clockDetails.findKey(key.values())) {
         out.result = ClockDetailResult::Duplicate;
         out.message = clockDetailUsedText;
         return out;
@@ -96,7 +98,7 @@ ClockDetailAdding addClockDetail(store::Table& clockDetails, const std::string& 
     clockDetails.setInteger("MemberNumber", out.counts.members);
     clockDetails.setInteger("BirdNumber", out.counts.pigeons);
     clockDetails.post();
-    clockDetails.findKey({race.name, start, stop, clockedDate, release, night});
+    clockDetails.findKey(key.values());
     out.added = race::ClockDetailValues::ofClockDetail(clockDetails);
 
     if (races.hasRow()) {
@@ -128,8 +130,8 @@ ReleaseStoring storeReleaseDetails(store::Table& clockDetails, const std::string
         }
         const Reading members = readWholeNumber(entry.members);
         const Reading birds = readWholeNumber(entry.birds);
-        if (!members.value || !birds.value) {
-            out.messages.push_back(!members.value ? members.message : birds.message);
+        if (auto refusal = firstRefusal({members, birds})) {
+            out.messages.push_back(std::move(*refusal));
             return out;
         }
         counts = RaceCounts{static_cast<std::int64_t>(*members.value), static_cast<std::int64_t>(*birds.value)};

@@ -229,18 +229,8 @@ private:
         m_entry.showVelocity(velocity);
         m_tables.writeMemberBird(row.bird, {time.hours, time.minutes, time.seconds, m_variation, velocity, {}});
 
-        race::ClockedBird bird;
-        bird.memNo = row.bird.memNo;
-        bird.letters = row.bird.letters;
-        bird.year = row.bird.year;
-        bird.ringNo = row.bird.ringNo;
-        bird.memberName = group.member.name;
-        bird.group = group.member.group;
-        bird.distance = group.distance;
-        bird.colour = row.bird.colour;
-        bird.sex = row.bird.sex;
-        bird.birdsShipped = row.shipped;
-        bird.province = m_tables.settings().province;
+        race::ClockedBird bird = clockedBirdOf(row.bird, group.member.group, group.distance, row.shipped,
+                                               m_tables.settings().province);
         bird.velocity = *v.velocity;
         bird.clockVar = m_variation;
         bird.secFrac = secFrac;

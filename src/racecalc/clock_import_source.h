@@ -9,8 +9,6 @@ namespace racecalc {
 
 inline constexpr const char* otherSourceAlias = "Pavset2";
 inline constexpr const char* errorCreatingAlias = "Error creating Alias";
-// The order the import walks the clock rows in: member, race, clock time.
-inline constexpr const char* clockWalkIndex = "Vell3";
 
 // Deletes any registration of `Pavset2`, makes the folder when it is missing (a
 // failure is passed over: opening the clock table there then says what is

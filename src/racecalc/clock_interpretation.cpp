@@ -10,6 +10,7 @@
 #include "tipes_reader.h"
 #include "unikon_reader.h"
 
+#include "registers/register_tables.h"
 #include "store/errors.h"
 #include "store/table.h"
 
@@ -204,7 +205,7 @@ void readBriconFile(Run& run)
 // `BriconReg` holds the fanciers of the file being read, as the register of it.
 void listFanciers(const std::string& database, const std::vector<Fancier>& fanciers)
 {
-    store::Table register_(database, "BriconReg");
+    store::Table register_(database, briconFanciersTable);
     register_.emptyTable();
     register_.open();
     for (const Fancier& f : fanciers) {
@@ -223,7 +224,7 @@ void listFanciers(const std::string& database, const std::vector<Fancier>& fanci
 void readBriconXmlFiles(Run& run)
 {
     const std::string& database = run.request().database;
-    store::Table members(database, "MembersList1");
+    store::Table members(database, registers::membersTable);
     members.open();
     const MemberLookup lookup = [&members](const std::string& memNo) -> std::optional<MemberInfo> {
         if (memNo.empty() || !members.findKey({memNo}))
@@ -272,7 +273,7 @@ InterpretationOutcome interpretClockData(const InterpretationRequest& request)
         run.say(noAllocationMessage);
         return run.finish();
     }
-    store::Table scratch(request.database, "Skoon");
+    store::Table scratch(request.database, workListTable);
     scratch.emptyTable();
     const ClockType* type = findClockType(request.clockCode);
     if (!type)

@@ -15,6 +15,11 @@
 
 namespace racecalc {
 
+// The fanciers of the Bricon XML file read last, by licence (`MemNo`).
+inline constexpr const char* briconFanciersTable = "BriconReg";
+// The one-column work list several windows use; each interpretation empties it.
+inline constexpr const char* workListTable = "Skoon";
+
 struct InterpretationRequest {
     std::string clockCode;   // `Label37`
     std::string breederNo;   // `Edit2`, the Tipes DOS breeder number

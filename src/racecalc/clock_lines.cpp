@@ -5,7 +5,6 @@ namespace racecalc {
 namespace {
 
 bool isControlOrBlank(unsigned char c) { return c <= ' ' || c == 0x7F; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }
 
@@ -44,6 +43,17 @@ std::string_view columnsFrom(std::string_view line, std::size_t first)
     if (first == 0 || first > line.size())
         return {};
     return line.substr(first - 1);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string upperAscii(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
 }
 
 std::string_view trimmed(std::string_view text)
@@ -111,6 +121,11 @@ std::optional<int> clockSeconds(std::string_view hours, std::string_view minutes
     if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59)
         return std::nullopt;
     return *h * 3600 + *m * 60 + *s;
+}
+
+TimeColumns timeColumns(std::string_view line, std::size_t first)
+{
+    return {columns(line, first, first + 1), columns(line, first + 2, first + 3), columns(line, first + 4, first + 5)};
 }
 
 std::optional<long> wholeNumber(std::string_view text)

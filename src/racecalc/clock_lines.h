@@ -29,6 +29,11 @@ inline std::string_view column(std::string_view line, std::size_t at) { return c
 // From column `first` to the end of the line.
 std::string_view columnsFrom(std::string_view line, std::size_t first);
 
+// '0' to '9', whatever the locale.
+bool isDigit(char c);
+// The bytes with a to z made capitals, every other byte as it is.
+std::string upperAscii(std::string_view text);
+
 // Blanks and control bytes off both ends.
 std::string_view trimmed(std::string_view text);
 // Blanks and control bytes off the end only.
@@ -39,8 +44,9 @@ bool isBlank(std::string_view text);
 // than maxLineBytes), or nullopt when it can.
 std::optional<std::string> unreadableLine(std::string_view line);
 
-// The three clock-time pairs joined "hh:mm:ss", as the readers compare them with
-// the times a clock writes for a bird it did not clock.
+// Hours, minutes and seconds joined with ":" as they stand: how the readers compare
+// a clock's times with those it writes for a bird it did not clock, and how the
+// race entry reads its typed time fields.
 std::string joinedTime(std::string_view hours, std::string_view minutes, std::string_view seconds);
 // True for the joined times that stand for no clocking: blank, dashes, a line too
 // short ("::"), and with `zeroToo` also "00:00:00".
@@ -48,6 +54,14 @@ bool isNoClocking(const std::string& joined, bool zeroToo);
 // Seconds after midnight of "hh", "mm", "ss" (each one or two digits, blanks
 // around them allowed); nullopt for anything that is not a time of day.
 std::optional<int> clockSeconds(std::string_view hours, std::string_view minutes, std::string_view seconds);
+
+// A clock time as a line gives it: "hh", "mm" and "ss" in six columns from `first`.
+struct TimeColumns {
+    std::string_view hours, minutes, seconds;
+};
+TimeColumns timeColumns(std::string_view line, std::size_t first);
+inline std::string joinedTime(const TimeColumns& t) { return joinedTime(t.hours, t.minutes, t.seconds); }
+inline std::optional<int> clockSeconds(const TimeColumns& t) { return clockSeconds(t.hours, t.minutes, t.seconds); }
 
 // One or two digits, blanks around them allowed; nullopt otherwise.
 std::optional<int> smallNumber(std::string_view text);

@@ -14,7 +14,7 @@ int fillMemberClockRows(const std::string& database, const std::string& memNo)
     rows.emptyTable();
     rows.open();
     store::Table clocks(database, clockTable);
-    clocks.setIndexName("Vell3");
+    clocks.setIndexName(clockWalkIndex);
     clocks.open();
     int copied = 0;
     if (!clocks.findKey({memNo}))

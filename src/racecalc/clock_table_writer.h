@@ -13,6 +13,8 @@ class Table;
 namespace racecalc {
 
 inline constexpr const char* clockTable = "ElectronicClocks3";
+// The clock rows by member, race and clock time: the import's walk, a member's rows.
+inline constexpr const char* clockWalkIndex = "Vell3";
 
 struct WriteTally {
     int written = 0;

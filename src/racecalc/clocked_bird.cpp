@@ -6,6 +6,24 @@
 
 namespace racecalc {
 
+race::ClockedBird clockedBirdOf(const ListedBird& bird, const std::string& group, double distance,
+                                std::int64_t birdsShipped, const std::string& province)
+{
+    race::ClockedBird out;
+    out.memNo = bird.memNo;
+    out.letters = bird.letters;
+    out.year = bird.year;
+    out.ringNo = bird.ringNo;
+    out.memberName = bird.memberName;
+    out.group = group;
+    out.distance = distance;
+    out.colour = bird.colour;
+    out.sex = bird.sex;
+    out.birdsShipped = birdsShipped;
+    out.province = province;
+    return out;
+}
+
 double dayCount(const store::Value& v)
 {
     if (const auto* d = std::get_if<double>(&v))

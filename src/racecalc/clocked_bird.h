@@ -4,10 +4,13 @@
 // from the organisation's settings) and the bird's clock time kept in the detail.
 #pragma once
 #include "entry_settings.h"
+#include "member_birds.h"
 
 #include "race/clock_detail.h"
+#include "race/race_rows.h"
 #include "race/velocity.h"
 
+#include <cstdint>
 #include <string>
 
 namespace store {
@@ -18,6 +21,12 @@ namespace racecalc {
 
 // A stored date or time as a day count; 0 when empty.
 double dayCount(const store::Value& value);
+
+// The listed bird as its race-file row takes it, with the member's group, the
+// distance, the birds shipped and the organisation's province; its velocity,
+// clock variation, Sec Frac, clock detail and race release date are the caller's.
+race::ClockedBird clockedBirdOf(const ListedBird& bird, const std::string& group, double distance,
+                                std::int64_t birdsShipped, const std::string& province);
 
 // `clockTime` is a time of day (a fraction of a day); `secFrac` as normalised.
 race::VelocityInputs clockedVelocityInputs(const race::ClockDetailValues& detail, double clockTime,

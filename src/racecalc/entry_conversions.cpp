@@ -50,9 +50,12 @@ Reading readDateTime(const std::string& text)
     return refused(text, "date and time");
 }
 
-std::string joinedTime(const std::string& hours, const std::string& minutes, const std::string& seconds)
+std::optional<std::string> firstRefusal(std::initializer_list<Reading> readings)
 {
-    return hours + ":" + minutes + ":" + seconds;
+    for (const Reading& r : readings)
+        if (!r.value)
+            return r.message;
+    return std::nullopt;
 }
 
 }

@@ -2,6 +2,7 @@
 // that does not read gives ("'7.5' is not a valid integer value"). A reading that
 // fails ends the operation before anything is written.
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -24,7 +25,8 @@ Reading readDate(const std::string& text);
 // date-time is shown.
 Reading readDateTime(const std::string& text);
 
-// Hours, minutes and seconds fields joined with ":" as they stand.
-std::string joinedTime(const std::string& hours, const std::string& minutes, const std::string& seconds);
+// The message of the first reading, in the order given, that has no value;
+// nothing when every one read.
+std::optional<std::string> firstRefusal(std::initializer_list<Reading> readings);
 
 }

@@ -1,5 +1,6 @@
 #include "member_entry.h"
 
+#include "bird_loading.h"
 #include "calc_tables.h"
 
 #include "catalogue/race_file.h"
@@ -13,14 +14,6 @@
 namespace racecalc {
 
 namespace {
-
-race::NominationStrings rowNominations(const store::Table& raceFile)
-{
-    race::NominationStrings strings;
-    for (std::size_t i = 0; i < strings.size(); ++i)
-        strings[i] = raceFile.asString(std::string(race::kNominationLevels[i].field));
-    return strings;
-}
 
 LastRaceRow lastRowOf(const store::Table& raceFile, const std::string& raceName)
 {
@@ -48,7 +41,7 @@ void copyIntoMemberBirds(store::Table& birds, const store::Table& raceFile, cons
         birds.setString("Minutes", parts.minutes);
         birds.setString("Seconds", parts.seconds);
     }
-    birds.setString("Nominations", race::raceTemp2NominationText(rowNominations(raceFile), levelCode));
+    birds.setString("Nominations", race::raceTemp2NominationText(rowNominationStrings(raceFile), levelCode));
     birds.post();
 }
 

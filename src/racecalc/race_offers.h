@@ -14,9 +14,9 @@ namespace racecalc {
 // Empties `NominationTemp`: no race's nominations are shown.
 void clearNominationCopy(const std::string& database);
 
-// Copies the race's `Nominations` rows (`NomName`, `RaceName`, `NomsType`,
-// `NomsLevel`) into `NominationTemp` and returns the offer list: those names, then
-// the pool offers that pass `rule` at `level`. Engine errors propagate.
+// `NominationTemp` given the race's `Nominations` rows (race::copyRaceNominations)
+// and the offer list returned: those names, then the pool offers that pass `rule`
+// at `level`. Engine errors propagate.
 std::vector<std::string> offerNominations(const std::string& database, const std::string& raceName,
                                           race::Level level, race::OfferRule rule);
 

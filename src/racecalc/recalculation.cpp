@@ -57,11 +57,9 @@ struct Variations {
 std::optional<std::string> readVariations(const VariationChange& change, Variations& into)
 {
     const Reading existing = readWholeNumber(change.existing);
-    if (!existing.value)
-        return existing.message;
     const Reading changed = readWholeNumber(change.changed);
-    if (!changed.value)
-        return changed.message;
+    if (auto refusal = firstRefusal({existing, changed}))
+        return refusal;
     into = {static_cast<std::int64_t>(*existing.value), static_cast<std::int64_t>(*changed.value)};
     return std::nullopt;
 }
@@ -97,36 +95,26 @@ struct NewDetail {
     std::int64_t members = 0, birds = 0;
 };
 
-bool nightReads(const std::string& night)
+// Blank, or a time written out "hh:mm:ss".
+Reading readNight(const std::string& night)
 {
-    return night.empty() || (night.size() == 8 && night[2] == ':' && night[5] == ':' && store::parseTime(night).has_value());
+    if (night.empty() || (night.size() == 8 && night[2] == ':' && night[5] == ':' && store::parseTime(night)))
+        return {0.0, {}};
+    return {std::nullopt, "'" + night + "' is not a valid time"};
 }
 
 std::optional<std::string> readEdits(const ClockDetailEdits& edits, NewDetail& into)
 {
     const Reading start = readDateTime(edits.start);
-    if (!start.value)
-        return start.message;
     const Reading stop = readDateTime(edits.stop);
-    if (!stop.value)
-        return stop.message;
     const Reading clocked = readDate(edits.clockedDate);
-    if (!clocked.value)
-        return clocked.message;
     const Reading releaseDate = readDate(edits.releaseDate);
-    if (!releaseDate.value)
-        return releaseDate.message;
     const Reading releaseTime = readTime(edits.releaseTime);
-    if (!releaseTime.value)
-        return releaseTime.message;
-    if (!nightReads(edits.night))
-        return "'" + edits.night + "' is not a valid time";
+    const Reading night = readNight(edits.night);
     const Reading members = readWholeNumber(edits.members);
-    if (!members.value)
-        return members.message;
     const Reading birds = readWholeNumber(edits.birds);
-    if (!birds.value)
-        return birds.message;
+    if (auto refusal = firstRefusal({start, stop, clocked, releaseDate, releaseTime, night, members, birds}))
+        return refusal;
 
     race::ClockDetailValues& v = into.values;
     v.start = *start.value;

@@ -1,6 +1,7 @@
 #include "selection_complete.h"
 
 #include "bird_line.h"
+#include "bird_loading.h"
 #include "calc_tables.h"
 #include "entry_conversions.h"
 #include "member_birds.h"
@@ -30,14 +31,6 @@ int firstLevelWritten(race::Level level)
     return race::levelFieldTable(race::RowWriter::SelectionComplete, level).firstNominationLevel;
 }
 
-race::NominationStrings rowStrings(const store::Table& raceFile)
-{
-    race::NominationStrings strings;
-    for (std::size_t i = 0; i < strings.size(); ++i)
-        strings[i] = raceFile.asString(std::string(race::kNominationLevels[i].field));
-    return strings;
-}
-
 // The strings the bird's row holds now; all empty for a bird not yet in the race.
 race::NominationStrings stringsBefore(const std::string& database, const std::string& raceName,
                                       const race::ClockedBird& bird)
@@ -46,7 +39,7 @@ race::NominationStrings stringsBefore(const std::string& database, const std::st
     raceFile.open();
     if (!raceFile.findKey({bird.memNo, bird.letters, bird.year, bird.ringNo}))
         return {};
-    return rowStrings(raceFile);
+    return rowNominationStrings(raceFile);
 }
 
 }
@@ -60,17 +53,11 @@ SelectionCheck checkSelection(const std::string& database, const Selection& sele
     if (const auto missing = missingRingPart(line.ringNo, line.letters, line.year))
         return refuse(missingRingPartText(*missing));
     const Reading variation = readWholeNumber(line.variation);
-    if (!variation.value)
-        return refuse(variation.message);
     const Reading shipped = readWholeNumber(line.birdsShipped);
-    if (!shipped.value)
-        return refuse(shipped.message);
     const Reading velocity = readNumber(selection.velocity);
-    if (!velocity.value)
-        return refuse(velocity.message);
     const Reading distance = readNumber(line.distance);
-    if (!distance.value)
-        return refuse(distance.message);
+    if (auto refusal = firstRefusal({variation, shipped, velocity, distance}))
+        return refuse(std::move(*refusal));
     if (!clock)
         return refuse(noClockDetailText);
     store::Table details(database, clockDetailsTable);

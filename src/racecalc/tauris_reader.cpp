@@ -17,15 +17,14 @@ ReadResult readTauris(std::string_view bytes, TaurisLayout layout, const ReaderC
 {
     // The South African layout stands one column to the right of the Canadian.
     const std::size_t shift = layout == TaurisLayout::SouthAfrica ? 1 : 0;
-    const std::size_t day = 25 + shift, month = 27 + shift, time = 29 + shift;
+    const std::size_t day = 25 + shift, month = 27 + shift, timeFirst = 29 + shift;
     ReadCollector c(context);
     for (const ClockLine& line : splitLines(bytes)) {
         const std::string_view t = line.text;
         if (t.empty() || t.front() != '3')
             continue;
-        const std::string_view hours = columns(t, time, time + 1), minutes = columns(t, time + 2, time + 3),
-                               seconds = columns(t, time + 4, time + 5);
-        if (isNoClocking(joinedTime(hours, minutes, seconds), true))
+        const TimeColumns time = timeColumns(t, timeFirst);
+        if (isNoClocking(joinedTime(time), true))
             continue;
         if (const auto why = unreadableLine(t)) {
             c.passOver(line.number, *why);
@@ -41,7 +40,7 @@ ReadResult readTauris(std::string_view bytes, TaurisLayout layout, const ReaderC
             c.passOver(line.number, *why);
             continue;
         }
-        const auto clocked = clockSeconds(hours, minutes, seconds);
+        const auto clocked = clockSeconds(time);
         if (!clocked) {
             c.passOver(line.number, unreadableClockTime);
             continue;

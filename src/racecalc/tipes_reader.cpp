@@ -11,19 +11,10 @@ namespace {
 // The DOS files give their birds from line 36 on.
 constexpr int firstBirdLine = 36;
 
-std::string upper(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 // "W" stays; any other sex becomes a cock.
 std::string wOrCock(std::string_view sex)
 {
-    return upper(sex) == "W" ? "W" : "C";
+    return upperAscii(sex) == "W" ? "W" : "C";
 }
 
 // The columns of one DOS layout.
@@ -56,8 +47,7 @@ void readDosBird(const ClockLine& line, const DosLayout& layout, ReadCollector& 
         c.passOver(line.number, *why);
         return;
     }
-    const std::size_t h = layout.timeFirst;
-    const auto seconds = clockSeconds(columns(t, h, h + 1), columns(t, h + 2, h + 3), columns(t, h + 4, h + 5));
+    const auto seconds = clockSeconds(timeColumns(t, layout.timeFirst));
     if (!seconds) {
         c.passOver(line.number, unreadableClockTime);
         return;
@@ -71,8 +61,6 @@ void readDosBird(const ClockLine& line, const DosLayout& layout, ReadCollector& 
            date);
 }
 
-std::string upperSex(std::string_view sex) { return upper(sex); }
-
 }
 
 std::string tipesRaceNumber(std::string_view cols)
@@ -85,7 +73,7 @@ std::string tipesRaceNumber(std::string_view cols)
 
 ReadResult readTipes1(std::string_view bytes, const ReaderContext& context)
 {
-    static constexpr DosLayout layout{35, 25, 31, 48, 51, 16, upperSex};
+    static constexpr DosLayout layout{35, 25, 31, 48, 51, 16, upperAscii};
     ReadCollector c(context);
     for (const ClockLine& line : splitLines(bytes)) {
         if (line.number < firstBirdLine)
@@ -170,8 +158,7 @@ ReadResult readTipesWindows(std::string_view bytes, const std::string& fileName,
             c.passOver(line.number, *why);
             continue;
         }
-        const std::size_t h = l.timeFirst;
-        const auto seconds = clockSeconds(columns(t, h, h + 1), columns(t, h + 2, h + 3), columns(t, h + 4, h + 5));
+        const auto seconds = clockSeconds(timeColumns(t, l.timeFirst));
         if (!seconds) {
             c.passOver(line.number, unreadableClockTime);
             continue;

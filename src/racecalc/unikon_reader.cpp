@@ -8,8 +8,6 @@ namespace racecalc {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::optional<std::string> numberText(std::string_view text)
 {
     const auto n = wholeNumber(text);
@@ -32,10 +30,8 @@ void readBird(const ClockLine& line, const UnikonColumns& u, const std::optional
               ReadCollector& c)
 {
     const std::string_view t = line.text;
-    const std::size_t h = u.timeFirst;
-    const std::string_view hours = columns(t, h, h + 1), minutes = columns(t, h + 2, h + 3),
-                           seconds = columns(t, h + 4, h + 5);
-    if (isBlank(t) || isNoClocking(joinedTime(hours, minutes, seconds), true))
+    const TimeColumns time = timeColumns(t, u.timeFirst);
+    if (isBlank(t) || isNoClocking(joinedTime(time), true))
         return;
     if (const auto why = unreadableLine(t)) {
         c.passOver(line.number, *why);
@@ -58,7 +54,7 @@ void readBird(const ClockLine& line, const UnikonColumns& u, const std::optional
         c.passOver(line.number, *why);
         return;
     }
-    const auto clocked = clockSeconds(hours, minutes, seconds);
+    const auto clocked = clockSeconds(time);
     if (!clocked) {
         c.passOver(line.number, unreadableClockTime);
         return;

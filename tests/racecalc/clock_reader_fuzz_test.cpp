@@ -61,11 +61,7 @@ bool startsWith(std::string_view line, std::string_view head) { return line.subs
 
 bool noClocking(std::string_view line, std::size_t timeFirst, bool zeroToo)
 {
-    using racecalc::columns;
-    return racecalc::isNoClocking(racecalc::joinedTime(columns(line, timeFirst, timeFirst + 1),
-                                                       columns(line, timeFirst + 2, timeFirst + 3),
-                                                       columns(line, timeFirst + 4, timeFirst + 5)),
-                                  zeroToo);
+    return racecalc::isNoClocking(racecalc::joinedTime(racecalc::timeColumns(line, timeFirst)), zeroToo);
 }
 
 std::vector<std::string> withHeader(std::vector<std::string> birds)
