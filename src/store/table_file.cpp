@@ -1,4 +1,5 @@
 #include "table_file.h"
+#include "big_endian.h"
 #include "cursor_sql.h"
 #include "errors.h"
 #include "platform/paths.h"
@@ -292,9 +293,7 @@ bool TableFile::isOurs(const std::string& path, std::string* why)
             *why = "Not a table file";
         return false;
     }
-    const std::uint32_t appId = (std::uint32_t(header[68]) << 24) | (std::uint32_t(header[69]) << 16)
-        | (std::uint32_t(header[70]) << 8) | std::uint32_t(header[71]);
-    if (appId != kApplicationId) {
+    if (bigEndian32(header + 68) != kApplicationId) {
         if (why)
             *why = "Not a table file of this program";
         return false;
