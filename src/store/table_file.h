@@ -148,6 +148,9 @@ private:
 // A layout as a table file's meta rows spell it ("fields" and "indexes"); none
 // when the texts are damaged.
 std::optional<TableDef> parseLayout(const std::string& fields, const std::string& indexes, const std::string& name);
+// The layout the file's meta rows spell, read through `db`; none when the texts are
+// damaged, EngineError naming `label` when the rows cannot be read.
+std::optional<TableDef> readLayout(sqlite3* db, const std::string& name, const std::string& label);
 
 // Column name of field i in the data table; user names never reach the SQL text.
 std::string columnName(int field);

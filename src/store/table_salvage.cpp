@@ -48,16 +48,7 @@ std::optional<Connection> openReadOnly(const std::string& path, const std::strin
 std::optional<TableDef> layoutBySqlite(const Connection& db, const std::string& label, const std::string& name)
 {
     try {
-        Statement st(db.get(), "SELECT k, v FROM meta", label);
-        std::string fields, indexes;
-        while (st.step()) {
-            const auto k = std::get<std::string>(st.column(0, FieldType::String));
-            if (k == "fields")
-                fields = std::get<std::string>(st.column(1, FieldType::String));
-            else if (k == "indexes")
-                indexes = std::get<std::string>(st.column(1, FieldType::String));
-        }
-        return parseLayout(fields, indexes, name);
+        return readLayout(db.get(), name, label);
     } catch (const EngineError&) {
         return std::nullopt;
     }
