@@ -154,6 +154,10 @@ std::optional<TableDef> readLayout(sqlite3* db, const std::string& name, const s
 
 // Column name of field i in the data table; user names never reach the SQL text.
 std::string columnName(int field);
+// The columns of every field of the layout, in order: "c0, c1, c2".
+std::string columnList(const TableDef& def);
+// `count` bind marks: "?, ?, ?".
+std::string bindMarks(std::size_t count);
 // The SQLite name of the layout's index at `position` (0 for the first).
 std::string sqlIndexName(int position);
 std::string tableLabel(const std::string& path);

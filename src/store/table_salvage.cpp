@@ -88,14 +88,6 @@ std::optional<std::int64_t> countRows(const Connection& db, const TableDef& layo
     return most;
 }
 
-std::string columnList(const TableDef& layout)
-{
-    std::string cols;
-    for (std::size_t i = 0; i < layout.fields.size(); ++i)
-        cols += ", " + columnName(static_cast<int>(i));
-    return cols;
-}
-
 // Text the table can have written: UTF-8 of at most the field's width. Rubbish
 // read off a damaged page of overflowing text is almost never that.
 bool textFits(const FieldDef& field, const std::string& text)
@@ -122,7 +114,7 @@ bool rowFits(const TableDef& layout, const Row& row)
 std::optional<Rows> rowsBySqlite(const Connection& db, const TableDef& layout, const std::string& label)
 {
     try {
-        Statement st(db.get(), "SELECT rid" + columnList(layout) + " FROM data ORDER BY rid", label);
+        Statement st(db.get(), "SELECT rid, " + columnList(layout) + " FROM data ORDER BY rid", label);
         Rows rows;
         while (st.step()) {
             Row row;
@@ -187,10 +179,10 @@ void writeRows(const std::string& into, const TableDef& layout, const Rows& rows
     const Connection db(into, SQLITE_OPEN_READWRITE, label);
     db.exec("BEGIN", label);
     {
-        std::string marks = "?";
-        for (std::size_t i = 0; i < layout.fields.size(); ++i)
-            marks += ", ?";
-        Statement insert(db.get(), "INSERT INTO data(rid" + columnList(layout) + ") VALUES(" + marks + ")", label);
+        Statement insert(db.get(),
+                         "INSERT INTO data(rid, " + columnList(layout) + ") VALUES(" + bindMarks(layout.fields.size() + 1)
+                             + ")",
+                         label);
         for (const auto& [id, row] : rows) {
             insert.bind(1, Value{id});
             insert.bindAll(row, 2);
