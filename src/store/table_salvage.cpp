@@ -92,12 +92,7 @@ std::optional<std::int64_t> countRows(const Connection& db, const TableDef& layo
 // read off a damaged page of overflowing text is almost never that.
 bool textFits(const FieldDef& field, const std::string& text)
 {
-    if (!isValidUtf8(text))
-        return false;
-    std::size_t chars = 0;
-    for (const unsigned char ch : text)
-        chars += (ch & 0xC0) != 0x80 ? 1 : 0;
-    return chars <= static_cast<std::size_t>(std::max(field.size, 0));
+    return isValidUtf8(text) && characterCount(text) <= static_cast<std::size_t>(std::max(field.size, 0));
 }
 
 bool rowFits(const TableDef& layout, const Row& row)
