@@ -2,10 +2,6 @@
 
 #include "club_grid.h"
 #include "club_list.h"
-#include "level_registry.h"
-#include "organisation_opening.h"
-#include "catalogue/organisation_alias.h"
-#include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -48,21 +44,13 @@ TFedLysWindow::~TFedLysWindow() = default;
 
 void TFedLysWindow::FormShow()
 {
-    m_clubs.setDatabase(catalogue::organisationAlias);
-    m_clubs.setTableName(app::clubsTable);
-    m_clubs.open();
-    m_source->refresh();
-    DBGrid1->setFocus();
-    m_reached.open(catalogue::organisationAlias);
+    app::showClubList(*m_source, *DBGrid1, m_reached);
 }
 
 void TFedLysWindow::BitBtn1Click() { accept(); }
 
 void TFedLysWindow::FormClose()
 {
-    DBGrid1->commitOpenEdit();
-    store::closeAndUnbind(m_clubs);
-    m_reached.close();
-    m_source->refresh();
+    app::closeClubList(*m_source, *DBGrid1, m_reached);
 }
 

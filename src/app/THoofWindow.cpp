@@ -233,11 +233,8 @@ void THoofWindow::BitBtn1Click(QComboBox* sender)
     // Nothing may keep working on the organisation that was open before.
     if (const auto* registry = ui::windows())
         app::closeWorkingWindows(*registry);
-    if (openOrganisation(level, sender->currentText().toStdString()) && m_optionWindow) {
-        m_optionWindow->show();
-        m_optionWindow->raise();
-        m_optionWindow->activateWindow();
-    }
+    if (openOrganisation(level, sender->currentText().toStdString()))
+        ui::bringForward(m_optionWindow);
 }
 
 bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string& name)

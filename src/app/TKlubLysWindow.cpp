@@ -3,10 +3,6 @@
 #include "club_grid.h"
 #include "club_list.h"
 #include "club_rename.h"
-#include "level_registry.h"
-#include "organisation_opening.h"
-#include "catalogue/organisation_alias.h"
-#include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -55,12 +51,7 @@ TKlubLysWindow::~TKlubLysWindow() = default;
 
 void TKlubLysWindow::FormShow()
 {
-    m_clubs.setDatabase(catalogue::organisationAlias);
-    m_clubs.setTableName(app::clubsTable);
-    m_clubs.open();
-    m_source->refresh();
-    DBGrid1->setFocus();
-    m_reached.open(catalogue::organisationAlias);
+    app::showClubList(*m_source, *DBGrid1, m_reached);
     const ui::LevelInfo* level = ui::shared().level();
     app::rebuildClubList(m_clubs, level ? level->level : race::Level::Club);
     m_source->refresh();
@@ -82,9 +73,6 @@ void TKlubLysWindow::FedClubsBitBtnClick()
 
 void TKlubLysWindow::FormClose()
 {
-    DBGrid1->commitOpenEdit();
-    store::closeAndUnbind(m_clubs);
-    m_reached.close();
-    m_source->refresh();
+    app::closeClubList(*m_source, *DBGrid1, m_reached);
 }
 

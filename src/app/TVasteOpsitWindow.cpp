@@ -158,12 +158,8 @@ void TVasteOpsitWindow::buildControls()
 
 void TVasteOpsitWindow::FormShow()
 {
-    for (auto [table, name] : {std::pair{&m_provList, "ProvList"}, {&m_fixList, "FixList"}}) {
-        store::closeAndUnbind(*table);
-        table->setDatabase(catalogue::organisationAlias);
-        table->setTableName(name);
-        table->open();
-    }
+    store::openBound(m_provList, catalogue::organisationAlias, "ProvList");
+    store::openBound(m_fixList, catalogue::organisationAlias, "FixList");
     BitBtn1->setVisible(race::findLevel(ui::shared().organisationLevel) != race::Level::Club);
     OrgNameEdit->setFocus();
 

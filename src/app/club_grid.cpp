@@ -1,5 +1,7 @@
 #include "club_grid.h"
 
+#include "catalogue/organisation_alias.h"
+#include "store/bound_table.h"
 #include "store/errors.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
@@ -22,6 +24,25 @@ void makeClubGrid(ui::DataGrid& grid, ui::DataSource& source, std::vector<ui::Gr
         else
             ui::reportUncaught(error);
     });
+}
+
+void showClubList(ui::DataSource& source, ui::DataGrid& grid, RenameReach& reached)
+{
+    store::Table& clubs = source.table();
+    clubs.setDatabase(catalogue::organisationAlias);
+    clubs.setTableName(clubsTable);
+    clubs.open();
+    source.refresh();
+    grid.setFocus();
+    reached.open(catalogue::organisationAlias);
+}
+
+void closeClubList(ui::DataSource& source, ui::DataGrid& grid, RenameReach& reached)
+{
+    grid.commitOpenEdit();
+    store::closeAndUnbind(source.table());
+    reached.close();
+    source.refresh();
 }
 
 }

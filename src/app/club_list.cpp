@@ -10,11 +10,8 @@ namespace app {
 void RenameReach::open(const std::string& database)
 {
     close();
-    for (std::size_t i = 0; i < m_tables.size(); ++i) {
-        m_tables[i].setDatabase(database);
-        m_tables[i].setTableName(tables[i]);
-        m_tables[i].open();
-    }
+    for (std::size_t i = 0; i < m_tables.size(); ++i)
+        store::openBound(m_tables[i], database, tables[i]);
 }
 
 void RenameReach::close()

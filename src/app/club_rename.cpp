@@ -1,6 +1,8 @@
 #include "club_rename.h"
 
 #include "race/settled_races.h"
+#include "store/append_rows.h"
+#include "store/bound_table.h"
 #include "store/errors.h"
 
 #include <map>
@@ -21,8 +23,7 @@ const std::vector<std::string> orgNameOnly{"OrgName"};
 
 store::Table& openTable(OpenTables& tables, const std::string& database, const std::string& name)
 {
-    tables.push_back(std::make_unique<store::Table>(database, name));
-    tables.back()->open();
+    tables.push_back(store::openedTable(database, name));
     return *tables.back();
 }
 
@@ -66,28 +67,20 @@ void renameIn(store::Table& table, const std::vector<std::string>& fields, const
 // meet on the key.
 void renameClubRows(store::Table& clubs, const std::vector<ClubRename>& renames)
 {
-    struct Moved {
-        std::string newName;
-        std::vector<std::pair<std::string, store::Value>> fields;
-    };
-    std::vector<Moved> moved;
+    std::vector<store::FieldValues> moved;
     store::Transaction unit(clubs);
     for (const auto& r : renames) {
         if (!clubs.findKey({r.oldName}))
             continue;
-        Moved row{r.newName, {}};
+        store::FieldValues row;
         for (const auto& field : clubs.definition().fields)
-            row.fields.emplace_back(field.name, clubs.value(field.name));
+            row.emplace_back(field.name, clubs.value(field.name));
+        // Set last, so the new name is what the row takes.
+        row.emplace_back("OrgName", r.newName);
         moved.push_back(std::move(row));
         clubs.deleteRow();
     }
-    for (const auto& row : moved) {
-        clubs.append();
-        for (const auto& [field, value] : row.fields)
-            clubs.setValue(field, value);
-        clubs.setString("OrgName", row.newName);
-        clubs.post();
-    }
+    store::appendRows(clubs, moved);
     unit.commit();
 }
 

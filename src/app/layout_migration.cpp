@@ -25,10 +25,7 @@ bool isTableFile(const std::string& path)
 
 std::string readOrganisationName(store::Table& work, const std::string& levelFolder)
 {
-    store::closeAndUnbind(work);
-    work.setDatabase(levelFolder);
-    work.setTableName("FixList");
-    work.open();
+    store::openBound(work, levelFolder, "FixList");
     work.first();
     const std::string name = work.hasRow() ? work.asString("OrgName") : std::string();
     store::closeAndUnbind(work);

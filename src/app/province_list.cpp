@@ -1,6 +1,7 @@
 #include "province_list.h"
 
 #include "catalogue/catalogue.h"
+#include "store/append_rows.h"
 #include "store/errors.h"
 
 namespace app {
@@ -36,12 +37,7 @@ void ProvinceListSwap::refill(int countryIndex)
     // then never be swapped back.
     store::Transaction tx(m_provinces);
     m_provinces.emptyTable();
-    for (const auto& row : entry->defaults(context)) {
-        m_provinces.append();
-        for (const auto& [field, value] : row)
-            m_provinces.setValue(field, value);
-        m_provinces.post();
-    }
+    store::appendRows(m_provinces, entry->defaults(context));
     tx.commit();
 }
 

@@ -110,6 +110,22 @@ std::string columnName(int field)
     return name;
 }
 
+std::string columnList(const TableDef& def)
+{
+    std::string cols;
+    for (size_t i = 0; i < def.fields.size(); ++i)
+        cols += (i ? ", " : "") + columnName(static_cast<int>(i));
+    return cols;
+}
+
+std::string bindMarks(std::size_t count)
+{
+    std::string marks;
+    for (size_t i = 0; i < count; ++i)
+        marks += i ? ", ?" : "?";
+    return marks;
+}
+
 Order indexColumns(const TableDef& def, const IndexDef& index, const std::string& label)
 {
     Order out;

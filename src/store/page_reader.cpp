@@ -1,4 +1,5 @@
 #include "page_reader.h"
+#include "big_endian.h"
 
 #include <cstring>
 #include <fstream>
@@ -16,16 +17,6 @@ struct Bytes {
     const unsigned char* data;
     std::size_t size;
 };
-
-std::uint32_t be32(const unsigned char* p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
-}
-
-std::uint16_t be16(const unsigned char* p)
-{
-    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
 
 // A SQLite varint at `at` within `end`; moves `at` past it. Nothing when it runs off the end.
 std::optional<std::uint64_t> varint(const unsigned char* base, std::size_t& at, std::size_t end)
@@ -53,14 +44,14 @@ public:
         if (m_bytes.size() < 100 || std::memcmp(m_bytes.data(), "SQLite format 3", 16) != 0)
             return false;
         const auto* h = base();
-        const std::uint32_t raw = be16(h + 16);
+        const std::uint32_t raw = bigEndian16(h + 16);
         m_pageSize = raw == 1 ? 65536 : raw;
         if (m_pageSize < 512 || m_pageSize > 65536 || (m_pageSize & (m_pageSize - 1)) != 0 || h[20] >= m_pageSize)
             return false;
         m_usable = m_pageSize - h[20];
         // A page cut off at the end of the file is no page.
         m_pages = static_cast<std::uint32_t>(m_bytes.size() / m_pageSize);
-        readFreeList(be32(h + 32), be32(h + 36));
+        readFreeList(bigEndian32(h + 32), bigEndian32(h + 36));
         return m_usable >= 480;
     }
 
@@ -82,19 +73,19 @@ private:
         const std::uint32_t perTrunk = m_usable / 4 - 2;
         while (trunk != 0 && exists(trunk) && !m_free.count(trunk) && m_free.size() < count) {
             const unsigned char* p = page(trunk);
-            const std::uint32_t leaves = be32(p + 4);
+            const std::uint32_t leaves = bigEndian32(p + 4);
             if (leaves > perTrunk)
                 return;
             std::vector<std::uint32_t> listed;
             for (std::uint32_t i = 0; i < leaves; ++i) {
-                const std::uint32_t leaf = be32(p + 8 + 4 * i);
+                const std::uint32_t leaf = bigEndian32(p + 8 + 4 * i);
                 if (!exists(leaf))
                     return;
                 listed.push_back(leaf);
             }
             m_free.insert(trunk);
             m_free.insert(listed.begin(), listed.end());
-            trunk = be32(p);
+            trunk = bigEndian32(p);
         }
     }
 
@@ -114,7 +105,7 @@ private:
         std::string out(reinterpret_cast<const char*>(p + at), local);
         if (local == size)
             return out;
-        std::uint32_t next = be32(p + at + local);
+        std::uint32_t next = bigEndian32(p + at + local);
         std::set<std::uint32_t> seen;
         while (out.size() < size) {
             if (!exists(next) || m_free.count(next) || !seen.insert(next).second)
@@ -122,7 +113,7 @@ private:
             const unsigned char* o = page(next);
             const std::size_t take = std::min<std::size_t>(usable - 4, static_cast<std::size_t>(size - out.size()));
             out.append(reinterpret_cast<const char*>(o + 4), take);
-            next = be32(o);
+            next = bigEndian32(o);
         }
         return out;
     }
@@ -187,12 +178,12 @@ private:
         const std::size_t head = number == 1 ? 100 : 0;
         if (p[head] != kTableLeaf)
             return;
-        const std::size_t cells = be16(p + head + 3);
+        const std::size_t cells = bigEndian16(p + head + 3);
         const std::size_t pointers = head + 8;
         if (pointers + 2 * cells > m_usable)
             return;
         for (std::size_t c = 0; c < cells; ++c) {
-            std::size_t at = be16(p + pointers + 2 * c);
+            std::size_t at = bigEndian16(p + pointers + 2 * c);
             if (at < pointers + 2 * cells || at >= m_usable)
                 continue;
             const auto size = varint(p, at, m_usable);

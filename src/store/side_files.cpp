@@ -1,4 +1,5 @@
 #include "side_files.h"
+#include "big_endian.h"
 #include "errors.h"
 #include "table_file.h"
 
@@ -24,14 +25,9 @@ constexpr std::size_t kLogHeader = 32;
 constexpr std::size_t kFrameHeader = 24;
 constexpr std::array<unsigned char, 8> kJournalMagic{0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 
-std::uint32_t bigEndian(const unsigned char* p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
-}
-
 std::uint64_t saltsAt(const unsigned char* p)
 {
-    return (std::uint64_t(bigEndian(p)) << 32) | bigEndian(p + 4);
+    return (std::uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4);
 }
 
 struct LogHeader {
@@ -44,8 +40,8 @@ std::optional<LogHeader> readLogHeader(std::ifstream& in)
     unsigned char header[kLogHeader];
     if (!in.read(reinterpret_cast<char*>(header), sizeof header))
         return std::nullopt;
-    const std::uint32_t magic = bigEndian(header);
-    const std::uint32_t pageSize = bigEndian(header + 8);
+    const std::uint32_t magic = bigEndian32(header);
+    const std::uint32_t pageSize = bigEndian32(header + 8);
     if ((magic != kLogMagicLittle && magic != kLogMagicBig) || pageSize < 512 || pageSize > 65536
         || (pageSize & (pageSize - 1)) != 0)
         return std::nullopt;
@@ -74,7 +70,7 @@ bool holdsACommit(const std::string& logPath, const LogHeader& header)
         in.seekg(static_cast<std::streamoff>(at));
         if (!in.read(reinterpret_cast<char*>(head), sizeof head) || saltsAt(head + 8) != header.salts)
             return false;
-        if (bigEndian(head + 4) != 0)
+        if (bigEndian32(head + 4) != 0)
             return true;
     }
     return false;

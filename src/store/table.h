@@ -15,6 +15,8 @@
 
 namespace store {
 
+struct FetchedRow;
+
 // A row's identity in its table: it stays with the row through edits, moves in
 // any order and writes to other rows. A default bookmark names no row. A
 // bookmark of a deleted row may come to name a row appended after it, so a holder
@@ -161,6 +163,8 @@ private:
     void checkActive(const char* what) const;
     void checkBrowseMode();
     void moveToEnd(bool start);
+    // Moves to the first row a search found; false, the cursor unmoved, when it found none.
+    bool moveToFound(std::vector<FetchedRow>& rows);
     void checkWritable() const;
     void checkRowUnchanged();
     void dropSnapshot();

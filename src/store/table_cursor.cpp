@@ -95,13 +95,7 @@ bool Table::findKey(const std::vector<Value>& key)
     checkBrowseMode();
     const auto k = m_impl->searchKey(key);
     auto rows = m_impl->query(equalKey(m_impl->def(), m_impl->order, k), m_impl->order, 1);
-    if (rows.empty())
-        return false;
-    m_impl->dropAhead(kBatchAfterSearch);
-    m_impl->setCurrent(std::move(rows[0]));
-    m_hasRow = true;
-    m_bof = m_eof = false;
-    return true;
+    return moveToFound(rows);
 }
 
 bool Table::findNearest(const std::vector<Value>& key)
@@ -115,11 +109,7 @@ bool Table::findNearest(const std::vector<Value>& key)
         m_eof = true;
         return false;
     }
-    m_impl->dropAhead(kBatchAfterSearch);
-    m_impl->setCurrent(std::move(rows[0]));
-    m_hasRow = true;
-    m_bof = m_eof = false;
-    return true;
+    return moveToFound(rows);
 }
 
 Bookmark Table::bookmark() const
@@ -141,6 +131,11 @@ bool Table::gotoBookmark(const Bookmark& mark)
     st.bindAll(binds);
     std::vector<FetchedRow> rows;
     m_impl->step(st, rows, 1);
+    return moveToFound(rows);
+}
+
+bool Table::moveToFound(std::vector<FetchedRow>& rows)
+{
     if (rows.empty())
         return false;
     m_impl->dropAhead(kBatchAfterSearch);

@@ -1,4 +1,5 @@
 #include "table_file.h"
+#include "big_endian.h"
 #include "cursor_sql.h"
 #include "errors.h"
 #include "platform/paths.h"
@@ -292,9 +293,7 @@ bool TableFile::isOurs(const std::string& path, std::string* why)
             *why = "Not a table file";
         return false;
     }
-    const std::uint32_t appId = (std::uint32_t(header[68]) << 24) | (std::uint32_t(header[69]) << 16)
-        | (std::uint32_t(header[70]) << 8) | std::uint32_t(header[71]);
-    if (appId != kApplicationId) {
+    if (bigEndian32(header + 68) != kApplicationId) {
         if (why)
             *why = "Not a table file of this program";
         return false;
@@ -440,7 +439,17 @@ TableFile::~TableFile()
 
 void TableFile::loadDefinition()
 {
-    Statement& st = prepare("SELECT k, v FROM meta");
+    auto def = readLayout(m_db.get(), fs::path(m_path).stem().string(), tableLabel(m_path));
+    if (!def)
+        fail("Damaged table layout");
+    m_def = std::move(*def);
+    for (size_t i = 0; i < m_def.fields.size(); ++i)
+        m_fieldPositions.emplace(lowerCase(m_def.fields[i].name), static_cast<int>(i));
+}
+
+std::optional<TableDef> readLayout(sqlite3* db, const std::string& name, const std::string& label)
+{
+    Statement st(db, "SELECT k, v FROM meta", label);
     std::string fields, indexes;
     while (st.step()) {
         const auto k = std::get<std::string>(st.column(0, FieldType::String));
@@ -450,13 +459,7 @@ void TableFile::loadDefinition()
         else if (k == "indexes")
             indexes = v;
     }
-    st.reset();
-    auto def = parseLayout(fields, indexes, fs::path(m_path).stem().string());
-    if (!def)
-        fail("Damaged table layout");
-    m_def = std::move(*def);
-    for (size_t i = 0; i < m_def.fields.size(); ++i)
-        m_fieldPositions.emplace(lowerCase(m_def.fields[i].name), static_cast<int>(i));
+    return parseLayout(fields, indexes, name);
 }
 
 std::optional<TableDef> parseLayout(const std::string& fields, const std::string& indexes, const std::string& name)

@@ -148,9 +148,16 @@ private:
 // A layout as a table file's meta rows spell it ("fields" and "indexes"); none
 // when the texts are damaged.
 std::optional<TableDef> parseLayout(const std::string& fields, const std::string& indexes, const std::string& name);
+// The layout the file's meta rows spell, read through `db`; none when the texts are
+// damaged, EngineError naming `label` when the rows cannot be read.
+std::optional<TableDef> readLayout(sqlite3* db, const std::string& name, const std::string& label);
 
 // Column name of field i in the data table; user names never reach the SQL text.
 std::string columnName(int field);
+// The columns of every field of the layout, in order: "c0, c1, c2".
+std::string columnList(const TableDef& def);
+// `count` bind marks: "?, ?, ?".
+std::string bindMarks(std::size_t count);
 // The SQLite name of the layout's index at `position` (0 for the first).
 std::string sqlIndexName(int position);
 std::string tableLabel(const std::string& path);

@@ -67,15 +67,9 @@ struct Table::Impl {
         for (const auto& ix : def().indexes)
             if (ix.primary || ix.unique)
                 uniqueKeys.push_back(indexColumns(def(), ix, label()));
-        const size_t n = def().fields.size();
-        std::string cols, marks;
-        for (size_t i = 0; i < n; ++i) {
-            const std::string c = columnName(static_cast<int>(i));
-            cols += (i ? ", " : "") + c;
-            marks += i ? ", ?" : "?";
-        }
+        const std::string cols = columnList(def());
         selectSql = "SELECT rid, " + cols + " FROM data WHERE ";
-        insertSql = "INSERT INTO data(" + cols + ") VALUES(" + marks + ")";
+        insertSql = "INSERT INTO data(" + cols + ") VALUES(" + bindMarks(def().fields.size()) + ")";
     }
 
     std::string filterSql(std::vector<Value>& binds) const

@@ -48,16 +48,7 @@ std::optional<Connection> openReadOnly(const std::string& path, const std::strin
 std::optional<TableDef> layoutBySqlite(const Connection& db, const std::string& label, const std::string& name)
 {
     try {
-        Statement st(db.get(), "SELECT k, v FROM meta", label);
-        std::string fields, indexes;
-        while (st.step()) {
-            const auto k = std::get<std::string>(st.column(0, FieldType::String));
-            if (k == "fields")
-                fields = std::get<std::string>(st.column(1, FieldType::String));
-            else if (k == "indexes")
-                indexes = std::get<std::string>(st.column(1, FieldType::String));
-        }
-        return parseLayout(fields, indexes, name);
+        return readLayout(db.get(), name, label);
     } catch (const EngineError&) {
         return std::nullopt;
     }
@@ -97,24 +88,11 @@ std::optional<std::int64_t> countRows(const Connection& db, const TableDef& layo
     return most;
 }
 
-std::string columnList(const TableDef& layout)
-{
-    std::string cols;
-    for (std::size_t i = 0; i < layout.fields.size(); ++i)
-        cols += ", " + columnName(static_cast<int>(i));
-    return cols;
-}
-
 // Text the table can have written: UTF-8 of at most the field's width. Rubbish
 // read off a damaged page of overflowing text is almost never that.
 bool textFits(const FieldDef& field, const std::string& text)
 {
-    if (!isValidUtf8(text))
-        return false;
-    std::size_t chars = 0;
-    for (const unsigned char ch : text)
-        chars += (ch & 0xC0) != 0x80 ? 1 : 0;
-    return chars <= static_cast<std::size_t>(std::max(field.size, 0));
+    return isValidUtf8(text) && characterCount(text) <= static_cast<std::size_t>(std::max(field.size, 0));
 }
 
 bool rowFits(const TableDef& layout, const Row& row)
@@ -131,7 +109,7 @@ bool rowFits(const TableDef& layout, const Row& row)
 std::optional<Rows> rowsBySqlite(const Connection& db, const TableDef& layout, const std::string& label)
 {
     try {
-        Statement st(db.get(), "SELECT rid" + columnList(layout) + " FROM data ORDER BY rid", label);
+        Statement st(db.get(), "SELECT rid, " + columnList(layout) + " FROM data ORDER BY rid", label);
         Rows rows;
         while (st.step()) {
             Row row;
@@ -196,10 +174,10 @@ void writeRows(const std::string& into, const TableDef& layout, const Rows& rows
     const Connection db(into, SQLITE_OPEN_READWRITE, label);
     db.exec("BEGIN", label);
     {
-        std::string marks = "?";
-        for (std::size_t i = 0; i < layout.fields.size(); ++i)
-            marks += ", ?";
-        Statement insert(db.get(), "INSERT INTO data(rid" + columnList(layout) + ") VALUES(" + marks + ")", label);
+        Statement insert(db.get(),
+                         "INSERT INTO data(rid, " + columnList(layout) + ") VALUES(" + bindMarks(layout.fields.size() + 1)
+                             + ")",
+                         label);
         for (const auto& [id, row] : rows) {
             insert.bind(1, Value{id});
             insert.bindAll(row, 2);

@@ -72,6 +72,14 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t n = 0;
+    for (const char ch : text)
+        n += continuation(static_cast<unsigned char>(ch)) ? 0 : 1;
+    return n;
+}
+
 std::string textFromBytes(std::string_view bytes)
 {
     if (isValidUtf8(bytes))

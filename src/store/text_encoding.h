@@ -16,4 +16,8 @@ bool isValidUtf8(std::string_view bytes);
 // U+008F, U+0090 and U+009D, as Windows reads them). Never fails.
 std::string textFromBytes(std::string_view bytes);
 
+// The characters of UTF-8 text, as a field's width counts them: every byte that
+// does not continue a character begins one.
+std::size_t characterCount(std::string_view text);
+
 }

@@ -83,10 +83,7 @@ void DataGrid::commitOpenEdit()
         }
     }
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    if (m_reloadPending) {
-        m_reloadPending = false;
-        m_source->refresh();
-    }
+    reloadIfPending();
 }
 
 void DataGrid::whenSettled(std::function<void()> change)
@@ -116,14 +113,15 @@ void DataGrid::reloadSoon()
         return;
     m_reloadPending = true;
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!m_reloadPending)
-                return;
-            m_reloadPending = false;
-            runGuarded([this] { m_source->refresh(); });
-        },
-        Qt::QueuedConnection);
+        this, [this] { runGuarded([this] { reloadIfPending(); }); }, Qt::QueuedConnection);
+}
+
+void DataGrid::reloadIfPending()
+{
+    if (!m_reloadPending)
+        return;
+    m_reloadPending = false;
+    m_source->refresh();
 }
 
 void DataGrid::reload()

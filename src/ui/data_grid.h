@@ -69,6 +69,8 @@ private:
     void rowsChanged();
     // Every row read again once the event being handled is over.
     void reloadSoon();
+    // The rows read again when a reload is still due.
+    void reloadIfPending();
     // A change to the rows shown: now, or once an editor's commit is over, so the
     // view never loses the cell it is closing.
     void whenSettled(std::function<void()> change);

@@ -1,7 +1,7 @@
 #include "main_window_fixture.h"
+#include "table_rows.h"
 
 #include "store/engine.h"
-#include "store/table.h"
 #include "ui/shared_values.h"
 
 #include <QComboBox>
@@ -80,10 +80,5 @@ QStringList MainWindowTest::listed(const char* list)
 
 std::vector<std::string> MainWindowTest::registry(const char* table)
 {
-    store::Table t(m_base.str(), table);
-    t.open();
-    std::vector<std::string> names;
-    for (t.first(); !t.eof(); t.next())
-        names.push_back(t.asString("OrgName"));
-    return names;
+    return testsupport::column(m_base.str(), table, "OrgName");
 }

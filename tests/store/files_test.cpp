@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string_view>
 
@@ -18,17 +17,6 @@ namespace {
 using namespace storetest;
 using Keys = std::vector<std::string>;
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 Keys folderEntries(const fs::path& folder)
 {
@@ -102,7 +90,7 @@ TEST_F(Files, ForeignFileIsRefusedAndLeftAsItWas)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path file = m_folder / "X.db";
-        writeFile(file, c.bytes);
+        testsupport::writeBytes(file, c.bytes);
         {
             store::Table t(folder(), "X");
             EXPECT_TRUE(t.exists());
@@ -116,7 +104,7 @@ TEST_F(Files, ForeignFileIsRefusedAndLeftAsItWas)
             EXPECT_THROW(t.openExclusive(), store::EngineError);
         }
         store::engine().closeAll();
-        EXPECT_TRUE(readFile(file) == c.bytes) << "the file was changed";
+        EXPECT_TRUE(testsupport::readBytes(file) == c.bytes) << "the file was changed";
         EXPECT_EQ(folderEntries(m_folder.path()), Keys{"X.db"});
         fs::remove(file);
     }

@@ -33,4 +33,12 @@ TEST(TextEncoding, ValidUtf8IsKeptElseWindows1252)
     EXPECT_FALSE(store::isValidUtf8("\xF0\x8F\xBF\xBF"));  // overlong four-byte form
 }
 
+TEST(TextEncoding, CharactersAreCountedNotBytes)
+{
+    EXPECT_EQ(store::characterCount(""), 0u);
+    EXPECT_EQ(store::characterCount("Hawks"), 5u);
+    EXPECT_EQ(store::characterCount("Caf\xC3\xA9 \xE2\x82\xAC"), 6u);   // two- and three-byte characters
+    EXPECT_EQ(store::characterCount("\xF0\x9F\x90\xA6"), 1u);           // a bird, four bytes
+}
+
 }
