@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +17,10 @@ ProgramLauncher* installed = nullptr;
 
 // Runs `path` with `argv` in a grandchild that belongs to no one here: the child
 // forks it and ends at once, so the only wait is for that short-lived child and no
-// finished program is ever left behind unreaped. Between fork and exec only calls
-// that are safe in a forked copy of a threaded process are made.
+// finished program is ever left behind unreaped. A pipe closed on exec tells
+// whether the exec itself worked: the grandchild writes to it only when exec
+// fails. Between fork and exec only calls that are safe in a forked copy of a
+// threaded process are made.
 bool spawnDetached(const std::string& path, const std::vector<std::string>& args, bool searchPath)
 {
     std::vector<char*> argv;
@@ -26,9 +29,15 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
-    const pid_t child = fork();
-    if (child < 0)
+    int execFailed[2];
+    if (pipe2(execFailed, O_CLOEXEC) != 0)
         return false;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(execFailed[0]);
+        close(execFailed[1]);
+        return false;
+    }
     if (child == 0) {
         setsid();
         const pid_t grandchild = fork();
@@ -37,14 +46,28 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
                 execvp(path.c_str(), argv.data());
             else
                 execv(path.c_str(), argv.data());
+            const char failed = 1;
+            [[maybe_unused]] const ssize_t written = write(execFailed[1], &failed, 1);
             _exit(127);
         }
         _exit(grandchild < 0 ? 1 : 0);
     }
+    close(execFailed[1]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    pid_t waited;
+    while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bool started = waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (started) {
+        // End of file: the exec closed the pipe. A byte: the exec failed.
+        char failed = 0;
+        ssize_t got;
+        while ((got = read(execFailed[0], &failed, 1)) < 0 && errno == EINTR) {
+        }
+        started = got == 0;
+    }
+    close(execFailed[0]);
+    return started;
 }
 
 }

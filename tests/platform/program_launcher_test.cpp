@@ -1,6 +1,6 @@
-// The desktop's launcher: a missing item is said to be missing, and a program gets
-// each argument exactly as given, quotes and shell characters included, since no
-// shell ever reads them.
+// The desktop's launcher: a missing item is said to be missing, a file that cannot
+// be run fails, and a program gets each argument exactly as given, quotes and
+// shell characters included, since no shell ever reads them.
 #include "platform/program_launcher.h"
 #include "temp_folder.h"
 
@@ -48,6 +48,16 @@ TEST(ProgramLauncher, ArgumentsReachTheProgramAsGiven)
     written << std::ifstream(out).rdbuf();
     EXPECT_EQ(written.str(), "\"3\"\ntwo words\n$(touch gone); `x`\n");
     EXPECT_FALSE(fs::exists(folder / "gone"));
+}
+
+TEST(ProgramLauncher, AProgramThatCannotBeStartedFails)
+{
+    testsupport::TempFolder folder;
+    const fs::path program = folder / "not a program";
+    std::ofstream(program) << "\x7f" "ELF but nothing runnable";
+    fs::permissions(program, fs::perms::owner_all);
+    platform::DesktopLauncher launcher;
+    EXPECT_EQ(launcher.open(program.string(), {}, platform::ShowMode::Normal), platform::LaunchResult::Failed);
 }
 
 TEST(ProgramLauncher, TestsPutTheirOwnIn)
