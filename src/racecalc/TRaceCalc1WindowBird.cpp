@@ -49,8 +49,7 @@ bool TRaceCalc1Window::lookingUp() const { return Label84->is(QLatin1String(look
 
 bool TRaceCalc1Window::fieldsQuiet() const
 {
-    return lookingUp() || m_clockImportMode == ClockImportMode::OtherFolder
-        || m_clockImportMode == ClockImportMode::OwnFolder;
+    return lookingUp() || racecalc::importsClocks(m_clockImportMode);
 }
 
 racecalc::BirdLine TRaceCalc1Window::birdLine() const

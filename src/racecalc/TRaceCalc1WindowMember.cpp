@@ -36,7 +36,7 @@ void TRaceCalc1Window::MemNoEditEnter()
         return;
     // The clock import walks its members itself (clock_import.h); only an import
     // ended by an error leaves its mode behind, and the member's group goes.
-    if (m_clockImportMode == ClockImportMode::OtherFolder || m_clockImportMode == ClockImportMode::OwnFolder)
+    if (racecalc::importsClocks(m_clockImportMode))
         Label64->clear();
     if (ui::shared().selectedMemNo.empty())
         MemNoEdit->clear();

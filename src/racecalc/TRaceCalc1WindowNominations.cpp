@@ -290,8 +290,6 @@ void TRaceCalc1Window::selectionComplete()
     for (ui::DataSource* source : {m_resultSource, m_offeredSource, m_clockSource})
         source->refresh();
 
-    const bool importing =
-        m_clockImportMode == ClockImportMode::OtherFolder || m_clockImportMode == ClockImportMode::OwnFolder;
-    focusField(importing ? MemNoEdit : RingEdit);
+    focusField(racecalc::importsClocks(m_clockImportMode) ? MemNoEdit : RingEdit);
     NominationListBox->clear();
 }
