@@ -53,6 +53,7 @@ class FieldEvents;
 struct BirdLine;
 struct EntryMember;
 struct EntryRace;
+struct LeftTimeField;
 struct LoadedBird;
 struct MemberDetails;
 struct RaceOpening;
@@ -325,6 +326,8 @@ private:
     bool fieldsQuiet() const;   // "Lookup" or the clock import: the line's checks rest
     bool lookingUp() const;
     void ringCheck();
+    // The text a field is left with; a refusal is told and keeps the focus there (false).
+    bool settleLeftField(QLineEdit* field, const racecalc::LeftTimeField& left);
     void timeOnlyBird();
     void showMemberBirdsAt(std::int64_t position);
 

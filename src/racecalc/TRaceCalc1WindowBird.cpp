@@ -232,12 +232,17 @@ void TRaceCalc1Window::SexEditExit()
 {
     if (fieldsQuiet())
         return;
-    const racecalc::LeftTimeField left = racecalc::leaveSexField(textOf(SexEdit));
-    settle(SexEdit, QString::fromStdString(left.text));
-    if (left.message) {
-        tell(*left.message);
-        keepFocus(SexEdit);
-    }
+    settleLeftField(SexEdit, racecalc::leaveSexField(textOf(SexEdit)));
+}
+
+bool TRaceCalc1Window::settleLeftField(QLineEdit* field, const racecalc::LeftTimeField& left)
+{
+    settle(field, QString::fromStdString(left.text));
+    if (!left.message)
+        return true;
+    tell(*left.message);
+    keepFocus(field);
+    return false;
 }
 
 void TRaceCalc1Window::ringCheck()
@@ -277,12 +282,7 @@ void TRaceCalc1Window::UurEditExit()
 {
     if (fieldsQuiet())
         return;
-    const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(UurEdit), racecalc::ClockPart::Hours);
-    settle(UurEdit, QString::fromStdString(left.text));
-    if (left.message) {
-        tell(*left.message);
-        keepFocus(UurEdit);
-    }
+    settleLeftField(UurEdit, racecalc::leaveClockField(textOf(UurEdit), racecalc::ClockPart::Hours));
 }
 
 void TRaceCalc1Window::MinEditEnter()
@@ -303,12 +303,7 @@ void TRaceCalc1Window::MinEditExit()
 {
     if (fieldsQuiet())
         return;
-    const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(MinEdit), racecalc::ClockPart::Minutes);
-    settle(MinEdit, QString::fromStdString(left.text));
-    if (left.message) {
-        tell(*left.message);
-        keepFocus(MinEdit);
-    }
+    settleLeftField(MinEdit, racecalc::leaveClockField(textOf(MinEdit), racecalc::ClockPart::Minutes));
 }
 
 void TRaceCalc1Window::SekEditEnter()
@@ -333,13 +328,8 @@ void TRaceCalc1Window::SekEditExit()
         settle(SekEdit, QStringLiteral("00"));
         return;
     }
-    const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(SekEdit), racecalc::ClockPart::Seconds);
-    settle(SekEdit, QString::fromStdString(left.text));
-    if (left.message) {
-        tell(*left.message);
-        keepFocus(SekEdit);
+    if (!settleLeftField(SekEdit, racecalc::leaveClockField(textOf(SekEdit), racecalc::ClockPart::Seconds)))
         return;
-    }
     Edit4->setText(QString::fromStdString(race::normalisedSecFrac(textOf(Edit4))));
 
     const racecalc::BirdLine line = birdLine();
