@@ -330,6 +330,11 @@ private:
     bool settleLeftField(QLineEdit* field, const racecalc::LeftTimeField& left);
     void timeOnlyBird();
     void showMemberBirdsAt(std::int64_t position);
+    // The registration check of a bird about to be recorded; a bird that may not fly is warned of.
+    bool mayFly(const racecalc::BirdLine& line);
+    // A bird recorded at its position: the member's list on it (or on the entering
+    // row when it may not fly), the result, offers and clock details shown again.
+    void showRecorded(std::int64_t position, bool registered);
 
     // Changes (TRaceCalc1WindowChange.cpp)
     void showBirdLine(const racecalc::LoadedBird& bird);

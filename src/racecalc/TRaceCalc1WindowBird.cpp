@@ -340,16 +340,25 @@ void TRaceCalc1Window::SekEditExit()
         return;
     }
     SpeedEdit->setText(QString::fromStdString(check.bird->velocityText));
+    const bool registered = mayFly(line);
+    showRecorded(racecalc::recordBird(database, *check.bird, line, entry, registered).position, registered);
+}
+
+bool TRaceCalc1Window::mayFly(const racecalc::BirdLine& line)
+{
     const registers::BirdKey bird{line.memNo, line.letters, line.year, line.ringNo};
     if (registers::registrationRequired(m_settings.regOption))
         ui::shared().birdCheckCaller = registers::raceEntryCaller;
     const bool registered = registers::mayFly(m_settings.regOption, BRegTable, bird);
     if (!registered)
         TBirdWindow::warn(registers::raceEntryCaller, this);
+    return registered;
+}
 
-    const racecalc::BirdRecorded recorded = racecalc::recordBird(database, *check.bird, line, entry, registered);
-    Label9->setValue(QString::number(recorded.position));
-    showMemberBirdsAt(registered ? recorded.position : racecalc::enteringPos);
+void TRaceCalc1Window::showRecorded(std::int64_t position, bool registered)
+{
+    Label9->setValue(QString::number(position));
+    showMemberBirdsAt(registered ? position : racecalc::enteringPos);
     for (ui::DataSource* source : {m_resultSource, m_offeredSource, m_clockSource})
         source->refresh();
 }
