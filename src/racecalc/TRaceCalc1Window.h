@@ -290,6 +290,9 @@ private:
     void buildChanges();           // Panel15, Panel16
     void connectHandlers();
     void connectPanelHandlers();
+    using Handler = void (TRaceCalc1Window::*)();
+    void onEnter(QWidget* field, Handler handler);   // as the field events see entering and leaving
+    void onExit(QWidget* field, Handler handler);
     void bindTables();
 
     // Panels
@@ -309,7 +312,6 @@ private:
 
     // Clock details (TRaceCalc1WindowClock.cpp)
     void presetClockEntry();
-    void setCaptionColour(QLabel* caption, const QColor& colour);
     QLabel* captionOf(QDateEdit* picker) const;
 
     // Members (TRaceCalc1WindowMember.cpp)
@@ -373,7 +375,6 @@ private:
     void tell(const std::string& text);
 
     // Options (TRaceCalc1WindowOptions.cpp): one entry per row of the grid
-    using OptionHandler = void (TRaceCalc1Window::*)();
     void optionFailedToRingOut();
     void optionGetMember();
     void optionSelectClockDetail();
@@ -388,7 +389,7 @@ private:
     void optionShowRaceResult();
     void optionClubBirdRestriction();
     void optionImportClocks();
-    std::map<std::string, OptionHandler> m_options;
+    std::map<std::string, Handler> m_options;
 
     racecalc::EntrySettings m_settings;
     registers::RaceKey m_race;           // the race picked or switched to

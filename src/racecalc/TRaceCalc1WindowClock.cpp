@@ -5,6 +5,7 @@
 
 #include "bird_line.h"
 #include "clock_detail_entry.h"
+#include "window_controls.h"
 
 #include "store/value.h"
 #include "ui/data_source.h"
@@ -81,7 +82,7 @@ void TRaceCalc1Window::AddClockBitBtnClick()
     entry.stopDate = dayOf(EndClockDatePicker->date());
     entry.clockedDate = dayOf(BirdClockedDatePicker->date());
     for (QLabel* caption : {Label17, Label21, Label19, Label18})
-        setCaptionColour(caption, maroon);
+        racecalc::setTextColour(caption, maroon);
 
     const racecalc::ClockDetailAdding adding = racecalc::addClockDetail(ClockRaceTable, database, m_race, entry);
     m_clockSource->refresh();
@@ -192,13 +193,6 @@ QLabel* TRaceCalc1Window::captionOf(QDateEdit* picker) const
     return Label19;
 }
 
-void TRaceCalc1Window::setCaptionColour(QLabel* caption, const QColor& colour)
-{
-    QPalette p = caption->palette();
-    p.setColor(QPalette::WindowText, colour);
-    caption->setPalette(p);
-}
+void TRaceCalc1Window::PickerDropDown(QDateEdit* picker) { racecalc::setTextColour(captionOf(picker), lime); }
 
-void TRaceCalc1Window::PickerDropDown(QDateEdit* picker) { setCaptionColour(captionOf(picker), lime); }
-
-void TRaceCalc1Window::PickerCloseUp(QDateEdit* picker) { setCaptionColour(captionOf(picker), Qt::red); }
+void TRaceCalc1Window::PickerCloseUp(QDateEdit* picker) { racecalc::setTextColour(captionOf(picker), Qt::red); }
