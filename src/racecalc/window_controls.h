@@ -1,13 +1,15 @@
 // Controls the race calculation's windows build alike: named line edits of a
 // given length, grids bound to a data source, captions over their fields, a
-// control's text or field colour, and a signal wired to a window's handler. Only
-// window code includes it.
+// control's text or field colour, drive and folder lists, and a signal wired to a
+// window's handler. Only window code includes it.
 #pragma once
 #include "clock_window_panels.h"
 
 #include "ui/controls.h"
 #include "ui/data_grid.h"
+#include "ui/file_lists.h"
 #include "ui/guard.h"
+#include "ui/shared_values.h"
 
 #include <QColor>
 #include <QGridLayout>
@@ -72,6 +74,26 @@ inline void setFieldColour(QWidget* control, const QColor& colour)
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, colour);
     control->setPalette(palette);
+}
+
+// A drive list named `driveName` over the folder list `folderName`, which follows the drive picked.
+inline std::pair<ui::DriveList*, ui::FolderList*> driveAndFolderLists(QWidget* parent, const char* driveName,
+                                                                      const char* folderName)
+{
+    auto* drives = ui::named<ui::DriveList>(parent, driveName);
+    auto* folders = ui::named<ui::FolderList>(parent, folderName);
+    QObject::connect(drives, &ui::DriveList::driveChanged, folders, &ui::FolderList::setFolder);
+    return {drives, folders};
+}
+
+// At the first showing the drives are those of the program's base folder and the
+// folders those of the drive picked; later showings keep where the user went.
+inline void showBaseDrives(ui::DriveList* drives, ui::FolderList* folders)
+{
+    if (drives->count() != 0)
+        return;
+    drives->setBaseFolder(QString::fromStdString(ui::shared().baseFolder));
+    folders->setFolder(drives->driveFolder());
 }
 
 // The signal runs the window's handler, guarded.
