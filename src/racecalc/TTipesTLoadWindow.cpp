@@ -302,13 +302,11 @@ void TTipesTLoadWindow::FormShow()
     bindAndOpen(m_printRows, racecalc::printTable);
     bindAndOpen(SKTable, "Skoon");
     SKTableAfterOpen();
-    for (ui::DataSource* source : {m_raceSource, m_memberSource, m_allocationSource, m_clockSource})
-        source->refresh();
+    refreshSources();
 
     front(Panel6);
     front(Panel2);
-    for (QWidget* panel : {static_cast<QWidget*>(Panel9), static_cast<QWidget*>(Panel5),
-                           static_cast<QWidget*>(Panel1)})
+    for (QFrame* panel : {Panel9, Panel5, Panel1})
         back(panel);
     for (auto kind : {racecalc::InstructionPanel::BriconOld, racecalc::InstructionPanel::Unikon,
                       racecalc::InstructionPanel::Tauris})
@@ -324,6 +322,11 @@ void TTipesTLoadWindow::FormClose()
     DBGrid2->commitOpenEdit();
     for (store::Table* table : {&m_races, &ElTable, &m_members, &SKTable, &m_printRows, &m_allocation, &m_fanciers})
         store::closeAndUnbind(*table);
+    refreshSources();
+}
+
+void TTipesTLoadWindow::refreshSources()
+{
     for (ui::DataSource* source : {m_raceSource, m_memberSource, m_allocationSource, m_clockSource})
         source->refresh();
 }
@@ -344,14 +347,9 @@ void TTipesTLoadWindow::chooseClock(int index)
         BitBtn7->setEnabled(true);
         Edit1->clear();
     } else {
-        DBGrid2->commitOpenEdit();
-        if (m_allocation.state() != store::Table::State::Browse)
-            m_allocation.cancel();
-        m_allocation.emptyTable();
+        emptyAllocation();
         SKTable.emptyTable();
         BitBtn7->setEnabled(false);
-        // Emptied, the allocation has no row a race or member could go to.
-        Label35->setValue(QString());
     }
     m_allocationSource->refresh();
     for (const std::string& message : racecalc::startAtLogo(type.kind, platform::launcher(), programFolder()))
@@ -402,12 +400,18 @@ void TTipesTLoadWindow::DBGrid3CellClick()
 
 void TTipesTLoadWindow::BitBtn9Click()
 {
+    emptyAllocation();
+    m_allocationSource->refresh();
+}
+
+void TTipesTLoadWindow::emptyAllocation()
+{
     DBGrid2->commitOpenEdit();
     if (m_allocation.state() != store::Table::State::Browse)
         m_allocation.cancel();
     m_allocation.emptyTable();
+    // Emptied, the allocation has no row a race or member could go to.
     Label35->setValue(QString());
-    m_allocationSource->refresh();
 }
 
 void TTipesTLoadWindow::BitBtn16Click()
