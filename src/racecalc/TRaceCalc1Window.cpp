@@ -218,14 +218,8 @@ void TRaceCalc1Window::FormClose()
 
 void TRaceCalc1Window::openRaceTables()
 {
-    GebruikTable.setDatabase(database);
-    GebruikTable.setTableName(m_race.name);
-    GebruikTable.setIndexName("");
-    GebruikTable.open();
-    Race1Table.setDatabase(database);
-    Race1Table.setTableName(m_race.name);
-    Race1Table.setIndexName(m_indexes.member);
-    Race1Table.open();
+    store::openBound(GebruikTable, database, m_race.name, m_indexes.velocity);
+    store::openBound(Race1Table, database, m_race.name, m_indexes.member);
 }
 
 void TRaceCalc1Window::DBGrid1CellClick()
@@ -242,15 +236,12 @@ void TRaceCalc1Window::DBGrid1CellClick()
     for (store::Table* raceFile : {&GebruikTable, &Race1Table})
         store::closeAndUnbind(*raceFile);
 
+    // However the opening ends, short of a refusal, the result shows the race in velocity order.
     bool refused = false;
     const ui::AtEnd velocityOrder([this, &refused] {
         if (refused)
             return;
-        GebruikTable.close();
-        GebruikTable.setDatabase(database);
-        GebruikTable.setTableName(m_race.name);
-        GebruikTable.setIndexName(m_indexes.velocity);
-        GebruikTable.open();
+        store::openBound(GebruikTable, database, m_race.name, m_indexes.velocity);
         m_resultSource->refresh();
     });
     const racecalc::RaceOpening opening = racecalc::selectRace(database, level(), key);
@@ -373,9 +364,6 @@ void TRaceCalc1Window::ComboBox1Click()
     }
     openRaceTables();
     showRace(opening);
-    GebruikTable.close();
-    GebruikTable.setIndexName(m_indexes.velocity);
-    GebruikTable.open();
     if (club && (opening.race.counts.members == 0 || opening.race.counts.pigeons == 0))
         bringToFront(Panel2);
     GebruikTable.first();

@@ -301,7 +301,7 @@ private:
     std::array<QLineEdit*, 12> places() const;   // Ed1 .. Ed12
 
     // Races (TRaceCalc1Window.cpp)
-    void openRaceTables();
+    void openRaceTables();   // the race's file: the result in velocity order, Race1Table in member order
     void showRace(const racecalc::RaceOpening& opening);
     void showRaceDetails(const racecalc::RaceOpening& opening);
     void showFirstClockDetail(const racecalc::RaceOpening& opening);
