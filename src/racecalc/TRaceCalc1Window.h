@@ -316,6 +316,8 @@ private:
 
     // Members (TRaceCalc1WindowMember.cpp)
     void showMember(const racecalc::MemberDetails& member);
+    // The member list; the member picked there goes into the member code, entered anew.
+    void pickMember();
     void lookUpMemberDistance(const std::string& memNo, bool reload);
     void loadMemberBirds(const std::string& memNo, bool reload);
     void chooseClockDetail();

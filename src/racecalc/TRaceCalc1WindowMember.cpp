@@ -61,18 +61,23 @@ void TRaceCalc1Window::MemNoEditExit()
 
     const std::optional<racecalc::MemberDetails> member = racecalc::findMember(MemTable, memNo);
     if (!member) {
-        if (auto* picker = ui::persistent<TMemberListWindow>())
-            ui::showModal(*picker);
-        const std::string& picked = ui::shared().selectedMemNo;
-        if (!picked.empty()) {
-            MemNoEdit->setText(QString::fromStdString(picked));
-            focusField(MemNoEdit);
-        }
+        pickMember();
         return;
     }
     showMember(*member);
     lookUpMemberDistance(memNo, false);
     loadMemberBirds(memNo, false);
+}
+
+void TRaceCalc1Window::pickMember()
+{
+    if (auto* picker = ui::persistent<TMemberListWindow>())
+        ui::showModal(*picker);
+    const std::string& picked = ui::shared().selectedMemNo;
+    if (picked.empty())
+        return;
+    MemNoEdit->setText(QString::fromStdString(picked));
+    focusField(MemNoEdit);
 }
 
 void TRaceCalc1Window::reloadMember()
