@@ -165,6 +165,9 @@ public:
     ui::FlagLabel *Label9, *Label48, *Label49, *Label64, *Label80, *Label84, *Label102, *Label103, *Label142, *Label146;
     ui::FlagLabel *Label123, *Label124, *Label125, *Label126, *Label127, *Label128, *Label129, *Label130, *Label131,
         *Label132, *Label133, *Label134;
+    // Label84 while a bird is loaded into the line; Label102 while a clock detail is changed.
+    static constexpr const char* lookupFlag = "Lookup";
+    static constexpr const char* busyFlag = "Buzy";
 
     // Showing and closing, the race list and the switch list
     void FormShow() override;

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* lookupFlag = "Lookup";   // Label84: a bird is being loaded into the line
-
 std::string textOf(const QLineEdit* field) { return field->text().toStdString(); }
 
 // Empties a field whose text was refused, without reacting to its own emptying.

@@ -27,15 +27,13 @@
 
 namespace {
 
-constexpr const char* lookupFlag = "Lookup";
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // "Lookup" from here to the end of the scope, however it ends: the fields' own
 // handlers rest while a load sets their texts.
 class LookingUp {
 public:
-    explicit LookingUp(ui::FlagLabel& flag) : m_flag(flag) { m_flag.setValue(QLatin1String(lookupFlag)); }
+    explicit LookingUp(ui::FlagLabel& flag) : m_flag(flag) { m_flag.setValue(QLatin1String(TRaceCalc1Window::lookupFlag)); }
     ~LookingUp() { m_flag.clear(); }
     LookingUp(const LookingUp&) = delete;
     LookingUp& operator=(const LookingUp&) = delete;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char* busyFlag = "Buzy";   // Label102: a clock detail is being changed
-
 const QColor maroon(128, 0, 0);
 const QColor lime(0, 255, 0);
 
