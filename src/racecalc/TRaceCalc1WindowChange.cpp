@@ -13,6 +13,8 @@
 #include "calc_tables.h"
 #include "member_entry.h"
 
+#include "registers/register_tables.h"
+#include "store/bound_table.h"
 #include "store/text_format.h"
 #include "ui/at_end.h"
 #include "ui/data_grid.h"
@@ -134,9 +136,7 @@ void TRaceCalc1Window::DBGrid3CellClick()
     const std::optional<racecalc::LoadedBird> bird = racecalc::loadBird(database, m_race.name, level(), *key);
     if (!bird)
         return;
-    DistanceTable.close();
-    DistanceTable.setIndexName("");
-    DistanceTable.open();
+    store::openBound(DistanceTable, database, registers::distancesTable);   // in key order again
     bringToFront(Panel14);
     bringToFront(Panel6);
     {

@@ -11,6 +11,8 @@
 #include "race_opening.h"
 
 #include "registers/TMemberListWindow.h"
+#include "registers/register_tables.h"
+#include "store/bound_table.h"
 #include "store/text_format.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -54,9 +56,7 @@ void TRaceCalc1Window::MemNoEditExit()
     const std::string memNo = MemNoEdit->text().toStdString();
     if (lookingUp() || memNo.empty())
         return;
-    DistanceTable.close();
-    DistanceTable.setIndexName("");
-    DistanceTable.open();
+    store::openBound(DistanceTable, database, registers::distancesTable);   // in key order again
     bringToFront(Panel11);
 
     const std::optional<racecalc::MemberDetails> member = racecalc::findMember(MemTable, memNo);
