@@ -65,6 +65,13 @@ void RaceCalcWindowTest::closeWindow() { w().close(); }
 
 void RaceCalcWindowTest::pickRace(const std::string& race) { clickRow("DBGrid1", QString::fromStdString(race), 1); }
 
+void RaceCalcWindowTest::showWithRace()
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    pickRace(kimberley);
+}
+
 void RaceCalcWindowTest::addStandardDetail(const std::string& nightHours)
 {
     const racecalc::NewClockDetail d = standardDetail(nightHours);

@@ -46,6 +46,8 @@ protected:
 
     // A click on the race's row of the race list.
     void pickRace(const std::string& race);
+    // Kimberley in the race programme (2 members, 20 birds), the window shown and the race picked.
+    void showWithRace();
     // "Add Clock Detail" with the standard detail (race_entry_fixture.h).
     void addStandardDetail(const std::string& nightHours = "00");
     // The member code entered and left, as typing it does.
