@@ -153,8 +153,7 @@ TEST_F(ChangeTest, BirdsLoadBackFromTheResultAndFromTheMembersBirds)
 
 TEST_F(ChangeTest, ABirdTheRaceRefusedLoadsNothingOfAnotherBird)
 {
-    setFix("RegOption", std::string("Only"));
-    addRegistered("1", "100");
+    onlyBird100Registered();
     show();
     pickRace(kimberley);
     addStandardDetail();

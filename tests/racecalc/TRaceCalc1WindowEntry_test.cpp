@@ -242,8 +242,7 @@ TEST_F(RaceCalcWindowTest, ARingFoundInTheOfferedBirdsFillsTheLine)
 
 TEST_F(RaceCalcWindowTest, ABirdRefusedByTheRegistrationCheckStaysOutOfTheRaceAndTheRegister)
 {
-    setFix("RegOption", std::string("Only"));
-    addRegistered("1", "100");
+    onlyBird100Registered();
     showWithRace();
     addStandardDetail();
     enterMember("1");

@@ -147,8 +147,7 @@ TEST_F(ClockImportWindow, NoImportHandsTheDialogsVariationToTheEntry)
 
 TEST_F(ClockImportWindow, TheQuestionAndTheWarningComeUpOverTheWindow)
 {
-    setFix("RegOption", std::string("Only"));
-    addRegistered("1", "100");
+    onlyBird100Registered();
     showWithRace();
     addStandardDetail();
     addStandardDetail("09");   // a second, overnight detail: each bird is asked for

@@ -72,6 +72,12 @@ void RaceCalcWindowTest::showWithRace()
     pickRace(kimberley);
 }
 
+void RaceCalcWindowTest::onlyBird100Registered()
+{
+    setFix("RegOption", std::string("Only"));
+    addRegistered("1", "100");
+}
+
 void RaceCalcWindowTest::addStandardDetail(const std::string& nightHours)
 {
     const racecalc::NewClockDetail d = standardDetail(nightHours);

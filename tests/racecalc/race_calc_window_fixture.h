@@ -48,6 +48,8 @@ protected:
     void pickRace(const std::string& race);
     // Kimberley in the race programme (2 members, 20 birds), the window shown and the race picked.
     void showWithRace();
+    // Only registered birds fly, and of member 1's birds only 100 is registered.
+    void onlyBird100Registered();
     // "Add Clock Detail" with the standard detail (race_entry_fixture.h).
     void addStandardDetail(const std::string& nightHours = "00");
     // The member code entered and left, as typing it does.
