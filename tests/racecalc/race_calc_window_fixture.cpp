@@ -7,6 +7,7 @@
 #include "ui/data_grid.h"
 
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -111,6 +112,16 @@ void RaceCalcWindowTest::enterBird(const TypedBird& bird)
     for (const auto& [field, value] : fields)
         field->setText(QLatin1String(value));
     w().SekEditExit();
+}
+
+void RaceCalcWindowTest::memberListPicks(const char* memNo)
+{
+    modals.then([memNo](QDialog& list) {
+        auto* grid = testsupport::control<ui::DataGrid>(list, "MemberListGrid");
+        for (int r = 0; r < grid->rowsShown(); ++r)
+            if (grid->cellText(r, 0) == QLatin1String(memNo))
+                emit grid->clicked(grid->model()->index(r, 0));
+    });
 }
 
 QString RaceCalcWindowTest::text(const char* name)

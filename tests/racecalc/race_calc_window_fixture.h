@@ -57,6 +57,9 @@ protected:
     // The bird line filled and the seconds left.
     void enterBird(const TypedBird& bird);
 
+    // The next member list shown is answered by a click on the member's row.
+    void memberListPicks(const char* memNo);
+
     // The text of a control's caption or edit.
     QString text(const char* name);
     // A click on the first row of the grid whose column shows the text.
