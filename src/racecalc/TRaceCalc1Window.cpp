@@ -108,8 +108,6 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
 
 TRaceCalc1Window::~TRaceCalc1Window() = default;
 
-const std::string& TRaceCalc1Window::raceStation() const { return m_station; }
-
 race::Level TRaceCalc1Window::level() const
 {
     const ui::LevelInfo* open = ui::shared().level();

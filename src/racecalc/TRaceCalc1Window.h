@@ -25,7 +25,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,7 +32,6 @@
 
 class QComboBox;
 class QDateEdit;
-class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -260,10 +258,7 @@ public:
 
     // The window's values for the other parts of the race entry.
     const std::string& currentRace() const { return m_race.name; }
-    const std::string& raceStation() const;
     bool raceBasketed() const { return m_raceBasketed; }
-    const std::string& distanceMeasure() const { return m_settings.measure; }
-    const racecalc::EntrySettings& settings() const { return m_settings; }
     ClockImportMode clockImportMode() const { return m_clockImportMode; }
     void setClockImportMode(ClockImportMode mode) { m_clockImportMode = mode; }
     // The clock detail under which birds are entered; nothing while none is chosen.

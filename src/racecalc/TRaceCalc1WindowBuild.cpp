@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using racecalc::boundGrid;
 using racecalc::connectHandler;
 using racecalc::lineEdit;
