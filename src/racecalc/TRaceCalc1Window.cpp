@@ -151,7 +151,6 @@ void TRaceCalc1Window::closeTables()
           &OptionTable, &DistanceTable, &ClubLimitTable, &NomLTable, &NomTTable, &NomTempTable, &ClockRaceTable,
           &FixTable, &GebruikTable, &Race1Table, &Race5Table, &ProgTable, &PoolTable, &RacePTable, &Table1})
         store::closeAndUnbind(*table);
-    refreshAll();
 }
 
 void TRaceCalc1Window::refreshAll()
@@ -206,10 +205,12 @@ void TRaceCalc1Window::FormClose()
 {
     if (Label142->is(QLatin1String(errorFlag))) {
         closeTables();
+        refreshAll();
         return;
     }
     race::settleFlownFlags(database);
     closeTables();
+    refreshAll();
     if (!Label80->is(QLatin1String(doneFlag)))
         tell(racecalc::recalculateSchemesText);
 }

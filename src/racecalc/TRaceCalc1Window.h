@@ -305,7 +305,7 @@ private:
     void showFirstClockDetail(const racecalc::RaceOpening& opening);
     void refusedAtSelection(const std::string& reason);
     void refreshAll();
-    void closeTables();
+    void closeTables();   // the views are not told: each caller refreshes them once it is done
     void reloadMember();
 
     // Clock details (TRaceCalc1WindowClock.cpp)
