@@ -113,8 +113,7 @@ void TTipesTLoadWindow::buildLogoPanel()
         &TTipesTLoadWindow::Image10Click};
     for (std::size_t i = 0; i < images.size(); ++i) {
         *named[i] = images[i];
-        const auto handler = handlers[i];
-        connect(images[i], &ui::ButtonLabel::clicked, this, ui::guard([this, handler] { (this->*handler)(); }));
+        racecalc::connectHandler(this, images[i], &ui::ButtonLabel::clicked, handlers[i]);
     }
 }
 
@@ -190,24 +189,22 @@ void TTipesTLoadWindow::buildAllocationPanel()
     layout->addLayout(tools);
 
     // Each clock type's instructions lie over the lower part of the allocation.
-    const std::map<racecalc::InstructionPanel, void (TTipesTLoadWindow::*)()> closeHandlers{
-        {racecalc::InstructionPanel::Tipes, &TTipesTLoadWindow::BitBtn20Click},
-        {racecalc::InstructionPanel::TipesWindow, &TTipesTLoadWindow::BitBtn24Click},
-        {racecalc::InstructionPanel::BriconOld, &TTipesTLoadWindow::BitBtn19Click},
-        {racecalc::InstructionPanel::Unikon, &TTipesTLoadWindow::BitBtn21Click},
-        {racecalc::InstructionPanel::Tauris, &TTipesTLoadWindow::BitBtn14Click},
+    struct Close {
+        QPushButton** button;
+        void (TTipesTLoadWindow::*handler)();
     };
-    std::map<racecalc::InstructionPanel, QPushButton**> closeButtons{
-        {racecalc::InstructionPanel::Tipes, &BitBtn20},     {racecalc::InstructionPanel::TipesWindow, &BitBtn24},
-        {racecalc::InstructionPanel::BriconOld, &BitBtn19}, {racecalc::InstructionPanel::Unikon, &BitBtn21},
-        {racecalc::InstructionPanel::Tauris, &BitBtn14},
+    const std::map<racecalc::InstructionPanel, Close> closes{
+        {racecalc::InstructionPanel::Tipes, {&BitBtn20, &TTipesTLoadWindow::BitBtn20Click}},
+        {racecalc::InstructionPanel::TipesWindow, {&BitBtn24, &TTipesTLoadWindow::BitBtn24Click}},
+        {racecalc::InstructionPanel::BriconOld, {&BitBtn19, &TTipesTLoadWindow::BitBtn19Click}},
+        {racecalc::InstructionPanel::Unikon, {&BitBtn21, &TTipesTLoadWindow::BitBtn21Click}},
+        {racecalc::InstructionPanel::Tauris, {&BitBtn14, &TTipesTLoadWindow::BitBtn14Click}},
     };
     for (const auto& text : racecalc::instructionTexts()) {
-        QPushButton*& close = *closeButtons.at(text.panel);
+        const Close& close = closes.at(text.panel);
         instructionPanels[static_cast<std::size_t>(text.panel)] =
-            racecalc::makeInstructionPanel(Panel9, text, QRect(5, 330, 480, 250), close);
-        const auto handler = closeHandlers.at(text.panel);
-        connect(close, &QPushButton::clicked, this, ui::guard([this, handler] { (this->*handler)(); }));
+            racecalc::makeInstructionPanel(Panel9, text, QRect(5, 330, 480, 250), *close.button);
+        racecalc::connectHandler(this, *close.button, &QPushButton::clicked, close.handler);
     }
 
     connect(ListBox2, &QListWidget::itemClicked, this, ui::guard([this] { ListBox2Click(); }));
