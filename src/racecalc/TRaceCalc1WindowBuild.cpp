@@ -52,8 +52,7 @@ const QColor maroon(128, 0, 0);
 
 QLabel* colouredLabel(QWidget* parent, const char* name, const QColor& colour, bool bold = false)
 {
-    QLabel* label = makeLabel(parent, QString(), bold);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = racecalc::namedLabel(parent, name, bold);
     racecalc::setTextColour(label, colour);
     return label;
 }
@@ -151,8 +150,7 @@ void TRaceCalc1Window::buildReleaseDetails()
     WindEdit = lineEdit(Panel2, "WindEdit", 30);
     MemberEdit = lineEdit(Panel2, "MemberEdit");
     PigeonEdit = lineEdit(Panel2, "PigeonEdit");
-    Label51 = makeLabel(Panel2, QString(), true);
-    Label51->setObjectName(QStringLiteral("Label51"));
+    Label51 = racecalc::namedLabel(Panel2, "Label51", true);
     const std::pair<const char*, QWidget*> rows[] = {
         {"Weather", WeatherEdit}, {"Wind", WindEdit}, {"Members", MemberEdit}, {"Birds", PigeonEdit}};
     int row = 2;
@@ -286,29 +284,27 @@ void TRaceCalc1Window::buildEntry()
                             {"Birds Shipped", ShipEdit},
                             {"Clock Variation", VariationEdit},
                             {"Distance", DistanceEdit}});
-    Label36 = makeLabel(Panel18, QString(), true);
-    Label36->setObjectName(QStringLiteral("Label36"));
-    Label39 = makeLabel(Panel18, QString());
-    Label39->setObjectName(QStringLiteral("Label39"));
+    Label36 = racecalc::namedLabel(Panel18, "Label36", true);
+    Label39 = racecalc::namedLabel(Panel18, "Label39");
     member->addWidget(Label36, 2, 0, 1, 2);
     member->addWidget(Label39, 2, 2, 1, 2);
     layout->addWidget(Panel18);
 
     auto* clock = new QGridLayout;
-    const std::pair<const char*, QLabel**> clockLabels[] = {{"Clock Started", &Label53}, {"Clock Stopped", &Label56},
-                                                            {"Date Clocked", &Label57}, {"Night Time", &Label58},
-                                                            {"Release Time", &Label78}};
+    struct ClockLabel {
+        const char* caption;
+        QLabel** label;
+        const char* name;
+    };
+    const ClockLabel clockLabels[] = {{"Clock Started", &Label53, "Label53"}, {"Clock Stopped", &Label56, "Label56"},
+                                      {"Date Clocked", &Label57, "Label57"},  {"Night Time", &Label58, "Label58"},
+                                      {"Release Time", &Label78, "Label78"}};
     int column = 0;
-    for (const auto& [caption, label] : clockLabels) {
-        clock->addWidget(makeLabel(Panel6, QString::fromUtf8(caption)), 0, column);
-        *label = makeLabel(Panel6, QString());
-        clock->addWidget(*label, 1, column++);
+    for (const ClockLabel& c : clockLabels) {
+        clock->addWidget(makeLabel(Panel6, QString::fromUtf8(c.caption)), 0, column);
+        *c.label = racecalc::namedLabel(Panel6, c.name);
+        clock->addWidget(*c.label, 1, column++);
     }
-    Label53->setObjectName(QStringLiteral("Label53"));
-    Label56->setObjectName(QStringLiteral("Label56"));
-    Label57->setObjectName(QStringLiteral("Label57"));
-    Label58->setObjectName(QStringLiteral("Label58"));
-    Label78->setObjectName(QStringLiteral("Label78"));
     layout->addLayout(clock);
 
     DBGrid6 = boundGrid(Panel6, "DBGrid6", m_memberBirdSource,
@@ -352,8 +348,7 @@ void TRaceCalc1Window::buildEntry()
 void TRaceCalc1Window::buildBirdLists()
 {
     auto* registered = new QVBoxLayout(Panel10);
-    Label10 = makeLabel(Panel10, QString(), true);
-    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10 = racecalc::namedLabel(Panel10, "Label10", true);
     registered->addWidget(Label10);
     MemberDBGrid = boundGrid(Panel10, "MemberDBGrid", m_offeredSource,
                         {{"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"Sex", {}}});
@@ -396,8 +391,7 @@ void TRaceCalc1Window::buildFloating()
 
 void TRaceCalc1Window::buildFlags()
 {
-    Label144 = makeLabel(this, QString());
-    Label144->setObjectName(QStringLiteral("Label144"));
+    Label144 = racecalc::namedLabel(this, "Label144");
     Label144->setGeometry(rightBottom.x(), rightBottom.bottom() - 2, 300, 14);
     const std::pair<ui::FlagLabel**, const char*> flags[] = {
         {&Label9, "Label9"},     {&Label48, "Label48"},   {&Label49, "Label49"},   {&Label64, "Label64"},

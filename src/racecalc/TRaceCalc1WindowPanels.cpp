@@ -123,8 +123,7 @@ void TRaceCalc1Window::buildChanges()
     OldEdit = lineEdit(Panel15, "OldEdit");
     VarEdit = lineEdit(Panel15, "VarEdit");
     addCaptioned(variation, 1, Panel15, {{"Existing Variation", OldEdit}, {"New Variation", VarEdit}});
-    Label93 = makeLabel(Panel15, QString(), true);
-    Label93->setObjectName(QStringLiteral("Label93"));
+    Label93 = racecalc::namedLabel(Panel15, "Label93", true);
     variation->addWidget(Label93, 3, 0, 1, 2);
     BitBtn1 = makeButton(Panel15, "BitBtn1", "Selected Race Only");
     BitBtn13 = makeButton(Panel15, "BitBtn13", "All Races Flown Today");

@@ -121,8 +121,7 @@ void TTipesTLoadWindow::buildAllocationPanel()
 {
     Panel9 = makePanel(this, "Panel9", QRect(5, 5, 490, 585));
     auto* layout = new QVBoxLayout(Panel9);
-    Label33 = makeLabel(Panel9, QString(), true);
-    Label33->setObjectName(QStringLiteral("Label33"));
+    Label33 = racecalc::namedLabel(Panel9, "Label33", true);
     auto* heading = new QHBoxLayout;
     heading->addWidget(makeLabel(Panel9, QStringLiteral("Importing"), true));
     heading->addWidget(Label33, 1);

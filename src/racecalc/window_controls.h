@@ -31,6 +31,14 @@ inline QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0)
     return edit;
 }
 
+// An empty label named `name` for a handler to fill, bold when asked.
+inline QLabel* namedLabel(QWidget* parent, const char* name, bool bold = false)
+{
+    QLabel* label = makeLabel(parent, QString(), bold);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
 // A grid named `name` showing these columns of the source.
 inline ui::DataGrid* boundGrid(QWidget* parent, const char* name, ui::DataSource* source,
                                std::vector<ui::GridColumn> columns)
