@@ -252,7 +252,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
     }
     NominationListBox1->clear();
     if (opening.result == racecalc::Opening::Existing) {
-        showRaceDetails(opening);
+        showRaceDetails(opening.race);
         showFirstClockDetail(opening);
         for (QWidget* panel : {Panel14, Panel11, Panel4, Panel6})
             bringToFront(panel);
@@ -265,7 +265,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
         sendToBack(Panel17);
         bringToFront(Panel5);
         bringToFront(Panel4);
-        showRaceDetails(opening);
+        showRaceDetails(opening.race);
     }
     openRaceTables();
     showRace(opening);
@@ -287,12 +287,12 @@ void TRaceCalc1Window::refusedAtSelection(const std::string& reason)
     close();
 }
 
-void TRaceCalc1Window::showRaceDetails(const racecalc::RaceOpening& opening)
+void TRaceCalc1Window::showRaceDetails(const racecalc::ProgrammeRow& race)
 {
-    WeatherEdit->setText(fromStd(opening.race.weather));
-    WindEdit->setText(fromStd(opening.race.wind));
-    MemberEdit->setText(QString::number(opening.race.counts.members));
-    PigeonEdit->setText(QString::number(opening.race.counts.pigeons));
+    WeatherEdit->setText(fromStd(race.weather));
+    WindEdit->setText(fromStd(race.wind));
+    MemberEdit->setText(QString::number(race.counts.members));
+    PigeonEdit->setText(QString::number(race.counts.pigeons));
 }
 
 void TRaceCalc1Window::showFirstClockDetail(const racecalc::RaceOpening& opening)
@@ -353,7 +353,7 @@ void TRaceCalc1Window::ComboBox1Click()
         bringToFront(Panel5);
         bringToFront(Panel4);
     }
-    showRaceDetails(opening);
+    showRaceDetails(opening.race);
     if (opening.result == racecalc::Opening::Refused) {
         Label80->setValue(QLatin1String(doneFlag));
         if (auto* note = ui::persistent<TFileNameWindow>())

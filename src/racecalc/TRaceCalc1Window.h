@@ -54,6 +54,7 @@ struct EntryRace;
 struct LeftTimeField;
 struct LoadedBird;
 struct MemberDetails;
+struct ProgrammeRow;
 struct RaceOpening;
 struct RaceRowKey;
 struct Recalculated;
@@ -301,7 +302,7 @@ private:
     // Races (TRaceCalc1Window.cpp)
     void openRaceTables();   // the race's file: the result in velocity order, Race1Table in member order
     void showRace(const racecalc::RaceOpening& opening);
-    void showRaceDetails(const racecalc::RaceOpening& opening);
+    void showRaceDetails(const racecalc::ProgrammeRow& race);   // weather, wind and the release counts
     void showFirstClockDetail(const racecalc::RaceOpening& opening);
     void refusedAtSelection(const std::string& reason);
     void refreshAll();

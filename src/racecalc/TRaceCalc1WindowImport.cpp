@@ -43,13 +43,7 @@ public:
     // Bound once the walk is over: reading a race's rows again for every member
     // would cost more than the import itself.
     void showRaceFile(const std::string& raceName) override { w.m_importRace = raceName; }
-    void showRaceDetails(const racecalc::ProgrammeRow& race) override
-    {
-        w.WeatherEdit->setText(fromStd(race.weather));
-        w.WindEdit->setText(fromStd(race.wind));
-        w.MemberEdit->setText(QString::number(race.counts.members));
-        w.PigeonEdit->setText(QString::number(race.counts.pigeons));
-    }
+    void showRaceDetails(const racecalc::ProgrammeRow& race) override { w.showRaceDetails(race); }
     void showBird(const racecalc::ImportedBirdFields& bird) override
     {
         const std::pair<QLineEdit*, const std::string*> fields[] = {
