@@ -342,6 +342,7 @@ private:
     // Changes (TRaceCalc1WindowChange.cpp)
     void showBirdLine(const racecalc::LoadedBird& bird);
     void showClockOf(const racecalc::LoadedBird& bird);
+    void showClockTime(const racecalc::LoadedBird& bird);
     void showNominations(const std::vector<std::string>& items);
     void clearBirdLine();
     void clearMemberLine();

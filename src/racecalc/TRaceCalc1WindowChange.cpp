@@ -74,13 +74,22 @@ void TRaceCalc1Window::showBirdLine(const racecalc::LoadedBird& bird)
 // A clocked bird's variation, birds shipped, clock time, Sec Frac, velocity and clock detail.
 void TRaceCalc1Window::showClockOf(const racecalc::LoadedBird& bird)
 {
-    const std::pair<QLineEdit*, const std::string*> fields[] = {
-        {VariationEdit, &bird.clockVar}, {ShipEdit, &bird.birdsShipped}, {UurEdit, &bird.hours},
-        {MinEdit, &bird.minutes},        {SekEdit, &bird.seconds},        {Edit4, &bird.secFrac},
-        {SpeedEdit, &bird.velocityText}};
+    VariationEdit->setText(qs(bird.clockVar));
+    ShipEdit->setText(qs(bird.birdsShipped));
+    showClockTime(bird);
+    useClockDetail(bird.clock);
+}
+
+// Its clock time, Sec Frac and velocity.
+void TRaceCalc1Window::showClockTime(const racecalc::LoadedBird& bird)
+{
+    const std::pair<QLineEdit*, const std::string*> fields[] = {{UurEdit, &bird.hours},
+                                                                {MinEdit, &bird.minutes},
+                                                                {SekEdit, &bird.seconds},
+                                                                {Edit4, &bird.secFrac},
+                                                                {SpeedEdit, &bird.velocityText}};
     for (const auto& [field, text] : fields)
         field->setText(qs(*text));
-    useClockDetail(bird.clock);
 }
 
 void TRaceCalc1Window::showNominations(const std::vector<std::string>& items)
@@ -256,9 +265,7 @@ void TRaceCalc1Window::Bird1DeleteBitBtnClick()
         VariationEdit->setText(qs(bird->clockVar));
         Label36->setText(qs(bird->memberName));
         DistanceEdit->setText(qs(bird->distanceText));
-        for (auto [field, text] : {std::pair{UurEdit, &bird->hours}, {MinEdit, &bird->minutes},
-                                   {SekEdit, &bird->seconds}, {Edit4, &bird->secFrac}, {SpeedEdit, &bird->velocityText}})
-            field->setText(qs(*text));
+        showClockTime(*bird);
         Label39->setText(qs(bird->club));
         if (bird->velocity != 0)
             useClockDetail(bird->clock);
