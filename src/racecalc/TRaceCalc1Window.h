@@ -49,6 +49,7 @@ class LookupList;
 namespace racecalc {
 class FieldEvents;
 struct BirdLine;
+struct ClockChoiceTexts;
 struct EntryMember;
 struct EntryRace;
 struct LeftTimeField;
@@ -311,6 +312,8 @@ private:
 
     // Clock details (TRaceCalc1WindowClock.cpp)
     void presetClockEntry();
+    // The clock import's choice of detail, in Label123 .. Label127.
+    void showClockChoice(const racecalc::ClockChoiceTexts& detail);
     QLabel* captionOf(QDateEdit* picker) const;
 
     // Members (TRaceCalc1WindowMember.cpp)

@@ -4,6 +4,7 @@
 #include "TRaceCalc1Window.h"
 
 #include "bird_line.h"
+#include "clock_detail_choice.h"
 #include "clock_detail_entry.h"
 #include "window_controls.h"
 
@@ -132,17 +133,21 @@ void TRaceCalc1Window::ClockDetailDBGridCellClick()
     const race::ClockDetailValues clicked = race::ClockDetailValues::ofClockDetail(ClockRaceTable);
     useClockDetail(racecalc::ClockDetailInUse::of(clicked));
     showClockDetailEdits(ClockRaceTable, false);   // the edits of "Change Clock Detail"
-    // The clock import's choice of detail.
-    Label123->setValue(QString::fromStdString(race::dateTimeText(clicked.start)));
-    Label124->setValue(QString::fromStdString(race::dateTimeText(clicked.stop)));
-    Label125->setValue(QString::fromStdString(race::dateTimeText(clicked.release)));
-    Label126->setValue(QString::fromStdString(race::dateText(clicked.clockedDate)));
-    Label127->setValue(QString::fromStdString(clicked.night));
+    showClockChoice(racecalc::clockChoiceTexts(race::ClockDetailKey::ofClockDetail(ClockRaceTable)));
     if (!Label102->is(QLatin1String(busyFlag))) {
         bringToFront(Panel6);
         focusField(ShipEdit);
     }
     bringToFront(Panel11);
+}
+
+void TRaceCalc1Window::showClockChoice(const racecalc::ClockChoiceTexts& detail)
+{
+    const std::pair<ui::FlagLabel*, const std::string*> labels[] = {
+        {Label123, &detail.start},       {Label124, &detail.stop}, {Label125, &detail.release},
+        {Label126, &detail.clockedDate}, {Label127, &detail.night}};
+    for (const auto& [label, text] : labels)
+        label->setValue(QString::fromStdString(*text));
 }
 
 void TRaceCalc1Window::BitBtn14Click()

@@ -55,14 +55,7 @@ public:
             field->setText(fromStd(*text));
     }
     void showVelocity(const std::string& velocity) override { w.SpeedEdit->setText(fromStd(velocity)); }
-    void showClockDetail(const racecalc::ClockChoiceTexts& detail) override
-    {
-        const std::pair<ui::FlagLabel*, const std::string*> labels[] = {
-            {w.Label123, &detail.start},       {w.Label124, &detail.stop}, {w.Label125, &detail.release},
-            {w.Label126, &detail.clockedDate}, {w.Label127, &detail.night}};
-        for (const auto& [label, text] : labels)
-            label->setValue(fromStd(*text));
-    }
+    void showClockDetail(const racecalc::ClockChoiceTexts& detail) override { w.showClockChoice(detail); }
     void memberBirdsChanged(std::optional<std::int64_t> position) override
     {
         if (!position) {
