@@ -45,8 +45,6 @@ const std::array<const char*, 6>& TClubPerkWindow::lines()
     return texts;
 }
 
-const std::string& TClubPerkWindow::pickedClub() { return lastPickedClub(); }
-
 void TClubPerkWindow::forgetPickedClub() { lastPickedClub().clear(); }
 
 TClubPerkWindow::TClubPerkWindow(std::string raceName, QWidget* parent)

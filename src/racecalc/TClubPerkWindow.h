@@ -28,9 +28,7 @@ public:
 
     // Its six lines of explanation, in order.
     static const std::array<const char*, 6>& lines();
-    // The club last picked in the list during this run; "" before any.
-    static const std::string& pickedClub();
-    // Forgets it, as the end of the run does.
+    // Forgets the club last picked in the list during this run, as the end of the run does.
     static void forgetPickedClub();
 
     store::Table CLimitTable;   // Clubs

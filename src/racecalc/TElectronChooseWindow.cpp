@@ -2,12 +2,12 @@
 
 #include "TTipesTLoadWindow.h"
 #include "clock_window_panels.h"
+#include "window_controls.h"
 
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/file_lists.h"
 #include "ui/guard.h"
-#include "ui/shared_values.h"
 #include "ui/window_registry.h"
 
 #include <QFrame>
@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using racecalc::ClockImportMode;
 using racecalc::makeButton;
@@ -45,10 +47,7 @@ TElectronChooseWindow::TElectronChooseWindow(QWidget* parent) : ui::FormDialog(p
     auto* caption = ui::named<QLabel>(this, "Label5", QStringLiteral("Enter Clock Variation to use on All Clocks"));
     Edit1 = ui::named<QLineEdit>(this, "Edit1");
     Edit1->setMaximumWidth(60);
-    // The one field of the dialog, aqua whether or not it has the focus.
-    QPalette aqua = Edit1->palette();
-    aqua.setColor(QPalette::Base, ui::aqua());
-    Edit1->setPalette(aqua);
+    racecalc::setFieldColour(Edit1, ui::aqua());   // the one field of the dialog
     variation->addWidget(caption);
     variation->addWidget(Edit1);
     variation->addStretch();
@@ -57,8 +56,8 @@ TElectronChooseWindow::TElectronChooseWindow(QWidget* parent) : ui::FormDialog(p
     Panel1 = racecalc::makePanel(this, "Panel1", QRect());
     auto* other = new QVBoxLayout(Panel1);
     other->addWidget(makeLabel(Panel1, QStringLiteral("Select Other Source"), true));
-    DriveComboBox1 = ui::named<ui::DriveList>(Panel1, "DriveComboBox1");
-    DirectoryListBox1 = ui::named<ui::FolderList>(Panel1, "DirectoryListBox1");
+    std::tie(DriveComboBox1, DirectoryListBox1) =
+        racecalc::driveAndFolderLists(Panel1, "DriveComboBox1", "DirectoryListBox1");
     BitBtn5 = makeButton(Panel1, "BitBtn5", "O K");
     other->addWidget(DriveComboBox1);
     other->addWidget(DirectoryListBox1, 1);
@@ -69,7 +68,6 @@ TElectronChooseWindow::TElectronChooseWindow(QWidget* parent) : ui::FormDialog(p
     layout->addWidget(BitBtn4);
     resize(520, 520);
 
-    connect(DriveComboBox1, &ui::DriveList::driveChanged, DirectoryListBox1, &ui::FolderList::setFolder);
     connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, ui::guard([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, ui::guard([this] { BitBtn3Click(); }));
@@ -88,10 +86,7 @@ void TElectronChooseWindow::FormShow()
 {
     m_choice.reset();
     Edit1->setText(QStringLiteral("0"));
-    if (DriveComboBox1->count() == 0) {
-        DriveComboBox1->setBaseFolder(QString::fromStdString(ui::shared().baseFolder));
-        DirectoryListBox1->setFolder(DriveComboBox1->driveFolder());
-    }
+    racecalc::showBaseDrives(DriveComboBox1, DirectoryListBox1);
     racecalc::back(Panel1);
 }
 

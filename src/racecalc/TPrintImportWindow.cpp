@@ -4,6 +4,7 @@
 #include "catalogue/organisation_alias.h"
 
 #include "report/table_source.h"
+#include "store/bound_table.h"
 
 #include <tuple>
 
@@ -55,9 +56,7 @@ TPrintImportWindow::~TPrintImportWindow() = default;
 
 void TPrintImportWindow::FormShow()
 {
-    m_rows.setDatabase(catalogue::organisationAlias);
-    m_rows.setTableName(racecalc::printTable);
-    m_rows.open();
+    store::openBound(m_rows, catalogue::organisationAlias, racecalc::printTable);
     QuickRep1.setTitle(QString::fromStdString(racecalc::memberClockTitle(m_rows)));
     m_source = std::make_unique<report::TableSource>(m_rows);
     QuickRep1.setDataSource(m_source.get());

@@ -108,8 +108,6 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
 
 TRaceCalc1Window::~TRaceCalc1Window() = default;
 
-const std::string& TRaceCalc1Window::raceStation() const { return m_station; }
-
 race::Level TRaceCalc1Window::level() const
 {
     const ui::LevelInfo* open = ui::shared().level();
@@ -153,7 +151,6 @@ void TRaceCalc1Window::closeTables()
           &OptionTable, &DistanceTable, &ClubLimitTable, &NomLTable, &NomTTable, &NomTempTable, &ClockRaceTable,
           &FixTable, &GebruikTable, &Race1Table, &Race5Table, &ProgTable, &PoolTable, &RacePTable, &Table1})
         store::closeAndUnbind(*table);
-    refreshAll();
 }
 
 void TRaceCalc1Window::refreshAll()
@@ -208,24 +205,20 @@ void TRaceCalc1Window::FormClose()
 {
     if (Label142->is(QLatin1String(errorFlag))) {
         closeTables();
+        refreshAll();
         return;
     }
     race::settleFlownFlags(database);
     closeTables();
+    refreshAll();
     if (!Label80->is(QLatin1String(doneFlag)))
         tell(racecalc::recalculateSchemesText);
 }
 
 void TRaceCalc1Window::openRaceTables()
 {
-    GebruikTable.setDatabase(database);
-    GebruikTable.setTableName(m_race.name);
-    GebruikTable.setIndexName("");
-    GebruikTable.open();
-    Race1Table.setDatabase(database);
-    Race1Table.setTableName(m_race.name);
-    Race1Table.setIndexName(m_indexes.member);
-    Race1Table.open();
+    store::openBound(GebruikTable, database, m_race.name, m_indexes.velocity);
+    store::openBound(Race1Table, database, m_race.name, m_indexes.member);
 }
 
 void TRaceCalc1Window::DBGrid1CellClick()
@@ -242,15 +235,12 @@ void TRaceCalc1Window::DBGrid1CellClick()
     for (store::Table* raceFile : {&GebruikTable, &Race1Table})
         store::closeAndUnbind(*raceFile);
 
+    // However the opening ends, short of a refusal, the result shows the race in velocity order.
     bool refused = false;
     const ui::AtEnd velocityOrder([this, &refused] {
         if (refused)
             return;
-        GebruikTable.close();
-        GebruikTable.setDatabase(database);
-        GebruikTable.setTableName(m_race.name);
-        GebruikTable.setIndexName(m_indexes.velocity);
-        GebruikTable.open();
+        store::openBound(GebruikTable, database, m_race.name, m_indexes.velocity);
         m_resultSource->refresh();
     });
     const racecalc::RaceOpening opening = racecalc::selectRace(database, level(), key);
@@ -262,7 +252,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
     }
     NominationListBox1->clear();
     if (opening.result == racecalc::Opening::Existing) {
-        showRaceDetails(opening);
+        showRaceDetails(opening.race);
         showFirstClockDetail(opening);
         for (QWidget* panel : {Panel14, Panel11, Panel4, Panel6})
             bringToFront(panel);
@@ -275,7 +265,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
         sendToBack(Panel17);
         bringToFront(Panel5);
         bringToFront(Panel4);
-        showRaceDetails(opening);
+        showRaceDetails(opening.race);
     }
     openRaceTables();
     showRace(opening);
@@ -297,12 +287,12 @@ void TRaceCalc1Window::refusedAtSelection(const std::string& reason)
     close();
 }
 
-void TRaceCalc1Window::showRaceDetails(const racecalc::RaceOpening& opening)
+void TRaceCalc1Window::showRaceDetails(const racecalc::ProgrammeRow& race)
 {
-    WeatherEdit->setText(fromStd(opening.race.weather));
-    WindEdit->setText(fromStd(opening.race.wind));
-    MemberEdit->setText(QString::number(opening.race.counts.members));
-    PigeonEdit->setText(QString::number(opening.race.counts.pigeons));
+    WeatherEdit->setText(fromStd(race.weather));
+    WindEdit->setText(fromStd(race.wind));
+    MemberEdit->setText(QString::number(race.counts.members));
+    PigeonEdit->setText(QString::number(race.counts.pigeons));
 }
 
 void TRaceCalc1Window::showFirstClockDetail(const racecalc::RaceOpening& opening)
@@ -363,7 +353,7 @@ void TRaceCalc1Window::ComboBox1Click()
         bringToFront(Panel5);
         bringToFront(Panel4);
     }
-    showRaceDetails(opening);
+    showRaceDetails(opening.race);
     if (opening.result == racecalc::Opening::Refused) {
         Label80->setValue(QLatin1String(doneFlag));
         if (auto* note = ui::persistent<TFileNameWindow>())
@@ -373,9 +363,6 @@ void TRaceCalc1Window::ComboBox1Click()
     }
     openRaceTables();
     showRace(opening);
-    GebruikTable.close();
-    GebruikTable.setIndexName(m_indexes.velocity);
-    GebruikTable.open();
     if (club && (opening.race.counts.members == 0 || opening.race.counts.pigeons == 0))
         bringToFront(Panel2);
     GebruikTable.first();

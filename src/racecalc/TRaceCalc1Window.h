@@ -25,7 +25,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,7 +32,6 @@
 
 class QComboBox;
 class QDateEdit;
-class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -51,10 +49,13 @@ class LookupList;
 namespace racecalc {
 class FieldEvents;
 struct BirdLine;
+struct ClockChoiceTexts;
 struct EntryMember;
 struct EntryRace;
+struct LeftTimeField;
 struct LoadedBird;
 struct MemberDetails;
+struct ProgrammeRow;
 struct RaceOpening;
 struct RaceRowKey;
 struct Recalculated;
@@ -164,6 +165,9 @@ public:
     ui::FlagLabel *Label9, *Label48, *Label49, *Label64, *Label80, *Label84, *Label102, *Label103, *Label142, *Label146;
     ui::FlagLabel *Label123, *Label124, *Label125, *Label126, *Label127, *Label128, *Label129, *Label130, *Label131,
         *Label132, *Label133, *Label134;
+    // Label84 while a bird is loaded into the line; Label102 while a clock detail is changed.
+    static constexpr const char* lookupFlag = "Lookup";
+    static constexpr const char* busyFlag = "Buzy";
 
     // Showing and closing, the race list and the switch list
     void FormShow() override;
@@ -256,10 +260,7 @@ public:
 
     // The window's values for the other parts of the race entry.
     const std::string& currentRace() const { return m_race.name; }
-    const std::string& raceStation() const;
     bool raceBasketed() const { return m_raceBasketed; }
-    const std::string& distanceMeasure() const { return m_settings.measure; }
-    const racecalc::EntrySettings& settings() const { return m_settings; }
     ClockImportMode clockImportMode() const { return m_clockImportMode; }
     void setClockImportMode(ClockImportMode mode) { m_clockImportMode = mode; }
     // The clock detail under which birds are entered; nothing while none is chosen.
@@ -289,6 +290,9 @@ private:
     void buildChanges();           // Panel15, Panel16
     void connectHandlers();
     void connectPanelHandlers();
+    using Handler = void (TRaceCalc1Window::*)();
+    void onEnter(QWidget* field, Handler handler);   // as the field events see entering and leaving
+    void onExit(QWidget* field, Handler handler);
     void bindTables();
 
     // Panels
@@ -297,22 +301,25 @@ private:
     std::array<QLineEdit*, 12> places() const;   // Ed1 .. Ed12
 
     // Races (TRaceCalc1Window.cpp)
-    void openRaceTables();
+    void openRaceTables();   // the race's file: the result in velocity order, Race1Table in member order
     void showRace(const racecalc::RaceOpening& opening);
-    void showRaceDetails(const racecalc::RaceOpening& opening);
+    void showRaceDetails(const racecalc::ProgrammeRow& race);   // weather, wind and the release counts
     void showFirstClockDetail(const racecalc::RaceOpening& opening);
     void refusedAtSelection(const std::string& reason);
     void refreshAll();
-    void closeTables();
+    void closeTables();   // the views are not told: each caller refreshes them once it is done
     void reloadMember();
 
     // Clock details (TRaceCalc1WindowClock.cpp)
     void presetClockEntry();
-    void setCaptionColour(QLabel* caption, const QColor& colour);
+    // The clock import's choice of detail, in Label123 .. Label127.
+    void showClockChoice(const racecalc::ClockChoiceTexts& detail);
     QLabel* captionOf(QDateEdit* picker) const;
 
     // Members (TRaceCalc1WindowMember.cpp)
     void showMember(const racecalc::MemberDetails& member);
+    // The member list; the member picked there goes into the member code, entered anew.
+    void pickMember();
     void lookUpMemberDistance(const std::string& memNo, bool reload);
     void loadMemberBirds(const std::string& memNo, bool reload);
     void chooseClockDetail();
@@ -325,12 +332,20 @@ private:
     bool fieldsQuiet() const;   // "Lookup" or the clock import: the line's checks rest
     bool lookingUp() const;
     void ringCheck();
+    // The text a field is left with; a refusal is told and keeps the focus there (false).
+    bool settleLeftField(QLineEdit* field, const racecalc::LeftTimeField& left);
     void timeOnlyBird();
     void showMemberBirdsAt(std::int64_t position);
+    // The registration check of a bird about to be recorded; a bird that may not fly is warned of.
+    bool mayFly(const racecalc::BirdLine& line);
+    // A bird recorded at its position: the member's list on it (or on the entering
+    // row when it may not fly), the result, offers and clock details shown again.
+    void showRecorded(std::int64_t position, bool registered);
 
     // Changes (TRaceCalc1WindowChange.cpp)
     void showBirdLine(const racecalc::LoadedBird& bird);
     void showClockOf(const racecalc::LoadedBird& bird);
+    void showClockTime(const racecalc::LoadedBird& bird);
     void showNominations(const std::vector<std::string>& items);
     void clearBirdLine();
     void clearMemberLine();
@@ -365,7 +380,6 @@ private:
     void tell(const std::string& text);
 
     // Options (TRaceCalc1WindowOptions.cpp): one entry per row of the grid
-    using OptionHandler = void (TRaceCalc1Window::*)();
     void optionFailedToRingOut();
     void optionGetMember();
     void optionSelectClockDetail();
@@ -380,7 +394,7 @@ private:
     void optionShowRaceResult();
     void optionClubBirdRestriction();
     void optionImportClocks();
-    std::map<std::string, OptionHandler> m_options;
+    std::map<std::string, Handler> m_options;
 
     racecalc::EntrySettings m_settings;
     registers::RaceKey m_race;           // the race picked or switched to

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* lookupFlag = "Lookup";   // Label84: a bird is being loaded into the line
-
 std::string textOf(const QLineEdit* field) { return field->text().toStdString(); }
 
 // Empties a field whose text was refused, without reacting to its own emptying.
@@ -49,8 +47,7 @@ bool TRaceCalc1Window::lookingUp() const { return Label84->is(QLatin1String(look
 
 bool TRaceCalc1Window::fieldsQuiet() const
 {
-    return lookingUp() || m_clockImportMode == ClockImportMode::OtherFolder
-        || m_clockImportMode == ClockImportMode::OwnFolder;
+    return lookingUp() || racecalc::importsClocks(m_clockImportMode);
 }
 
 racecalc::BirdLine TRaceCalc1Window::birdLine() const
@@ -233,12 +230,17 @@ void TRaceCalc1Window::SexEditExit()
 {
     if (fieldsQuiet())
         return;
-    const racecalc::LeftTimeField left = racecalc::leaveSexField(textOf(SexEdit));
-    settle(SexEdit, QString::fromStdString(left.text));
-    if (left.message) {
-        tell(*left.message);
-        keepFocus(SexEdit);
-    }
+    settleLeftField(SexEdit, racecalc::leaveSexField(textOf(SexEdit)));
+}
+
+bool TRaceCalc1Window::settleLeftField(QLineEdit* field, const racecalc::LeftTimeField& left)
+{
+    settle(field, QString::fromStdString(left.text));
+    if (!left.message)
+        return true;
+    tell(*left.message);
+    keepFocus(field);
+    return false;
 }
 
 void TRaceCalc1Window::ringCheck()
@@ -278,12 +280,7 @@ void TRaceCalc1Window::UurEditExit()
 {
     if (fieldsQuiet())
         return;
-    const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(UurEdit), racecalc::ClockPart::Hours);
-    settle(UurEdit, QString::fromStdString(left.text));
-    if (left.message) {
-        tell(*left.message);
-        keepFocus(UurEdit);
-    }
+    settleLeftField(UurEdit, racecalc::leaveClockField(textOf(UurEdit), racecalc::ClockPart::Hours));
 }
 
 void TRaceCalc1Window::MinEditEnter()
@@ -304,12 +301,7 @@ void TRaceCalc1Window::MinEditExit()
 {
     if (fieldsQuiet())
         return;
-    const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(MinEdit), racecalc::ClockPart::Minutes);
-    settle(MinEdit, QString::fromStdString(left.text));
-    if (left.message) {
-        tell(*left.message);
-        keepFocus(MinEdit);
-    }
+    settleLeftField(MinEdit, racecalc::leaveClockField(textOf(MinEdit), racecalc::ClockPart::Minutes));
 }
 
 void TRaceCalc1Window::SekEditEnter()
@@ -334,13 +326,8 @@ void TRaceCalc1Window::SekEditExit()
         settle(SekEdit, QStringLiteral("00"));
         return;
     }
-    const racecalc::LeftTimeField left = racecalc::leaveClockField(textOf(SekEdit), racecalc::ClockPart::Seconds);
-    settle(SekEdit, QString::fromStdString(left.text));
-    if (left.message) {
-        tell(*left.message);
-        keepFocus(SekEdit);
+    if (!settleLeftField(SekEdit, racecalc::leaveClockField(textOf(SekEdit), racecalc::ClockPart::Seconds)))
         return;
-    }
     Edit4->setText(QString::fromStdString(race::normalisedSecFrac(textOf(Edit4))));
 
     const racecalc::BirdLine line = birdLine();
@@ -351,16 +338,25 @@ void TRaceCalc1Window::SekEditExit()
         return;
     }
     SpeedEdit->setText(QString::fromStdString(check.bird->velocityText));
+    const bool registered = mayFly(line);
+    showRecorded(racecalc::recordBird(database, *check.bird, line, entry, registered).position, registered);
+}
+
+bool TRaceCalc1Window::mayFly(const racecalc::BirdLine& line)
+{
     const registers::BirdKey bird{line.memNo, line.letters, line.year, line.ringNo};
     if (registers::registrationRequired(m_settings.regOption))
         ui::shared().birdCheckCaller = registers::raceEntryCaller;
     const bool registered = registers::mayFly(m_settings.regOption, BRegTable, bird);
     if (!registered)
         TBirdWindow::warn(registers::raceEntryCaller, this);
+    return registered;
+}
 
-    const racecalc::BirdRecorded recorded = racecalc::recordBird(database, *check.bird, line, entry, registered);
-    Label9->setValue(QString::number(recorded.position));
-    showMemberBirdsAt(registered ? recorded.position : racecalc::enteringPos);
+void TRaceCalc1Window::showRecorded(std::int64_t position, bool registered)
+{
+    Label9->setValue(QString::number(position));
+    showMemberBirdsAt(registered ? position : racecalc::enteringPos);
     for (ui::DataSource* source : {m_resultSource, m_offeredSource, m_clockSource})
         source->refresh();
 }

@@ -5,6 +5,7 @@
 #include "clock_window_panels.h"
 #include "entry_texts.h"
 #include "field_events.h"
+#include "window_controls.h"
 
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -29,6 +30,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
+using racecalc::boundGrid;
+using racecalc::connectHandler;
+using racecalc::lineEdit;
 using racecalc::makeButton;
 using racecalc::makeLabel;
 using racecalc::makePanel;
@@ -44,29 +50,11 @@ const QRect rightBottom(455, 305, 555, 410);
 
 const QColor maroon(128, 0, 0);
 
-QLineEdit* edit(QWidget* parent, const char* name, int maxLength = 0)
-{
-    auto* e = ui::named<QLineEdit>(parent, name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
 QLabel* colouredLabel(QWidget* parent, const char* name, const QColor& colour, bool bold = false)
 {
-    QLabel* label = makeLabel(parent, QString(), bold);
-    label->setObjectName(QLatin1String(name));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
+    QLabel* label = racecalc::namedLabel(parent, name, bold);
+    racecalc::setTextColour(label, colour);
     return label;
-}
-
-ui::DataGrid* grid(QWidget* parent, const char* name, ui::DataSource* source, std::vector<ui::GridColumn> columns)
-{
-    auto* g = ui::named<ui::DataGrid>(parent, name);
-    g->bind(source, std::move(columns));
-    return g;
 }
 
 // The opening and closing of a picker's calendar, which the pickers do not signal.
@@ -145,7 +133,7 @@ void TRaceCalc1Window::buildRaceList()
 {
     auto* layout = new QVBoxLayout(Panel1);
     layout->addWidget(makeLabel(Panel1, QStringLiteral("Select Race to Calculate"), true));
-    DBGrid1 = grid(Panel1, "DBGrid1", m_raceSource,
+    DBGrid1 = boundGrid(Panel1, "DBGrid1", m_raceSource,
                    {{"Flown", QStringLiteral("Flown")}, {"RaceName", QStringLiteral("RaceName")}});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(DBGrid1, 1);
@@ -158,12 +146,11 @@ void TRaceCalc1Window::buildReleaseDetails()
     auto* layout = new QGridLayout(Panel2);
     layout->addWidget(makeLabel(Panel2, QStringLiteral("Race Detail"), true), 0, 0, 1, 2);
     layout->addWidget(makeLabel(Panel2, QStringLiteral("Release Details"), true), 1, 0, 1, 2);
-    WeatherEdit = edit(Panel2, "WeatherEdit", 30);
-    WindEdit = edit(Panel2, "WindEdit", 30);
-    MemberEdit = edit(Panel2, "MemberEdit");
-    PigeonEdit = edit(Panel2, "PigeonEdit");
-    Label51 = makeLabel(Panel2, QString(), true);
-    Label51->setObjectName(QStringLiteral("Label51"));
+    WeatherEdit = lineEdit(Panel2, "WeatherEdit", 30);
+    WindEdit = lineEdit(Panel2, "WindEdit", 30);
+    MemberEdit = lineEdit(Panel2, "MemberEdit");
+    PigeonEdit = lineEdit(Panel2, "PigeonEdit");
+    Label51 = racecalc::namedLabel(Panel2, "Label51", true);
     const std::pair<const char*, QWidget*> rows[] = {
         {"Weather", WeatherEdit}, {"Wind", WindEdit}, {"Members", MemberEdit}, {"Birds", PigeonEdit}};
     int row = 2;
@@ -180,10 +167,8 @@ void TRaceCalc1Window::buildOptions()
 {
     auto* layout = new QVBoxLayout(Panel14);
     layout->addWidget(makeLabel(Panel14, QStringLiteral("Options to Choose from"), true));
-    DBGrid7 = grid(Panel14, "DBGrid7", m_optionSource, {{"Option", QStringLiteral("Option")}});
-    QPalette aqua = DBGrid7->palette();
-    aqua.setColor(QPalette::Base, ui::aqua());
-    DBGrid7->setPalette(aqua);
+    DBGrid7 = boundGrid(Panel14, "DBGrid7", m_optionSource, {{"Option", QStringLiteral("Option")}});
+    racecalc::setFieldColour(DBGrid7, ui::aqua());
     DBGrid7->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(DBGrid7, 1);
 }
@@ -227,7 +212,7 @@ void TRaceCalc1Window::buildClockEntry()
         for (std::size_t i = 0; i < g.edits.size(); ++i) {
             if (!g.edits[i])
                 continue;
-            *g.edits[i] = edit(panel, g.editNames[i], 2);
+            *g.edits[i] = lineEdit(panel, g.editNames[i], 2);
             (*g.edits[i])->setMaximumWidth(32);
             row->addWidget(*g.edits[i]);
         }
@@ -249,7 +234,7 @@ void TRaceCalc1Window::buildClockDetails()
     auto* layout = new QVBoxLayout(Panel5);
     Label79 = colouredLabel(Panel5, "Label79", Qt::red, true);
     layout->addWidget(Label79);
-    ClockDetailDBGrid = grid(Panel5, "ClockDetailDBGrid", m_clockSource,
+    ClockDetailDBGrid = boundGrid(Panel5, "ClockDetailDBGrid", m_clockSource,
                              {{"RaceName", {}}, {"ReleaseDateTime", {}}, {"BirdClockDate", {}},
                               {"StartDateTime", {}}, {"EndDateTime", {}}, {"NightTimeN", {}},
                               {"MemberNumber", {}}, {"BirdNumber", {}}});
@@ -268,7 +253,7 @@ void TRaceCalc1Window::buildResult()
     auto* layout = new QVBoxLayout(Panel11);
     Label59 = colouredLabel(Panel11, "Label59", Qt::red, true);
     layout->addWidget(Label59);
-    DBGrid3 = grid(Panel11, "DBGrid3", m_resultSource,
+    DBGrid3 = boundGrid(Panel11, "DBGrid3", m_resultSource,
                    {{"Position", {}}, {"MemberName", {}}, {"BirdClockTime", {}}, {"Velocity", {}},
                     {"ClockVar", {}}, {"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"Distance", {}},
                     {"EndClockDateTime", {}}});
@@ -290,45 +275,39 @@ void TRaceCalc1Window::buildEntry()
     Panel18 = ui::named<QFrame>(Panel6, "Panel18");
     auto* member = new QGridLayout(Panel18);
     member->setContentsMargins(0, 0, 0, 0);
-    MemNoEdit = edit(Panel18, "MemNoEdit", 10);
-    ShipEdit = edit(Panel18, "ShipEdit");
-    VariationEdit = edit(Panel18, "VariationEdit");
-    DistanceEdit = edit(Panel18, "DistanceEdit");
-    const std::pair<const char*, QLineEdit*> memberFields[] = {{"Member Code", MemNoEdit},
-                                                               {"Birds Shipped", ShipEdit},
-                                                               {"Clock Variation", VariationEdit},
-                                                               {"Distance", DistanceEdit}};
-    int column = 0;
-    for (const auto& [caption, field] : memberFields) {
-        member->addWidget(makeLabel(Panel18, QString::fromUtf8(caption)), 0, column);
-        member->addWidget(field, 1, column++);
-    }
-    Label36 = makeLabel(Panel18, QString(), true);
-    Label36->setObjectName(QStringLiteral("Label36"));
-    Label39 = makeLabel(Panel18, QString());
-    Label39->setObjectName(QStringLiteral("Label39"));
+    MemNoEdit = lineEdit(Panel18, "MemNoEdit", 10);
+    ShipEdit = lineEdit(Panel18, "ShipEdit");
+    VariationEdit = lineEdit(Panel18, "VariationEdit");
+    DistanceEdit = lineEdit(Panel18, "DistanceEdit");
+    racecalc::addCaptioned(member, 0, Panel18,
+                           {{"Member Code", MemNoEdit},
+                            {"Birds Shipped", ShipEdit},
+                            {"Clock Variation", VariationEdit},
+                            {"Distance", DistanceEdit}});
+    Label36 = racecalc::namedLabel(Panel18, "Label36", true);
+    Label39 = racecalc::namedLabel(Panel18, "Label39");
     member->addWidget(Label36, 2, 0, 1, 2);
     member->addWidget(Label39, 2, 2, 1, 2);
     layout->addWidget(Panel18);
 
     auto* clock = new QGridLayout;
-    const std::pair<const char*, QLabel**> clockLabels[] = {{"Clock Started", &Label53}, {"Clock Stopped", &Label56},
-                                                            {"Date Clocked", &Label57}, {"Night Time", &Label58},
-                                                            {"Release Time", &Label78}};
-    column = 0;
-    for (const auto& [caption, label] : clockLabels) {
-        clock->addWidget(makeLabel(Panel6, QString::fromUtf8(caption)), 0, column);
-        *label = makeLabel(Panel6, QString());
-        clock->addWidget(*label, 1, column++);
+    struct ClockLabel {
+        const char* caption;
+        QLabel** label;
+        const char* name;
+    };
+    const ClockLabel clockLabels[] = {{"Clock Started", &Label53, "Label53"}, {"Clock Stopped", &Label56, "Label56"},
+                                      {"Date Clocked", &Label57, "Label57"},  {"Night Time", &Label58, "Label58"},
+                                      {"Release Time", &Label78, "Label78"}};
+    int column = 0;
+    for (const ClockLabel& c : clockLabels) {
+        clock->addWidget(makeLabel(Panel6, QString::fromUtf8(c.caption)), 0, column);
+        *c.label = racecalc::namedLabel(Panel6, c.name);
+        clock->addWidget(*c.label, 1, column++);
     }
-    Label53->setObjectName(QStringLiteral("Label53"));
-    Label56->setObjectName(QStringLiteral("Label56"));
-    Label57->setObjectName(QStringLiteral("Label57"));
-    Label58->setObjectName(QStringLiteral("Label58"));
-    Label78->setObjectName(QStringLiteral("Label78"));
     layout->addLayout(clock);
 
-    DBGrid6 = grid(Panel6, "DBGrid6", m_memberBirdSource,
+    DBGrid6 = boundGrid(Panel6, "DBGrid6", m_memberBirdSource,
                    {{"Pos", {}}, {"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"BirdColour", {}}, {"BirdSex", {}},
                     {"Hours", {}}, {"Minutes", {}}, {"Seconds", {}}, {"Velocity", {}}, {"Nominations", {}}});
     layout->addWidget(DBGrid6, 1);
@@ -350,7 +329,7 @@ void TRaceCalc1Window::buildEntry()
     column = 0;
     for (const Field& f : fields) {
         line->addWidget(makeLabel(Panel20, QString::fromUtf8(f.caption)), 0, column);
-        *f.edit = edit(Panel20, f.name, f.maxLength);
+        *f.edit = lineEdit(Panel20, f.name, f.maxLength);
         line->addWidget(*f.edit, 1, column++);
     }
     layout->addWidget(Panel20);
@@ -369,16 +348,15 @@ void TRaceCalc1Window::buildEntry()
 void TRaceCalc1Window::buildBirdLists()
 {
     auto* registered = new QVBoxLayout(Panel10);
-    Label10 = makeLabel(Panel10, QString(), true);
-    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10 = racecalc::namedLabel(Panel10, "Label10", true);
     registered->addWidget(Label10);
-    MemberDBGrid = grid(Panel10, "MemberDBGrid", m_offeredSource,
+    MemberDBGrid = boundGrid(Panel10, "MemberDBGrid", m_offeredSource,
                         {{"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"Sex", {}}});
     registered->addWidget(MemberDBGrid, 1);
 
     auto* basketed = new QVBoxLayout(Panel9);
     basketed->addWidget(makeLabel(Panel9, QStringLiteral("Select Bird from Basket list"), true));
-    BasketDBGrid = grid(Panel9, "BasketDBGrid", m_offeredSource,
+    BasketDBGrid = boundGrid(Panel9, "BasketDBGrid", m_offeredSource,
                         {{"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"MemberName", {}}});
     basketed->addWidget(BasketDBGrid, 1);
 }
@@ -413,8 +391,7 @@ void TRaceCalc1Window::buildFloating()
 
 void TRaceCalc1Window::buildFlags()
 {
-    Label144 = makeLabel(this, QString());
-    Label144->setObjectName(QStringLiteral("Label144"));
+    Label144 = racecalc::namedLabel(this, "Label144");
     Label144->setGeometry(rightBottom.x(), rightBottom.bottom() - 2, 300, 14);
     const std::pair<ui::FlagLabel**, const char*> flags[] = {
         {&Label9, "Label9"},     {&Label48, "Label48"},   {&Label49, "Label49"},   {&Label64, "Label64"},
@@ -429,56 +406,48 @@ void TRaceCalc1Window::buildFlags()
 
 void TRaceCalc1Window::connectHandlers()
 {
-    const auto on = [this](auto* sender, auto signal, void (TRaceCalc1Window::*handler)()) {
-        connect(sender, signal, this, ui::guard([this, handler] { (this->*handler)(); }));
-    };
-    on(DBGrid1, &ui::DataGrid::cellClicked, &TRaceCalc1Window::DBGrid1CellClick);
-    on(ComboBox1, &QComboBox::activated, &TRaceCalc1Window::ComboBox1Click);
-    on(NewRaceAddBitBtn, &QPushButton::clicked, &TRaceCalc1Window::NewRaceAddBitBtnClick);
-    on(BitBtn10, &QPushButton::clicked, &TRaceCalc1Window::BitBtn10Click);
-    on(BitBtn7, &QPushButton::clicked, &TRaceCalc1Window::BitBtn7Click);
-    on(BitBtn14, &QPushButton::clicked, &TRaceCalc1Window::BitBtn14Click);
-    on(DBGrid7, &ui::DataGrid::cellClicked, &TRaceCalc1Window::DBGrid7CellClick);
-    on(AddClockBitBtn, &QPushButton::clicked, &TRaceCalc1Window::AddClockBitBtnClick);
-    on(ReleaseBitBtn, &QPushButton::clicked, &TRaceCalc1Window::ReleaseBitBtnClick);
-    on(ClockDetailDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::ClockDetailDBGridCellClick);
-    on(MemberDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::MemberDBGridCellClick);
-    on(BasketDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::BasketDBGridCellClick);
+    connectHandler(this, DBGrid1, &ui::DataGrid::cellClicked, &TRaceCalc1Window::DBGrid1CellClick);
+    connectHandler(this, ComboBox1, &QComboBox::activated, &TRaceCalc1Window::ComboBox1Click);
+    connectHandler(this, NewRaceAddBitBtn, &QPushButton::clicked, &TRaceCalc1Window::NewRaceAddBitBtnClick);
+    connectHandler(this, BitBtn10, &QPushButton::clicked, &TRaceCalc1Window::BitBtn10Click);
+    connectHandler(this, BitBtn7, &QPushButton::clicked, &TRaceCalc1Window::BitBtn7Click);
+    connectHandler(this, BitBtn14, &QPushButton::clicked, &TRaceCalc1Window::BitBtn14Click);
+    connectHandler(this, DBGrid7, &ui::DataGrid::cellClicked, &TRaceCalc1Window::DBGrid7CellClick);
+    connectHandler(this, AddClockBitBtn, &QPushButton::clicked, &TRaceCalc1Window::AddClockBitBtnClick);
+    connectHandler(this, ReleaseBitBtn, &QPushButton::clicked, &TRaceCalc1Window::ReleaseBitBtnClick);
+    connectHandler(this, ClockDetailDBGrid, &ui::DataGrid::cellClicked,
+                   &TRaceCalc1Window::ClockDetailDBGridCellClick);
+    connectHandler(this, MemberDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::MemberDBGridCellClick);
+    connectHandler(this, BasketDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::BasketDBGridCellClick);
 
-    const std::pair<QLineEdit*, void (TRaceCalc1Window::*)()> changes[] = {
+    const std::pair<QLineEdit*, Handler> changes[] = {
         {RingEdit, &TRaceCalc1Window::RingEditChange}, {LetEdit, &TRaceCalc1Window::LetEditChange},
         {YearEdit, &TRaceCalc1Window::YearEditChange}, {ColorEdit, &TRaceCalc1Window::ColorEditChange},
         {SexEdit, &TRaceCalc1Window::SexEditChange},   {UurEdit, &TRaceCalc1Window::UurEditChange},
         {MinEdit, &TRaceCalc1Window::MinEditChange},   {SekEdit, &TRaceCalc1Window::SekEditChange}};
     for (const auto& [field, handler] : changes)
-        on(field, &QLineEdit::textChanged, handler);
+        connectHandler(this, field, &QLineEdit::textChanged, handler);
 
-    const auto enter = [this](QWidget* field, void (TRaceCalc1Window::*handler)()) {
-        m_fields->onEnter(field, [this, handler] { (this->*handler)(); });
-    };
-    const auto exit = [this](QWidget* field, void (TRaceCalc1Window::*handler)()) {
-        m_fields->onExit(field, [this, handler] { (this->*handler)(); });
-    };
-    enter(MemNoEdit, &TRaceCalc1Window::MemNoEditEnter);
-    exit(MemNoEdit, &TRaceCalc1Window::MemNoEditExit);
-    enter(ShipEdit, &TRaceCalc1Window::ShipEditEnter);
-    exit(ShipEdit, &TRaceCalc1Window::ShipEditExit);
-    exit(VariationEdit, &TRaceCalc1Window::VariationEditExit);
-    exit(DistanceEdit, &TRaceCalc1Window::DistanceEditExit);
-    enter(SpeedEdit, &TRaceCalc1Window::SpeedEditEnter);
-    enter(RingEdit, &TRaceCalc1Window::RingEditEnter);
-    enter(LetEdit, &TRaceCalc1Window::LetEditEnter);
-    exit(LetEdit, &TRaceCalc1Window::LetEditExit);
-    exit(YearEdit, &TRaceCalc1Window::YearEditExit);
-    exit(ColorEdit, &TRaceCalc1Window::ColorEditExit);
-    exit(SexEdit, &TRaceCalc1Window::SexEditExit);
-    enter(UurEdit, &TRaceCalc1Window::UurEditEnter);
-    exit(UurEdit, &TRaceCalc1Window::UurEditExit);
-    enter(MinEdit, &TRaceCalc1Window::MinEditEnter);
-    exit(MinEdit, &TRaceCalc1Window::MinEditExit);
-    enter(SekEdit, &TRaceCalc1Window::SekEditEnter);
-    exit(SekEdit, &TRaceCalc1Window::SekEditExit);
-    enter(RHEdit, &TRaceCalc1Window::RHEditEnter);
+    onEnter(MemNoEdit, &TRaceCalc1Window::MemNoEditEnter);
+    onExit(MemNoEdit, &TRaceCalc1Window::MemNoEditExit);
+    onEnter(ShipEdit, &TRaceCalc1Window::ShipEditEnter);
+    onExit(ShipEdit, &TRaceCalc1Window::ShipEditExit);
+    onExit(VariationEdit, &TRaceCalc1Window::VariationEditExit);
+    onExit(DistanceEdit, &TRaceCalc1Window::DistanceEditExit);
+    onEnter(SpeedEdit, &TRaceCalc1Window::SpeedEditEnter);
+    onEnter(RingEdit, &TRaceCalc1Window::RingEditEnter);
+    onEnter(LetEdit, &TRaceCalc1Window::LetEditEnter);
+    onExit(LetEdit, &TRaceCalc1Window::LetEditExit);
+    onExit(YearEdit, &TRaceCalc1Window::YearEditExit);
+    onExit(ColorEdit, &TRaceCalc1Window::ColorEditExit);
+    onExit(SexEdit, &TRaceCalc1Window::SexEditExit);
+    onEnter(UurEdit, &TRaceCalc1Window::UurEditEnter);
+    onExit(UurEdit, &TRaceCalc1Window::UurEditExit);
+    onEnter(MinEdit, &TRaceCalc1Window::MinEditEnter);
+    onExit(MinEdit, &TRaceCalc1Window::MinEditExit);
+    onEnter(SekEdit, &TRaceCalc1Window::SekEditEnter);
+    onExit(SekEdit, &TRaceCalc1Window::SekEditExit);
+    onEnter(RHEdit, &TRaceCalc1Window::RHEditEnter);
 
     for (QLineEdit* time : {SHEdit, SMEdit, SSEdit, RHEdit, RMEdit, RSEdit, PHEDit, PMEdit, PSEDit, NHEdit, NMEdit,
                             NSEdit}) {
@@ -495,4 +464,14 @@ void TRaceCalc1Window::connectHandlers()
     });
     connectPanelHandlers();
     ui::installAquaFocus(this);
+}
+
+void TRaceCalc1Window::onEnter(QWidget* field, Handler handler)
+{
+    m_fields->onEnter(field, [this, handler] { (this->*handler)(); });
+}
+
+void TRaceCalc1Window::onExit(QWidget* field, Handler handler)
+{
+    m_fields->onExit(field, [this, handler] { (this->*handler)(); });
 }

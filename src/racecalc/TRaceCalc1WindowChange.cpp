@@ -13,6 +13,8 @@
 #include "calc_tables.h"
 #include "member_entry.h"
 
+#include "registers/register_tables.h"
+#include "store/bound_table.h"
 #include "store/text_format.h"
 #include "ui/at_end.h"
 #include "ui/data_grid.h"
@@ -27,15 +29,13 @@
 
 namespace {
 
-constexpr const char* lookupFlag = "Lookup";
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // "Lookup" from here to the end of the scope, however it ends: the fields' own
 // handlers rest while a load sets their texts.
 class LookingUp {
 public:
-    explicit LookingUp(ui::FlagLabel& flag) : m_flag(flag) { m_flag.setValue(QLatin1String(lookupFlag)); }
+    explicit LookingUp(ui::FlagLabel& flag) : m_flag(flag) { m_flag.setValue(QLatin1String(TRaceCalc1Window::lookupFlag)); }
     ~LookingUp() { m_flag.clear(); }
     LookingUp(const LookingUp&) = delete;
     LookingUp& operator=(const LookingUp&) = delete;
@@ -74,13 +74,22 @@ void TRaceCalc1Window::showBirdLine(const racecalc::LoadedBird& bird)
 // A clocked bird's variation, birds shipped, clock time, Sec Frac, velocity and clock detail.
 void TRaceCalc1Window::showClockOf(const racecalc::LoadedBird& bird)
 {
-    const std::pair<QLineEdit*, const std::string*> fields[] = {
-        {VariationEdit, &bird.clockVar}, {ShipEdit, &bird.birdsShipped}, {UurEdit, &bird.hours},
-        {MinEdit, &bird.minutes},        {SekEdit, &bird.seconds},        {Edit4, &bird.secFrac},
-        {SpeedEdit, &bird.velocityText}};
+    VariationEdit->setText(qs(bird.clockVar));
+    ShipEdit->setText(qs(bird.birdsShipped));
+    showClockTime(bird);
+    useClockDetail(bird.clock);
+}
+
+// Its clock time, Sec Frac and velocity.
+void TRaceCalc1Window::showClockTime(const racecalc::LoadedBird& bird)
+{
+    const std::pair<QLineEdit*, const std::string*> fields[] = {{UurEdit, &bird.hours},
+                                                                {MinEdit, &bird.minutes},
+                                                                {SekEdit, &bird.seconds},
+                                                                {Edit4, &bird.secFrac},
+                                                                {SpeedEdit, &bird.velocityText}};
     for (const auto& [field, text] : fields)
         field->setText(qs(*text));
-    useClockDetail(bird.clock);
 }
 
 void TRaceCalc1Window::showNominations(const std::vector<std::string>& items)
@@ -136,9 +145,7 @@ void TRaceCalc1Window::DBGrid3CellClick()
     const std::optional<racecalc::LoadedBird> bird = racecalc::loadBird(database, m_race.name, level(), *key);
     if (!bird)
         return;
-    DistanceTable.close();
-    DistanceTable.setIndexName("");
-    DistanceTable.open();
+    store::openBound(DistanceTable, database, registers::distancesTable);   // in key order again
     bringToFront(Panel14);
     bringToFront(Panel6);
     {
@@ -258,9 +265,7 @@ void TRaceCalc1Window::Bird1DeleteBitBtnClick()
         VariationEdit->setText(qs(bird->clockVar));
         Label36->setText(qs(bird->memberName));
         DistanceEdit->setText(qs(bird->distanceText));
-        for (auto [field, text] : {std::pair{UurEdit, &bird->hours}, {MinEdit, &bird->minutes},
-                                   {SekEdit, &bird->seconds}, {Edit4, &bird->secFrac}, {SpeedEdit, &bird->velocityText}})
-            field->setText(qs(*text));
+        showClockTime(*bird);
         Label39->setText(qs(bird->club));
         if (bird->velocity != 0)
             useClockDetail(bird->clock);

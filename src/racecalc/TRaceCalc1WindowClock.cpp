@@ -4,7 +4,9 @@
 #include "TRaceCalc1Window.h"
 
 #include "bird_line.h"
+#include "clock_detail_choice.h"
 #include "clock_detail_entry.h"
+#include "window_controls.h"
 
 #include "store/value.h"
 #include "ui/data_source.h"
@@ -19,8 +21,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-constexpr const char* busyFlag = "Buzy";   // Label102: a clock detail is being changed
 
 const QColor maroon(128, 0, 0);
 const QColor lime(0, 255, 0);
@@ -81,7 +81,7 @@ void TRaceCalc1Window::AddClockBitBtnClick()
     entry.stopDate = dayOf(EndClockDatePicker->date());
     entry.clockedDate = dayOf(BirdClockedDatePicker->date());
     for (QLabel* caption : {Label17, Label21, Label19, Label18})
-        setCaptionColour(caption, maroon);
+        racecalc::setTextColour(caption, maroon);
 
     const racecalc::ClockDetailAdding adding = racecalc::addClockDetail(ClockRaceTable, database, m_race, entry);
     m_clockSource->refresh();
@@ -133,17 +133,21 @@ void TRaceCalc1Window::ClockDetailDBGridCellClick()
     const race::ClockDetailValues clicked = race::ClockDetailValues::ofClockDetail(ClockRaceTable);
     useClockDetail(racecalc::ClockDetailInUse::of(clicked));
     showClockDetailEdits(ClockRaceTable, false);   // the edits of "Change Clock Detail"
-    // The clock import's choice of detail.
-    Label123->setValue(QString::fromStdString(race::dateTimeText(clicked.start)));
-    Label124->setValue(QString::fromStdString(race::dateTimeText(clicked.stop)));
-    Label125->setValue(QString::fromStdString(race::dateTimeText(clicked.release)));
-    Label126->setValue(QString::fromStdString(race::dateText(clicked.clockedDate)));
-    Label127->setValue(QString::fromStdString(clicked.night));
+    showClockChoice(racecalc::clockChoiceTexts(race::ClockDetailKey::ofClockDetail(ClockRaceTable)));
     if (!Label102->is(QLatin1String(busyFlag))) {
         bringToFront(Panel6);
         focusField(ShipEdit);
     }
     bringToFront(Panel11);
+}
+
+void TRaceCalc1Window::showClockChoice(const racecalc::ClockChoiceTexts& detail)
+{
+    const std::pair<ui::FlagLabel*, const std::string*> labels[] = {
+        {Label123, &detail.start},       {Label124, &detail.stop}, {Label125, &detail.release},
+        {Label126, &detail.clockedDate}, {Label127, &detail.night}};
+    for (const auto& [label, text] : labels)
+        label->setValue(QString::fromStdString(*text));
 }
 
 void TRaceCalc1Window::BitBtn14Click()
@@ -192,13 +196,6 @@ QLabel* TRaceCalc1Window::captionOf(QDateEdit* picker) const
     return Label19;
 }
 
-void TRaceCalc1Window::setCaptionColour(QLabel* caption, const QColor& colour)
-{
-    QPalette p = caption->palette();
-    p.setColor(QPalette::WindowText, colour);
-    caption->setPalette(p);
-}
+void TRaceCalc1Window::PickerDropDown(QDateEdit* picker) { racecalc::setTextColour(captionOf(picker), lime); }
 
-void TRaceCalc1Window::PickerDropDown(QDateEdit* picker) { setCaptionColour(captionOf(picker), lime); }
-
-void TRaceCalc1Window::PickerCloseUp(QDateEdit* picker) { setCaptionColour(captionOf(picker), Qt::red); }
+void TRaceCalc1Window::PickerCloseUp(QDateEdit* picker) { racecalc::setTextColour(captionOf(picker), Qt::red); }

@@ -43,13 +43,7 @@ public:
     // Bound once the walk is over: reading a race's rows again for every member
     // would cost more than the import itself.
     void showRaceFile(const std::string& raceName) override { w.m_importRace = raceName; }
-    void showRaceDetails(const racecalc::ProgrammeRow& race) override
-    {
-        w.WeatherEdit->setText(fromStd(race.weather));
-        w.WindEdit->setText(fromStd(race.wind));
-        w.MemberEdit->setText(QString::number(race.counts.members));
-        w.PigeonEdit->setText(QString::number(race.counts.pigeons));
-    }
+    void showRaceDetails(const racecalc::ProgrammeRow& race) override { w.showRaceDetails(race); }
     void showBird(const racecalc::ImportedBirdFields& bird) override
     {
         const std::pair<QLineEdit*, const std::string*> fields[] = {
@@ -61,14 +55,7 @@ public:
             field->setText(fromStd(*text));
     }
     void showVelocity(const std::string& velocity) override { w.SpeedEdit->setText(fromStd(velocity)); }
-    void showClockDetail(const racecalc::ClockChoiceTexts& detail) override
-    {
-        const std::pair<ui::FlagLabel*, const std::string*> labels[] = {
-            {w.Label123, &detail.start},       {w.Label124, &detail.stop}, {w.Label125, &detail.release},
-            {w.Label126, &detail.clockedDate}, {w.Label127, &detail.night}};
-        for (const auto& [label, text] : labels)
-            label->setValue(fromStd(*text));
-    }
+    void showClockDetail(const racecalc::ClockChoiceTexts& detail) override { w.showClockChoice(detail); }
     void memberBirdsChanged(std::optional<std::int64_t> position) override
     {
         if (!position) {

@@ -11,6 +11,8 @@
 #include "race_opening.h"
 
 #include "registers/TMemberListWindow.h"
+#include "registers/register_tables.h"
+#include "store/bound_table.h"
 #include "store/text_format.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -36,7 +38,7 @@ void TRaceCalc1Window::MemNoEditEnter()
         return;
     // The clock import walks its members itself (clock_import.h); only an import
     // ended by an error leaves its mode behind, and the member's group goes.
-    if (m_clockImportMode == ClockImportMode::OtherFolder || m_clockImportMode == ClockImportMode::OwnFolder)
+    if (racecalc::importsClocks(m_clockImportMode))
         Label64->clear();
     if (ui::shared().selectedMemNo.empty())
         MemNoEdit->clear();
@@ -54,25 +56,28 @@ void TRaceCalc1Window::MemNoEditExit()
     const std::string memNo = MemNoEdit->text().toStdString();
     if (lookingUp() || memNo.empty())
         return;
-    DistanceTable.close();
-    DistanceTable.setIndexName("");
-    DistanceTable.open();
+    store::openBound(DistanceTable, database, registers::distancesTable);   // in key order again
     bringToFront(Panel11);
 
     const std::optional<racecalc::MemberDetails> member = racecalc::findMember(MemTable, memNo);
     if (!member) {
-        if (auto* picker = ui::persistent<TMemberListWindow>())
-            ui::showModal(*picker);
-        const std::string& picked = ui::shared().selectedMemNo;
-        if (!picked.empty()) {
-            MemNoEdit->setText(QString::fromStdString(picked));
-            focusField(MemNoEdit);
-        }
+        pickMember();
         return;
     }
     showMember(*member);
     lookUpMemberDistance(memNo, false);
     loadMemberBirds(memNo, false);
+}
+
+void TRaceCalc1Window::pickMember()
+{
+    if (auto* picker = ui::persistent<TMemberListWindow>())
+        ui::showModal(*picker);
+    const std::string& picked = ui::shared().selectedMemNo;
+    if (picked.empty())
+        return;
+    MemNoEdit->setText(QString::fromStdString(picked));
+    focusField(MemNoEdit);
 }
 
 void TRaceCalc1Window::reloadMember()

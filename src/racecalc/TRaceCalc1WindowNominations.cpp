@@ -4,19 +4,13 @@
 #include "TRaceCalc1Window.h"
 
 #include "bird_entry.h"
-#include "calc_tables.h"
 #include "race_nomination_entry.h"
 #include "selection_complete.h"
 
 #include "race/pool_offers.h"
-#include "registers/TBirdWindow.h"
-#include "registers/bird_registration.h"
-#include "registers/bird_warning.h"
 #include "registers/pre_race_capture.h"
-#include "store/text_format.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
-#include "ui/flag_label.h"
 #include "ui/lookup_list.h"
 #include "ui/shared_values.h"
 
@@ -275,23 +269,9 @@ void TRaceCalc1Window::selectionComplete()
         return;
     }
     bringToFront(Panel14);
-    const registers::BirdKey bird{selection.line.memNo, selection.line.letters, selection.line.year,
-                                  selection.line.ringNo};
-    if (registers::registrationRequired(m_settings.regOption))
-        ui::shared().birdCheckCaller = registers::raceEntryCaller;
-    const bool registered = registers::mayFly(m_settings.regOption, BRegTable, bird);
-    if (!registered)
-        TBirdWindow::warn(registers::raceEntryCaller, this);
+    const bool registered = mayFly(selection.line);
+    showRecorded(racecalc::completeSelection(database, *check.prepared, selection, entry, registered), registered);
 
-    const std::int64_t position =
-        racecalc::completeSelection(database, *check.prepared, selection, entry, registered);
-    Label9->setValue(QString::number(position));
-    showMemberBirdsAt(registered ? position : racecalc::enteringPos);
-    for (ui::DataSource* source : {m_resultSource, m_offeredSource, m_clockSource})
-        source->refresh();
-
-    const bool importing =
-        m_clockImportMode == ClockImportMode::OtherFolder || m_clockImportMode == ClockImportMode::OwnFolder;
-    focusField(importing ? MemNoEdit : RingEdit);
+    focusField(racecalc::importsClocks(m_clockImportMode) ? MemNoEdit : RingEdit);
     NominationListBox->clear();
 }

@@ -14,7 +14,6 @@
 #include "ui/data_source.h"
 #include "ui/flag_label.h"
 #include "ui/modal.h"
-#include "ui/shared_values.h"
 #include "ui/window_registry.h"
 
 #include <QFrame>
@@ -52,16 +51,7 @@ void TRaceCalc1Window::optionFailedToRingOut()
     focusField(MemNoEdit);
 }
 
-void TRaceCalc1Window::optionGetMember()
-{
-    if (auto* list = ui::persistent<TMemberListWindow>())
-        ui::showModal(*list);
-    const std::string& picked = ui::shared().selectedMemNo;
-    if (picked.empty())
-        return;
-    MemNoEdit->setText(QString::fromStdString(picked));
-    focusField(MemNoEdit);
-}
+void TRaceCalc1Window::optionGetMember() { pickMember(); }
 
 void TRaceCalc1Window::optionSelectClockDetail() { bringToFront(Panel5); }
 

@@ -6,6 +6,7 @@
 
 #include "clock_window_panels.h"
 #include "field_events.h"
+#include "window_controls.h"
 
 #include "registers/pre_race_panels.h"
 #include "ui/controls.h"
@@ -24,40 +25,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using racecalc::addCaptioned;
+using racecalc::connectHandler;
+using racecalc::lineEdit;
 using racecalc::makeButton;
 using racecalc::makeLabel;
+using racecalc::rowGrid;
 
 namespace {
 
 // The percentages lie over the lower half of the nominations' place.
 const QRect percentagePlace(0, 545, 450, 170);
-
-QLineEdit* edit(QWidget* parent, const char* name, int maxLength = 0)
-{
-    auto* e = ui::named<QLineEdit>(parent, name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
-ui::DataGrid* rowGrid(QWidget* parent, const char* name, ui::DataSource* source, std::vector<ui::GridColumn> columns)
-{
-    auto* g = ui::named<ui::DataGrid>(parent, name);
-    g->bind(source, std::move(columns));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    return g;
-}
-
-// Captions over their fields, left to right.
-void captioned(QGridLayout* grid, int row, QWidget* parent, const std::vector<std::pair<const char*, QWidget*>>& fields)
-{
-    int column = 0;
-    for (const auto& [caption, field] : fields) {
-        grid->addWidget(makeLabel(parent, QString::fromUtf8(caption)), row, column);
-        grid->addWidget(field, row + 1, column++);
-    }
-}
 
 }
 
@@ -142,11 +120,10 @@ void TRaceCalc1Window::buildChanges()
 {
     auto* variation = new QGridLayout(Panel15);
     variation->addWidget(makeLabel(Panel15, QStringLiteral("Change  Member Variation"), true), 0, 0, 1, 2);
-    OldEdit = edit(Panel15, "OldEdit");
-    VarEdit = edit(Panel15, "VarEdit");
-    captioned(variation, 1, Panel15, {{"Existing Variation", OldEdit}, {"New Variation", VarEdit}});
-    Label93 = makeLabel(Panel15, QString(), true);
-    Label93->setObjectName(QStringLiteral("Label93"));
+    OldEdit = lineEdit(Panel15, "OldEdit");
+    VarEdit = lineEdit(Panel15, "VarEdit");
+    addCaptioned(variation, 1, Panel15, {{"Existing Variation", OldEdit}, {"New Variation", VarEdit}});
+    Label93 = racecalc::namedLabel(Panel15, "Label93", true);
     variation->addWidget(Label93, 3, 0, 1, 2);
     BitBtn1 = makeButton(Panel15, "BitBtn1", "Selected Race Only");
     BitBtn13 = makeButton(Panel15, "BitBtn13", "All Races Flown Today");
@@ -156,19 +133,19 @@ void TRaceCalc1Window::buildChanges()
 
     auto* detail = new QGridLayout(Panel16);
     detail->addWidget(makeLabel(Panel16, QStringLiteral("Change Clock Detail"), true), 0, 0, 1, 3);
-    StartEdit = edit(Panel16, "StartEdit");
-    EndEdit = edit(Panel16, "EndEdit");
-    ClockEdit = edit(Panel16, "ClockEdit");
-    ReleaseDEdit = edit(Panel16, "ReleaseDEdit");
-    ReleaseTEdit = edit(Panel16, "ReleaseTEdit");
-    NightEdit = edit(Panel16, "NightEdit", 8);
-    MemEdit = edit(Panel16, "MemEdit");
-    BirdEdit = edit(Panel16, "BirdEdit");
-    RaceNameEdit = edit(Panel16, "RaceNameEdit", 23);
-    captioned(detail, 1, Panel16, {{"Clock Start ", StartEdit}, {"Clock End ", EndEdit}, {"Clock Date", ClockEdit}});
-    captioned(detail, 3, Panel16,
+    StartEdit = lineEdit(Panel16, "StartEdit");
+    EndEdit = lineEdit(Panel16, "EndEdit");
+    ClockEdit = lineEdit(Panel16, "ClockEdit");
+    ReleaseDEdit = lineEdit(Panel16, "ReleaseDEdit");
+    ReleaseTEdit = lineEdit(Panel16, "ReleaseTEdit");
+    NightEdit = lineEdit(Panel16, "NightEdit", 8);
+    MemEdit = lineEdit(Panel16, "MemEdit");
+    BirdEdit = lineEdit(Panel16, "BirdEdit");
+    RaceNameEdit = lineEdit(Panel16, "RaceNameEdit", 23);
+    addCaptioned(detail, 1, Panel16, {{"Clock Start ", StartEdit}, {"Clock End ", EndEdit}, {"Clock Date", ClockEdit}});
+    addCaptioned(detail, 3, Panel16,
               {{"Release Date", ReleaseDEdit}, {"Release Time", ReleaseTEdit}, {"Dark Hours", NightEdit}});
-    captioned(detail, 5, Panel16,
+    addCaptioned(detail, 5, Panel16,
               {{"Number of Members", MemEdit}, {"Number of Birds", BirdEdit}, {"RaceName", RaceNameEdit}});
     BitBtn6 = makeButton(Panel16, "BitBtn6", "Re-Calculate with New Detail");
     detail->addWidget(BitBtn6, 7, 0, 1, 3);
@@ -177,10 +154,7 @@ void TRaceCalc1Window::buildChanges()
 
 void TRaceCalc1Window::connectPanelHandlers()
 {
-    const auto on = [this](auto* sender, auto signal, void (TRaceCalc1Window::*handler)()) {
-        connect(sender, signal, this, ui::guard([this, handler] { (this->*handler)(); }));
-    };
-    const std::pair<QPushButton*, void (TRaceCalc1Window::*)()> buttons[] = {
+    const std::pair<QPushButton*, Handler> buttons[] = {
         {Bird1DeleteBitBtn, &TRaceCalc1Window::Bird1DeleteBitBtnClick},
         {BitBtn2, &TRaceCalc1Window::BitBtn2Click},
         {BitBtn11, &TRaceCalc1Window::BitBtn11Click},
@@ -195,17 +169,17 @@ void TRaceCalc1Window::connectPanelHandlers()
         {BitBtn13, &TRaceCalc1Window::BitBtn13Click},
         {BitBtn6, &TRaceCalc1Window::BitBtn6Click}};
     for (const auto& [button, handler] : buttons)
-        on(button, &QPushButton::clicked, handler);
-    const std::pair<ui::DataGrid*, void (TRaceCalc1Window::*)()> grids[] = {
+        connectHandler(this, button, &QPushButton::clicked, handler);
+    const std::pair<ui::DataGrid*, Handler> grids[] = {
         {DBGrid3, &TRaceCalc1Window::DBGrid3CellClick},
         {DBGrid6, &TRaceCalc1Window::DBGrid6CellClick},
         {ExistingNominationDBGrid, &TRaceCalc1Window::ExistingNominationDBGridCellClick},
         {DBGrid2, &TRaceCalc1Window::DBGrid2CellClick},
         {DBGrid5, &TRaceCalc1Window::DBGrid5CellClick}};
     for (const auto& [grid, handler] : grids)
-        on(grid, &ui::DataGrid::cellClicked, handler);
-    on(NominationTypeDBLookupComboBox, &ui::LookupList::picked, &TRaceCalc1Window::NominationTypeDBLookupComboBoxClick);
-    on(NominationLevelDBLookupComboBox, &ui::LookupList::picked,
+        connectHandler(this, grid, &ui::DataGrid::cellClicked, handler);
+    connectHandler(this, NominationTypeDBLookupComboBox, &ui::LookupList::picked, &TRaceCalc1Window::NominationTypeDBLookupComboBoxClick);
+    connectHandler(this, NominationLevelDBLookupComboBox, &ui::LookupList::picked,
        &TRaceCalc1Window::NominationLevelDBLookupComboBoxClick);
     connect(NominationListBox1, &QListWidget::itemClicked, this, ui::guard([this](QListWidgetItem* item) {
         NominationListBox1Click(NominationListBox1->row(item));
@@ -214,21 +188,15 @@ void TRaceCalc1Window::connectPanelHandlers()
         NominationListBoxClick(NominationListBox->row(item));
     }));
 
-    const auto enter = [this](QWidget* field, void (TRaceCalc1Window::*handler)()) {
-        m_fields->onEnter(field, [this, handler] { (this->*handler)(); });
-    };
-    const auto exit = [this](QWidget* field, void (TRaceCalc1Window::*handler)()) {
-        m_fields->onExit(field, [this, handler] { (this->*handler)(); });
-    };
-    enter(OldEdit, &TRaceCalc1Window::OldEditEnter);
-    exit(Edit2, &TRaceCalc1Window::Edit2Exit);
-    enter(Edit1, &TRaceCalc1Window::Edit1Enter);
-    enter(NominationTypeDBLookupComboBox, &TRaceCalc1Window::NominationTypeDBLookupComboBoxEnter);
-    enter(NominationLevelDBLookupComboBox, &TRaceCalc1Window::NominationLevelDBLookupComboBoxEnter);
-    exit(NominationLevelDBLookupComboBox, &TRaceCalc1Window::NominationLevelDBLookupComboBoxExit);
-    exit(Ed1, &TRaceCalc1Window::Ed1Exit);
-    exit(Ed2, &TRaceCalc1Window::Ed2Exit);
-    exit(Ed3, &TRaceCalc1Window::Ed3Exit);
-    enter(StartEdit, &TRaceCalc1Window::StartEditEnter);
-    enter(EndEdit, &TRaceCalc1Window::EndEditEnter);
+    onEnter(OldEdit, &TRaceCalc1Window::OldEditEnter);
+    onExit(Edit2, &TRaceCalc1Window::Edit2Exit);
+    onEnter(Edit1, &TRaceCalc1Window::Edit1Enter);
+    onEnter(NominationTypeDBLookupComboBox, &TRaceCalc1Window::NominationTypeDBLookupComboBoxEnter);
+    onEnter(NominationLevelDBLookupComboBox, &TRaceCalc1Window::NominationLevelDBLookupComboBoxEnter);
+    onExit(NominationLevelDBLookupComboBox, &TRaceCalc1Window::NominationLevelDBLookupComboBoxExit);
+    onExit(Ed1, &TRaceCalc1Window::Ed1Exit);
+    onExit(Ed2, &TRaceCalc1Window::Ed2Exit);
+    onExit(Ed3, &TRaceCalc1Window::Ed3Exit);
+    onEnter(StartEdit, &TRaceCalc1Window::StartEditEnter);
+    onEnter(EndEdit, &TRaceCalc1Window::EndEditEnter);
 }

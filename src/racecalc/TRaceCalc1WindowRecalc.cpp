@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* busyFlag = "Buzy";   // Label102: a clock detail is being changed
 constexpr const char* dateAndTimeText = "Date and Time must be entered";
 
 std::string str(const QLineEdit* field) { return field->text().toStdString(); }

@@ -10,6 +10,7 @@
 #include "clock_sources.h"
 #include "clock_table_writer.h"
 #include "clock_window_panels.h"
+#include "window_controls.h"
 
 #include "catalogue/organisation_alias.h"
 #include "platform/program_launcher.h"
@@ -18,6 +19,7 @@
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
+#include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
 #include "ui/file_lists.h"
@@ -39,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <tuple>
 
 using racecalc::back;
 using racecalc::front;
@@ -68,8 +71,7 @@ TTipesTLoadWindow::TTipesTLoadWindow(QWidget* parent) : ui::FormDialog(parent)
 
     Label37 = new ui::FlagLabel(QStringLiteral("Label37"), this);
     Label35 = new ui::FlagLabel(QStringLiteral("Label35"), this);
-    DirectoryListBox1 = new ui::FolderList(this);
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1 = ui::named<ui::FolderList>(this, "DirectoryListBox1");
     DirectoryListBox1->hide();
     // The program folder: the folder the program started in, as the main window finds it.
     const std::string& base = ui::shared().baseFolder;
@@ -111,8 +113,7 @@ void TTipesTLoadWindow::buildLogoPanel()
         &TTipesTLoadWindow::Image10Click};
     for (std::size_t i = 0; i < images.size(); ++i) {
         *named[i] = images[i];
-        const auto handler = handlers[i];
-        connect(images[i], &ui::ButtonLabel::clicked, this, ui::guard([this, handler] { (this->*handler)(); }));
+        racecalc::connectHandler(this, images[i], &ui::ButtonLabel::clicked, handlers[i]);
     }
 }
 
@@ -120,8 +121,7 @@ void TTipesTLoadWindow::buildAllocationPanel()
 {
     Panel9 = makePanel(this, "Panel9", QRect(5, 5, 490, 585));
     auto* layout = new QVBoxLayout(Panel9);
-    Label33 = makeLabel(Panel9, QString(), true);
-    Label33->setObjectName(QStringLiteral("Label33"));
+    Label33 = racecalc::namedLabel(Panel9, "Label33", true);
     auto* heading = new QHBoxLayout;
     heading->addWidget(makeLabel(Panel9, QStringLiteral("Importing"), true));
     heading->addWidget(Label33, 1);
@@ -129,15 +129,10 @@ void TTipesTLoadWindow::buildAllocationPanel()
     for (const char* line : racecalc::allocationTexts())
         layout->addWidget(makeLabel(Panel9, QString::fromUtf8(line)));
 
-    ListBox2 = new QListWidget(Panel9);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2 = ui::named<QListWidget>(Panel9, "ListBox2");
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid5 = new ui::DataGrid(Panel9);
-    DBGrid5->setObjectName(QStringLiteral("DBGrid5"));
-    DBGrid5->bind(m_raceSource, {{"RaceName", QStringLiteral("RaceName")}});
-    DBGrid3 = new ui::DataGrid(Panel9);
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->bind(m_memberSource, {{"MemberName", QStringLiteral("MemberName")}});
+    DBGrid5 = racecalc::boundGrid(Panel9, "DBGrid5", m_raceSource, {{"RaceName", QStringLiteral("RaceName")}});
+    DBGrid3 = racecalc::boundGrid(Panel9, "DBGrid3", m_memberSource, {{"MemberName", QStringLiteral("MemberName")}});
     for (ui::DataGrid* grid : {DBGrid5, DBGrid3})
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* picks = new QHBoxLayout;
@@ -147,23 +142,18 @@ void TTipesTLoadWindow::buildAllocationPanel()
     layout->addLayout(picks, 3);
 
     layout->addWidget(makeLabel(Panel9, QStringLiteral("Enter birds shipped manualy in Grit below")));
-    DBGrid2 = new ui::DataGrid(Panel9);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-    DBGrid2->bind(m_allocationSource, {{"RaceNo", QStringLiteral("No")},
-                                       {"RaceName", QStringLiteral("RaceName")},
-                                       {"MemberName", QStringLiteral("MemberName")},
-                                       {"Shipped", QStringLiteral("Shipped")}});
+    DBGrid2 = racecalc::boundGrid(Panel9, "DBGrid2", m_allocationSource,
+                                  {{"RaceNo", QStringLiteral("No")},
+                                   {"RaceName", QStringLiteral("RaceName")},
+                                   {"MemberName", QStringLiteral("MemberName")},
+                                   {"Shipped", QStringLiteral("Shipped")}});
     DBGrid2->setEditable(true);
-    QPalette aqua = DBGrid2->palette();
-    aqua.setColor(QPalette::Base, ui::aqua());
-    DBGrid2->setPalette(aqua);
+    racecalc::setFieldColour(DBGrid2, ui::aqua());
     layout->addWidget(DBGrid2, 2);
 
-    Edit1 = new QLineEdit(Panel9);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = racecalc::lineEdit(Panel9, "Edit1");
     Edit1->setMaximumWidth(40);
-    Edit2 = new QLineEdit(Panel9);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2 = racecalc::lineEdit(Panel9, "Edit2");
     Edit2->setMaximumWidth(60);
     auto* entries = new QHBoxLayout;
     entries->addWidget(makeLabel(Panel9, QStringLiteral("Com Port No:")));
@@ -187,8 +177,7 @@ void TTipesTLoadWindow::buildAllocationPanel()
 
     BitBtn9 = makeButton(Panel9, "BitBtn9", "Clear");
     BitBtn16 = makeButton(Panel9, "BitBtn16", "Check Race Numbers");
-    ListBox3 = new QListWidget(Panel9);
-    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    ListBox3 = ui::named<QListWidget>(Panel9, "ListBox3");
     ListBox3->setMaximumHeight(60);
     BitBtn8 = makeButton(Panel9, "BitBtn8", "Close");
     auto* tools = new QHBoxLayout;
@@ -199,24 +188,22 @@ void TTipesTLoadWindow::buildAllocationPanel()
     layout->addLayout(tools);
 
     // Each clock type's instructions lie over the lower part of the allocation.
-    const std::map<racecalc::InstructionPanel, void (TTipesTLoadWindow::*)()> closeHandlers{
-        {racecalc::InstructionPanel::Tipes, &TTipesTLoadWindow::BitBtn20Click},
-        {racecalc::InstructionPanel::TipesWindow, &TTipesTLoadWindow::BitBtn24Click},
-        {racecalc::InstructionPanel::BriconOld, &TTipesTLoadWindow::BitBtn19Click},
-        {racecalc::InstructionPanel::Unikon, &TTipesTLoadWindow::BitBtn21Click},
-        {racecalc::InstructionPanel::Tauris, &TTipesTLoadWindow::BitBtn14Click},
+    struct Close {
+        QPushButton** button;
+        void (TTipesTLoadWindow::*handler)();
     };
-    std::map<racecalc::InstructionPanel, QPushButton**> closeButtons{
-        {racecalc::InstructionPanel::Tipes, &BitBtn20},     {racecalc::InstructionPanel::TipesWindow, &BitBtn24},
-        {racecalc::InstructionPanel::BriconOld, &BitBtn19}, {racecalc::InstructionPanel::Unikon, &BitBtn21},
-        {racecalc::InstructionPanel::Tauris, &BitBtn14},
+    const std::map<racecalc::InstructionPanel, Close> closes{
+        {racecalc::InstructionPanel::Tipes, {&BitBtn20, &TTipesTLoadWindow::BitBtn20Click}},
+        {racecalc::InstructionPanel::TipesWindow, {&BitBtn24, &TTipesTLoadWindow::BitBtn24Click}},
+        {racecalc::InstructionPanel::BriconOld, {&BitBtn19, &TTipesTLoadWindow::BitBtn19Click}},
+        {racecalc::InstructionPanel::Unikon, {&BitBtn21, &TTipesTLoadWindow::BitBtn21Click}},
+        {racecalc::InstructionPanel::Tauris, {&BitBtn14, &TTipesTLoadWindow::BitBtn14Click}},
     };
     for (const auto& text : racecalc::instructionTexts()) {
-        QPushButton*& close = *closeButtons.at(text.panel);
+        const Close& close = closes.at(text.panel);
         instructionPanels[static_cast<std::size_t>(text.panel)] =
-            racecalc::makeInstructionPanel(Panel9, text, QRect(5, 330, 480, 250), close);
-        const auto handler = closeHandlers.at(text.panel);
-        connect(close, &QPushButton::clicked, this, ui::guard([this, handler] { (this->*handler)(); }));
+            racecalc::makeInstructionPanel(Panel9, text, QRect(5, 330, 480, 250), *close.button);
+        racecalc::connectHandler(this, *close.button, &QPushButton::clicked, close.handler);
     }
 
     connect(ListBox2, &QListWidget::itemClicked, this, ui::guard([this] { ListBox2Click(); }));
@@ -234,10 +221,9 @@ void TTipesTLoadWindow::buildClockPanel()
 {
     Panel6 = makePanel(this, "Panel6", QRect(505, 5, 490, 585));
     auto* layout = new QVBoxLayout(Panel6);
-    DBGrid1 = new ui::DataGrid(Panel6);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->bind(m_clockSource, {{"Letters", {}}, {"Year", {}}, {"RingNo", {}}, {"BirdSex", {}},
-                                  {"BirdClockTime", {}}, {"MemberName", {}}, {"RaceName", {}}});
+    DBGrid1 = racecalc::boundGrid(Panel6, "DBGrid1", m_clockSource,
+                                  {{"Letters", {}}, {"Year", {}}, {"RingNo", {}}, {"BirdSex", {}},
+                                   {"BirdClockTime", {}}, {"MemberName", {}}, {"RaceName", {}}});
     DBGrid1->setEditable(true);
     layout->addWidget(DBGrid1, 1);
     BitBtn2 = makeButton(Panel6, "BitBtn2", "Print Member Clock Result");
@@ -263,10 +249,8 @@ void TTipesTLoadWindow::buildSidePanels()
     Panel5 = makePanel(this, "Panel5", QRect(505, 150, 490, 300));
     auto* exportPanel = new QVBoxLayout(Panel5);
     exportPanel->addWidget(makeLabel(Panel5, QStringLiteral("Select drive to Export TO"), true));
-    DriveComboBox1 = new ui::DriveList(Panel5);
-    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    DirectoryListBox2 = new ui::FolderList(Panel5);
-    DirectoryListBox2->setObjectName(QStringLiteral("DirectoryListBox2"));
+    std::tie(DriveComboBox1, DirectoryListBox2) =
+        racecalc::driveAndFolderLists(Panel5, "DriveComboBox1", "DirectoryListBox2");
     exportPanel->addWidget(DriveComboBox1);
     exportPanel->addWidget(DirectoryListBox2, 1);
     BitBtn15 = makeButton(Panel5, "BitBtn15", "Export File");
@@ -275,14 +259,12 @@ void TTipesTLoadWindow::buildSidePanels()
     exportButtons->addWidget(BitBtn15);
     exportButtons->addWidget(BitBtn18);
     exportPanel->addLayout(exportButtons);
-    connect(DriveComboBox1, &ui::DriveList::driveChanged, DirectoryListBox2, &ui::FolderList::setFolder);
     Panel5->hide();
 
     Panel1 = makePanel(this, "Panel1", QRect(505, 150, 490, 200));
     auto* tauris = new QVBoxLayout(Panel1);
     tauris->addWidget(makeLabel(Panel1, QStringLiteral("Specify where the race file was downloaded to"), true));
-    Label46 = new ui::ButtonLabel(QStringLiteral("Tauris"), Panel1);
-    Label46->setObjectName(QStringLiteral("Label46"));
+    Label46 = ui::named<ui::ButtonLabel>(Panel1, "Label46", QStringLiteral("Tauris"));
     tauris->addWidget(Label46);
     BitBtn23 = makeButton(Panel1, "BitBtn23", "Find file on Hard Drive");
     BitBtn22 = makeButton(Panel1, "BitBtn22", "Find file on Drive a:");
@@ -300,11 +282,7 @@ void TTipesTLoadWindow::buildSidePanels()
 
 void TTipesTLoadWindow::FormShow()
 {
-    if (DriveComboBox1->count() == 0) {
-        DriveComboBox1->setBaseFolder(QString::fromStdString(ui::shared().baseFolder));
-        DirectoryListBox2->setFolder(DriveComboBox1->driveFolder());
-    }
-
+    racecalc::showBaseDrives(DriveComboBox1, DirectoryListBox2);
     m_races.close();
     m_races.setFilter("Flown", std::string(race::flownText(race::Flown::Open)));
     bindAndOpen(m_races, race::raceProgrammeTable);
@@ -320,13 +298,11 @@ void TTipesTLoadWindow::FormShow()
     bindAndOpen(m_printRows, racecalc::printTable);
     bindAndOpen(SKTable, "Skoon");
     SKTableAfterOpen();
-    for (ui::DataSource* source : {m_raceSource, m_memberSource, m_allocationSource, m_clockSource})
-        source->refresh();
+    refreshSources();
 
     front(Panel6);
     front(Panel2);
-    for (QWidget* panel : {static_cast<QWidget*>(Panel9), static_cast<QWidget*>(Panel5),
-                           static_cast<QWidget*>(Panel1)})
+    for (QFrame* panel : {Panel9, Panel5, Panel1})
         back(panel);
     for (auto kind : {racecalc::InstructionPanel::BriconOld, racecalc::InstructionPanel::Unikon,
                       racecalc::InstructionPanel::Tauris})
@@ -342,6 +318,11 @@ void TTipesTLoadWindow::FormClose()
     DBGrid2->commitOpenEdit();
     for (store::Table* table : {&m_races, &ElTable, &m_members, &SKTable, &m_printRows, &m_allocation, &m_fanciers})
         store::closeAndUnbind(*table);
+    refreshSources();
+}
+
+void TTipesTLoadWindow::refreshSources()
+{
     for (ui::DataSource* source : {m_raceSource, m_memberSource, m_allocationSource, m_clockSource})
         source->refresh();
 }
@@ -362,14 +343,9 @@ void TTipesTLoadWindow::chooseClock(int index)
         BitBtn7->setEnabled(true);
         Edit1->clear();
     } else {
-        DBGrid2->commitOpenEdit();
-        if (m_allocation.state() != store::Table::State::Browse)
-            m_allocation.cancel();
-        m_allocation.emptyTable();
+        emptyAllocation();
         SKTable.emptyTable();
         BitBtn7->setEnabled(false);
-        // Emptied, the allocation has no row a race or member could go to.
-        Label35->setValue(QString());
     }
     m_allocationSource->refresh();
     for (const std::string& message : racecalc::startAtLogo(type.kind, platform::launcher(), programFolder()))
@@ -420,12 +396,18 @@ void TTipesTLoadWindow::DBGrid3CellClick()
 
 void TTipesTLoadWindow::BitBtn9Click()
 {
+    emptyAllocation();
+    m_allocationSource->refresh();
+}
+
+void TTipesTLoadWindow::emptyAllocation()
+{
     DBGrid2->commitOpenEdit();
     if (m_allocation.state() != store::Table::State::Browse)
         m_allocation.cancel();
     m_allocation.emptyTable();
+    // Emptied, the allocation has no row a race or member could go to.
     Label35->setValue(QString());
-    m_allocationSource->refresh();
 }
 
 void TTipesTLoadWindow::BitBtn16Click()

@@ -135,6 +135,9 @@ private:
     // A grid's row may still be typed into: post it before anything reads the tables.
     void postOpenEdits();
     bool racePicked();
+    // Nothing allocated and no race number picked.
+    void emptyAllocation();
+    void refreshSources();
 
     store::Table m_races, m_members, m_allocation, m_printRows, m_fanciers;
     ui::DataSource *m_raceSource, *m_memberSource, *m_allocationSource, *m_clockSource;

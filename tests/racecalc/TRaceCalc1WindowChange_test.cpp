@@ -153,8 +153,7 @@ TEST_F(ChangeTest, BirdsLoadBackFromTheResultAndFromTheMembersBirds)
 
 TEST_F(ChangeTest, ABirdTheRaceRefusedLoadsNothingOfAnotherBird)
 {
-    setFix("RegOption", std::string("Only"));
-    addRegistered("1", "100");
+    onlyBird100Registered();
     show();
     pickRace(kimberley);
     addStandardDetail();
@@ -386,12 +385,7 @@ TEST_F(ChangeTest, FailedToRingOutAddsTheMembersWithoutABirdAndEndsTheListsFaile
     EXPECT_EQ(ui::persistent<TMemberListWindow>()->Label7->text(), "");
 
     // The list picks one member again.
-    modals.then([](QDialog& list) {
-        auto* grid = testsupport::control<ui::DataGrid>(list, "MemberListGrid");
-        for (int r = 0; r < grid->rowsShown(); ++r)
-            if (grid->cellText(r, 0) == "2")
-                emit grid->clicked(grid->model()->index(r, 0));
-    });
+    memberListPicks("2");
     clickOption("Get Member/Flyer");
     EXPECT_EQ(text("MemNoEdit"), "2");
 }
@@ -436,12 +430,7 @@ TEST_F(ChangeTest, TheRecalculationsStartedFromTheWindow)
     enterFour();
     // "Change Clock Variation": member 1 picked, the rows of variation 0 take -44.
     ui::shared().selectedMemNo.clear();
-    modals.then([](QDialog& list) {
-        auto* grid = testsupport::control<ui::DataGrid>(list, "MemberListGrid");
-        for (int r = 0; r < grid->rowsShown(); ++r)
-            if (grid->cellText(r, 0) == "1")
-                emit grid->clicked(grid->model()->index(r, 0));
-    });
+    memberListPicks("1");
     clickOption("Change Clock Variation");
     EXPECT_TRUE(w().isInFront(w().Panel15));
     EXPECT_EQ(text("OldEdit"), "0");

@@ -30,9 +30,7 @@ using testing::ElementsAre;
 
 TEST_F(RaceCalcWindowTest, ClockDetailRefusalsAndTheCountsOnlyRow)
 {
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    showWithRace();
     // Release details on an empty table leave a row of counts only.
     w().MemberEdit->setText(QStringLiteral("3"));
     w().PigeonEdit->setText(QStringLiteral("33"));
@@ -84,9 +82,7 @@ TEST_F(RaceCalcWindowTest, TheClockDetailFieldsPadStepAndColourTheirCaptions)
 
 TEST_F(RaceCalcWindowTest, TwoClockDetailsAskTheMemberWhichToUse)
 {
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    showWithRace();
     addStandardDetail();
     addStandardDetail("09");   // the overnight birds' detail
     enterMember("1");
@@ -118,9 +114,7 @@ TEST_F(RaceCalcWindowTest, TheMemberLinesDistanceMessages)
     addMember("3", "Koos Kok", "Falcons");
     addMember("4", "Sarel Seun", "Falcons");
     addDistance("3", "Koos Kok", 0.0);
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    showWithRace();
 
     enterMember("3");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{racecalc::distanceZeroText});
@@ -147,9 +141,7 @@ TEST_F(RaceCalcWindowTest, TheMemberLinesDistanceMessages)
 
 TEST_F(RaceCalcWindowTest, AnUnknownMemberCodeOpensTheMemberList)
 {
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    showWithRace();
     modals.then([](QDialog& list) {
         EXPECT_EQ(list.objectName(), "MemberListWindow");
         auto* grid = testsupport::control<ui::DataGrid>(list, "MemberListGrid");
@@ -167,9 +159,7 @@ TEST_F(RaceCalcWindowTest, AnUnknownMemberCodeOpensTheMemberList)
 
 TEST_F(RaceCalcWindowTest, TheBirdLinesMessages)
 {
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    showWithRace();
     addStandardDetail();
     enterMember("1");
     messages.clear();
@@ -233,9 +223,7 @@ TEST_F(RaceCalcWindowTest, ARingFoundInTheOfferedBirdsFillsTheLine)
     addRegistered("1", "100", "ZA", "2026");
     addRegistered("1", "100", "ZB", "2026");
     addRegistered("1", "300", "GP", "2025");
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    showWithRace();
     enterMember("1");
     w().RingEdit->setText(QStringLiteral("300"));
     EXPECT_EQ(text("LetEdit"), "GP");
@@ -254,11 +242,8 @@ TEST_F(RaceCalcWindowTest, ARingFoundInTheOfferedBirdsFillsTheLine)
 
 TEST_F(RaceCalcWindowTest, ABirdRefusedByTheRegistrationCheckStaysOutOfTheRaceAndTheRegister)
 {
-    setFix("RegOption", std::string("Only"));
-    addRegistered("1", "100");
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    onlyBird100Registered();
+    showWithRace();
     addStandardDetail();
     enterMember("1");
     enterBird(birdA);   // registered
@@ -319,9 +304,7 @@ TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
 
 TEST_F(RaceCalcWindowTest, WhileAClockImportModeIsSetTheLinesOwnChecksRest)
 {
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    showWithRace();
     w().setClockImportMode(TRaceCalc1Window::ClockImportMode::OwnFolder);
 
     w().MemNoEditEnter();

@@ -147,11 +147,8 @@ TEST_F(ClockImportWindow, NoImportHandsTheDialogsVariationToTheEntry)
 
 TEST_F(ClockImportWindow, TheQuestionAndTheWarningComeUpOverTheWindow)
 {
-    setFix("RegOption", std::string("Only"));
-    addRegistered("1", "100");
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    onlyBird100Registered();
+    showWithRace();
     addStandardDetail();
     addStandardDetail("09");   // a second, overnight detail: each bird is asked for
     addClock("1", kimberley, birdA);

@@ -36,9 +36,7 @@ protected:
     {
         if (level != m_level)
             openAt(level);
-        addProgrammeRace(kimberley, 2, 20);
-        show();
-        pickRace(kimberley);
+        showWithRace();
         if (level == race::Level::Club) {
             w().MemberEdit->setText(QStringLiteral("2"));
             w().PigeonEdit->setText(QStringLiteral("20"));
@@ -237,9 +235,7 @@ TEST_F(RaceCalcWindowTest, ARefusedRaceNameClosesTheWindowWithItsMessageAndMakes
 
 TEST_F(RaceCalcWindowTest, AFailedSwitchShowsTheNoteClosesAndSaysNothingMore)
 {
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    showWithRace();
     w().ComboBox1->addItem(QStringLiteral("Bad:Name"));
     w().ComboBox1->setCurrentIndex(1);
     QString shown;
@@ -291,9 +287,7 @@ TEST_F(RaceCalcWindowTest, SwitchingBackReloadsTheMemberAndTheOffersWithoutTouch
 
 TEST_F(RaceCalcWindowTest, TheOptionsGridBringsThePanelsForward)
 {
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    pickRace(kimberley);
+    showWithRace();
     struct Case {
         const char* option;
         QFrame* TRaceCalc1Window::*panel;

@@ -7,6 +7,7 @@
 #include "ui/data_grid.h"
 
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -65,6 +66,19 @@ void RaceCalcWindowTest::closeWindow() { w().close(); }
 
 void RaceCalcWindowTest::pickRace(const std::string& race) { clickRow("DBGrid1", QString::fromStdString(race), 1); }
 
+void RaceCalcWindowTest::showWithRace()
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    pickRace(kimberley);
+}
+
+void RaceCalcWindowTest::onlyBird100Registered()
+{
+    setFix("RegOption", std::string("Only"));
+    addRegistered("1", "100");
+}
+
 void RaceCalcWindowTest::addStandardDetail(const std::string& nightHours)
 {
     const racecalc::NewClockDetail d = standardDetail(nightHours);
@@ -98,6 +112,16 @@ void RaceCalcWindowTest::enterBird(const TypedBird& bird)
     for (const auto& [field, value] : fields)
         field->setText(QLatin1String(value));
     w().SekEditExit();
+}
+
+void RaceCalcWindowTest::memberListPicks(const char* memNo)
+{
+    modals.then([memNo](QDialog& list) {
+        auto* grid = testsupport::control<ui::DataGrid>(list, "MemberListGrid");
+        for (int r = 0; r < grid->rowsShown(); ++r)
+            if (grid->cellText(r, 0) == QLatin1String(memNo))
+                emit grid->clicked(grid->model()->index(r, 0));
+    });
 }
 
 QString RaceCalcWindowTest::text(const char* name)

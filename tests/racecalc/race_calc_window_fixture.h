@@ -46,12 +46,19 @@ protected:
 
     // A click on the race's row of the race list.
     void pickRace(const std::string& race);
+    // Kimberley in the race programme (2 members, 20 birds), the window shown and the race picked.
+    void showWithRace();
+    // Only registered birds fly, and of member 1's birds only 100 is registered.
+    void onlyBird100Registered();
     // "Add Clock Detail" with the standard detail (race_entry_fixture.h).
     void addStandardDetail(const std::string& nightHours = "00");
     // The member code entered and left, as typing it does.
     void enterMember(const std::string& memNo);
     // The bird line filled and the seconds left.
     void enterBird(const TypedBird& bird);
+
+    // The next member list shown is answered by a click on the member's row.
+    void memberListPicks(const char* memNo);
 
     // The text of a control's caption or edit.
     QString text(const char* name);
