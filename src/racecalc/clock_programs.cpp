@@ -18,8 +18,16 @@ using platform::ShowMode;
 void open(platform::ProgramLauncher& launcher, const std::string& path, ShowMode show, StartMessages& messages,
           const std::vector<std::string>& arguments = {})
 {
-    if (launcher.open(path, arguments, show) == platform::LaunchResult::Missing)
+    switch (launcher.open(path, arguments, show)) {
+    case platform::LaunchResult::Missing:
         messages.push_back(missingProgramMessage(path));
+        break;
+    case platform::LaunchResult::Failed:
+        messages.push_back(unstartedProgramMessage(path));
+        break;
+    case platform::LaunchResult::Started:
+        break;
+    }
 }
 
 // Opens the program when its folder is there, else asks for the installation.
@@ -65,6 +73,8 @@ void startTauris(platform::ProgramLauncher& launcher, const std::string& base, S
 }
 
 std::string missingProgramMessage(const std::string& path) { return "Cannot find " + path; }
+
+std::string unstartedProgramMessage(const std::string& path) { return "Cannot start " + path; }
 
 void cleanUnikonFolder(const std::string& folder)
 {

@@ -38,5 +38,7 @@ DownloadStart startBenzingDownload(const std::string& clockCode, const std::stri
                                    platform::ProgramLauncher& launcher, const std::string& programFolder);
 
 std::string missingProgramMessage(const std::string& path);
+// A program that is there but would not start (not runnable, no opener for it).
+std::string unstartedProgramMessage(const std::string& path);
 
 }

@@ -173,6 +173,10 @@ TEST_F(ClockWindow, LogosOpenTheMakersProgramsAtTheirMappedPaths)
     messages.clear();
     click(w(), "Image2");
     EXPECT_TRUE(messages.none());
+    // One that is there but will not start says so.
+    launcher.unstartable.insert(tbn);
+    click(w(), "Image2");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Cannot start " + tbn});
 }
 
 TEST_F(ClockWindow, UnikonLogosCleanTheirFolderOnly)

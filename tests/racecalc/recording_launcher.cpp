@@ -9,7 +9,9 @@ platform::LaunchResult RecordingLauncher::open(const std::string& item, const st
 {
     calls.push_back({item, arguments, show});
     std::error_code ec;
-    return std::filesystem::exists(item, ec) ? platform::LaunchResult::Started : platform::LaunchResult::Missing;
+    if (!std::filesystem::exists(item, ec))
+        return platform::LaunchResult::Missing;
+    return unstartable.count(item) ? platform::LaunchResult::Failed : platform::LaunchResult::Started;
 }
 
 }

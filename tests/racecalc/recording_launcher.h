@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/program_launcher.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
                                 platform::ShowMode show) override;
 
     std::vector<Call> calls;
+    std::set<std::string> unstartable;   // there, but they will not start
 };
 
 }
