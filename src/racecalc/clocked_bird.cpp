@@ -24,25 +24,16 @@ race::ClockedBird clockedBirdOf(const ListedBird& bird, const std::string& group
     return out;
 }
 
-double dayCount(const store::Value& v)
-{
-    if (const auto* d = std::get_if<double>(&v))
-        return *d;
-    if (const auto* n = std::get_if<std::int64_t>(&v))
-        return static_cast<double>(*n);
-    return 0;
-}
-
 race::VelocityInputs clockedVelocityInputs(const race::ClockDetailValues& detail, double clockTime,
                                            long long variation, double distance, const EntrySettings& settings,
                                            const std::string& secFrac)
 {
-    const double clockedDate = std::floor(dayCount(detail.clockedDate));
+    const double clockedDate = std::floor(race::dayCount(detail.clockedDate));
     race::VelocityInputs in;
-    in.clockStart = dayCount(detail.start);
-    in.clockStop = dayCount(detail.stop);
-    in.releaseDate = dayCount(detail.releaseDate);
-    in.releaseTime = dayCount(detail.releaseTime);
+    in.clockStart = race::dayCount(detail.start);
+    in.clockStop = race::dayCount(detail.stop);
+    in.releaseDate = race::dayCount(detail.releaseDate);
+    in.releaseTime = race::dayCount(detail.releaseTime);
     in.clockedDate = clockedDate;
     in.clockTime = clockTime;
     in.clockedAt = clockedDate + clockTime;
@@ -58,7 +49,7 @@ race::VelocityInputs clockedVelocityInputs(const race::ClockDetailValues& detail
 race::ClockDetailValues withBirdClockTime(race::ClockDetailValues detail, double clockTime)
 {
     detail.birdClockTime = clockTime;
-    detail.birdClockDateTime = std::floor(dayCount(detail.clockedDate)) + clockTime;
+    detail.birdClockDateTime = std::floor(race::dayCount(detail.clockedDate)) + clockTime;
     return detail;
 }
 

@@ -19,9 +19,6 @@ class Table;
 
 namespace racecalc {
 
-// A stored date or time as a day count; 0 when empty.
-double dayCount(const store::Value& value);
-
 // The listed bird as its race-file row takes it, with the member's group, the
 // distance, the birds shipped and the organisation's province; its velocity,
 // clock variation, Sec Frac, clock detail and race release date are the caller's.

@@ -167,13 +167,13 @@ void moveBirds(const std::string& database, const std::string& raceName, race::L
 
         race::VelocityInputs in =
             race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {distance, std::nullopt});
-        in.clockStart = dayCount(v.start);
-        in.clockStop = dayCount(v.stop);
-        in.releaseDate = dayCount(v.releaseDate);
-        in.releaseTime = dayCount(v.releaseTime);
-        in.clockedDate = dayCount(v.clockedDate);
+        in.clockStart = race::dayCount(v.start);
+        in.clockStop = race::dayCount(v.stop);
+        in.releaseDate = race::dayCount(v.releaseDate);
+        in.releaseTime = race::dayCount(v.releaseTime);
+        in.clockedDate = race::dayCount(v.clockedDate);
         if (clockedDateMoves)
-            in.clockedAt = dayCount(v.clockedDate) + clockTime;
+            in.clockedAt = race::dayCount(v.clockedDate) + clockTime;
         in.nightText = v.night;
         in.nightTime = 0;
         const auto velocity = velocityOf(in);
@@ -195,7 +195,7 @@ void moveBirds(const std::string& database, const std::string& raceName, race::L
         raceFile.setValue("ReleaseDate", v.releaseDate);
         raceFile.setValue("ReleaseTime", v.releaseTime);
         if (clockedDateMoves)
-            raceFile.setFloat("BirdClockDateTime", dayCount(v.clockedDate) + clockTime);
+            raceFile.setFloat("BirdClockDateTime", race::dayCount(v.clockedDate) + clockTime);
         putVelocity(raceFile, *velocity);
         raceFile.post();   // none of these is in the key the walk follows
         ++out.rowsWritten;
