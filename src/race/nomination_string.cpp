@@ -2,6 +2,7 @@
 
 #include "nomination_level.h"
 #include "store/field_values.h"
+#include "store/text_encoding.h"
 #include "store/text_format.h"
 
 namespace race {
@@ -13,14 +14,6 @@ constexpr size_t kRaceTemp2NominationWidth = 50;
 bool startsCharacter(unsigned char ch)
 {
     return (ch & 0xC0) != 0x80;
-}
-
-size_t characterCount(const std::string& text)
-{
-    size_t n = 0;
-    for (unsigned char ch : text)
-        n += startsCharacter(ch) ? 1 : 0;
-    return n;
 }
 
 // Byte length of the character that starts at `at`.
@@ -139,10 +132,10 @@ std::optional<std::string> nominationLengthProblem(const std::vector<RaceNominat
     const NominationLevel* level = nominationLevelByText(levelText);
     if (!level)
         return std::nullopt;
-    size_t length = characterCount(trimmedName(newName)) + 2;
+    size_t length = store::characterCount(trimmedName(newName)) + 2;
     for (const RaceNomination& n : raceNominations)
         if (n.level == levelText)
-            length += characterCount(trimmedName(n.name)) + 2;
+            length += store::characterCount(trimmedName(n.name)) + 2;
     if (length > static_cast<size_t>(level->width))
         return std::string(level->lengthMessage);
     return std::nullopt;
@@ -151,7 +144,7 @@ std::optional<std::string> nominationLengthProblem(const std::vector<RaceNominat
 const NominationLevel* overlongNominationString(const NominationStrings& strings)
 {
     for (const NominationLevel& level : kNominationLevels)
-        if (characterCount(strings[static_cast<size_t>(level.digit - 1)]) > static_cast<size_t>(level.width))
+        if (store::characterCount(strings[static_cast<size_t>(level.digit - 1)]) > static_cast<size_t>(level.width))
             return &level;
     return nullptr;
 }

@@ -1,19 +1,11 @@
 #include "race_file_name.h"
 
 #include "catalogue/catalogue_entry.h"
+#include "store/text_encoding.h"
 
 namespace race {
 
 namespace {
-
-size_t characterCount(const std::string& text)
-{
-    size_t n = 0;
-    for (unsigned char ch : text)
-        if ((ch & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
 
 bool controlCharacter(unsigned char ch)
 {
@@ -26,7 +18,7 @@ std::optional<std::string> raceFileNameProblem(const std::string& name)
 {
     if (name.find_first_not_of(' ') == std::string::npos)
         return "The Race Name may not be empty. Please enter a Race Name";
-    if (characterCount(name) > static_cast<size_t>(kRaceNameLimit))
+    if (store::characterCount(name) > static_cast<size_t>(kRaceNameLimit))
         return "The Race Name may not be longer than 21 characters. Please correct";
     if (name.find('.') != std::string::npos)
         return "The Race Name may not have a - . Fullstop - in it. Please correct";

@@ -1,21 +1,9 @@
 #include "basket_nomination_text.h"
 
+#include "store/text_encoding.h"
 #include "store/text_format.h"
 
 namespace registers {
-
-namespace {
-
-// Characters, not bytes: a field's width counts characters.
-std::size_t characterCount(const std::string& text)
-{
-    std::size_t n = 0;
-    for (unsigned char ch : text)
-        n += (ch & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
-}
 
 const race::NominationLevel* basketNominationLevel(const std::string& levelText)
 {
@@ -29,7 +17,7 @@ std::string progressivePoolEntry(double stake) { return "PP " + store::formatFlo
 std::optional<std::string> appendedEntry(const std::string& field, const std::string& entry)
 {
     std::string text = field + entry;
-    if (characterCount(text) > static_cast<std::size_t>(basketNominationWidth))
+    if (store::characterCount(text) > static_cast<std::size_t>(basketNominationWidth))
         return std::nullopt;
     return text;
 }
@@ -37,7 +25,7 @@ std::optional<std::string> appendedEntry(const std::string& field, const std::st
 std::optional<std::string> basketNominationLengthProblem(const std::string& levelText, const std::string& name)
 {
     const race::NominationLevel* level = basketNominationLevel(levelText);
-    if (!level || characterCount(name) + 2 <= static_cast<std::size_t>(basketNominationWidth))
+    if (!level || store::characterCount(name) + 2 <= static_cast<std::size_t>(basketNominationWidth))
         return std::nullopt;
     return std::string(level->lengthMessage);
 }
