@@ -3,6 +3,7 @@
 #include "calc_tables.h"
 #include "entry_conversions.h"
 
+#include "catalogue/race_file.h"
 #include "race/failed_to_ring_out.h"
 #include "registers/register_tables.h"
 #include "store/errors.h"
@@ -34,11 +35,14 @@ FailedMembersAdded addFailedMembers(const std::string& database, const std::stri
     }
     store::Table members(database, registers::membersTable);
     members.open();
+    store::Table raceFile(database, raceName);
+    raceFile.setIndexName(catalogue::raceIndexNames(raceName).member);
+    raceFile.open();
     FailedMembersAdded out;
     out.listed = static_cast<std::int64_t>(listed.size());
     for (const race::FailedMember& member : listed) {
         const std::string club = members.findKey({member.memNo}) ? members.asString("OrgName") : std::string();
-        if (race::addFailedToRingOut(database, raceName, level, member, {club, orgName, counts.members, counts.pigeons}))
+        if (race::addFailedToRingOut(raceFile, level, member, {club, orgName, counts.members, counts.pigeons}))
             ++out.added;
     }
     return out;
