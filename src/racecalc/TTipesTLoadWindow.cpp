@@ -16,6 +16,7 @@
 #include "platform/program_launcher.h"
 #include "race/flown.h"
 #include "race/settled_races.h"
+#include "registers/register_tables.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
@@ -286,7 +287,7 @@ void TTipesTLoadWindow::FormShow()
     m_races.close();
     m_races.setFilter("Flown", std::string(race::flownText(race::Flown::Open)));
     bindAndOpen(m_races, race::raceProgrammeTable);
-    bindAndOpen(m_fanciers, "BriconReg");
+    bindAndOpen(m_fanciers, racecalc::briconFanciersTable);
     bindAndOpen(ElTable, racecalc::clockTable);
     ElTableAfterOpen();
     m_allocation.close();
@@ -294,9 +295,9 @@ void TTipesTLoadWindow::FormShow()
     m_allocation.setTableName(racecalc::allocationTable);
     m_allocation.emptyTable();
     m_allocation.open();
-    bindAndOpen(m_members, "MembersList1");
+    bindAndOpen(m_members, registers::membersTable);
     bindAndOpen(m_printRows, racecalc::printTable);
-    bindAndOpen(SKTable, "Skoon");
+    bindAndOpen(SKTable, racecalc::workListTable);
     SKTableAfterOpen();
     refreshSources();
 
