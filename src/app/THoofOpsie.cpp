@@ -21,6 +21,7 @@
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/shared_values.h"
+#include "ui/text_conversion.h"
 #include "ui/window_registry.h"
 
 #include <QCloseEvent>
@@ -37,7 +38,7 @@ const QColor maroon(128, 0, 0);
 // A label whose window is not built yet.
 const QColor greyed(Qt::gray);
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+using ui::qs;
 
 // The program has the label's window (and the one shown after it): a maker for each.
 bool opensAWindow(const app::OptionLabel& label)
@@ -147,14 +148,14 @@ void THoofOpsie::FormShow()
     const auto& shared = ui::shared();
     const std::string database = catalogue::organisationAlias;
     colourLabels();
-    Label4->setText(fromStd(app::folderCaption(shared.organisationFolder)));
+    Label4->setText(qs(app::folderCaption(shared.organisationFolder)));
     // A step that fails on the way must not leave the last organisation's name
     // up, since other windows take KlubTag as this organisation's name.
     KlubTag->clear();
     HoofLable->clear();
     if (app::beginFirstOpening(database, shared.organisationName()))
         askFirstOpeningQuestions();
-    KlubTag->setText(fromStd(app::fixedOrganisationName(database)));
+    KlubTag->setText(qs(app::fixedOrganisationName(database)));
     const ui::LevelInfo* level = shared.level();
     HoofLable->setText(level ? QString::fromUtf8(level->title) : QString());
     Label10->setVisible(level && level->level == race::Level::Club);
@@ -194,7 +195,7 @@ void THoofOpsie::FormClose()
 bool THoofOpsie::mayOpen(app::OptionNeeds needs)
 {
     if (const auto refusal = app::optionRefusal(needs, catalogue::organisationAlias)) {
-        ui::messages().info(fromStd(*refusal));
+        ui::messages().info(qs(*refusal));
         return false;
     }
     return true;

@@ -24,6 +24,7 @@
 #include "ui/modal.h"
 #include "ui/saved_cursor.h"
 #include "ui/shared_values.h"
+#include "ui/text_conversion.h"
 #include "ui/window_registry.h"
 
 #include <QComboBox>
@@ -41,7 +42,7 @@ namespace {
 constexpr const char* errorFlag = "Error";   // Label142: the race file could not be made at a selection
 constexpr const char* doneFlag = "Done";     // Label80: nor at a switch
 
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+using ui::qs;
 
 // Hours and minutes as plain numbers ("8", "5"), a minute of 0 as "00".
 void showTimeOfDay(const store::Value& value, QLineEdit* hours, QLineEdit* minutes, QLineEdit* seconds)
@@ -172,7 +173,7 @@ void TRaceCalc1Window::FormShow()
         table->open();
     m_settings = racecalc::readEntrySettings(database);
 
-    Label39->setText(fromStd(m_settings.orgName));
+    Label39->setText(qs(m_settings.orgName));
     bringToFront(Panel11);
     Label36->clear();
     Label80->clear();
@@ -187,12 +188,12 @@ void TRaceCalc1Window::FormShow()
     ComboBox1->clear();
     NominationListBox1->clear();
     presetClockEntry();
-    Label48->setText(fromStd(m_settings.orgName));
+    Label48->setText(qs(m_settings.orgName));
     bringToFront(Panel1);
     bringToFront(Panel17);
     DBGrid3->setEnabled(false);
     Label9->setValue(QStringLiteral("1"));
-    Label51->setText(level() == race::Level::Club ? fromStd(m_settings.orgName) : QString());
+    Label51->setText(level() == race::Level::Club ? qs(m_settings.orgName) : QString());
     Label64->clear();
 
     m_race = {};
@@ -269,7 +270,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
     }
     openRaceTables();
     showRace(opening);
-    ComboBox1->addItem(fromStd(key.name));
+    ComboBox1->addItem(qs(key.name));
     ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
     if (level() == race::Level::Club && (opening.race.counts.members == 0 || opening.race.counts.pigeons == 0))
         bringToFront(Panel2);
@@ -289,8 +290,8 @@ void TRaceCalc1Window::refusedAtSelection(const std::string& reason)
 
 void TRaceCalc1Window::showRaceDetails(const racecalc::ProgrammeRow& race)
 {
-    WeatherEdit->setText(fromStd(race.weather));
-    WindEdit->setText(fromStd(race.wind));
+    WeatherEdit->setText(qs(race.weather));
+    WindEdit->setText(qs(race.wind));
     MemberEdit->setText(QString::number(race.counts.members));
     PigeonEdit->setText(QString::number(race.counts.pigeons));
 }
@@ -309,19 +310,19 @@ void TRaceCalc1Window::showFirstClockDetail(const racecalc::RaceOpening& opening
     showDate(detail.stop, EndClockDatePicker);
     showDate(detail.clockedDate, BirdClockedDatePicker);
     const store::Value& releaseDate = store::isEmpty(detail.releaseDate) ? detail.release : detail.releaseDate;
-    Label49->setValue(fromStd(race::dateText(releaseDate)));
+    Label49->setValue(qs(race::dateText(releaseDate)));
 }
 
 // What every opening leaves on the window: the race's name, station and basketing, and its offers.
 void TRaceCalc1Window::showRace(const racecalc::RaceOpening& opening)
 {
-    Label59->setText(fromStd(m_race.name));
-    Label79->setText(fromStd(m_race.name));
+    Label59->setText(qs(m_race.name));
+    Label79->setText(qs(m_race.name));
     m_station = opening.race.station;
-    Label103->setValue(fromStd(m_station));
+    Label103->setValue(qs(m_station));
     m_raceBasketed = opening.basketed;
     for (const std::string& offer : opening.offers)
-        NominationListBox1->addItem(fromStd(offer));
+        NominationListBox1->addItem(qs(offer));
 }
 
 void TRaceCalc1Window::ComboBox1Click()
@@ -337,8 +338,8 @@ void TRaceCalc1Window::ComboBox1Click()
         m_raceSource->rowMoved();
     focusField(BasketDatePicker);
     ui::shared().currentRaceName = name;
-    Label59->setText(fromStd(name));
-    Label79->setText(fromStd(name));
+    Label59->setText(qs(name));
+    Label79->setText(qs(name));
     m_indexes = catalogue::raceIndexNames(name);
     for (store::Table* raceFile : {&GebruikTable, &Race1Table})
         store::closeAndUnbind(*raceFile);
@@ -413,4 +414,4 @@ void TRaceCalc1Window::focusField(QWidget* field) { m_fields->focus(field); }
 
 void TRaceCalc1Window::keepFocus(QWidget* field) { m_fields->keepFocus(field); }
 
-void TRaceCalc1Window::tell(const std::string& text) { ui::messages().info(fromStd(text)); }
+void TRaceCalc1Window::tell(const std::string& text) { ui::messages().info(qs(text)); }

@@ -16,6 +16,7 @@
 #include "ui/data_source.h"
 #include "ui/flag_label.h"
 #include "ui/shared_values.h"
+#include "ui/text_conversion.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -24,7 +25,7 @@
 
 namespace {
 
-std::string textOf(const QLineEdit* field) { return field->text().toStdString(); }
+using ui::str;
 
 // Empties a field whose text was refused, without reacting to its own emptying.
 void empty(QLineEdit* field)
@@ -53,19 +54,19 @@ bool TRaceCalc1Window::fieldsQuiet() const
 racecalc::BirdLine TRaceCalc1Window::birdLine() const
 {
     racecalc::BirdLine line;
-    line.memNo = textOf(MemNoEdit);
-    line.ringNo = textOf(RingEdit);
-    line.letters = textOf(LetEdit);
-    line.year = textOf(YearEdit);
-    line.colour = textOf(ColorEdit);
-    line.sex = textOf(SexEdit);
-    line.hours = textOf(UurEdit);
-    line.minutes = textOf(MinEdit);
-    line.seconds = textOf(SekEdit);
-    line.secFrac = textOf(Edit4);
-    line.variation = textOf(VariationEdit);
-    line.distance = textOf(DistanceEdit);
-    line.birdsShipped = textOf(ShipEdit);
+    line.memNo = str(MemNoEdit);
+    line.ringNo = str(RingEdit);
+    line.letters = str(LetEdit);
+    line.year = str(YearEdit);
+    line.colour = str(ColorEdit);
+    line.sex = str(SexEdit);
+    line.hours = str(UurEdit);
+    line.minutes = str(MinEdit);
+    line.seconds = str(SekEdit);
+    line.secFrac = str(Edit4);
+    line.variation = str(VariationEdit);
+    line.distance = str(DistanceEdit);
+    line.birdsShipped = str(ShipEdit);
     return line;
 }
 
@@ -88,7 +89,7 @@ void TRaceCalc1Window::RingEditEnter()
     SpecialTable.first();
     if (SpecialTable.hasRow()) {
         if (!SpecialTable.asString("RingNo").empty()) {
-            SpecialTable.findKey({Label9->text().toLongLong(), textOf(LetEdit), textOf(YearEdit), textOf(RingEdit)});
+            SpecialTable.findKey({Label9->text().toLongLong(), str(LetEdit), str(YearEdit), str(RingEdit)});
             m_memberBirdSource->rowMoved();
         } else {
             SpecialTable.deleteRow();
@@ -101,7 +102,7 @@ void TRaceCalc1Window::RingEditEnter()
 
 void TRaceCalc1Window::timeOnlyBird()
 {
-    const std::string ringNo = racecalc::timeOnlyRingNo(database, m_race.name, textOf(MemNoEdit));
+    const std::string ringNo = racecalc::timeOnlyRingNo(database, m_race.name, str(MemNoEdit));
     const std::pair<QLineEdit*, const char*> fields[] = {
         {RingEdit, ringNo.c_str()}, {LetEdit, racecalc::timeOnlyLetters}, {YearEdit, racecalc::timeOnlyYear}};
     for (const auto& [field, text] : fields) {
@@ -115,13 +116,13 @@ void TRaceCalc1Window::RingEditChange()
 {
     if (fieldsQuiet() || ColorEdit->text() == QLatin1String(racecalc::timeColour))
         return;
-    const std::string ringNo = textOf(RingEdit);
+    const std::string ringNo = str(RingEdit);
     if (racecalc::ringRefused(ringNo)) {
         tell(racecalc::figuresOnlyText);
         empty(RingEdit);
         return;
     }
-    const std::string memNo = textOf(MemNoEdit);
+    const std::string memNo = str(MemNoEdit);
     RegTable.setIndexName("");
     if (RegTable.findKey({memNo, ringNo})) {
         const std::string letters = RegTable.asString("Letters"), year = RegTable.asString("Year");
@@ -162,7 +163,7 @@ void TRaceCalc1Window::LetEditChange()
 {
     if (fieldsQuiet())
         return;
-    if (racecalc::lettersRefused(textOf(LetEdit))) {
+    if (racecalc::lettersRefused(str(LetEdit))) {
         tell(racecalc::lettersOnlyText);
         empty(LetEdit);
         return;
@@ -230,7 +231,7 @@ void TRaceCalc1Window::SexEditExit()
 {
     if (fieldsQuiet())
         return;
-    settleLeftField(SexEdit, racecalc::leaveSexField(textOf(SexEdit)));
+    settleLeftField(SexEdit, racecalc::leaveSexField(str(SexEdit)));
 }
 
 bool TRaceCalc1Window::settleLeftField(QLineEdit* field, const racecalc::LeftTimeField& left)
@@ -245,7 +246,7 @@ bool TRaceCalc1Window::settleLeftField(QLineEdit* field, const racecalc::LeftTim
 
 void TRaceCalc1Window::ringCheck()
 {
-    if (const auto missing = racecalc::missingRingPart(textOf(RingEdit), textOf(LetEdit), textOf(YearEdit))) {
+    if (const auto missing = racecalc::missingRingPart(str(RingEdit), str(LetEdit), str(YearEdit))) {
         tell(racecalc::missingRingPartText(*missing));
         QLineEdit* fields[] = {RingEdit, LetEdit, YearEdit};
         focusField(fields[static_cast<int>(*missing)]);
@@ -259,7 +260,7 @@ void TRaceCalc1Window::UurEditEnter()
     if (registers::registrationRequired(m_settings.regOption)
         && ColorEdit->text() != QLatin1String(racecalc::timeColour)) {
         ui::shared().birdCheckCaller = registers::raceEntryCaller;
-        const registers::BirdKey bird{textOf(MemNoEdit), textOf(LetEdit), textOf(YearEdit), textOf(RingEdit)};
+        const registers::BirdKey bird{str(MemNoEdit), str(LetEdit), str(YearEdit), str(RingEdit)};
         if (!registers::isRegistered(BRegTable, bird)) {
             TBirdWindow::warn(registers::raceEntryCaller, this);
             focusField(RingEdit);
@@ -280,7 +281,7 @@ void TRaceCalc1Window::UurEditExit()
 {
     if (fieldsQuiet())
         return;
-    settleLeftField(UurEdit, racecalc::leaveClockField(textOf(UurEdit), racecalc::ClockPart::Hours));
+    settleLeftField(UurEdit, racecalc::leaveClockField(str(UurEdit), racecalc::ClockPart::Hours));
 }
 
 void TRaceCalc1Window::MinEditEnter()
@@ -301,7 +302,7 @@ void TRaceCalc1Window::MinEditExit()
 {
     if (fieldsQuiet())
         return;
-    settleLeftField(MinEdit, racecalc::leaveClockField(textOf(MinEdit), racecalc::ClockPart::Minutes));
+    settleLeftField(MinEdit, racecalc::leaveClockField(str(MinEdit), racecalc::ClockPart::Minutes));
 }
 
 void TRaceCalc1Window::SekEditEnter()
@@ -326,9 +327,9 @@ void TRaceCalc1Window::SekEditExit()
         settle(SekEdit, QStringLiteral("00"));
         return;
     }
-    if (!settleLeftField(SekEdit, racecalc::leaveClockField(textOf(SekEdit), racecalc::ClockPart::Seconds)))
+    if (!settleLeftField(SekEdit, racecalc::leaveClockField(str(SekEdit), racecalc::ClockPart::Seconds)))
         return;
-    Edit4->setText(QString::fromStdString(race::normalisedSecFrac(textOf(Edit4))));
+    Edit4->setText(QString::fromStdString(race::normalisedSecFrac(str(Edit4))));
 
     const racecalc::BirdLine line = birdLine();
     const racecalc::EntryRace entry = entryRace();

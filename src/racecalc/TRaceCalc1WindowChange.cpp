@@ -21,6 +21,7 @@
 #include "ui/data_source.h"
 #include "ui/flag_label.h"
 #include "ui/shared_values.h"
+#include "ui/text_conversion.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,7 +30,7 @@
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using ui::qs;
 
 // "Lookup" from here to the end of the scope, however it ends: the fields' own
 // handlers rest while a load sets their texts.

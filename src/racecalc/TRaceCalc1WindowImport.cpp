@@ -17,17 +17,14 @@
 #include "ui/flag_label.h"
 #include "ui/modal.h"
 #include "ui/shared_values.h"
+#include "ui/text_conversion.h"
 #include "ui/window_registry.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-QString fromStd(const std::string& text) { return QString::fromStdString(text); }
-
-}
+using ui::qs;
 
 class TRaceCalc1Window::ClockImportFields final : public racecalc::ClockImportEntry {
 public:
@@ -35,11 +32,11 @@ public:
 
     void showMember(const racecalc::MemberDetails& member) override
     {
-        w.MemNoEdit->setText(fromStd(member.memNo));
+        w.MemNoEdit->setText(qs(member.memNo));
         ui::shared().selectedMemNo = member.memNo;
         w.showMember(member);
     }
-    void showDistance(const std::string& distance) override { w.DistanceEdit->setText(fromStd(distance)); }
+    void showDistance(const std::string& distance) override { w.DistanceEdit->setText(qs(distance)); }
     // Bound once the walk is over: reading a race's rows again for every member
     // would cost more than the import itself.
     void showRaceFile(const std::string& raceName) override { w.m_importRace = raceName; }
@@ -52,9 +49,9 @@ public:
             {w.MinEdit, &bird.minutes},  {w.SekEdit, &bird.seconds}, {w.Edit4, &bird.secFrac},
             {w.ShipEdit, &bird.birdsShipped}};
         for (const auto& [field, text] : fields)
-            field->setText(fromStd(*text));
+            field->setText(qs(*text));
     }
-    void showVelocity(const std::string& velocity) override { w.SpeedEdit->setText(fromStd(velocity)); }
+    void showVelocity(const std::string& velocity) override { w.SpeedEdit->setText(qs(velocity)); }
     void showClockDetail(const racecalc::ClockChoiceTexts& detail) override { w.showClockChoice(detail); }
     void memberBirdsChanged(std::optional<std::int64_t> position) override
     {

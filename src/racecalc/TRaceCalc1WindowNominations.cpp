@@ -13,6 +13,7 @@
 #include "ui/data_source.h"
 #include "ui/lookup_list.h"
 #include "ui/shared_values.h"
+#include "ui/text_conversion.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -21,8 +22,8 @@
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string str(const QString& text) { return text.toStdString(); }
+using ui::qs;
+using ui::str;
 
 // The comparisons of the percentage fields are on their exact texts.
 bool reads(const QLineEdit* field, const char* text) { return field->text() == QLatin1String(text); }

@@ -12,6 +12,7 @@
 #include "ui/flag_label.h"
 #include "ui/modal.h"
 #include "ui/shared_values.h"
+#include "ui/text_conversion.h"
 #include "ui/window_registry.h"
 
 #include <QFrame>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* dateAndTimeText = "Date and Time must be entered";
 
-std::string str(const QLineEdit* field) { return field->text().toStdString(); }
+using ui::str;
 
 }
 

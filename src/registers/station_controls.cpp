@@ -90,7 +90,6 @@ QLineEdit* entryField(QWidget* parent, const QString& name, int maxLength)
     return edit;
 }
 
-std::string str(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 QFrame* colouredPanel(QWidget* parent, const char* name)
 {

@@ -4,6 +4,7 @@
 // text and Qt's.
 #pragma once
 #include "registers/coordinates.h"
+#include "ui/text_conversion.h"
 
 #include <QColor>
 #include <QString>
@@ -46,8 +47,7 @@ inline const QColor restingColour(192, 192, 192);
 QFrame* colouredPanel(QWidget* parent, const char* name);
 void setPanelColour(QWidget& panel, const QColor& colour);
 
-inline QString qs(const std::string& text) { return QString::fromStdString(text); }
-inline std::string str(const QString& text) { return text.toStdString(); }
-std::string str(const QLineEdit* edit);
+using ui::qs;
+using ui::str;
 
 }
