@@ -17,4 +17,9 @@ inline constexpr int kRaceNameLimit = 21;
 // table, compared without regard to case ("fixlist" would open FixList).
 std::optional<std::string> raceFileNameProblem(const std::string& name);
 
+// What picking a race whose name cannot name a race file says.
+inline constexpr const char* raceFileRefusedText =
+    "Your Race Name is to long - max 21 characters plus spaces - or it has characters in it that prevents a file "
+    "to be opened. Please go to Race Program and correct";
+
 }

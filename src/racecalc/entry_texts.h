@@ -1,6 +1,8 @@
 // The fixed texts of "Calculate Races" that are longer than a caption: the notes
 // on how to calculate races and the clock import's prompt and end, line by line.
 #pragma once
+#include "race/race_file_name.h"
+
 #include <array>
 #include <string>
 
@@ -15,9 +17,7 @@ const std::array<const char*, 4>& importPrompt();
 // The clock import's end panel: its heading, then three lines in order.
 const std::array<const char*, 4>& importDone();
 
-inline constexpr const char* raceNameRefusedText =
-    "Your Race Name is to long - max 21 characters plus spaces - or it has characters in it that prevents a file "
-    "to be opened. Please go to Race Program and correct";
+inline constexpr const char* raceNameRefusedText = race::raceFileRefusedText;
 inline constexpr const char* recalculateSchemesText =
     "To Recalculate Schemes and Competitions go to Schemes and Competitions and run Recalculate All";
 inline constexpr const char* countsForClubText =

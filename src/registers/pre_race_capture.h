@@ -7,6 +7,7 @@
 // first write, so a refused bird is written nowhere.
 #pragma once
 #include "race/level.h"
+#include "race/race_file_name.h"
 #include "store/table.h"
 
 #include <array>
@@ -16,9 +17,7 @@
 
 namespace registers {
 
-inline constexpr const char* raceFileRefusedText =
-    "Your Race Name is to long - max 21 characters plus spaces - or it has characters in it that prevents a file "
-    "to be opened. Please go to Race Program and correct";
+using race::raceFileRefusedText;
 inline constexpr const char* onlyFiguresText = "Only Figures allowed in this field";
 inline constexpr const char* onlyLettersText = "Only LETTERS allowed in this field";
 inline constexpr const char* ringMissingText = "RingNo/BandNo must be entered!";
