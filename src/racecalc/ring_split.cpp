@@ -10,14 +10,7 @@ namespace {
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Characters as the table will count them, once the bytes are read as text.
-std::size_t characters(const std::string& bytes)
-{
-    std::size_t n = 0;
-    for (const char c : store::textFromBytes(bytes))
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
+std::size_t characters(const std::string& bytes) { return store::characterCount(store::textFromBytes(bytes)); }
 
 }
 
