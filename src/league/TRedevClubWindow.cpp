@@ -226,9 +226,7 @@ QWidget* TRedevClubWindow::buildRulesPanel()
     QWidget* panel = ui::named<QWidget>(nullptr, "Panel5");
     Label8 = ui::named<QLabel>(panel, "Label8", QStringLiteral("Rules for REDEV Inter Club League"));
     Memo1 = ui::named<QPlainTextEdit>(panel, "Memo1", QString::fromStdString(league::leagueRulesText()));
-    QPalette aqua = Memo1->palette();
-    aqua.setColor(QPalette::Base, ui::aqua());
-    Memo1->setPalette(aqua);
+    ui::setAlwaysAqua(Memo1);
     BitBtn12 = namedButton("BitBtn12", QStringLiteral("Close"), panel, this, &TRedevClubWindow::BitBtn12Click);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(Label8);

@@ -47,7 +47,7 @@ TElectronChooseWindow::TElectronChooseWindow(QWidget* parent) : ui::FormDialog(p
     auto* caption = ui::named<QLabel>(this, "Label5", QStringLiteral("Enter Clock Variation to use on All Clocks"));
     Edit1 = ui::named<QLineEdit>(this, "Edit1");
     Edit1->setMaximumWidth(60);
-    racecalc::setFieldColour(Edit1, ui::aqua());   // the one field of the dialog
+    ui::setAlwaysAqua(Edit1);   // the one field of the dialog
     variation->addWidget(caption);
     variation->addWidget(Edit1);
     variation->addStretch();

@@ -168,7 +168,7 @@ void TRaceCalc1Window::buildOptions()
     auto* layout = new QVBoxLayout(Panel14);
     layout->addWidget(makeLabel(Panel14, QStringLiteral("Options to Choose from"), true));
     DBGrid7 = boundGrid(Panel14, "DBGrid7", m_optionSource, {{"Option", QStringLiteral("Option")}});
-    racecalc::setFieldColour(DBGrid7, ui::aqua());
+    ui::setAlwaysAqua(DBGrid7);
     DBGrid7->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(DBGrid7, 1);
 }

@@ -149,7 +149,7 @@ void TTipesTLoadWindow::buildAllocationPanel()
                                    {"MemberName", QStringLiteral("MemberName")},
                                    {"Shipped", QStringLiteral("Shipped")}});
     DBGrid2->setEditable(true);
-    racecalc::setFieldColour(DBGrid2, ui::aqua());
+    ui::setAlwaysAqua(DBGrid2);
     layout->addWidget(DBGrid2, 2);
 
     Edit1 = racecalc::lineEdit(Panel9, "Edit1");

@@ -76,14 +76,6 @@ inline void setTextColour(QWidget* control, const QColor& colour)
     control->setPalette(palette);
 }
 
-// The colour of an edit's or a grid's field, whether or not it has the focus.
-inline void setFieldColour(QWidget* control, const QColor& colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, colour);
-    control->setPalette(palette);
-}
-
 // A drive list named `driveName` over the folder list `folderName`, which follows the drive picked.
 inline std::pair<ui::DriveList*, ui::FolderList*> driveAndFolderLists(QWidget* parent, const char* driveName,
                                                                       const char* folderName)

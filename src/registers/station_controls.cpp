@@ -70,9 +70,7 @@ QPlainTextEdit* explanationMemo(QWidget* parent)
             "3. Select the Type of Race."));
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
-    QPalette aqua = memo->palette();
-    aqua.setColor(QPalette::Base, ui::aqua());
-    memo->setPalette(aqua);
+    ui::setAlwaysAqua(memo);
     return memo;
 }
 

@@ -5,11 +5,19 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
 
 namespace ui {
+
+void setAlwaysAqua(QWidget* field)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, aqua());
+    field->setPalette(p);
+}
 
 namespace {
 
