@@ -1,7 +1,7 @@
 #include "TCorruptWindow.h"
 
 #include "TFilesRegister.h"
-#include "organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "catalogue/organisation_alias.h"
 #include "platform/paths.h"
 #include "store/engine.h"

@@ -1,6 +1,6 @@
 #include "TFilesRegister.h"
 
-#include "organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/organisation_alias.h"
 #include "store/errors.h"

@@ -14,7 +14,8 @@
 #include "option_window_redev.h"
 #include "option_window_showing.h"
 #include "option_window_working.h"
-#include "organisation_opening.h"
+#include "organisation/organisation_opening.h"
+#include "organisation/organisation_facts.h"
 #include "ui/button_label.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
@@ -148,14 +149,14 @@ void THoofOpsie::FormShow()
     const auto& shared = ui::shared();
     const std::string database = catalogue::organisationAlias;
     colourLabels();
-    Label4->setText(qs(app::folderCaption(shared.organisationFolder)));
+    Label4->setText(qs(organisation::folderCaption(shared.organisationFolder)));
     // A step that fails on the way must not leave the last organisation's name
     // up, since other windows take KlubTag as this organisation's name.
     KlubTag->clear();
     HoofLable->clear();
     if (app::beginFirstOpening(database, shared.organisationName()))
         askFirstOpeningQuestions();
-    KlubTag->setText(qs(app::fixedOrganisationName(database)));
+    KlubTag->setText(qs(organisation::fixedOrganisationName(database)));
     const ui::LevelInfo* level = shared.level();
     HoofLable->setText(level ? QString::fromUtf8(level->title) : QString());
     Label10->setVisible(level && level->level == race::Level::Club);
@@ -189,7 +190,7 @@ void THoofOpsie::FormClose()
     // The working windows go first, while their tables can still be reached.
     if (const auto* registry = ui::windows())
         app::closeWorkingWindows(*registry);
-    app::dropOrganisationAlias();
+    organisation::dropOrganisationAlias();
 }
 
 bool THoofOpsie::mayOpen(app::OptionNeeds needs)

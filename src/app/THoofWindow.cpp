@@ -1,10 +1,10 @@
 #include "THoofWindow.h"
 
 #include "TOrgWindow.h"
-#include "level_registry.h"
+#include "organisation/level_registry.h"
 #include "option_window_working.h"
 #include "catalogue/organisation_alias.h"
-#include "organisation_name.h"
+#include "organisation/organisation_name.h"
 #include "platform/paths.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
@@ -146,7 +146,7 @@ void THoofWindow::FormCreate()
     QLocale::setDefault(QLocale::c());
     const QString current = QDir::currentPath();
     DirectoryListBox1->setFolder(current);
-    app::createMissingRegistries(Table1, current.toStdString());
+    organisation::createMissingRegistries(Table1, current.toStdString());
 }
 
 void THoofWindow::FormShow()
@@ -159,7 +159,7 @@ void THoofWindow::FormShow()
     shared.countryIndex = 1;
     shared.baseFolder = DirectoryListBox1->folder().toStdString();
     for (const auto& level : ui::levels) {
-        app::openRegistry(Table1, shared.baseFolder, level.level);
+        organisation::openRegistry(Table1, shared.baseFolder, level.level);
         const auto migration = app::migrateOlderLayout(Table1, Table2, shared.baseFolder, level.level, *m_mover);
         if (!migration.refusedEntry.empty()) {
             ui::messages().info(QStringLiteral("Cannot move file %1").arg(QString::fromStdString(migration.refusedEntry)));
@@ -173,7 +173,7 @@ void THoofWindow::fillLevel(const ui::LevelInfo& level)
 {
     QComboBox* list = listOf(level);
     list->clear();
-    for (const auto& name : app::registryNames(Table1))
+    for (const auto& name : organisation::registryNames(Table1))
         list->addItem(QString::fromStdString(name));
     // Showing the first entry opens nothing: only a pick does.
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
@@ -196,7 +196,7 @@ void THoofWindow::addOrganisation(const ui::LevelInfo& level)
     if (shared.noNameChosen())
         return;
     const std::string name = shared.organisationName();
-    if (app::addOrganisation(Table1, shared.baseFolder, level.level, name) == app::AddOutcome::AlreadyUsed) {
+    if (organisation::addOrganisation(Table1, shared.baseFolder, level.level, name) == organisation::AddOutcome::AlreadyUsed) {
         ui::messages().info(QStringLiteral("Organisation name already used"));
         return;
     }
@@ -226,7 +226,7 @@ void THoofWindow::BitBtn1Click(QComboBox* sender)
         return;
     const auto& level = ui::levels[static_cast<std::size_t>(at - m_lists.begin())];
     // A registry row may hold a name nobody could type: it is refused before anything changes.
-    if (const auto problem = app::listedNameProblem(sender->currentText())) {
+    if (const auto problem = organisation::listedNameProblem(sender->currentText())) {
         ui::messages().info(*problem);
         return;
     }
@@ -244,18 +244,18 @@ bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string
     auto& shared = ui::shared();
     shared.setOrganisationName(name);
     shared.organisationLevel = level.code();
-    shared.organisationFolder = app::organisationFolder(shared.baseFolder, level.level, name);
-    const app::OpeningPlace place{level.level, shared.organisationFolder, shared.countryIndex};
-    if (app::openOrganisation(place, Table1, m_registerAlias) == app::OpeningResult::AliasRefused) {
+    shared.organisationFolder = organisation::organisationFolder(shared.baseFolder, level.level, name);
+    const organisation::OpeningPlace place{level.level, shared.organisationFolder, shared.countryIndex};
+    if (organisation::openOrganisation(place, Table1, m_registerAlias) == organisation::OpeningResult::AliasRefused) {
         ui::messages().info(QStringLiteral("Error creating Alias"));
         return false;
     }
     return true;
 }
 
-void THoofWindow::setAliasRegistration(app::AliasRegistration registration)
+void THoofWindow::setAliasRegistration(organisation::AliasRegistration registration)
 {
-    m_registerAlias = registration ? std::move(registration) : app::registerAliasWithEngine;
+    m_registerAlias = registration ? std::move(registration) : organisation::registerAliasWithEngine;
 }
 
 void THoofWindow::HoofExitButtonClick() { close(); }
@@ -264,7 +264,7 @@ void THoofWindow::FormClose()
 {
     store::closeAndUnbind(Table2);
     store::closeAndUnbind(Table1);
-    app::dropOrganisationAlias();
+    organisation::dropOrganisationAlias();
     // The end of the program: every other window goes with this one, without a question.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())

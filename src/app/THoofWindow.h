@@ -3,7 +3,7 @@
 // stays for the whole run; closing it ends the program.
 #pragma once
 #include "layout_migration.h"
-#include "organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "store/table.h"
 #include "ui/levels.h"
 
@@ -53,7 +53,7 @@ public:
     // Tests put a mover in that refuses; the window keeps the file-system one otherwise.
     void setEntryMover(app::EntryMover* mover) { m_mover = mover ? mover : &m_fileSystemMover; }
     // Tests put a registration in that refuses; an empty one puts the engine's back.
-    void setAliasRegistration(app::AliasRegistration registration);
+    void setAliasRegistration(organisation::AliasRegistration registration);
 
     void FormCreate();
     void FormShow();
@@ -90,7 +90,7 @@ private:
     QPointer<QWidget> m_optionWindow;
     app::FileSystemMover m_fileSystemMover;
     app::EntryMover* m_mover = &m_fileSystemMover;
-    app::AliasRegistration m_registerAlias = app::registerAliasWithEngine;
+    organisation::AliasRegistration m_registerAlias = organisation::registerAliasWithEngine;
     bool m_shownOnce = false;
     bool m_closed = false;
 };

@@ -1,6 +1,6 @@
 #include "TOrgWindow.h"
 
-#include "organisation_name.h"
+#include "organisation/organisation_name.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
@@ -45,7 +45,7 @@ TOrgWindow::TOrgWindow(QWidget* parent) : QDialog(parent)
 
 void TOrgWindow::BitBtn2Click()
 {
-    if (const auto problem = app::organisationNameProblem(OrgEdit->text())) {
+    if (const auto problem = organisation::organisationNameProblem(OrgEdit->text())) {
         ui::messages().info(*problem);
         OrgEdit->setFocus();
         return;

@@ -1,8 +1,8 @@
 #include "TVasteOpsitWindow.h"
 
 #include "TKlubLysWindow.h"
-#include "level_registry.h"
-#include "organisation_opening.h"
+#include "organisation/level_registry.h"
+#include "organisation/organisation_opening.h"
 #include "organisation_rename.h"
 #include "province_list.h"
 #include "catalogue/organisation_alias.h"

@@ -1,6 +1,6 @@
 #include "club_list.h"
 
-#include "level_registry.h"
+#include "organisation/level_registry.h"
 
 #include "catalogue/catalogue_entry.h"
 #include "store/bound_table.h"

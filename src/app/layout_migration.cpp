@@ -1,7 +1,7 @@
 #include "layout_migration.h"
 
-#include "level_registry.h"
-#include "organisation_name.h"
+#include "organisation/level_registry.h"
+#include "organisation/organisation_name.h"
 #include "platform/paths.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
@@ -68,7 +68,7 @@ MigrationResult migrateOlderLayout(store::Table& registry, store::Table& work, c
     // so that picking it in the list opens that folder.
     const std::string folderName = trimmed(readOrganisationName(work, levelFolder));
     // A FixList without a usable name gives no folder to move into: the level is left as it is.
-    if (!isPlainFolderName(QString::fromStdString(folderName)))
+    if (!organisation::isPlainFolderName(QString::fromStdString(folderName)))
         return result;
     result.organisation = folderName;
     const std::string target = platform::joinPath(levelFolder, folderName);

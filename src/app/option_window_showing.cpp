@@ -5,11 +5,6 @@
 
 namespace app {
 
-std::string folderCaption(const std::string& organisationFolder)
-{
-    return organisationFolder.empty() ? noFolderCaption : organisationFolder;
-}
-
 bool beginFirstOpening(const std::string& database, const std::string& organisationName)
 {
     store::Table fixList(database, "FixList");
@@ -37,14 +32,6 @@ MemberListWindow firstOpeningMemberList(const std::string& level)
         break;
     }
     return MemberListWindow::None;
-}
-
-std::string fixedOrganisationName(const std::string& database)
-{
-    store::Table fixList(database, "FixList");
-    fixList.open();
-    fixList.first();
-    return fixList.hasRow() ? fixList.asString("OrgName") : std::string{};
 }
 
 int seedRacePlaces(const std::string& database)

@@ -1,15 +1,10 @@
 // The table work of the main option window's showing step: the `FixList` row of a
-// first opening, the captions read from the tables and the seeding of `RacePlaces`.
+// first opening and the seeding of `RacePlaces`.
 // Each call opens what it needs and closes it again; engine errors propagate.
 #pragma once
 #include <string>
 
 namespace app {
-
-inline constexpr const char* noFolderCaption = "Path not found - Exit and re-enter";
-
-// `HoofOpsie.Label4`: the organisation folder, or the caption asking for a re-entry.
-std::string folderCaption(const std::string& organisationFolder);
 
 // True at the organisation's first opening, known by `FixList` having no row; the
 // row is then posted with `OrgName` := the organisation's name.
@@ -21,9 +16,6 @@ enum class MemberListWindow { None, MemberClubs, MemberFederations };
 // nothing for a club, the member clubs for a division or federation, the member
 // federations for a combine.
 MemberListWindow firstOpeningMemberList(const std::string& level);
-
-// `FixList`.`OrgName`; "" when the table has no row.
-std::string fixedOrganisationName(const std::string& database);
 
 // While `RacePlaces` is empty, one row per race of `RaceMap1` in the programme's key
 // order, with `Places` left empty; a race name met twice gets one row. A

@@ -1,6 +1,6 @@
 #include "season_clearing.h"
 
-#include "organisation_name.h"
+#include "organisation/organisation_name.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "store/engine.h"
@@ -38,7 +38,7 @@ bool present(const std::string& path)
 // every organisation's files would go.
 bool organisationsOwn(const std::string& folder)
 {
-    return isPlainFolderName(QString::fromStdString(fs::path(folder).filename().string()));
+    return organisation::isPlainFolderName(QString::fromStdString(fs::path(folder).filename().string()));
 }
 
 }

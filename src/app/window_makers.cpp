@@ -9,7 +9,7 @@
 #include "catalogue/organisation_alias.h"
 #include "league/TRedevCalcWindow.h"
 #include "league/TRedevClubWindow.h"
-#include "organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "racecalc/TElectronChooseWindow.h"
 #include "racecalc/TFileNameWindow.h"
 #include "racecalc/TRaceCalc1Window.h"

@@ -1,7 +1,5 @@
 #include "TClubSelectWindow.h"
 
-#include "app/level_registry.h"
-#include "app/organisation_opening.h"
 #include "catalogue/organisation_alias.h"
 #include "registers/member_picker.h"
 #include "registers/register_tables.h"

@@ -1,9 +1,7 @@
 #include "TMemberWindow.h"
 
-#include "app/level_registry.h"
-#include "app/option_window_showing.h"
-#include "app/organisation_opening.h"
 #include "catalogue/organisation_alias.h"
+#include "organisation/organisation_facts.h"
 #include "registers/distance_rows.h"
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
@@ -235,7 +233,7 @@ registers::MemberDraft TMemberWindow::draftOnScreen() const
     registers::MemberDraft d;
     d.memNo = str(MemNoEdit);
     // A club enters only its own members; above it the member's club is the one chosen.
-    d.orgName = level() == race::Level::Club ? app::fixedOrganisationName(database) : Label18->text().toStdString();
+    d.orgName = level() == race::Level::Club ? organisation::fixedOrganisationName(database) : Label18->text().toStdString();
     d.firstName = str(FirstNameEdit);
     d.lastName = str(LastNameEdit);
     d.group = str(GroupEdit);

@@ -1,9 +1,9 @@
 #include "TPreRace.h"
 
 #include "TBirdWindow.h"
-#include "app/option_window_showing.h"
 #include "catalogue/organisation_alias.h"
 #include "catalogue/race_file.h"
+#include "organisation/organisation_facts.h"
 #include "race/pool_offers.h"
 #include "race/settled_races.h"
 #include "registers/bird_registration.h"
@@ -573,5 +573,5 @@ registers::CapturedBird TPreRace::birdOnScreen() const
 registers::WarnedBird TPreRace::warnedBird() const
 {
     return {m_member ? m_member->memNo : std::string(), m_member ? m_member->name : std::string(),
-            app::fixedOrganisationName(database), str(LetEdit), str(YearEdit), str(RingEdit)};
+            organisation::fixedOrganisationName(database), str(LetEdit), str(YearEdit), str(RingEdit)};
 }

@@ -1,7 +1,7 @@
 #include "member_clubs_fixture.h"
 
 #include "app/club_list.h"
-#include "app/organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "catalogue/organisation_alias.h"
 
 using Column = std::vector<std::string>;

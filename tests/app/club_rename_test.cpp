@@ -1,7 +1,7 @@
 #include "member_clubs_fixture.h"
 
 #include "app/club_rename.h"
-#include "app/organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "catalogue/organisation_alias.h"
 
 #include <algorithm>

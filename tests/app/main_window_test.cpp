@@ -1,6 +1,6 @@
 #include "main_window_fixture.h"
 
-#include "app/level_registry.h"
+#include "organisation/level_registry.h"
 #include "store/engine.h"
 #include "store/table.h"
 #include "ui/shared_values.h"
@@ -321,7 +321,7 @@ TEST_F(MainWindowTest, ARegistryNameThatIsNoFolderNameIsListedButNotOpened)
     const std::vector<std::string> names{"../../victim", "..", "a/b", "Kestrels"};
     {
         store::Table clubs(m_base.str(), "Clubs");
-        clubs.createTable(app::levelRegistryLayout());
+        clubs.createTable(organisation::levelRegistryLayout());
         clubs.open();
         for (const auto& name : names) {
             clubs.append();
@@ -355,5 +355,5 @@ TEST_F(MainWindowTest, ARegistryNameThatIsNoFolderNameIsListedButNotOpened)
     }
     EXPECT_EQ(inBase(), before);
     EXPECT_FALSE(fs::exists(victim));
-    EXPECT_THROW(app::organisationFolder(m_base.str(), race::Level::Club, "../../victim"), std::invalid_argument);
+    EXPECT_THROW(organisation::organisationFolder(m_base.str(), race::Level::Club, "../../victim"), std::invalid_argument);
 }

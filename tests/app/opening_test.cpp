@@ -1,6 +1,6 @@
 #include "main_window_fixture.h"
 
-#include "app/organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "ui/shared_values.h"

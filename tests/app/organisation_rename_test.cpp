@@ -1,6 +1,6 @@
 #include "fixed_information_fixture.h"
 
-#include "app/organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "app/organisation_rename.h"
 #include "catalogue/organisation_alias.h"
 

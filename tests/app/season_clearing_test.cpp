@@ -4,7 +4,7 @@
 #include "window_test.h"
 
 #include "app/TClearDataWindow.h"
-#include "app/organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "app/season_clearing.h"
 #include "catalogue/organisation_alias.h"
 #include "platform/folders.h"

@@ -4,7 +4,7 @@
 #include "window_test.h"
 
 #include "app/TCorruptWindow.h"
-#include "app/organisation_opening.h"
+#include "organisation/organisation_opening.h"
 #include "app/table_repair.h"
 #include "catalogue/organisation_alias.h"
 #include "platform/paths.h"

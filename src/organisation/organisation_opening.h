@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace app {
+namespace organisation {
 
 // Leaving the organisation: the alias goes, if the engine knows it.
 void dropOrganisationAlias();

@@ -8,7 +8,7 @@
 #include "store/engine.h"
 #include "store/errors.h"
 
-namespace app {
+namespace organisation {
 
 void dropOrganisationAlias()
 {

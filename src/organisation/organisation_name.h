@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace app {
+namespace organisation {
 
 inline constexpr int maxOrganisationName = 30;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace organisation {
 
 store::TableDef levelRegistryLayout();
 

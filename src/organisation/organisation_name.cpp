@@ -2,7 +2,7 @@
 
 #include <QList>
 
-namespace app {
+namespace organisation {
 
 bool isPlainFolderName(const QString& name)
 {

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace app {
+namespace organisation {
 
 store::TableDef levelRegistryLayout()
 {
