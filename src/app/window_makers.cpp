@@ -7,6 +7,8 @@
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
 #include "catalogue/organisation_alias.h"
+#include "exchange/TPCTransferWindow.h"
+#include "exchange/TResultTransferWindow.h"
 #include "league/TRedevCalcWindow.h"
 #include "league/TRedevClubWindow.h"
 #include "organisation/organisation_opening.h"
@@ -48,7 +50,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TPrintDetailwindow", {}},
         {"TTransferCalcWindow", {}},
         {"TCheckValueWindow", {}},
-        {"TPCTransferWindow", {}},
+        {"TPCTransferWindow", maker<TPCTransferWindow>()},
         {"TTipesTLoadWindow", maker<TTipesTLoadWindow>()},
         {"TElectronChooseWindow", maker<TElectronChooseWindow>()},
         {"TDistanceCalcWindow", maker<TDistanceCalcWindow>()},
@@ -62,7 +64,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TNewRacePointWindow", maker<TNewRacePointWindow>()},
         {"TPlaceNumberWindow", {}},
         {"TBasketReport", maker<TBasketReport>()},
-        {"TResultTransferWindow", {}},
+        {"TResultTransferWindow", maker<TResultTransferWindow>()},
         {"TPrintWindow", {}},
         {"TQRListForm", {}},
         {"TClubResultWindow", {}},

@@ -91,6 +91,28 @@ LaunchResult DesktopLauncher::open(const std::string& item, const std::vector<st
     return started ? LaunchResult::Started : LaunchResult::Failed;
 }
 
+bool hasUrlScheme(const std::string& url)
+{
+    // ASCII by hand: the program's locale may call other bytes letters.
+    const auto letter = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); };
+    const auto colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 || !letter(url[0]))
+        return false;
+    for (std::size_t i = 1; i < colon; ++i) {
+        const char ch = url[i];
+        if (!letter(ch) && !(ch >= '0' && ch <= '9') && ch != '+' && ch != '-' && ch != '.')
+            return false;
+    }
+    return true;
+}
+
+LaunchResult DesktopLauncher::openUrl(const std::string& url)
+{
+    if (!hasUrlScheme(url))
+        return LaunchResult::Failed;
+    return spawnDetached("xdg-open", {"xdg-open", url}, true) ? LaunchResult::Started : LaunchResult::Failed;
+}
+
 ProgramLauncher& launcher()
 {
     static DesktopLauncher desktop;

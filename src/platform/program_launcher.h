@@ -1,7 +1,8 @@
 // Starting an outside program the way the desktop's "open" does: an item (a program
-// or a document) with a list of arguments and a window size. Each argument reaches
-// the program as it is given: no command line is ever put together or read by a
-// shell. Nothing waits for the program. Tests put a launcher of their own in.
+// or a document) with a list of arguments and a window size, or a link the desktop
+// hands to its program for the link's kind. Each argument reaches the program as
+// it is given: no command line is ever put together or read by a shell. Nothing
+// waits for the program. Tests put a launcher of their own in.
 #pragma once
 #include <string>
 #include <vector>
@@ -22,16 +23,25 @@ public:
     // `item` is a path on this machine (fixed Windows paths already mapped).
     virtual LaunchResult open(const std::string& item, const std::vector<std::string>& arguments,
                               ShowMode show) = 0;
+    // A link such as "mailto:...": Failed when it has no scheme or nothing took it.
+    // `open` answers Missing for a link, as for anything that is no path.
+    virtual LaunchResult openUrl(const std::string& url) = 0;
 };
 
 // The desktop's: an executable file runs with the arguments as its own; any other
-// file goes to "xdg-open", which picks the program for it (and takes no arguments).
-// The program runs on its own, detached; the window size is left to the desktop.
+// file, and a link, goes to "xdg-open" as its one argument, which picks the program
+// for it. The program runs on its own, detached; the window size is left to the
+// desktop.
 class DesktopLauncher final : public ProgramLauncher {
 public:
     LaunchResult open(const std::string& item, const std::vector<std::string>& arguments,
                       ShowMode show) override;
+    LaunchResult openUrl(const std::string& url) override;
 };
+
+// "scheme:" at the start, the scheme a letter then letters, digits, "+", "-" or ".":
+// nothing else is handed on as a link (a leading "-" would read as an option).
+bool hasUrlScheme(const std::string& url);
 
 // The program's launcher: the desktop's, unless a test has put its own in.
 ProgramLauncher& launcher();

@@ -57,7 +57,7 @@ TElectronChooseWindow::TElectronChooseWindow(QWidget* parent) : ui::FormDialog(p
     auto* other = new QVBoxLayout(Panel1);
     other->addWidget(makeLabel(Panel1, QStringLiteral("Select Other Source"), true));
     std::tie(DriveComboBox1, DirectoryListBox1) =
-        racecalc::driveAndFolderLists(Panel1, "DriveComboBox1", "DirectoryListBox1");
+        ui::driveAndFolderLists(Panel1, "DriveComboBox1", "DirectoryListBox1");
     BitBtn5 = makeButton(Panel1, "BitBtn5", "O K");
     other->addWidget(DriveComboBox1);
     other->addWidget(DirectoryListBox1, 1);
@@ -86,7 +86,7 @@ void TElectronChooseWindow::FormShow()
 {
     m_choice.reset();
     Edit1->setText(QStringLiteral("0"));
-    racecalc::showBaseDrives(DriveComboBox1, DirectoryListBox1);
+    ui::showBaseDrives(DriveComboBox1, DirectoryListBox1);
     racecalc::back(Panel1);
 }
 

@@ -251,7 +251,7 @@ void TTipesTLoadWindow::buildSidePanels()
     auto* exportPanel = new QVBoxLayout(Panel5);
     exportPanel->addWidget(makeLabel(Panel5, QStringLiteral("Select drive to Export TO"), true));
     std::tie(DriveComboBox1, DirectoryListBox2) =
-        racecalc::driveAndFolderLists(Panel5, "DriveComboBox1", "DirectoryListBox2");
+        ui::driveAndFolderLists(Panel5, "DriveComboBox1", "DirectoryListBox2");
     exportPanel->addWidget(DriveComboBox1);
     exportPanel->addWidget(DirectoryListBox2, 1);
     BitBtn15 = makeButton(Panel5, "BitBtn15", "Export File");
@@ -283,7 +283,7 @@ void TTipesTLoadWindow::buildSidePanels()
 
 void TTipesTLoadWindow::FormShow()
 {
-    racecalc::showBaseDrives(DriveComboBox1, DirectoryListBox2);
+    ui::showBaseDrives(DriveComboBox1, DirectoryListBox2);
     m_races.close();
     m_races.setFilter("Flown", std::string(race::flownText(race::Flown::Open)));
     bindAndOpen(m_races, race::raceProgrammeTable);

@@ -76,26 +76,6 @@ inline void setTextColour(QWidget* control, const QColor& colour)
     control->setPalette(palette);
 }
 
-// A drive list named `driveName` over the folder list `folderName`, which follows the drive picked.
-inline std::pair<ui::DriveList*, ui::FolderList*> driveAndFolderLists(QWidget* parent, const char* driveName,
-                                                                      const char* folderName)
-{
-    auto* drives = ui::named<ui::DriveList>(parent, driveName);
-    auto* folders = ui::named<ui::FolderList>(parent, folderName);
-    QObject::connect(drives, &ui::DriveList::driveChanged, folders, &ui::FolderList::setFolder);
-    return {drives, folders};
-}
-
-// At the first showing the drives are those of the program's base folder and the
-// folders those of the drive picked; later showings keep where the user went.
-inline void showBaseDrives(ui::DriveList* drives, ui::FolderList* folders)
-{
-    if (drives->count() != 0)
-        return;
-    drives->setBaseFolder(QString::fromStdString(ui::shared().baseFolder));
-    folders->setFolder(drives->driveFolder());
-}
-
 // The signal runs the window's handler, guarded.
 template <class Window, class Sender, class Signal>
 void connectHandler(Window* window, Sender* sender, Signal signal, void (Window::*handler)())

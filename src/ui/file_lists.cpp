@@ -1,5 +1,7 @@
 #include "file_lists.h"
 
+#include "controls.h"
+#include "shared_values.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -126,6 +128,22 @@ QString FileList::fileName() const
 QString FileList::filePath() const
 {
     return fileName().isEmpty() ? QString() : QDir(m_folder).filePath(fileName());
+}
+
+std::pair<DriveList*, FolderList*> driveAndFolderLists(QWidget* parent, const char* driveName, const char* folderName)
+{
+    auto* drives = named<DriveList>(parent, driveName);
+    auto* folders = named<FolderList>(parent, folderName);
+    QObject::connect(drives, &DriveList::driveChanged, folders, &FolderList::setFolder);
+    return {drives, folders};
+}
+
+void showBaseDrives(DriveList* drives, FolderList* folders)
+{
+    if (drives->count() != 0)
+        return;
+    drives->setBaseFolder(QString::fromStdString(shared().baseFolder));
+    folders->setFolder(drives->driveFolder());
 }
 
 }

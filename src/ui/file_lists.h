@@ -4,6 +4,7 @@
 #pragma once
 #include <QComboBox>
 #include <QListWidget>
+#include <utility>
 
 namespace ui {
 
@@ -66,5 +67,14 @@ private:
     QString m_folder;
     QStringList m_mask;
 };
+
+// A drive list named `driveName` over the folder list `folderName`, which follows
+// the drive picked.
+std::pair<DriveList*, FolderList*> driveAndFolderLists(QWidget* parent, const char* driveName,
+                                                       const char* folderName);
+
+// At the first showing the drives are those of the program's base folder and the
+// folders those of the drive picked; later showings keep where the user went.
+void showBaseDrives(DriveList* drives, FolderList* folders);
 
 }

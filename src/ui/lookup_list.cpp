@@ -2,6 +2,10 @@
 
 #include "guard.h"
 
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+
 namespace ui {
 
 LookupList::LookupList(QWidget* parent) : QComboBox(parent)
@@ -25,6 +29,19 @@ void LookupList::bind(DataSource* source, const std::string& listField, const st
     reload();
 }
 
+void LookupList::setMoreColumns(std::vector<std::string> fields)
+{
+    m_moreColumns = std::move(fields);
+    if (m_moreColumns.empty())
+        return;
+    auto* view = new QTableView(this);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setShowGrid(false);
+    setView(view);
+}
+
 void LookupList::reload()
 {
     if (!m_source->canWalk() && m_source->table().isOpen())
@@ -32,10 +49,17 @@ void LookupList::reload()
     const QString keep = key();
     clear();
     m_keys.clear();
-    for (const auto& row : m_source->readRows({m_listField, m_keyField}, &m_marks)) {
+    std::vector<std::string> fields{m_listField, m_keyField};
+    fields.insert(fields.end(), m_moreColumns.begin(), m_moreColumns.end());
+    auto* items = qobject_cast<QStandardItemModel*>(model());
+    for (const auto& row : m_source->readRows(fields, &m_marks)) {
         addItem(row.value(0));
         m_keys << row.value(1);
+        for (int c = 2; items && c < row.size(); ++c)
+            items->setItem(count() - 1, c - 1, new QStandardItem(row.value(c)));
     }
+    if (auto* table = qobject_cast<QTableView*>(view()))
+        table->resizeColumnsToContents();
     setCurrentIndex(static_cast<int>(m_keys.indexOf(keep)));
 }
 

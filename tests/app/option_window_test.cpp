@@ -308,6 +308,33 @@ TEST_F(OptionWindowTest, ThePreRaceCaptureOpensFromItsLabelAndClosesWithTheOrgan
     EXPECT_TRUE(messages.none());
 }
 
+TEST_F(OptionWindowTest, TheExchangeWindowsOpenFromTheirLabelsAndFromBasketing)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    click(option(), "ResultTransferButton");
+    QWidget* mail = ui::windows()->find("ResultTransferWindow");
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(mail->isVisible());
+    click(option(), "PCButton");
+    QWidget* exportWindow = ui::windows()->find("PCTransferWindow");
+    ASSERT_NE(exportWindow, nullptr);
+    EXPECT_TRUE(exportWindow->isVisible());
+    exportWindow->close();
+
+    click(option(), "BasketButton");
+    QWidget* basketing = ui::windows()->find("BBasketWindow");
+    ASSERT_NE(basketing, nullptr);
+    EXPECT_TRUE(control(*basketing, "TransferBitBtn")->isEnabled());
+    QString shown;
+    modals.then([&](QDialog& dialog) { shown = dialog.objectName(); });
+    click(*basketing, "TransferBitBtn");
+    EXPECT_EQ(shown, "PCTransferWindow");
+
+    exitOption();
+    EXPECT_FALSE(mail->isVisible());
+    EXPECT_TRUE(messages.none());
+}
+
 TEST_F(OptionWindowTest, OpeningAnotherOrganisationClosesTheWorkingWindows)
 {
     add("ClubLable", "Falcons");

@@ -1,6 +1,7 @@
 // The desktop's launcher: a missing item is said to be missing, a file that cannot
 // be run fails, and a program gets each argument exactly as given, quotes and
-// shell characters included, since no shell ever reads them.
+// shell characters included, since no shell ever reads them. A link goes on only
+// with a scheme in front.
 #include "platform/program_launcher.h"
 #include "temp_folder.h"
 
@@ -60,6 +61,31 @@ TEST(ProgramLauncher, AProgramThatCannotBeStartedFails)
     EXPECT_EQ(launcher.open(program.string(), {}, platform::ShowMode::Normal), platform::LaunchResult::Failed);
 }
 
+TEST(ProgramLauncher, OnlyALinkWithASchemeIsHandedOn)
+{
+    struct Case { const char* url; bool scheme; };
+    const Case cases[] = {
+        {"mailto:club@example.org?Subject=a%20b", true},
+        {"mailto:?Subject=x", true},
+        {"x-scheme+1.a:rest", true},
+        {"", false},
+        {":nothing", false},
+        {"-mailto:x", false},
+        {"--help", false},
+        {"1mailto:x", false},
+        {"mail to:x", false},
+        {"/home/club/file.db", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(platform::hasUrlScheme(c.url), c.scheme);
+    }
+    platform::DesktopLauncher launcher;
+    EXPECT_EQ(launcher.openUrl("--version"), platform::LaunchResult::Failed);
+    // `open` takes paths only: a link is nothing on disk.
+    EXPECT_EQ(launcher.open("mailto:club@example.org", {}, platform::ShowMode::Normal), platform::LaunchResult::Missing);
+}
+
 TEST(ProgramLauncher, TestsPutTheirOwnIn)
 {
     struct Quiet final : platform::ProgramLauncher {
@@ -67,6 +93,7 @@ TEST(ProgramLauncher, TestsPutTheirOwnIn)
         {
             return platform::LaunchResult::Failed;
         }
+        platform::LaunchResult openUrl(const std::string&) override { return platform::LaunchResult::Failed; }
     } quiet;
     platform::setLauncher(&quiet);
     EXPECT_EQ(&platform::launcher(), &quiet);

@@ -86,7 +86,7 @@ protected:
     }
     std::string mapped(const std::string& windowsPath) { return place(windowsPath); }
 
-    RecordingLauncher launcher;
+    testsupport::RecordingLauncher launcher;
     std::unique_ptr<TTipesTLoadWindow> m_window;
 };
 

@@ -376,7 +376,7 @@ TEST_F(BasketWindowTest, TheNeighbourWindowsComeUpAndTheListsAreReadAgain)
     addBaskets("CockBasketNumber", {"5"});
     addStation("Kimberley Station");
     showWindow();
-    EXPECT_FALSE(enabled("TransferBitBtn"));   // the exchange has no window yet
+    EXPECT_FALSE(enabled("TransferBitBtn"));   // no export window among this test's windows
 
     modals.then([this](QDialog& programme) {
         EXPECT_EQ(programme.objectName(), "RaceAddWindow");

@@ -1,6 +1,6 @@
 // A launcher that starts nothing: it records each call and answers as the desktop
-// would for the item's path (missing unless something is there). It is the
-// program's launcher while it lives.
+// would for the item's path (missing unless something is there); a link is taken
+// unless told otherwise. It is the program's launcher while it lives.
 #pragma once
 #include "platform/program_launcher.h"
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace clocktest {
+namespace testsupport {
 
 class RecordingLauncher final : public platform::ProgramLauncher {
 public:
@@ -25,9 +25,12 @@ public:
 
     platform::LaunchResult open(const std::string& item, const std::vector<std::string>& arguments,
                                 platform::ShowMode show) override;
+    platform::LaunchResult openUrl(const std::string& url) override;
 
     std::vector<Call> calls;
     std::set<std::string> unstartable;   // there, but they will not start
+    std::vector<std::string> urls;       // every link handed over, taken or not
+    bool urlsFail = false;               // no program takes a link
 };
 
 }

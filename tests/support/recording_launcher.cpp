@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace clocktest {
+namespace testsupport {
 
 platform::LaunchResult RecordingLauncher::open(const std::string& item, const std::vector<std::string>& arguments,
                                                platform::ShowMode show)
@@ -12,6 +12,12 @@ platform::LaunchResult RecordingLauncher::open(const std::string& item, const st
     if (!std::filesystem::exists(item, ec))
         return platform::LaunchResult::Missing;
     return unstartable.count(item) ? platform::LaunchResult::Failed : platform::LaunchResult::Started;
+}
+
+platform::LaunchResult RecordingLauncher::openUrl(const std::string& url)
+{
+    urls.push_back(url);
+    return urlsFail ? platform::LaunchResult::Failed : platform::LaunchResult::Started;
 }
 
 }

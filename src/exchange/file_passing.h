@@ -1,0 +1,22 @@
+// Passing table files on. Each file is copied beside its target under a temporary
+// name and only then moved over it, so a copy that breaks off leaves the old
+// target whole and no cut-short file under the real name. A table the program
+// holds open is checkpointed first, so the copy holds every posted row.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace exchange {
+
+// nullopt once `target` holds the copy. Otherwise the message: "Cannot open file "
+// and the source when it cannot be read, "Cannot create file " and the target when
+// the copy cannot be written there, or the refusal of a copy onto the source itself.
+std::optional<std::string> passFile(const std::string& source, const std::string& target);
+
+// Each name from `sourceFolder` into `targetFolder` under the same name, in order;
+// the first failure ends it (files passed before it stay) and is returned.
+std::optional<std::string> passFiles(const std::string& sourceFolder, const std::vector<std::string>& names,
+                                     const std::string& targetFolder);
+
+}

@@ -1,0 +1,29 @@
+// The e-mail staging folder "c:\APavorin": the files of one hand-off wait there
+// for the user to attach them by hand in the mail program. Each hand-off starts
+// from an empty folder, so nothing of an earlier mail goes along unseen.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace exchange {
+
+inline constexpr const char* stagingWindowsPath = "c:\\APavorin";
+// The body of every hand-off's mail.
+inline constexpr const char* attachStagedText = "Click on Insert/Attachment and go to C:\\APavorin. Select all the files";
+
+// Where "c:\APavorin" lives under the base folder.
+std::string stagingFolder(const std::string& baseFolder);
+
+// Removes every regular file of the folder. Sub-folders stay and links are left
+// alone, never followed. nullopt when done (a missing folder has nothing to
+// remove); otherwise "Cannot delete file " and the path.
+std::optional<std::string> emptyFolderFiles(const std::string& folder);
+
+// Empties the folder of files (made when missing), then copies the files of the
+// list into it in order. nullopt when all are there; otherwise the first failure's
+// message, the files staged before it staying.
+std::optional<std::string> stageFiles(const std::string& sourceFolder, const std::vector<std::string>& names,
+                                      const std::string& folder);
+
+}

@@ -1,0 +1,226 @@
+// The results transfer window as the user drives it: the transfer list built by
+// clicks, each destination button with its address, the staging done on the press
+// only, and the floppy drive.
+#include "exchange_fixture.h"
+#include "window_test.h"
+
+#include "exchange/TResultTransferWindow.h"
+#include "exchange/mail_handoff.h"
+#include "ui/data_grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+using testsupport::click;
+using testsupport::control;
+using testsupport::type;
+
+class ResultTransferTest : public ExchangeTest {
+protected:
+    void SetUp() override
+    {
+        ExchangeTest::SetUp();
+        m_window = std::make_unique<TResultTransferWindow>();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        ExchangeTest::TearDown();
+    }
+    TResultTransferWindow& w() { return *m_window; }
+    void show()
+    {
+        w().show();
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    }
+    void clickRace(const QString& race)
+    {
+        auto* grid = control<ui::DataGrid>(w(), "RaceGrid");
+        for (int r = 0; r < grid->rowsShown(); ++r)
+            if (grid->cellText(r, 0) == race) {
+                emit grid->clicked(grid->model()->index(r, 0));
+                return;
+            }
+        ADD_FAILURE() << "no race " << race.toStdString();
+    }
+    void clickEntry(int row)
+    {
+        auto* list = control<QListWidget>(w(), "FileListBox");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    Names list() { return w().transferList(); }
+    bool ticked(const char* box) { return control<QCheckBox>(w(), box)->isChecked(); }
+    bool focused(const char* name) { return QApplication::focusWidget() == control(w(), name); }
+
+    std::unique_ptr<TResultTransferWindow> m_window;
+};
+
+TEST_F(ResultTransferTest, TheListTakesClickedRacesAndTickedBoxesAndAClickRemovesOneEntry)
+{
+    addRace("Del.ta", "", {}, false);
+    show();
+    EXPECT_EQ(w().windowTitle(), "Transfer of Racing Results");
+    clickRace("Alpha");
+    clickRace("Alpha");
+    click(w(), "MemberCheckBox");
+    click(w(), "MemberCheckBox");   // unticking adds nothing
+    click(w(), "BirdCheckBox");
+    click(w(), "ProgramCheckBox");
+    clickRace("Del.ta");
+    EXPECT_EQ(messages.texts(), Names{"The race \"Del.ta\" cannot be passed on: The Race Name may not have a - . "
+                                      "Fullstop - in it. Please correct"});
+    EXPECT_EQ(list(), (Names{"Alpha.db", "Alpha.db", "MembersList1.db", "BirdRegister.db", "RaceMap1.db"}));
+
+    clickEntry(1);
+    clickEntry(2);
+    EXPECT_EQ(list(), (Names{"Alpha.db", "MembersList1.db", "RaceMap1.db"}));
+
+    // A new showing starts a new list.
+    w().close();
+    show();
+    EXPECT_EQ(list(), Names{});
+}
+
+TEST_F(ResultTransferTest, ALevelButtonWithoutItsAddressSaysSoAndWaitsInItsBox)
+{
+    struct Case { const char* button; const char* box; const char* message; };
+    const Case cases[] = {
+        {"ClubMailButton", "ClubEMailEdit", "Club E-Mail address is not entered!"},
+        {"DivMailButton", "DivEMailEdit", "Div/Section E-Mail address is not entered!"},
+        {"FedMailButton", "FedEMailEdit", "Fed/Union E-Mail address is not entered!"},
+        {"CombMailButton", "CombEMailEdit", "Combine E-Mail address is not entered!"},
+    };
+    show();
+    clickRace("Alpha");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        messages.clear();
+        type(w(), c.box, "   ");
+        click(w(), c.button);
+        EXPECT_EQ(messages.texts(), Names{c.message});
+        EXPECT_TRUE(focused(c.box));
+        EXPECT_EQ(list(), Names{"Alpha.db"});
+    }
+    EXPECT_TRUE(launcher.urls.empty());
+    EXPECT_EQ(filesIn(staging()), Names{});
+
+    type(w(), "ClubEMailEdit", "club at example.org");
+    messages.clear();
+    click(w(), "ClubMailButton");
+    EXPECT_EQ(messages.texts(), Names{"The address in \"E - Mail for CLUB\" is not a usable E-Mail address: "
+                                      "club at example.org"});
+    EXPECT_TRUE(focused("ClubEMailEdit"));
+    EXPECT_TRUE(launcher.urls.empty());
+}
+
+TEST_F(ResultTransferTest, AMailStagesTheListOnThePressAndHandsTheLinkOn)
+{
+    store::Table fix(folder(), "FixList");
+    fix.open();
+    fix.first();
+    fix.edit();
+    fix.setString("OrgName", "Hawks & Doves #1");
+    fix.post();
+    fix.close();
+    show();
+    const fs::path folder = staging();
+    std::ofstream(folder / "earlier.db") << "earlier";
+    clickRace("Alpha");
+    click(w(), "MemberCheckBox");
+    type(w(), "ClubEMailEdit", "  club@example.org ");
+    type(w(), "FedEMailEdit", "fed@example.org");
+
+    // Moving the focus over the buttons stages and deletes nothing.
+    control(w(), "ClubMailButton")->setFocus();
+    control(w(), "FedMailButton")->setFocus();
+    control(w(), "StiffyEdit")->setFocus();
+    EXPECT_EQ(filesIn(folder.string()), Names{"earlier.db"});
+
+    click(w(), "ClubMailButton");
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(filesIn(folder.string()), (Names{"Alpha.db", "MembersList1.db"}));
+    ASSERT_EQ(launcher.urls.size(), 1u);
+    const QUrl url(QString::fromStdString(launcher.urls[0]), QUrl::StrictMode);
+    EXPECT_EQ(url.path(), "club@example.org");
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].second, "Hawks & Doves #1 - Race Results");
+    EXPECT_EQ(list(), Names{});
+    EXPECT_FALSE(ticked("MemberCheckBox"));
+    EXPECT_EQ(column("FixList", "FedEMail").front(), "fed@example.org");
+
+    // The next destination starts from an empty folder: the list is empty now.
+    click(w(), "FedMailButton");
+    EXPECT_EQ(filesIn(folder.string()), Names{});
+    EXPECT_EQ(launcher.urls.size(), 2u);
+}
+
+TEST_F(ResultTransferTest, TheNationalButtonsLeaveTheAddressToTheUser)
+{
+    show();
+    const fs::path folder = staging();
+    std::ofstream(folder / "SumBird.db") << "award";
+    clickRace("Bravo");
+    click(w(), "CRPUMailButton");
+    EXPECT_EQ(filesIn(folder.string()), Names{"SumBird.db"});   // the award summaries staged these
+    ASSERT_EQ(launcher.urls.size(), 1u);
+    EXPECT_EQ(launcher.urls[0].rfind("mailto:?Subject=Kestrels%20-%20CRPU%20Awards&Body=", 0), 0u);
+    EXPECT_EQ(list(), Names{});
+
+    clickRace("Bravo");
+    click(w(), "NationalMailButton");
+    EXPECT_EQ(filesIn(folder.string()), Names{"Bravo.db"});
+    ASSERT_EQ(launcher.urls.size(), 2u);
+    EXPECT_EQ(launcher.urls[1].rfind("mailto:?Subject=Kestrels%20-%20Race%20Results&Body=", 0), 0u);
+    EXPECT_TRUE(messages.none());
+}
+
+TEST_F(ResultTransferTest, WithoutAMailProgramTheUserIsToldAndTheListStays)
+{
+    launcher.urlsFail = true;
+    show();
+    clickRace("Alpha");
+    type(w(), "DivEMailEdit", "div@example.org");
+    click(w(), "DivMailButton");
+    EXPECT_EQ(messages.texts(), Names{exchange::mailNotOpenedText});
+    EXPECT_EQ(list(), Names{"Alpha.db"});
+    EXPECT_EQ(filesIn(staging()), Names{"Alpha.db"});
+}
+
+TEST_F(ResultTransferTest, TheFloppyTransferKeepsTheListForAnotherDestination)
+{
+    const std::string driveA = driveFolder('a');
+    show();
+    clickRace("Alpha");
+    click(w(), "PointCheckBox");
+    click(w(), "StiffyButton");
+    EXPECT_EQ(messages.texts(), Names{"You have not entered a Drive!"});
+    type(w(), "StiffyEdit", "a");
+    messages.clear();
+    click(w(), "StiffyButton");
+    EXPECT_EQ(messages.texts(), Names{"Selected files transfered"});
+    EXPECT_EQ(filesIn(driveA), (Names{"Alpha.db", "DistPoint.db"}));
+    EXPECT_EQ(list(), (Names{"Alpha.db", "DistPoint.db"}));
+    EXPECT_FALSE(ticked("PointCheckBox"));
+    EXPECT_EQ(column("FixList", "StiffyDrive").front(), "a");
+
+    type(w(), "ClubEMailEdit", "club@example.org");
+    click(w(), "ClubMailButton");
+    EXPECT_EQ(filesIn(staging()), (Names{"Alpha.db", "DistPoint.db"}));
+}
+
+}

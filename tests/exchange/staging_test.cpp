@@ -1,0 +1,127 @@
+// Staging for a mail, the floppy drive and the hand-off of one mail: the staging
+// folder holds exactly the list after each hand-off, a drive must be one that is
+// there, and the link carries what the receiver must read, whatever the name.
+#include "exchange_fixture.h"
+
+#include "exchange/floppy_transfer.h"
+#include "exchange/mail_handoff.h"
+#include "exchange/staging.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+class StagingTest : public ExchangeTest {};
+
+TEST_F(StagingTest, StagingEmptiesTheFolderOfFilesOnlyAndCopiesTheList)
+{
+    const fs::path folder = fs::path(staging());
+    fs::create_directories(folder / "Awards");
+    std::ofstream(folder / "old mail.db") << "old";
+    std::ofstream(folder / "Awards" / "kept.db") << "kept";
+    const fs::path outside = fs::path(base()) / "outside.txt";
+    std::ofstream(outside) << "outside";
+    fs::create_symlink(outside, folder / "link.db");
+
+    EXPECT_EQ(exchange::stageFiles(this->folder(), {"Alpha.db", "MembersList1.db", "Alpha.db"}, folder.string()),
+              std::nullopt);
+    EXPECT_EQ(filesIn(folder.string()), (Names{"Alpha.db", "MembersList1.db"}));
+    EXPECT_TRUE(fs::exists(folder / "Awards" / "kept.db"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.db"));
+    EXPECT_TRUE(fs::exists(outside));
+
+    // A file missing from the list's source stops the staging there.
+    EXPECT_EQ(exchange::stageFiles(this->folder(), {"MembersList1.db", "Charlie.db", "Alpha.db"}, folder.string()),
+              "Cannot open file " + this->folder() + "/Charlie.db");
+    EXPECT_EQ(filesIn(folder.string()), Names{"MembersList1.db"});
+}
+
+TEST_F(StagingTest, TheFloppyDriveMustBeALetterThatIsThere)
+{
+    const std::string driveA = driveFolder('a');
+    struct Case { const char* drive; std::string message; bool done; };
+    const Case cases[] = {
+        {"", exchange::noDriveText, false},
+        {" ", exchange::noDriveText, false},
+        {"1", "The STIFFY/FLOPPY disk drive \"1\" is not a drive letter. Enter the Letter Only!", false},
+        {":", "The STIFFY/FLOPPY disk drive \":\" is not a drive letter. Enter the Letter Only!", false},
+        {"b", "Drive b: cannot be found!", false},
+        {"A", exchange::floppyDoneText, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drive);
+        const auto outcome = exchange::transferToFloppy(c.drive, base(), folder(), {"RaceMap1.db", "Alpha.db"});
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.done, c.done);
+        EXPECT_EQ(filesIn(driveA), (c.done ? Names{"Alpha.db", "RaceMap1.db"} : Names{}));
+    }
+}
+
+exchange::HandOff handOffFor(std::size_t button, const std::string& address, const std::string& name,
+                             const std::string& source, const std::string& staging)
+{
+    return {exchange::mailButtons[button], address, name, {"Alpha.db"}, source, staging};
+}
+
+TEST_F(StagingTest, TheLinkDecodesToExactlyTheSubjectAndBody)
+{
+    const std::string name = "Hawks & Doves #1 ?";
+    const auto outcome = exchange::handOff(handOffFor(2, "  fed@example.org ", name, folder(), staging()), launcher);
+    ASSERT_EQ(outcome.result, exchange::HandOffResult::Opened);
+    ASSERT_EQ(launcher.urls, Names{outcome.link});
+    const QUrl url(QString::fromStdString(outcome.link), QUrl::StrictMode);
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.path(), "fed@example.org");
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0], (QPair<QString, QString>{"Subject", "Hawks & Doves #1 ? - Race Results"}));
+    EXPECT_EQ(items[1], (QPair<QString, QString>{"Body", exchange::attachStagedText}));
+    EXPECT_EQ(filesIn(staging()), Names{"Alpha.db"});
+}
+
+TEST_F(StagingTest, RefusalsAndFailuresOfOneHandOff)
+{
+    struct Case {
+        const char* what;
+        std::size_t button;
+        std::string address;
+        bool urlsFail;
+        exchange::HandOffResult result;
+        std::string message;
+        bool staged;
+        bool linked;
+    };
+    using R = exchange::HandOffResult;
+    const Case cases[] = {
+        {"blank club address", 0, "   ", false, R::AddressMissing, "Club E-Mail address is not entered!", false, false},
+        {"no @", 1, "div.example.org", false, R::AddressRefused,
+         "The address in \"E - Mail for DIV/SECTION\" is not a usable E-Mail address: div.example.org", false, false},
+        {"a query in the address", 3, "comb@example.org?cc=x@y", false, R::AddressRefused,
+         "The address in \"E - Mail for COMBINE\" is not a usable E-Mail address: comb@example.org?cc=x@y", false,
+         false},
+        {"no mail program", 0, "club@example.org", true, R::NotOpened, exchange::mailNotOpenedText, true, true},
+        {"national without an address", 4, "ignored@example.org", false, R::Opened, "", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(staging());
+        launcher.urls.clear();
+        launcher.urlsFail = c.urlsFail;
+        const auto outcome = exchange::handOff(handOffFor(c.button, c.address, "Kestrels", folder(), staging()),
+                                               launcher);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(filesIn(staging()), c.staged ? Names{"Alpha.db"} : Names{});
+        EXPECT_EQ(launcher.urls.size(), c.linked ? 1u : 0u);
+    }
+    EXPECT_EQ(launcher.urls.back().rfind("mailto:?Subject=Kestrels%20-%20Race%20Results&Body=", 0), 0u);
+}
+
+}

@@ -1,0 +1,144 @@
+// The export of table files: the ticked files in their order, each under its own
+// name; the race box's two refusals that let the rest go on; the stops at the first
+// file that fails; and never a copy into the organisation's own folder or a cut-short
+// file under a real name.
+#include "exchange_fixture.h"
+
+#include "exchange/table_export.h"
+#include "store/table.h"
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+class TableExportTest : public ExchangeTest {
+protected:
+    exchange::ExportRequest request(const std::vector<int>& boxes, const std::string& race,
+                                    const std::string& target) const
+    {
+        exchange::ExportRequest r;
+        for (int box : boxes)
+            r.ticked[static_cast<std::size_t>(box - 1)] = true;
+        r.race = race;
+        r.sourceFolder = folder();
+        r.targetFolder = target;
+        return r;
+    }
+};
+
+TEST_F(TableExportTest, TickedFilesGoInBoxOrderAndTheFirstFailureStopsTheRest)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> boxes;
+        std::string race;
+        Names messages;
+        Names copied;
+        bool completed;
+    };
+    const std::string target = driveFolder('d', "Transfer");
+    const Case cases[] = {
+        {"every box", {1, 2, 3, 4, 5, 6, 7}, "Alpha", {exchange::exportDoneText},
+         {"Alpha.db", "BirdBasket.db", "BirdRegister.db", "DistPoint.db", "DistanceRecord.db", "MembersList1.db",
+          "RaceMap1.db"}, true},
+        {"nothing ticked", {}, "Alpha", {exchange::exportDoneText}, {}, true},
+        {"no race picked", {2, 5, 7}, "", {exchange::noRaceText, exchange::exportDoneText},
+         {"MembersList1.db", "RaceMap1.db"}, true},
+        {"a race without its file", {2, 5, 6}, "Charlie",
+         {"Cannot open file " + folder() + "/Charlie.db"}, {"MembersList1.db"}, false},
+        {"a race name no file can have", {5, 7}, "Del.ta",
+         {"The race \"Del.ta\" cannot be passed on: The Race Name may not have a - . Fullstop - in it. Please correct",
+          exchange::exportDoneText},
+         {"RaceMap1.db"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(target);
+        fs::create_directories(target);
+        const auto outcome = exchange::exportTables(request(c.boxes, c.race, target));
+        EXPECT_EQ(outcome.messages, c.messages);
+        EXPECT_EQ(outcome.completed, c.completed);
+        EXPECT_EQ(filesIn(target), c.copied);
+    }
+    EXPECT_EQ(rowsIn(target, "RaceMap1"), 2);
+}
+
+TEST_F(TableExportTest, ADriveRootTakesTheFilesStraightIn)
+{
+    for (const std::string& root : {driveFolder('a'), driveFolder('a') + "/"}) {
+        SCOPED_TRACE(root);
+        fs::remove(fs::path(driveFolder('a')) / "MembersList1.db");
+        const auto outcome = exchange::exportTables(request({2}, "", root));
+        EXPECT_TRUE(outcome.completed);
+        EXPECT_EQ(filesIn(driveFolder('a')), Names{"MembersList1.db"});
+    }
+    // A target that cannot be made is named with one separator before the file.
+    const auto outcome = exchange::exportTables(request({2}, "", driveFolder('a') + "/gone/"));
+    EXPECT_EQ(outcome.messages, Names{"Cannot create file " + driveFolder('a') + "/gone/MembersList1.db"});
+}
+
+TEST_F(TableExportTest, TheOrganisationFolderIsNeverATarget)
+{
+    const std::string before = std::to_string(fs::file_size(fs::path(folder()) / "MembersList1.db"));
+    fs::create_directory_symlink(folder(), fs::path(base()) / "same place");
+    for (const std::string& target : {folder(), folder() + "/", (fs::path(base()) / "same place").string()}) {
+        SCOPED_TRACE(target);
+        const auto outcome = exchange::exportTables(request({1, 2, 3, 4, 5, 6, 7}, "Alpha", target));
+        EXPECT_EQ(outcome.messages, Names{exchange::ownFolderText});
+        EXPECT_FALSE(outcome.completed);
+    }
+    EXPECT_EQ(std::to_string(fs::file_size(fs::path(folder()) / "MembersList1.db")), before);
+    EXPECT_EQ(rowCount("MembersList1"), 2);
+}
+
+TEST_F(TableExportTest, ACopyHoldsTheRowsAnOpenTablePosted)
+{
+    store::Table members(folder(), "MembersList1");
+    members.open();
+    for (const char* memNo : {"201", "202", "203"}) {
+        members.append();
+        members.setString("MemNo", memNo);
+        members.post();
+    }
+    const std::string target = driveFolder('d');
+    const auto outcome = exchange::exportTables(request({2}, "", target));
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_TRUE(members.isOpen());
+    members.close();
+    EXPECT_EQ(rowsIn(target, "MembersList1"), 5);
+}
+
+TEST_F(TableExportTest, ACopyThatBreaksOffLeavesTheOldFileWhole)
+{
+    const std::string target = driveFolder('d');
+    ASSERT_TRUE(exchange::exportTables(request({2}, "", target)).completed);
+    for (int i = 0; i < 300; ++i)
+        addMember("M" + std::to_string(i), "Kestrels with a long club name");
+    const auto sourceSize = fs::file_size(fs::path(folder()) / "MembersList1.db");
+    const auto oldSize = fs::file_size(fs::path(target) / "MembersList1.db");
+    ASSERT_GT(sourceSize, oldSize + 8192);
+
+    // Writes past a size limit fail as a full disk would, part of the copy written.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(oldSize + 4096);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto outcome = exchange::exportTables(request({2}, "", target));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(outcome.messages, Names{"Cannot create file " + target + "/MembersList1.db"});
+    EXPECT_EQ(filesIn(target), Names{"MembersList1.db"});
+    EXPECT_EQ(fs::file_size(fs::path(target) / "MembersList1.db"), oldSize);
+    EXPECT_EQ(rowsIn(target, "MembersList1"), 2);
+}
+
+}
