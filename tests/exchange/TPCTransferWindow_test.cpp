@@ -9,9 +9,6 @@
 #include "ui/lookup_list.h"
 
 #include <QCheckBox>
-#include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -19,36 +16,11 @@ using Names = std::vector<std::string>;
 using testsupport::click;
 using testsupport::control;
 
-class PCTransferTest : public ExchangeTest {
+class PCTransferTest : public ExchangeWindowTest<TPCTransferWindow> {
 protected:
-    void SetUp() override
-    {
-        ExchangeTest::SetUp();
-        m_window = std::make_unique<TPCTransferWindow>();
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        ExchangeTest::TearDown();
-    }
-    TPCTransferWindow& w() { return *m_window; }
-    void show()
-    {
-        w().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
-    }
-    void pickRace(const QString& race)
-    {
-        auto* races = control<ui::LookupList>(w(), "RaceLookup");
-        const int at = races->findText(race);
-        ASSERT_GE(at, 0) << race.toStdString();
-        races->setCurrentIndex(at);
-        emit races->activated(at);
-    }
+    void pickRace(const QString& race) { testsupport::pickEntry(w(), "RaceLookup", race); }
     bool ticked(const char* box) { return control<QCheckBox>(w(), box)->isChecked(); }
     void tick(const char* box) { control<QCheckBox>(w(), box)->setChecked(true); }
-
-    std::unique_ptr<TPCTransferWindow> m_window;
 };
 
 TEST_F(PCTransferTest, TheRacePickedBeforeTheWindowLastClosedIsExportedAgain)

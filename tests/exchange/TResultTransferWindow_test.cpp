@@ -6,7 +6,6 @@
 
 #include "exchange/TResultTransferWindow.h"
 #include "exchange/mail_handoff.h"
-#include "ui/data_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +17,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 namespace {
 
@@ -28,35 +26,9 @@ using testsupport::click;
 using testsupport::control;
 using testsupport::type;
 
-class ResultTransferTest : public ExchangeTest {
+class ResultTransferTest : public ExchangeWindowTest<TResultTransferWindow> {
 protected:
-    void SetUp() override
-    {
-        ExchangeTest::SetUp();
-        m_window = std::make_unique<TResultTransferWindow>();
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        ExchangeTest::TearDown();
-    }
-    TResultTransferWindow& w() { return *m_window; }
-    void show()
-    {
-        w().show();
-        w().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
-    }
-    void clickRace(const QString& race)
-    {
-        auto* grid = control<ui::DataGrid>(w(), "RaceGrid");
-        for (int r = 0; r < grid->rowsShown(); ++r)
-            if (grid->cellText(r, 0) == race) {
-                emit grid->clicked(grid->model()->index(r, 0));
-                return;
-            }
-        ADD_FAILURE() << "no race " << race.toStdString();
-    }
+    void clickRace(const QString& race) { testsupport::clickGridRow(w(), "RaceGrid", race); }
     void clickEntry(int row)
     {
         auto* list = control<QListWidget>(w(), "FileListBox");
@@ -65,8 +37,6 @@ protected:
     Names list() { return w().transferList(); }
     bool ticked(const char* box) { return control<QCheckBox>(w(), box)->isChecked(); }
     bool focused(const char* name) { return QApplication::focusWidget() == control(w(), name); }
-
-    std::unique_ptr<TResultTransferWindow> m_window;
 };
 
 TEST_F(ResultTransferTest, TheListTakesClickedRacesAndTickedBoxesAndAClickRemovesOneEntry)

@@ -5,7 +5,10 @@
 #include "recording_launcher.h"
 #include "scripted_messages.h"
 
+#include <QTest>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,4 +26,31 @@ protected:
 
     testsupport::ScriptedMessages messages;
     testsupport::RecordingLauncher launcher;
+};
+
+// One window of the exchange on the open club, made for the test and shown as
+// the program shows it.
+template <class Window>
+class ExchangeWindowTest : public ExchangeTest {
+protected:
+    void SetUp() override
+    {
+        ExchangeTest::SetUp();
+        m_window = std::make_unique<Window>();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        ExchangeTest::TearDown();
+    }
+    Window& w() { return *m_window; }
+    void show()
+    {
+        w().show();
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    }
+
+private:
+    std::unique_ptr<Window> m_window;
 };

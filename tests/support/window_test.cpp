@@ -1,5 +1,6 @@
 #include "window_test.h"
 
+#include "ui/data_grid.h"
 #include "ui/modal.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,33 @@ void click(const QWidget& window, const char* name)
         button->click();
     else
         QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void clickGridRow(const QWidget& window, const char* grid, const QString& text, int column)
+{
+    auto* g = control<ui::DataGrid>(window, grid);
+    if (!g)
+        return;
+    for (int r = 0; r < g->rowsShown(); ++r)
+        if (g->cellText(r, column) == text) {
+            emit g->clicked(g->model()->index(r, column));
+            return;
+        }
+    ADD_FAILURE() << "no row " << text.toStdString() << " in " << grid;
+}
+
+void pickEntry(const QWidget& window, const char* list, const QString& text)
+{
+    auto* combo = control<QComboBox>(window, list);
+    if (!combo)
+        return;
+    const int at = combo->findText(text);
+    if (at < 0) {
+        ADD_FAILURE() << "no entry " << text.toStdString() << " in " << list;
+        return;
+    }
+    combo->setCurrentIndex(at);
+    emit combo->activated(at);
 }
 
 void pressKey(const QWidget& window, const char* name, Qt::Key key, const QString& text,

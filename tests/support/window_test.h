@@ -32,6 +32,12 @@ T* control(const QWidget& window, const char* name)
 void type(const QWidget& window, const char* name, const QString& text);
 // A left-button click on the control's middle: buttons, labels used as buttons, lists.
 void click(const QWidget& window, const char* name);
+// A click on the first row of a data grid whose cell in `column` shows `text`;
+// fails the test when no row does.
+void clickGridRow(const QWidget& window, const char* grid, const QString& text, int column = 0);
+// A pick in a drop-down list, as a user makes it: the entry showing `text` chosen
+// and activated; fails the test when there is none.
+void pickEntry(const QWidget& window, const char* list, const QString& text);
 // One key with its text, sent to the control.
 void pressKey(const QWidget& window, const char* name, Qt::Key key, const QString& text = {},
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
