@@ -40,9 +40,10 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TipesTLoadWindow", "ElectronChooseWindow",
-                                     "DistanceCalcWindow", "RaceAddWindow", "MemberWindow", "BirdRegisterWindow",
-                                     "NewRacePointWindow", "BasketReport", "ClearDataWindow", "VasteOpsitWindow",
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "PCTransferWindow", "TipesTLoadWindow",
+                                     "ElectronChooseWindow", "DistanceCalcWindow", "RaceAddWindow", "MemberWindow",
+                                     "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
+                                     "ResultTransferWindow", "ClearDataWindow", "VasteOpsitWindow",
                                      "BBasketWindow", "HoofOpsie", "RaceCalc1Window", "FileNameWindow",
                                      "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
                                      "DeleteDisPointWindow", "CorruptWindow", "FilesRegister", "PreRace"}));
