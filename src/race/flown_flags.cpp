@@ -81,6 +81,16 @@ void settleFlownFlags(const std::string& database)
     }
 }
 
+void openRacesWithResults(const std::string& database)
+{
+    store::Table races(database, raceProgrammeTable);
+    races.open();
+    for (races.first(); !races.eof(); races.next()) {
+        if (readFlown(races.asString("Flown")) != Flown::NotFlown)
+            setFlown(races, hasRows(database, races.asString("RaceName")) ? Flown::Open : Flown::NotFlown);
+    }
+}
+
 bool markRaceOpen(const std::string& database, const std::string& raceName, const std::string& raceType)
 {
     store::Table races(database, raceProgrammeTable);

@@ -19,6 +19,12 @@ void refreshFlownFlags(const std::string& database);
 // otherwise "" (its file stays).
 void settleFlownFlags(const std::string& database);
 
+// Before a scheme calculation: every `RaceMap1` row whose `Flown` is "N" or "Y"
+// becomes "N" when its race file has rows (the races the points engine counts),
+// "" when the file is empty, missing or under a refused name. Races not flown
+// stay as they are; no row of a race file is touched.
+void openRacesWithResults(const std::string& database);
+
 // The race selected for calculation or capture: `Flown` "N" on its `RaceMap1`
 // row (`RaceName`, `RaceType`), before its race file is touched. False when
 // there is no such row.
