@@ -28,6 +28,7 @@
 #include "registers/TNewRacePointWindow.h"
 #include "registers/TPreRace.h"
 #include "registers/TRaceAddWindow.h"
+#include "schemes/TRaceMultiWindow.h"
 
 namespace app {
 
@@ -84,7 +85,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TPrintImportWindow", {}},
         {"TBestBird1Window", {}},
         {"TRaceCalc1Window", maker<TRaceCalc1Window>()},
-        {"TRaceMultiWindow", {}},
+        {"TRaceMultiWindow", [] { return new TRaceMultiWindow(catalogue::organisationAlias); }},
         {"TCertPrintWindow", {}},
         {"TFileNameWindow", maker<TFileNameWindow>()},
         {"TSchemeCalcWindow", {}},

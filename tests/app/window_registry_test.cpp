@@ -44,9 +44,10 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
                                      "ElectronChooseWindow", "DistanceCalcWindow", "RaceAddWindow", "MemberWindow",
                                      "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
                                      "ResultTransferWindow", "ClearDataWindow", "VasteOpsitWindow",
-                                     "BBasketWindow", "HoofOpsie", "RaceCalc1Window", "FileNameWindow",
-                                     "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
-                                     "DeleteDisPointWindow", "CorruptWindow", "FilesRegister", "PreRace"}));
+                                     "BBasketWindow", "HoofOpsie", "RaceCalc1Window", "RaceMultiWindow",
+                                     "FileNameWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow",
+                                     "DisChangeWindow", "DeleteDisPointWindow", "CorruptWindow", "FilesRegister",
+                                     "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("RaceResultWindow"), nullptr);
     }

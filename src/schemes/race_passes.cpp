@@ -1,0 +1,60 @@
+#include "race_passes.h"
+
+#include "race/level_passes.h"
+#include "race/positions.h"
+#include "store/table.h"
+
+namespace schemes {
+
+void levelTotalsPass(EngineRun& run)
+{
+    const auto& p = run.params;
+    for (const std::string& race : run.races) {
+        const race::Totals totals = race::sumUnitTotals(p.database, race, p.level);
+        race::writeLevelTotals(p.database, race, p.level, totals);
+        race::writeProgrammeTotals(p.database, race, totals);
+    }
+}
+
+void coefficientPass(EngineRun& run)
+{
+    const auto& p = run.params;
+    for (const std::string& race : run.races)
+        race::levelCoefficientPass(p.database, race, p.level, race::RowsWithoutMember::Keep);
+}
+
+int repairLabelOrgNames(const std::string& database, const std::string& raceName, race::Level level)
+{
+    const char* source = level == race::Level::Combine ? "FedName" : "ClubName";
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    int repaired = 0;
+    store::Transaction unit(raceFile);
+    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
+        if (raceFile.asString("OrgName").rfind("Label", 0) != 0)
+            continue;
+        raceFile.edit();
+        raceFile.setString("OrgName", raceFile.asString(source));
+        raceFile.post();
+        ++repaired;
+    }
+    unit.commit();
+    return repaired;
+}
+
+void renumberingPass(EngineRun& run)
+{
+    const auto& p = run.params;
+    for (const std::string& race : run.races) {
+        repairLabelOrgNames(p.database, race, p.level);
+        race::renumberPositions(p.database, race, race::Numbering::SpesPosition);
+    }
+}
+
+void positionResetPass(EngineRun& run)
+{
+    for (const std::string& race : run.races)
+        race::renumberPositions(run.params.database, race, race::Numbering::SpesPosition);
+}
+
+}
