@@ -5,6 +5,7 @@
 #include "ui/messages.h"
 #include "ui/saved_cursor.h"
 #include "ui/shared_values.h"
+#include "ui/variable_places.h"
 
 #include <QDate>
 
@@ -45,19 +46,19 @@ void TRaceMultiWindow::takeBackMemberLimits() { Label1->setValue(QString()); }
 
 void TRaceMultiWindow::setRacePlacesVariable()
 {
-    ui::shared().variablePlacesFlags.racePlaces = true;
+    ui::variablePlacesFlags().racePlaces = true;
     showVariablePlaces();
 }
 
 void TRaceMultiWindow::setSchemeRacePlacesVariable()
 {
-    ui::shared().variablePlacesFlags.schemeRacePlaces = true;
+    ui::variablePlacesFlags().schemeRacePlaces = true;
     showVariablePlaces();
 }
 
 void TRaceMultiWindow::showVariablePlaces()
 {
-    const ui::VariablePlacesFlags& flags = ui::shared().variablePlacesFlags;
+    const ui::VariablePlacesFlags& flags = ui::variablePlacesFlags();
     if (flags.racePlaces)
         ui::TypedFlag(*Label5, variableTexts).set(Variable::Yes);
     if (flags.schemeRacePlaces)
@@ -67,7 +68,7 @@ void TRaceMultiWindow::showVariablePlaces()
 schemes::EngineParams TRaceMultiWindow::engineSettings()
 {
     // Either side may have been set since the last run: a flag set stays set.
-    ui::VariablePlacesFlags& flags = ui::shared().variablePlacesFlags;
+    ui::VariablePlacesFlags& flags = ui::variablePlacesFlags();
     flags.racePlaces = flags.racePlaces || isVariable(*Label5);
     flags.schemeRacePlaces = flags.schemeRacePlaces || isVariable(*Label6);
     showVariablePlaces();

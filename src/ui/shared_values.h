@@ -12,14 +12,6 @@ class QLabel;
 
 namespace ui {
 
-// `VariablePlacesFlags`: once the variable places window sets one, the points
-// engine takes each race's scoring places from `RacePlaces` (schemes not "SelectS")
-// or `SchemeRacePlaces` ("SelectS" schemes) for the rest of the run.
-struct VariablePlacesFlags {
-    bool racePlaces = false;
-    bool schemeRacePlaces = false;
-};
-
 class SharedValues {
 public:
     // `OrganisationLevel`: "Club", "Divv", "Fedd", "Comb"; "" before the first opening.
@@ -54,8 +46,6 @@ public:
     // `BasketRaceName`: the race last picked in the basketing window, whose rows it
     // writes and whose name heads the basketing list; kept until another is picked.
     std::string basketRaceName;
-    // Set by the variable places window; nothing clears them while the program runs.
-    VariablePlacesFlags variablePlacesFlags;
 
     // `OrganisationName`: "YY" while no name is chosen.
     std::string organisationName() const;

@@ -6,6 +6,7 @@
 #include "schemes/TRaceMultiWindow.h"
 #include "scripted_messages.h"
 #include "ui/shared_values.h"
+#include "ui/variable_places.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(RaceMultiWindow, TheEnginesNotesAreShown)
 
 TEST_F(RaceMultiWindow, VariablePlacesFlagsAreSharedAndStaySet)
 {
-    auto& flags = ui::shared().variablePlacesFlags;
+    auto& flags = ui::variablePlacesFlags();
     EXPECT_FALSE(m_window.engineSettings().racePlacesVar);
     EXPECT_EQ(m_window.Label5->value(), "Label5");
 
@@ -94,8 +95,8 @@ TEST_F(RaceMultiWindow, VariablePlacesFlagsAreSharedAndStaySet)
 TEST_F(RaceMultiWindow, SettingAFlagHereSetsTheSharedOne)
 {
     m_window.setSchemeRacePlacesVariable();
-    EXPECT_TRUE(ui::shared().variablePlacesFlags.schemeRacePlaces);
-    EXPECT_FALSE(ui::shared().variablePlacesFlags.racePlaces);
+    EXPECT_TRUE(ui::variablePlacesFlags().schemeRacePlaces);
+    EXPECT_FALSE(ui::variablePlacesFlags().racePlaces);
     EXPECT_EQ(m_window.Label6->value(), "Var");
     EXPECT_EQ(m_window.Label5->value(), "Label5");
 }

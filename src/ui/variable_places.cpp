@@ -1,0 +1,11 @@
+#include "variable_places.h"
+
+namespace ui {
+
+VariablePlacesFlags& variablePlacesFlags()
+{
+    static VariablePlacesFlags flags;
+    return flags;
+}
+
+}
