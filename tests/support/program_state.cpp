@@ -2,6 +2,7 @@
 
 #include "store/engine.h"
 #include "ui/shared_values.h"
+#include "ui/variable_places.h"
 
 #include <QDir>
 
@@ -10,12 +11,14 @@ namespace testsupport {
 ProgramState::ProgramState() : m_folder(QDir::currentPath())
 {
     ui::shared() = ui::SharedValues{};
+    ui::variablePlacesFlags() = {};
 }
 
 ProgramState::~ProgramState()
 {
     store::engine().closeAll();
     ui::shared() = ui::SharedValues{};
+    ui::variablePlacesFlags() = {};
     QDir::setCurrent(m_folder);
 }
 
