@@ -1,0 +1,390 @@
+#include "raw_schemes.h"
+
+#include "data_folder.h"
+#include "raw_file.h"
+#include "raw_sql.h"
+#include "season.h"
+
+#include "catalogue/catalogue_entry.h"
+#include "catalogue/race_file.h"
+#include "race/level.h"
+#include "schemes/award_tables.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t excluded = 9999999;
+
+// The catalogue's layout of a table at division level, found without regard to case.
+store::TableDef catalogueDef(const std::string& table)
+{
+    return catalogue::findCatalogueEntry(table)->layoutAt(race::Level::Division);
+}
+
+std::optional<std::int64_t> integerOrNone(const Statement& st, int column)
+{
+    return st.isNull(column) ? std::nullopt : std::optional<std::int64_t>(st.integer(column));
+}
+
+store::Value valueOf(const std::optional<std::int64_t>& v)
+{
+    return v ? store::Value(*v) : store::Value();
+}
+
+// SpesPosition 1, 2 .. in velocity order; failed rows emptied; with `keepExcluded`
+// a marked row keeps its mark and takes no number. Changed rows only.
+void renumberSpes(RawFile& file, bool keepExcluded)
+{
+    file.exec("BEGIN IMMEDIATE");
+    Statement walk(file.db(), "SELECT rowid, \"Letters\", \"SpesPosition\" FROM data ORDER BY \"Velocity\" DESC");
+    Statement update(file.db(), "UPDATE data SET \"SpesPosition\" = ? WHERE rowid = ?");
+    std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> changes;
+    std::int64_t n = 0;
+    while (walk.row()) {
+        const auto now = integerOrNone(walk, 2);
+        if (keepExcluded && now == excluded)
+            continue;
+        const std::optional<std::int64_t> place =
+            walk.text(1) == "NoRing" ? std::nullopt : std::optional<std::int64_t>(++n);
+        if (place != now)
+            changes.emplace_back(walk.integer(0), place);
+    }
+    for (const auto& [row, place] : changes)
+        update.query({valueOf(place), row});
+    file.exec("COMMIT");
+}
+
+}
+
+RawSchemes::RawSchemes(std::string folder, std::string pristine)
+    : m_folder(std::move(folder)), m_pristine(std::move(pristine))
+{
+}
+
+std::string RawSchemes::path(const std::string& table) const { return (fs::path(m_folder) / (table + ".db")).string(); }
+
+void RawSchemes::createSeason()
+{
+    fs::create_directories(m_folder);
+    fs::create_directories(m_pristine);
+    std::vector<std::string> tables = {"RaceMap1", "SchemeRegister", "SchemeClubLimitList", "MembersList1",
+                                       "FixList", "MainPointsRecord1", "MembersRaceList1", "BestBird4"};
+    for (const char* name : schemes::crpuAwardTables)
+        tables.push_back(name);
+    for (const auto& table : tables)
+        RawFile(path(table)).create(catalogueDef(table));
+    RawFile(path("FixList")).insert({{{"OrgName", "Bench Division"}, {"VarLimit", 0.0}}});
+    RawFile(path("SchemeRegister"))
+        .insert({{{"SchemeName", "MemberLimit"},
+                  {"SpecialLimit", "Member"},
+                  {"MemberLimit", std::int64_t{kDayLimit}},
+                  {"NightLimit", std::int64_t{kNightLimit}},
+                  {"Calc", "Y"}}});
+    RawFile(path("SchemeClubLimitList")).insert(seasonClubLimits());
+    std::vector<store::FieldValues> programme;
+    for (int race = 0; race < kSeasonRaces; ++race) {
+        const std::string name = seasonRaceName(race);
+        programme.push_back({{"RaceName", name}, {"RaceType", "Normal Program Races"}, {"Flown", "N"}});
+        {
+            RawFile file(path(name));
+            file.create(catalogue::raceFileDef(name, race::Level::Division));
+            file.insert(seasonRaceRows(race));
+        }
+        fs::copy_file(path(name), fs::path(m_pristine) / (name + ".db"), fs::copy_options::overwrite_existing);
+    }
+    RawFile(path("RaceMap1")).insert(programme);
+}
+
+void RawSchemes::restoreRaces() const
+{
+    for (int race = 0; race < kSeasonRaces; ++race) {
+        const std::string name = seasonRaceName(race);
+        removeDatabase(path(name));
+        fs::copy_file(fs::path(m_pristine) / (name + ".db"), path(name));
+    }
+}
+
+void RawSchemes::fillPoints() const
+{
+    RawFile file(path("MainPointsRecord1"));
+    file.exec("DELETE FROM data");
+    file.exec("BEGIN");
+    Statement insert(file.db(), "INSERT INTO data (\"MemNo\", \"RaceName\", \"SchemeName\", \"MemberName\", "
+                                "\"Points\") VALUES (?, ?, ?, ?, ?)");
+    for (const auto& row : seasonPointsRows()) {
+        std::vector<store::Value> values;
+        for (const auto& [field, value] : row)
+            values.push_back(value);
+        insert.query(values);
+    }
+    file.exec("COMMIT");
+}
+
+std::int64_t RawSchemes::rows(const std::string& table) const
+{
+    RawFile file(path(table));
+    Statement count(file.db(), "SELECT COUNT(*) FROM data");
+    count.row();
+    return count.integer(0);
+}
+
+void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) const
+{
+    RawFile file(path(race));
+    // Level totals: the rows without a ring go, each club counts once from its first row.
+    std::int64_t members = 0, pigeons = 0;
+    {
+        RawFile register_(path("MembersList1"));
+        Statement member(register_.db(), "SELECT \"OrgName\" FROM data WHERE \"MemNo\" = ?");
+        file.exec("BEGIN IMMEDIATE");
+        Statement walk(file.db(), "SELECT rowid, \"RingNo\", \"Letters\", \"Year\", \"ClubName\", \"ClubMembers\", "
+                                  "\"ClubPigeons\", \"MemNo\" FROM data ORDER BY \"ClubName\" DESC, \"Velocity\" DESC");
+        Statement drop(file.db(), "DELETE FROM data WHERE rowid = ?");
+        Statement repair(file.db(), "UPDATE data SET \"ClubName\" = ? WHERE rowid = ?");
+        std::set<std::string> counted;
+        std::vector<std::int64_t> drops;
+        std::vector<std::pair<std::int64_t, std::string>> repairs;
+        while (walk.row()) {
+            if (walk.text(1).empty() || walk.text(2).empty() || walk.text(3).empty()) {
+                drops.push_back(walk.integer(0));
+                continue;
+            }
+            const std::string club = walk.text(4);
+            if (club.empty())
+                repairs.emplace_back(walk.integer(0), walk.text(7));
+            else if (counted.insert(club).second) {
+                members += walk.integer(5);
+                pigeons += walk.integer(6);
+            }
+        }
+        for (const auto row : drops)
+            drop.query({row});
+        for (const auto& [row, memNo] : repairs)
+            if (member.query({memNo}))
+                repair.query({member.text(0), row});
+        file.exec("COMMIT");
+    }
+    {
+        file.exec("BEGIN IMMEDIATE");
+        Statement walk(file.db(), "SELECT rowid, \"DivMembers\", \"DivPigeons\" FROM data");
+        Statement update(file.db(), "UPDATE data SET \"DivMembers\" = ?, \"DivPigeons\" = ? WHERE rowid = ?");
+        std::vector<std::int64_t> changed;
+        while (walk.row())
+            if (integerOrNone(walk, 1) != members || integerOrNone(walk, 2) != pigeons)
+                changed.push_back(walk.integer(0));
+        for (const auto row : changed)
+            update.query({members, pigeons, row});
+        file.exec("COMMIT");
+        RawFile programme(path("RaceMap1"));
+        Statement totals(programme.db(), "UPDATE data SET \"Members\" = ?, \"Pigeons\" = ? WHERE rowid = "
+                                         "(SELECT rowid FROM data WHERE \"RaceName\" = ? ORDER BY \"RaceName\", "
+                                         "\"RaceType\" LIMIT 1)");
+        totals.query({members, pigeons, race});
+    }
+    // Co-efficients, positions and categories along the velocity order.
+    {
+        file.exec("BEGIN IMMEDIATE");
+        Statement walk(file.db(), "SELECT rowid, \"Letters\", \"DivMembers\", \"DivPigeons\", \"Distance\", "
+                                  "\"DivEfficient\", \"DivPosition\", \"SpesPosition\", \"MarLimit\", \"CatagoryA\", "
+                                  "\"CatagoryB\" FROM data ORDER BY \"Velocity\" DESC");
+        Statement update(file.db(), "UPDATE data SET \"DivEfficient\" = ?, \"DivPosition\" = ?, \"SpesPosition\" = ?, "
+                                    "\"MarLimit\" = ?, \"CatagoryA\" = ?, \"CatagoryB\" = ? WHERE rowid = ?");
+        std::vector<std::vector<store::Value>> changes;
+        std::int64_t n = 0;
+        while (walk.row()) {
+            const std::int64_t levelMembers = walk.integer(2), levelPigeons = walk.integer(3);
+            const bool qualifies = levelMembers >= 8 && levelPigeons >= 100;
+            std::optional<std::int64_t> place;
+            std::string a = walk.text(9), b = walk.text(10);
+            double efficient = 0;
+            if (walk.text(1) != "NoRing") {
+                place = ++n;
+                if (qualifies) {
+                    const double d = walk.real(4);
+                    if (d > 100 && d < 401) {
+                        a = "S";
+                        if (d > 300)
+                            b = "M";
+                    }
+                    if (d > 300 && d < 601) {
+                        a = "M";
+                        b = "L";
+                    }
+                    if (d > 500)
+                        b = "L";
+                    efficient = static_cast<double>(*place) * 1000.0
+                                / static_cast<double>(levelPigeons > 5000 ? 5000 : levelPigeons);
+                }
+            }
+            const bool same = !walk.isNull(5) && walk.real(5) == efficient && integerOrNone(walk, 6) == place
+                              && integerOrNone(walk, 7) == place && walk.text(8) == "Y" && walk.text(9) == a
+                              && walk.text(10) == b;
+            if (!same)
+                changes.push_back({efficient, valueOf(place), valueOf(place), "Y", a, b, walk.integer(0)});
+        }
+        for (const auto& values : changes)
+            update.query(values);
+        file.exec("COMMIT");
+    }
+    // Renumbering with the name repair.
+    {
+        file.exec("BEGIN IMMEDIATE");
+        Statement walk(file.db(), "SELECT rowid, \"OrgName\", \"ClubName\" FROM data");
+        Statement update(file.db(), "UPDATE data SET \"OrgName\" = ? WHERE rowid = ?");
+        std::vector<std::pair<std::int64_t, std::string>> repairs;
+        while (walk.row())
+            if (walk.text(1).rfind("Label", 0) == 0)
+                repairs.emplace_back(walk.integer(0), walk.text(2));
+        for (const auto& [row, club] : repairs)
+            update.query({club, row});
+        file.exec("COMMIT");
+    }
+    renumberSpes(file, false);
+    // Member limits: overnight or not, then each member's birds beyond the limit.
+    {
+        Statement night(file.db(), "SELECT \"NightTimeN\" FROM data");
+        bool overnight = false;
+        while (night.row())
+            if (!night.text(0).empty() && night.text(0) != "00:00:00")
+                overnight = true;
+        const std::int64_t limit = overnight && kNightLimit != 99 && kNightLimit != 1000 ? kNightLimit : dayLimit;
+        file.exec("BEGIN IMMEDIATE");
+        Statement walk(file.db(),
+                       "SELECT rowid, \"MemNo\", \"Letters\" FROM data ORDER BY \"MemNo\" DESC, \"Velocity\" DESC");
+        Statement mark(file.db(), "UPDATE data SET \"MarLimit\" = 'N', \"SpesPosition\" = ? WHERE rowid = ?");
+        std::vector<std::int64_t> out;
+        std::string memNo;
+        std::int64_t k = 0;
+        while (walk.row()) {
+            if (walk.text(2) == "NoRing")
+                continue;
+            if (walk.text(1) != memNo) {
+                memNo = walk.text(1);
+                k = 0;
+            }
+            if (k++ >= limit)
+                out.push_back(walk.integer(0));
+        }
+        for (const auto row : out)
+            mark.query({excluded, row});
+        file.exec("COMMIT");
+    }
+    renumberSpes(file, true);
+    // Club limits.
+    {
+        RawFile limitsFile(path("SchemeClubLimitList"));
+        Statement limits(limitsFile.db(), "SELECT \"Clubname\", \"Limit\" FROM data WHERE \"RaceName\" = ?");
+        std::vector<std::pair<std::string, std::int64_t>> clubs;
+        for (bool row = limits.query({race}); row; row = limits.row())
+            clubs.emplace_back(limits.text(0), limits.integer(1));
+        file.exec("BEGIN IMMEDIATE");
+        Statement walk(file.db(), "SELECT rowid, \"Letters\", \"SpesPosition\", \"MarLimit\" FROM data WHERE "
+                                  "\"ClubName\" = ? ORDER BY \"ClubName\" DESC, \"Velocity\" DESC");
+        Statement keep(file.db(), "UPDATE data SET \"MarLimit\" = 'Y' WHERE rowid = ?");
+        Statement mark(file.db(), "UPDATE data SET \"MarLimit\" = 'N', \"SpesPosition\" = ? WHERE rowid = ?");
+        for (const auto& [club, limit] : clubs) {
+            std::vector<std::int64_t> keeps, marks;
+            std::int64_t kept = 0;
+            for (bool row = walk.query({club}); row; row = walk.row()) {
+                if (walk.text(1) == "NoRing" || integerOrNone(walk, 2) == excluded)
+                    continue;
+                if (kept < limit) {
+                    ++kept;
+                    if (walk.text(3) != "Y")
+                        keeps.push_back(walk.integer(0));
+                } else {
+                    marks.push_back(walk.integer(0));
+                }
+            }
+            for (const auto row : keeps)
+                keep.query({row});
+            for (const auto row : marks)
+                mark.query({excluded, row});
+        }
+        file.exec("COMMIT");
+    }
+    // The closing reset.
+    renumberSpes(file, false);
+}
+
+void RawSchemes::run() const
+{
+    {
+        RawFile fix(path("FixList"));
+        Statement varLimit(fix.db(), "SELECT \"VarLimit\" FROM data LIMIT 1");
+        varLimit.row();
+        RawFile schemes(path("SchemeRegister"));
+        Statement flagged(schemes.db(), "SELECT * FROM data WHERE \"Calc\" = 'Y' ORDER BY \"SchemeName\"");
+        while (flagged.row()) {
+        }
+    }
+    std::vector<std::string> races;
+    {
+        RawFile programme(path("RaceMap1"));
+        Statement open(programme.db(), "SELECT \"RaceName\" FROM data WHERE \"Flown\" = 'N' ORDER BY \"RaceName\", "
+                                       "\"RaceType\"");
+        while (open.row())
+            races.push_back(open.text(0));
+    }
+    for (const auto& race : races)
+        racePasses(race, kDayLimit);
+}
+
+void RawSchemes::recalculateAll() const
+{
+    std::vector<std::string> emptied = {"BestBird4", "MembersRaceList1", "MainPointsRecord1"};
+    for (const char* name : schemes::crpuAwardTables)
+        emptied.push_back(name);
+    for (const auto& table : emptied)
+        RawFile(path(table)).exec("DELETE FROM data");
+    {
+        RawFile schemes(path("SchemeRegister"));
+        schemes.exec("DELETE FROM data WHERE rowid = (SELECT rowid FROM data ORDER BY \"SchemeName\" LIMIT 1) "
+                     "AND COALESCE(\"SchemeName\", '') = ''");
+        schemes.exec("UPDATE data SET \"Calc\" = 'Y' WHERE COALESCE(\"Calc\", '') <> 'Y'");
+    }
+    const auto setFlown = [this](bool settle) {
+        RawFile programme(path("RaceMap1"));
+        programme.exec("BEGIN IMMEDIATE");
+        Statement walk(programme.db(), "SELECT rowid, \"RaceName\", \"Flown\" FROM data ORDER BY \"RaceName\", "
+                                       "\"RaceType\"");
+        Statement update(programme.db(), "UPDATE data SET \"Flown\" = ? WHERE rowid = ?");
+        std::vector<std::pair<std::int64_t, std::string>> changes;
+        while (walk.row()) {
+            const std::string flown = walk.text(2);
+            if (settle ? flown != "N" : flown != "N" && flown != "Y")
+                continue;
+            RawFile race(path(walk.text(1)));
+            Statement any(race.db(), "SELECT 1 FROM data LIMIT 1");
+            const std::string now = any.row() ? (settle ? "Y" : "N") : "";
+            if (now != flown)
+                changes.emplace_back(walk.integer(0), now);
+        }
+        for (const auto& [row, flown] : changes)
+            update.query({flown, row});
+        programme.exec("COMMIT");
+    };
+    setFlown(false);
+    {
+        RawFile schemes(path("SchemeRegister"));
+        Statement limits(schemes.db(), "SELECT \"MemberLimit\", \"NightLimit\", \"Calc\" FROM data WHERE "
+                                       "\"SchemeName\" = 'MemberLimit'");
+        limits.row();
+    }
+    run();
+    setFlown(true);
+    RawFile(path("SchemeRegister")).exec("UPDATE data SET \"Calc\" = '' WHERE COALESCE(\"Calc\", '') <> ''");
+}
+
+}

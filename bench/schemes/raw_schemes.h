@@ -1,0 +1,40 @@
+// The baseline: the points engine's race passes and "Recalculate All Schemes"
+// written straight against SQLite, one database file per table (RawFile's layout)
+// with the catalogue's columns and indexes. Same reads and writes as the engine:
+// walks in the same index orders, changed rows only, prepared statements, one
+// transaction per race and pass. SQL lives here only because this is what the
+// engine is measured against.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace bench {
+
+class RawSchemes {
+public:
+    // `folder` holds the tables; `pristine` a copy of the season's race files.
+    RawSchemes(std::string folder, std::string pristine);
+
+    // Creates every table the run touches and writes the season: races open ("N").
+    void createSeason();
+    // The race files put back as the season wrote them.
+    void restoreRaces() const;
+    // 150,000 points rows of one scheme.
+    void fillPoints() const;
+
+    // The engine's race passes over the open races, with the member limits.
+    void run() const;
+    // "Recalculate All Schemes": results emptied, every scheme marked, the races
+    // with results opened, the run, the races settled and the marks cleared.
+    void recalculateAll() const;
+
+    std::int64_t rows(const std::string& table) const;
+
+private:
+    std::string path(const std::string& table) const;
+    void racePasses(const std::string& race, std::int64_t dayLimit) const;
+
+    std::string m_folder, m_pristine;
+};
+
+}

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Builds the schemes benchmark (Release, no sanitizers), runs it, and prints the
+# schemes/raw SQLite time ratio of each comparison on its own line: one engine run
+# and "Recalculate All Schemes". Exits 1 when a ratio is above its bound (3 each).
+# BUILD_DIR overrides the build folder (build/bench).
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/bench/run_common.sh"
+
+build_benchmarks schemes_bench
+run_benchmark schemes/schemes_bench "$@"
+
+awk -F, -v bounds="engine_run 3 recalculate_all 3" -f "$root/bench/ratios.awk" "$results"

@@ -1,0 +1,182 @@
+// The points engine over a season of 30 races of 5,000 birds at division level
+// with 40 clubs, a "MemberLimit" row of 2/1000 and 20 club limits a race, no other
+// scheme: (a) one run of its race passes (totals, co-efficients, renumbering,
+// limits, reset); (b) "Recalculate All Schemes" emptying 150,000 points rows, the
+// other result tables and the CRPU tables, then the whole run. Each against the
+// same work written straight against SQLite; run_schemes_bench.sh prints the ratios.
+#include "data_folder.h"
+#include "fastest_runs.h"
+#include "raw_schemes.h"
+#include "season.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/race_file.h"
+#include "schemes/calculation_run.h"
+#include "schemes/points_engine.h"
+#include "store/engine.h"
+#include "store/table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void appendAll(const std::string& folder, const std::string& table, const std::vector<store::FieldValues>& rows)
+{
+    store::Table t(folder, table);
+    t.open();
+    store::Transaction unit(t);
+    store::appendRows(t, rows);
+    unit.commit();
+}
+
+std::string pristineOf(const std::string& folder) { return folder + "-pristine"; }
+
+// A division folder with the catalogue's tables and the season's open races; a
+// copy of the race files as written sits beside it.
+const std::string& storeSeason()
+{
+    static const std::string folder = [] {
+        const std::string f = (bench::dataFolder() / "store").string();
+        fs::create_directories(f);
+        fs::create_directories(pristineOf(f));
+        catalogue::createCatalogueTables(f, {race::Level::Division, 1, 2026});
+        appendAll(f, "SchemeRegister",
+                  {{{"SchemeName", "MemberLimit"},
+                    {"SpecialLimit", "Member"},
+                    {"MemberLimit", std::int64_t{bench::kDayLimit}},
+                    {"NightLimit", std::int64_t{bench::kNightLimit}}}});
+        appendAll(f, "SchemeClubLimitList", bench::seasonClubLimits());
+        std::vector<store::FieldValues> programme;
+        for (int race = 0; race < bench::kSeasonRaces; ++race) {
+            const std::string name = bench::seasonRaceName(race);
+            programme.push_back({{"RaceName", name}, {"RaceType", "Normal Program Races"}, {"Flown", "N"}});
+            store::Table(f, name).createTable(catalogue::raceFileDef(name, race::Level::Division));
+            appendAll(f, name, bench::seasonRaceRows(race));
+        }
+        appendAll(f, "RaceMap1", programme);
+        store::engine().closeAll();
+        for (int race = 0; race < bench::kSeasonRaces; ++race) {
+            const std::string file = bench::seasonRaceName(race) + ".db";
+            fs::copy_file(fs::path(f) / file, fs::path(pristineOf(f)) / file, fs::copy_options::overwrite_existing);
+        }
+        return f;
+    }();
+    return folder;
+}
+
+void restoreStoreRaces(const std::string& folder)
+{
+    store::engine().closeAll();
+    for (int race = 0; race < bench::kSeasonRaces; ++race) {
+        const std::string file = bench::seasonRaceName(race) + ".db";
+        bench::removeDatabase(fs::path(folder) / file);
+        fs::copy_file(fs::path(pristineOf(folder)) / file, fs::path(folder) / file);
+    }
+}
+
+std::int64_t storeRows(const std::string& folder, const std::string& table)
+{
+    store::Table t(folder, table);
+    t.open();
+    return t.recordCount();
+}
+
+std::int64_t excludedBirds(const std::string& folder)
+{
+    store::Table t(folder, bench::seasonRaceName(0));
+    t.setFilter("MarLimit", std::string("N"));
+    t.open();
+    return t.recordCount();
+}
+
+schemes::EngineParams engineParams(const std::string& folder)
+{
+    schemes::EngineParams p;
+    p.database = folder;
+    p.level = race::Level::Division;
+    p.currentYear = 2026;
+    return p;
+}
+
+bench::RawSchemes& rawSeason()
+{
+    static bench::RawSchemes* raw = [] {
+        const std::string f = (bench::dataFolder() / "raw").string();
+        auto* season = new bench::RawSchemes(f, pristineOf(f));
+        season->createSeason();
+        return season;
+    }();
+    return *raw;
+}
+
+void runStore(benchmark::State& state)
+{
+    const std::string& folder = storeSeason();
+    schemes::EngineParams params = engineParams(folder);
+    params.memberLimits = race::MemberLimits{bench::kDayLimit, bench::kNightLimit};
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreStoreRaces(folder);
+        state.ResumeTiming();
+        schemes::PointsEngine::run(params);
+    }
+    if (excludedBirds(folder) == 0)
+        state.SkipWithError("no bird was excluded");
+}
+
+void runRaw(benchmark::State& state)
+{
+    bench::RawSchemes& raw = rawSeason();
+    for (auto _ : state) {
+        state.PauseTiming();
+        raw.restoreRaces();
+        state.ResumeTiming();
+        raw.run();
+    }
+}
+
+void recalculateStore(benchmark::State& state)
+{
+    const std::string& folder = storeSeason();
+    const schemes::SchemeCalculationRun run(engineParams(folder));
+    for (auto _ : state) {
+        state.PauseTiming();
+        restoreStoreRaces(folder);
+        store::Table(folder, "MainPointsRecord1").emptyTable();
+        appendAll(folder, "MainPointsRecord1", bench::seasonPointsRows());
+        state.ResumeTiming();
+        run.recalculateAll();
+    }
+    if (storeRows(folder, "MainPointsRecord1") != 0 || excludedBirds(folder) == 0)
+        state.SkipWithError("the recalculation did not run");
+}
+
+void recalculateRaw(benchmark::State& state)
+{
+    bench::RawSchemes& raw = rawSeason();
+    for (auto _ : state) {
+        state.PauseTiming();
+        raw.restoreRaces();
+        raw.fillPoints();
+        state.ResumeTiming();
+        raw.recalculateAll();
+    }
+    if (raw.rows("MainPointsRecord1") != 0)
+        state.SkipWithError("the points stayed");
+}
+
+// One pass per repetition; the fastest of three is reported.
+void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
+
+}
+
+BENCHMARK(runStore)->Name("engine_run/store")->Apply(large);
+BENCHMARK(runRaw)->Name("engine_run/raw")->Apply(large);
+BENCHMARK(recalculateStore)->Name("recalculate_all/store")->Apply(large);
+BENCHMARK(recalculateRaw)->Name("recalculate_all/raw")->Apply(large);
+
+BENCHMARK_MAIN();
