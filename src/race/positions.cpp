@@ -2,27 +2,24 @@
 
 #include "catalogue/race_file.h"
 #include "failed_to_ring_out.h"
+#include "staged_row.h"
 #include "store/table.h"
+
+#include <optional>
 
 namespace race {
 
 namespace {
 
-// Puts `place` (0: empty) into the field when it holds anything else, starting
-// the row's edit on the first change.
-void stage(store::Table& raceFile, const char* field, std::int64_t place, bool& editing)
+bool numbersSpesPosition(Numbering numbering)
 {
-    const bool empty = raceFile.isNull(field);
-    if (place == 0 ? empty : (!empty && raceFile.asInteger(field) == place))
-        return;
-    if (!editing) {
-        raceFile.edit();
-        editing = true;
-    }
-    if (place == 0)
-        raceFile.clearField(field);
-    else
-        raceFile.setInteger(field, place);
+    return numbering == Numbering::SpesPosition || numbering == Numbering::SpesPositionKeepingExcluded;
+}
+
+bool keepsMark(Numbering numbering, const store::Table& raceFile)
+{
+    return numbering == Numbering::SpesPositionKeepingExcluded && !raceFile.isNull("SpesPosition")
+        && raceFile.asInteger("SpesPosition") == excludedPosition;
 }
 
 }
@@ -33,19 +30,22 @@ Renumbered renumberPositions(const std::string& database, const std::string& rac
     raceFile.setIndexName(catalogue::raceIndexNames(raceName).velocity);
     raceFile.open();
     const bool clubToo = numbering == Numbering::PositionAndClubPosition;
+    const char* field = numbersSpesPosition(numbering) ? "SpesPosition" : "Position";
 
     Renumbered out;
     store::Transaction unit(raceFile);
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        const std::int64_t place = isFailedToRingOut(raceFile.asString("Letters")) ? 0 : ++out.numbered;
-        bool editing = false;
-        stage(raceFile, "Position", place, editing);
+        if (keepsMark(numbering, raceFile))
+            continue;
+        std::optional<std::int64_t> place;
+        if (!isFailedToRingOut(raceFile.asString("Letters")))
+            place = ++out.numbered;
+        StagedRow row(raceFile);
+        row.setInteger(field, place);
         if (clubToo)
-            stage(raceFile, "ClubPosition", place, editing);
-        if (editing) {
-            raceFile.post();   // only positions change, so the walk's order holds
+            row.setInteger("ClubPosition", place);
+        if (row.post())   // only positions change, so the walk's order holds
             ++out.written;
-        }
     }
     unit.commit();
     return out;

@@ -3,6 +3,9 @@
 // out row takes no place, so the fastest real bird is 1 and the failed row's
 // positions stay empty. One ordered pass writes only the rows whose number
 // changes, inside one transaction: a race has all its new positions or none.
+// `SpesPosition` is numbered the same way, apart from `Position`: the member bird
+// limits mark it for one print or points run, and every such run ends by
+// numbering it again.
 #pragma once
 #include "level.h"
 
@@ -15,7 +18,14 @@ namespace race {
 enum class Numbering {
     Position,                  // recalculations, "Selection Complete", the clock import
     PositionAndClubPosition,   // the bird entry at club level: the club result too
+    SpesPosition,              // the closing numbering of every report and certificate run
+    // `SpesPosition` again, but a row marked `excludedPosition` keeps its mark and
+    // takes no number: the birds within their member's limit, numbered without gaps.
+    SpesPositionKeepingExcluded,
 };
+
+// `SpesPosition` of a bird beyond its member's bird limit.
+inline constexpr std::int64_t excludedPosition = 9999999;
 
 // The bird entry numbers `ClubPosition` at club level only.
 inline Numbering birdEntryNumbering(Level level)

@@ -1,5 +1,6 @@
 // Positions along the velocity order: ties, failed rows without a place, the
-// club result only when asked, and rows already right left unwritten.
+// club result only when asked, rows already right left unwritten, and the
+// `SpesPosition` numbering with and without the bird-limit marks.
 #include "race/positions.h"
 
 #include "catalogue/race_file.h"
@@ -91,6 +92,30 @@ TEST_F(Positions, AFailedRowsOldPlaceIsCleared)
     race::renumberPositions(folder(), "Race", Numbering::PositionAndClubPosition);
     EXPECT_EQ(places(), (std::vector<std::string>{"NoRing:", "A:1"}));
     EXPECT_EQ(places("ClubPosition"), (std::vector<std::string>{"NoRing:", "A:1"}));
+}
+
+TEST_F(Positions, SpesPositionApartFromPositionAndWithTheLimitMarksKeptWhenAsked)
+{
+    const auto marked = [&](const std::string& memNo, const std::string& ring, double velocity) {
+        addRow("Race", {{"MemNo", memNo}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", ring},
+                        {"Velocity", velocity}, {"SpesPosition", race::excludedPosition}});
+    };
+    bird("1", "A", 1500);
+    marked("1", "B", 1400);
+    bird("2", "C", 1300);
+    marked("2", "D", 1200);
+    failed("3");
+    addRow("Race", {{"MemNo", "4"}, {"Letters", "NoRing"}, {"Year", "No"}, {"RingNo", "Old"},
+                    {"Velocity", 1000000.0}, {"SpesPosition", std::int64_t{1}}});
+
+    race::renumberPositions(folder(), "Race", Numbering::SpesPositionKeepingExcluded);
+    EXPECT_EQ(places("SpesPosition"),
+              (std::vector<std::string>{"NoRing:", "Old:", "A:1", "B:9999999", "C:2", "D:9999999"}));
+    EXPECT_EQ(places(), (std::vector<std::string>{"NoRing:", "Old:", "A:", "B:", "C:", "D:"}));
+
+    const race::Renumbered closing = race::renumberPositions(folder(), "Race", Numbering::SpesPosition);
+    EXPECT_EQ(places("SpesPosition"), (std::vector<std::string>{"NoRing:", "Old:", "A:1", "B:2", "C:3", "D:4"}));
+    EXPECT_EQ(closing.written, 3);
 }
 
 TEST_F(Positions, ABatchRenumbersEachTouchedRaceOnceAlsoWhenItFails)
