@@ -26,6 +26,8 @@
 #include "registers/TNewRacePointWindow.h"
 #include "registers/TPreRace.h"
 #include "registers/TRaceAddWindow.h"
+#include "results/TRaceNomSelectWindow.h"
+#include "results/TRaceResultWindow.h"
 
 namespace app {
 
@@ -53,7 +55,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TElectronChooseWindow", maker<TElectronChooseWindow>()},
         {"TDistanceCalcWindow", maker<TDistanceCalcWindow>()},
         {"TRaceAddWindow", maker<TRaceAddWindow>()},
-        {"TRaceResultWindow", {}},
+        {"TRaceResultWindow", [] { return new TRaceResultWindow(catalogue::organisationAlias); }},
         {"TResultWindow", {}},
         {"TSchemeMenuWindow", {}},
         {"TMemberWindow", maker<TMemberWindow>()},
@@ -66,7 +68,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TPrintWindow", {}},
         {"TQRListForm", {}},
         {"TClubResultWindow", {}},
-        {"TRaceNomSelectWindow", {}},
+        {"TRaceNomSelectWindow", [] { return new TRaceNomSelectWindow(catalogue::organisationAlias); }},
         {"TClubAResultWindow", {}},
         {"TResultAWindow", {}},
         {"TDistanceDrukWindow", {}},
