@@ -57,9 +57,6 @@ void TRaceResultHelp::BitBtn2Click()
     QPrintDialog dialog(&printer, this);
     if (ui::showModal(dialog) != QDialog::Accepted)
         return;
-    const QFont font = Memo1->font();
-    const report::Font printed{font.family(), font.pointSizeF() > 0 ? font.pointSizeF() : 10.0, font.bold(),
-                               font.italic()};
-    if (!report::printLines(printer, printedLines(), printed))
+    if (!report::printLines(printer, printedLines(), Memo1->font()))
         ui::messages().info(QStringLiteral("The printer could not be started"));
 }
