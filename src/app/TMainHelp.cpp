@@ -51,10 +51,7 @@ void TMainHelp::PrintButtonClick()
     if (ui::showModal(dialog) != QDialog::Accepted)
         return;
     // The text as it stands on screen, edits included, in the text area's font.
-    const QFont font = Memo1->font();
-    const report::Font printed{font.family(), font.pointSizeF() > 0 ? font.pointSizeF() : 10.0, font.bold(),
-                               font.italic()};
-    if (!report::printLines(printer, Memo1->toPlainText().split(u'\n'), printed))
+    if (!report::printLines(printer, Memo1->toPlainText().split(u'\n'), Memo1->font()))
         ui::messages().info(QStringLiteral("The printer could not be started"));
 }
 

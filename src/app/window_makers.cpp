@@ -29,6 +29,8 @@
 #include "registers/TPreRace.h"
 #include "registers/TRaceAddWindow.h"
 #include "schemes/TRaceMultiWindow.h"
+#include "results/TRaceNomSelectWindow.h"
+#include "results/TRaceResultWindow.h"
 
 namespace app {
 
@@ -56,7 +58,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TElectronChooseWindow", maker<TElectronChooseWindow>()},
         {"TDistanceCalcWindow", maker<TDistanceCalcWindow>()},
         {"TRaceAddWindow", maker<TRaceAddWindow>()},
-        {"TRaceResultWindow", {}},
+        {"TRaceResultWindow", [] { return new TRaceResultWindow(catalogue::organisationAlias); }},
         {"TResultWindow", {}},
         {"TSchemeMenuWindow", {}},
         {"TMemberWindow", maker<TMemberWindow>()},
@@ -69,7 +71,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TPrintWindow", {}},
         {"TQRListForm", {}},
         {"TClubResultWindow", {}},
-        {"TRaceNomSelectWindow", {}},
+        {"TRaceNomSelectWindow", [] { return new TRaceNomSelectWindow(catalogue::organisationAlias); }},
         {"TClubAResultWindow", {}},
         {"TResultAWindow", {}},
         {"TDistanceDrukWindow", {}},

@@ -3,6 +3,7 @@
 
 #include "report/text_metrics.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -38,6 +39,12 @@ bool printLines(QPagedPaintDevice& device, const QStringList& lines, const Font&
         y += height;
     }
     return painter.end();
+}
+
+bool printLines(QPagedPaintDevice& device, const QStringList& lines, const QFont& font)
+{
+    const Font printed{font.family(), font.pointSizeF() > 0 ? font.pointSizeF() : 10.0, font.bold(), font.italic()};
+    return printLines(device, lines, printed);
 }
 
 }

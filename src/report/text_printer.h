@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+class QFont;
 class QPagedPaintDevice;
 
 namespace report {
@@ -14,5 +15,8 @@ namespace report {
 // An empty line keeps its line of space. False when printing could not start.
 bool printLines(QPagedPaintDevice& device, const QStringList& lines, const Font& font,
                 double marginMm = 20.0);
+
+// The same in a help text's own screen font (10 points when it gives none).
+bool printLines(QPagedPaintDevice& device, const QStringList& lines, const QFont& font);
 
 }

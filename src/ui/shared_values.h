@@ -4,6 +4,7 @@
 // that window binds it.
 #pragma once
 #include "levels.h"
+#include "race/print_mode.h"
 
 #include <QPointer>
 #include <string>
@@ -46,6 +47,20 @@ public:
     // `BasketRaceName`: the race last picked in the basketing window, whose rows it
     // writes and whose name heads the basketing list; kept until another is picked.
     std::string basketRaceName;
+
+    // `ResultRaceName`: the race last picked in the race result picker, also when
+    // it was not flown; kept until the next pick.
+    std::string resultRaceName;
+    // `PlacesToPrint`: the text of the print options' number of places at the last
+    // print ("" reads as 0).
+    std::string placesToPrint;
+    // The print modes, cleared whenever the print options are shown. The
+    // progressive pools print apart or not at all.
+    race::PrintMode nominationPrintMode = race::PrintMode::None;
+    race::PrintMode normalPoolPrintMode = race::PrintMode::None;
+    race::PrintMode progressivePoolPrintMode = race::PrintMode::None;
+    // `PrintSchemeName`: the scheme whose race result is being printed.
+    std::string printSchemeName;
 
     // `OrganisationName`: "YY" while no name is chosen.
     std::string organisationName() const;

@@ -432,7 +432,7 @@ TEST_F(OptionWindowTest, CaptionsTurnRedUnderTheMouseAndBackOverTheBackground)
 {
     openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
     auto* fixInfo = control(option(), "FixInfoButton");
-    auto* distance = control(option(), "RaceResultButton");
+    auto* distance = control(option(), "PrintingButton");
     const QColor maroon(128, 0, 0);
     EXPECT_EQ(captionColour(*fixInfo), maroon);
     EXPECT_NE(captionColour(*distance), maroon);   // greyed: its window is not built
@@ -501,7 +501,7 @@ TEST_F(OptionWindowMakersTest, ALabelOpensItsWindowOnceTheProgramHasAMakerForIt)
     const QColor maroon(128, 0, 0);
     EXPECT_EQ(captionColour(*control(option(), "MemberButton")), maroon);
     EXPECT_EQ(captionColour(*control(option(), "Label9")), maroon);
-    EXPECT_NE(captionColour(*control(option(), "RaceResultButton")), maroon);
+    EXPECT_NE(captionColour(*control(option(), "PrintingButton")), maroon);
 
     click(option(), "MemberButton");
     EXPECT_TRUE(ui::windows()->find("MemberWindow")->isVisible());

@@ -41,15 +41,15 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
         EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "PCTransferWindow", "TipesTLoadWindow",
-                                     "ElectronChooseWindow", "DistanceCalcWindow", "RaceAddWindow", "MemberWindow",
-                                     "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
-                                     "ResultTransferWindow", "ClearDataWindow", "VasteOpsitWindow",
+                                     "ElectronChooseWindow", "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow",
+                                     "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
+                                     "ResultTransferWindow", "RaceNomSelectWindow", "ClearDataWindow", "VasteOpsitWindow",
                                      "BBasketWindow", "HoofOpsie", "RaceCalc1Window", "RaceMultiWindow",
                                      "FileNameWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow",
                                      "DisChangeWindow", "DeleteDisPointWindow", "CorruptWindow", "FilesRegister",
                                      "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
-        EXPECT_EQ(registry.find("RaceResultWindow"), nullptr);
+        EXPECT_EQ(registry.find("TextWindow"), nullptr);
     }
     EXPECT_TRUE(messages.none());
 }

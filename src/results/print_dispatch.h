@@ -1,0 +1,62 @@
+// "Print Normal Race Result" and the scheme print as steps: the places and the
+// race date checked before anything is written, then stored, then the windows to
+// show in their order. The print-options window shows each step's window; the
+// reports themselves read the race, the places and the modes it leaves.
+#pragma once
+#include "race/level.h"
+#include "race/print_mode.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace results {
+
+inline constexpr const char* noPlacesMessage = "No number of Places were entered!";
+inline constexpr const char* badPlacesMessage = "Number of Places must be a whole number of 0 or more!";
+inline constexpr const char* badDateMessage = "RaceDate must be a date as mm/dd/yyyy!";
+
+// The texts of the number of places and the race date as typed.
+struct PrintEntries {
+    std::string places;
+    std::string raceDate;
+};
+
+enum class PrintField { Places, RaceDate };
+struct EntryProblem {
+    PrintField field;
+    const char* message;
+};
+
+// Empty places and an empty date pass here; anything else must be a whole number
+// of 0 or more, and a date "mm/dd/yyyy".
+std::optional<EntryProblem> checkPrintEntries(const PrintEntries& entries);
+
+// Stores the checked entries for the race: the places into its `RacePlaces` row
+// when there is one (empty places become "0" there first), the date into every
+// row's `ReleaseDate` and `ReleaseDateTime` and the programme's `RaceDate`.
+// Returns the places text as it now stands.
+std::string storePrintEntries(const std::string& database, const std::string& raceName,
+                              const PrintEntries& entries);
+
+struct PrintModes {
+    race::PrintMode nominations = race::PrintMode::None;
+    race::PrintMode normalPools = race::PrintMode::None;
+    race::PrintMode progressivePools = race::PrintMode::None;
+};
+
+enum class PrintStep {
+    LevelReport,    // the race result of the level
+    SeparatePage,   // pools and nominations printed apart
+    ExportWindow,   // the result files
+};
+
+// The steps of a normal print: the report; the separate page once when any mode
+// is "Apart"; the export window when a result file is asked for.
+std::vector<PrintStep> normalPrintSteps(const PrintModes& modes, bool exportAsked);
+
+// The class of the window of a step at the level: the club's reports or the
+// higher levels', the export window.
+const char* printStepWindow(PrintStep step, race::Level level);
+
+}

@@ -1,0 +1,96 @@
+#include "result_sheet.h"
+
+#include "result_text.h"
+#include "store/text_format.h"
+
+#include <QString>
+
+namespace results {
+
+namespace {
+
+// The first characters of a text, counted as characters.
+std::string firstCharacters(const std::string& text, int count)
+{
+    return QString::fromStdString(text).left(count).toStdString();
+}
+
+store::FieldValues birdFields(const SheetBird& bird, std::int64_t position, const std::string& colour,
+                              race::Level level)
+{
+    store::FieldValues row{
+        {"MemNo", bird.memNo},
+        {"MemberName", bird.memberName},
+        {"Group", bird.group},
+        {"Letters", bird.letters},
+        {"Year", bird.year},
+        {"RingNo", bird.ringNo},
+        {"Distance", distanceText(bird.distance)},
+        {"Position", position},
+        {"BirdColour", colour},
+        {"BirdSex", bird.sex},
+        {"BirdsShipped", bird.birdsShipped},
+        {"ClockVar", clockVarText(bird.clockVar)},
+        {"BirdClockTime", bird.birdClockTime},
+        {"ReleaseDateTime", bird.releaseDateTime},
+        {"Velocity", velocityText(bird.velocity)},
+    };
+    if (level != race::Level::Club) {
+        row.emplace_back("OrgName", firstCharacters(bird.club, 10));
+        row.emplace_back("FedName", firstCharacters(bird.federation, 10));
+    }
+    return row;
+}
+
+}
+
+std::string normalPoolHeading(const std::string& poolName) { return "NORMAL POOLS " + poolName; }
+
+std::string nominationHeading(const std::string& nominationName) { return "NOMINATION RESULT: " + nominationName; }
+
+store::FieldValues boardRow(const SheetBird& bird, std::int64_t position, const std::string& toWin,
+                            const std::string& nomination, race::Level level)
+{
+    store::FieldValues row = birdFields(bird, position, boardColour(bird.colour), level);
+    row.emplace_back("NightTimeN", toWin);
+    row.emplace_back("StateNom", nomination);
+    return row;
+}
+
+store::FieldValues loftsRow(const SheetBird& bird, std::int64_t racePosition, race::Level level)
+{
+    return birdFields(bird, racePosition, bird.colour, level);
+}
+
+store::FieldValues failedRow(const std::string& memNo, const std::string& memberName)
+{
+    return {{"MemNo", memNo}, {"MemberName", memberName}};
+}
+
+store::FieldValues payoutRow(const SheetBird& bird, std::int64_t place, double payout)
+{
+    const double value = payoutValue(payout);
+    store::FieldValues row = birdFields(bird, place, bird.colour, race::Level::Club);
+    for (auto& [field, v] : row)
+        if (field == "MemberName")
+            v = store::Value(store::formatFixed(value, 2) + " " + bird.memberName);
+    row.emplace_back("ClubEfficient", value);
+    return row;
+}
+
+ResultSheet::ResultSheet(const std::string& database) : m_sheet(database, resultSheetTable)
+{
+    m_sheet.open();
+    m_unit = std::make_unique<store::Transaction>(m_sheet);
+    m_sheet.emptyTable();
+}
+
+ResultSheet::~ResultSheet() = default;
+
+void ResultSheet::append(const store::FieldValues& row) { store::appendRows(m_sheet, {row}); }
+
+void ResultSheet::heading(const std::string& text) { append({{"MemberName", text}}); }
+
+void ResultSheet::commit() { m_unit->commit(); }
+
+}

@@ -1,0 +1,72 @@
+// The result sheet `RaceTemp`: the printable rows of the last race result report,
+// in append order, no key. A report opens a writer, which empties the sheet in
+// place, appends its rows and commits once: the sheet holds a whole report or,
+// after an error, what it held before.
+#pragma once
+#include "race/level.h"
+#include "store/append_rows.h"
+#include "store/table.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace results {
+
+inline constexpr const char* resultSheetTable = "RaceTemp";
+
+// Section headings, held in `MemberName` alone.
+inline constexpr const char* didNotMakeBoardHeading = "LOFTS THAT DID NOT MAKE THE BOARD";
+inline constexpr const char* failedToRingOutHeading = "LOFTS THAT FAILED TO RING OUT";
+inline constexpr const char* progressivePoolsHeading = "PROGRESSIVE POOLS PAYOUT";
+std::string normalPoolHeading(const std::string& poolName);        // "NORMAL POOLS " + name
+std::string nominationHeading(const std::string& nominationName);  // "NOMINATION RESULT: " + name
+
+// A bird as the board and the lofts rows print it.
+struct SheetBird {
+    std::string memNo, memberName, group;
+    std::string letters, year, ringNo;
+    double distance = 0;
+    double velocity = 0;
+    std::string colour, sex;
+    std::int64_t birdsShipped = 0;
+    std::int64_t clockVar = 0;
+    double birdClockTime = 0;     // day fraction
+    double releaseDateTime = 0;   // day count
+    std::string club;             // the member's club (`OrgName`)
+    std::string federation;       // `FedName`
+};
+
+// A board row: `position` on the board, the to-win text, the nomination
+// abbreviation, the colour shortened; at the levels above a club the club and
+// federation (first 10 characters each).
+store::FieldValues boardRow(const SheetBird& bird, std::int64_t position, const std::string& toWin,
+                            const std::string& nomination, race::Level level);
+// A lofts row: as a board row with the bird's race position, no to-win text, no
+// nomination, the colour whole.
+store::FieldValues loftsRow(const SheetBird& bird, std::int64_t racePosition, race::Level level);
+// A failed-to-ring-out member's row.
+store::FieldValues failedRow(const std::string& memNo, const std::string& memberName);
+// A pool payout row: the payout in `ClubEfficient` and in front of the member's name.
+store::FieldValues payoutRow(const SheetBird& bird, std::int64_t place, double payout);
+
+class ResultSheet {
+public:
+    // Empties the sheet and starts the report's unit. Engine errors propagate.
+    explicit ResultSheet(const std::string& database);
+    ~ResultSheet();   // rolls back an uncommitted report
+    ResultSheet(const ResultSheet&) = delete;
+    ResultSheet& operator=(const ResultSheet&) = delete;
+
+    void append(const store::FieldValues& row);
+    void heading(const std::string& text);
+    // The rows written so far, for edits before the preview (member ranks).
+    store::Table& table() { return m_sheet; }
+    void commit();
+
+private:
+    store::Table m_sheet;
+    std::unique_ptr<store::Transaction> m_unit;
+};
+
+}

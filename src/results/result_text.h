@@ -1,0 +1,20 @@
+// The number texts every writer of the result sheet shares, with "." as the
+// decimal point whatever the desktop's locale.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace results {
+
+// Four decimals: 87.25 gives "87.2500".
+std::string velocityText(double velocity);
+// Three decimals: 5.2 gives "5.200".
+std::string distanceText(double distance);
+// Whole seconds, a blank in front of a value without a minus sign: " 5", "-3", " 0".
+std::string clockVarText(std::int64_t seconds);
+// A payout held to two decimals, as its fixed text reads back.
+double payoutValue(double amount);
+// A colour on a board row: blanks around it removed, then its first 4 characters.
+std::string boardColour(const std::string& colour);
+
+}
