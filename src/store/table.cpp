@@ -26,7 +26,11 @@ bool endsWith(const std::string& name, const std::string& extension)
 std::string snapshotPath()
 {
     static unsigned counter = 0;
-    return (fs::temp_directory_path()
+    std::error_code ec;
+    fs::path folder = fs::temp_directory_path(ec);
+    if (ec)
+        throw EngineError("No folder for temporary files: " + ec.message() + ".");
+    return (folder
             / ("pavorin-dbase-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db"))
         .string();
 }
@@ -432,7 +436,7 @@ void Table::post()
     auto& impl = *m_impl;
     const bool wasInsert = m_state == State::Insert;
     if (!wasInsert)
-        checkRowUnchanged();
+        checkRowUnchanged(false);
     // An edit writes only the fields it changed: the indexes on the others stay untouched.
     std::vector<Value> changed;
     std::string sets;
@@ -448,11 +452,17 @@ void Table::post()
         impl.file->checkUnit();
         if (impl.blankKeyTaken(impl.edit, wasInsert ? 0 : impl.rid))
             throw KeyViolation("Key violation.\nTable: " + impl.label());
-        Statement& st = impl.file->prepare(wasInsert ? impl.insertSql : "UPDATE data SET " + sets + " WHERE rid = ?");
-        if (wasInsert)
+        // An edit writes only over the row as it began: another program's write
+        // since then leaves the update nothing to change.
+        Statement& st = impl.file->prepare(wasInsert ? impl.insertSql
+                                                     : "UPDATE data SET " + sets + " WHERE rid = ?" + unchangedSql(impl.def()));
+        if (wasInsert) {
             st.bindAll(impl.edit);
-        else
-            st.bind(st.bindAll(changed), Value{impl.rid});
+        } else {
+            const int at = st.bindAll(changed);
+            st.bind(at, Value{impl.rid});
+            st.bindAll(impl.original, at + 1);
+        }
         try {
             st.step();
         } catch (const KeyViolation&) {
@@ -461,6 +471,8 @@ void Table::post()
             throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
         }
         st.reset();
+        if (!wasInsert && sqlite3_changes(impl.file->db()) == 0)
+            checkRowUnchanged(true);
     }
 
     bool orderMoved = wasInsert;
@@ -499,14 +511,17 @@ void Table::post()
 // it would undo that write (two objects adding one to the same count end one
 // short) or write to nothing. Then the edit goes, nothing is written, and the
 // object shows the row as the file has it.
-void Table::checkRowUnchanged()
+void Table::checkRowUnchanged(bool writtenElsewhere)
 {
     auto& impl = *m_impl;
-    if (impl.editGeneration == impl.file->generation())
+    if (!writtenElsewhere && impl.editGeneration == impl.file->generation())
         return;
     auto now = impl.readStored(impl.rid);
-    if (now && now->row == impl.original)
+    if (!writtenElsewhere && now && now->row == impl.original)
         return;
+    // What other objects of this program read ahead is stale as well.
+    if (writtenElsewhere)
+        impl.file->bumpGeneration();
     impl.edit.clear();
     m_state = State::Browse;
     impl.dropAhead();
