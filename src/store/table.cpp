@@ -436,7 +436,7 @@ void Table::post()
     auto& impl = *m_impl;
     const bool wasInsert = m_state == State::Insert;
     if (!wasInsert)
-        checkRowUnchanged(false);
+        checkRowUnchanged();
     // An edit writes only the fields it changed: the indexes on the others stay untouched.
     std::vector<Value> changed;
     std::string sets;
@@ -454,25 +454,33 @@ void Table::post()
             throw KeyViolation("Key violation.\nTable: " + impl.label());
         // An edit writes only over the row as it began: another program's write
         // since then leaves the update nothing to change.
-        Statement& st = impl.file->prepare(wasInsert ? impl.insertSql
-                                                     : "UPDATE data SET " + sets + " WHERE rid = ?" + unchangedSql(impl.def()));
-        if (wasInsert) {
-            st.bindAll(impl.edit);
-        } else {
-            const int at = st.bindAll(changed);
-            st.bind(at, Value{impl.rid});
-            st.bindAll(impl.original, at + 1);
+        const std::string sql =
+            wasInsert ? impl.insertSql : "UPDATE data SET " + sets + " WHERE rid = ?" + unchangedSql(impl.def());
+        const auto write = [&] {
+            Statement& st = impl.file->prepare(sql);
+            if (wasInsert) {
+                st.bindAll(impl.edit);
+            } else {
+                const int at = st.bindAll(changed);
+                st.bind(at, Value{impl.rid});
+                st.bindAll(impl.original, at + 1);
+            }
+            try {
+                st.step();
+            } catch (const KeyViolation&) {
+                throw KeyViolation("Key violation.\nTable: " + impl.label());
+            } catch (const EngineError& e) {
+                throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
+            }
+            st.reset();
+            return wasInsert || sqlite3_changes(impl.file->db()) > 0;
+        };
+        // Refused as an edit over another object's write; every object's rows read
+        // ahead are stale too. A row changed back meanwhile takes the edit after all.
+        while (!write()) {
+            impl.file->bumpGeneration();
+            checkRowUnchanged();
         }
-        try {
-            st.step();
-        } catch (const KeyViolation&) {
-            throw KeyViolation("Key violation.\nTable: " + impl.label());
-        } catch (const EngineError& e) {
-            throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
-        }
-        st.reset();
-        if (!wasInsert && sqlite3_changes(impl.file->db()) == 0)
-            checkRowUnchanged(true);
     }
 
     bool orderMoved = wasInsert;
@@ -511,17 +519,14 @@ void Table::post()
 // it would undo that write (two objects adding one to the same count end one
 // short) or write to nothing. Then the edit goes, nothing is written, and the
 // object shows the row as the file has it.
-void Table::checkRowUnchanged(bool writtenElsewhere)
+void Table::checkRowUnchanged()
 {
     auto& impl = *m_impl;
-    if (!writtenElsewhere && impl.editGeneration == impl.file->generation())
+    if (impl.editGeneration == impl.file->generation())
         return;
     auto now = impl.readStored(impl.rid);
-    if (!writtenElsewhere && now && now->row == impl.original)
+    if (now && now->row == impl.original)
         return;
-    // What other objects of this program read ahead is stale as well.
-    if (writtenElsewhere)
-        impl.file->bumpGeneration();
     impl.edit.clear();
     m_state = State::Browse;
     impl.dropAhead();
