@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -112,19 +113,38 @@ void syncToDisk(const std::string& path, const std::string& label)
         throw EngineError("Cannot write " + path + " to disk.\nTable: " + label);
 }
 
-// A plain byte copy that creates or overwrites the target.
+// A plain byte copy that creates or overwrites the target. A file this program
+// has open is read through the descriptor its handle keeps: opening and closing
+// it again would drop SQLite's locks on it, and another program would take the
+// table's live log for a leftover.
 void byteCopy(const std::string& from, const std::string& to)
 {
-    std::ifstream in(from, std::ios::binary);
-    if (!in)
-        throw EngineError("Cannot open file " + from);
+    std::ifstream in;
+    const auto file = TableFile::live(from);
+    if (!file || file->descriptor() < 0) {
+        in.open(from, std::ios::binary);
+        if (!in)
+            throw EngineError("Cannot open file " + from);
+    }
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
     if (!out)
         throw EngineError("Cannot create file " + to);
     char buffer[8192];
-    while (in) {
-        in.read(buffer, sizeof buffer);
-        out.write(buffer, in.gcount());
+    for (off_t at = 0;;) {
+        std::streamsize got = 0;
+        if (in.is_open()) {
+            in.read(buffer, sizeof buffer);
+            got = in.gcount();
+        } else {
+            const ssize_t n = ::pread(file->descriptor(), buffer, sizeof buffer, at);
+            if (n < 0)
+                throw EngineError("Cannot read file " + from);
+            got = n;
+            at += n;
+        }
+        if (got <= 0)
+            break;
+        out.write(buffer, got);
     }
     out.flush();
     if (!out)
