@@ -2,27 +2,24 @@
 
 #include "catalogue/race_file.h"
 #include "failed_to_ring_out.h"
+#include "store/column_walk.h"
 #include "store/table.h"
 
 namespace race {
 
 namespace {
 
-// Puts `place` (0: empty) into the field when it holds anything else, starting
-// the row's edit on the first change.
-void stage(store::Table& raceFile, const char* field, std::int64_t place, bool& editing)
+// The walk reads these fields only: a renumbering touches a few of sixty-odd.
+enum Column : std::size_t { Letters, Position, ClubPosition };
+
+// Adds `place` (0: empty) for the field to the row's changes when it holds anything else.
+void stage(const store::ColumnWalk& walk, Column field, std::int64_t place,
+           std::vector<std::pair<std::size_t, store::Value>>& changes)
 {
-    const bool empty = raceFile.isNull(field);
-    if (place == 0 ? empty : (!empty && raceFile.asInteger(field) == place))
+    const bool empty = walk.isNull(field);
+    if (place == 0 ? empty : (!empty && walk.asInteger(field) == place))
         return;
-    if (!editing) {
-        raceFile.edit();
-        editing = true;
-    }
-    if (place == 0)
-        raceFile.clearField(field);
-    else
-        raceFile.setInteger(field, place);
+    changes.emplace_back(field, place == 0 ? store::Value{} : store::Value{place});
 }
 
 }
@@ -36,14 +33,19 @@ Renumbered renumberPositions(const std::string& database, const std::string& rac
 
     Renumbered out;
     store::Transaction unit(raceFile);
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        const std::int64_t place = isFailedToRingOut(raceFile.asString("Letters")) ? 0 : ++out.numbered;
-        bool editing = false;
-        stage(raceFile, "Position", place, editing);
+    std::vector<std::string> fields{"Letters", "Position"};
+    if (clubToo)
+        fields.push_back("ClubPosition");
+    store::ColumnWalk walk(raceFile, fields);
+    std::vector<std::pair<std::size_t, store::Value>> changes;
+    for (walk.first(); !walk.eof(); walk.next()) {
+        const std::int64_t place = isFailedToRingOut(walk.asString(Letters)) ? 0 : ++out.numbered;
+        changes.clear();
+        stage(walk, Position, place, changes);
         if (clubToo)
-            stage(raceFile, "ClubPosition", place, editing);
-        if (editing) {
-            raceFile.post();   // only positions change, so the walk's order holds
+            stage(walk, ClubPosition, place, changes);
+        if (!changes.empty()) {
+            walk.write(changes);   // positions do not order the walk, so it holds
             ++out.written;
         }
     }
