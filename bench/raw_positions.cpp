@@ -49,22 +49,14 @@ void RawPositions::insertRow(const std::vector<store::Value>& values)
 std::int64_t RawPositions::renumber(bool clubToo)
 {
     exec(m_db, "BEGIN IMMEDIATE");
-    // Whole rows, as a table walk reads them.
+    // Only the columns the numbering reads, along the velocity index, whose
+    // key tie-breakers give the order without a sort.
     const std::string table = "\"" + m_table + "\"";
-    Statement walk(m_db, "SELECT rowid, * FROM " + table + " ORDER BY \"Velocity\" DESC, \"MemNo\", \"Letters\", "
-                         "\"Year\", \"RingNo\", rowid");
+    Statement walk(m_db, "SELECT rowid, \"Letters\", \"Position\", \"ClubPosition\" FROM " + table
+                             + " ORDER BY \"Velocity\" DESC, \"MemNo\", \"Letters\", \"Year\", \"RingNo\", rowid");
     Statement update(m_db, "UPDATE " + table + " SET \"Position\" = ?, \"ClubPosition\" = ? WHERE rowid = ?");
     Statement updatePosition(m_db, "UPDATE " + table + " SET \"Position\" = ? WHERE rowid = ?");
-    int lettersColumn = -1, positionColumn = -1, clubColumn = -1;
-    for (int c = 0; c < sqlite3_column_count(walk); ++c) {
-        const std::string name = sqlite3_column_name(walk, c);
-        if (name == "Letters")
-            lettersColumn = c;
-        else if (name == "Position")
-            positionColumn = c;
-        else if (name == "ClubPosition")
-            clubColumn = c;
-    }
+    const int lettersColumn = 1, positionColumn = 2, clubColumn = 3;
     std::int64_t numbered = 0, written = 0;
     while (sqlite3_step(walk) == SQLITE_ROW) {
         const auto* letters = reinterpret_cast<const char*>(sqlite3_column_text(walk, lettersColumn));

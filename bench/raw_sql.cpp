@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
@@ -170,11 +171,13 @@ void createTable(sqlite3* db, const std::string& table, const store::TableDef& d
     for (const auto& name : store::splitFieldList(def.primaryKey()->fields))
         key += (key.empty() ? "" : ", ") + quoted(name);
     exec(db, sql + "PRIMARY KEY (" + key + "))");
+    const std::vector<std::string> primaryKey = store::splitFieldList(def.primaryKey()->fields);
     for (const auto& ix : def.indexes) {
         if (ix.primary)
             continue;
         std::string columns;
-        for (const auto& name : store::splitFieldList(ix.fields)) {
+        const std::vector<std::string> names = store::splitFieldList(ix.fields);
+        for (const auto& name : names) {
             const store::FieldDef& field = def.fields[static_cast<std::size_t>(def.fieldIndex(name))];
             columns += (columns.empty() ? "" : ", ") + quoted(field.name);
             if (ix.caseInsensitive && field.type == store::FieldType::String)
@@ -182,6 +185,13 @@ void createTable(sqlite3* db, const std::string& table, const store::TableDef& d
             if (ix.descending && (ix.descField.empty() || platform::sameNoCase(ix.descField, name)))
                 columns += " DESC";
         }
+        // A non-unique index ends in the primary key's fields not already in it, as
+        // the store's does, so that ties walk in key order without a sort.
+        if (!ix.unique)
+            for (const auto& name : primaryKey)
+                if (std::none_of(names.begin(), names.end(),
+                                 [&](const std::string& n) { return platform::sameNoCase(n, name); }))
+                    columns += ", " + quoted(def.fields[static_cast<std::size_t>(def.fieldIndex(name))].name);
         exec(db, std::string(ix.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + quoted(ix.name) + " ON "
                      + table + " (" + columns + ")");
     }

@@ -72,7 +72,7 @@ void exec(sqlite3* db, const std::string& sql);
 // Creates `table` with a column per field of the layout, its primary key, and an
 // index per other index, in the store's collation and order: case-insensitive
 // text fields NOCASE, a descending index descending on every field or on its one
-// named field.
+// named field, a non-unique index followed by the primary key's other fields.
 void createTable(sqlite3* db, const std::string& table, const store::TableDef& def);
 
 // A name in double quotes, as SQL takes a field or index name.

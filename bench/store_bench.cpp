@@ -1,7 +1,8 @@
 // The store against plain SQLite on a 100,000-row race table: appending with a
-// post per row, walking the descending velocity index, and exact key searches;
-// plus the cost of one autocommit post, and a find then a next on a 20,000-bird
-// table whose leading key fields never vary. run_store_bench.sh prints the ratios.
+// post per row (raw committing each row; and, for reference, all in one),
+// walking the descending velocity index, and exact key searches; plus the cost
+// of one autocommit post, and a find then a next on a 20,000-bird table whose
+// leading key fields never vary. run_store_bench.sh prints the ratios.
 #include "data_folder.h"
 #include "fastest_runs.h"
 #include "race_rows.h"
@@ -109,8 +110,8 @@ void appendStore(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// The raw append, all rows in one transaction or (for reference) each committed alone:
-// the second is the floor for any store that makes each post durable.
+// The raw append, each row committed alone as a post is, or (for reference) all
+// rows in one transaction.
 void appendRaw(benchmark::State& state, bool eachCommitted)
 {
     const fs::path file = subFolder("append-raw") / "race.sqlite";
@@ -341,8 +342,10 @@ void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
 }
 
 BENCHMARK(appendStore)->Name("append/store")->Apply(large);
-BENCHMARK(appendRawOneTransaction)->Name("append/raw")->Apply(large);
-BENCHMARK(appendRawEachCommitted)->Name("append_each_committed/raw")->Apply(large);
+// A post is durable at once, so the fair baseline commits each row too; one
+// transaction for all rows is the floor, reported beside it.
+BENCHMARK(appendRawEachCommitted)->Name("append/raw")->Apply(large);
+BENCHMARK(appendRawOneTransaction)->Name("append_batched/raw")->Apply(large);
 BENCHMARK(walkStore)->Name("walk/store")->Apply(large);
 BENCHMARK(walkRaw)->Name("walk/raw")->Apply(large);
 BENCHMARK(findKeyStore)->Name("findkey/store")->Apply(large);

@@ -1,7 +1,8 @@
 // Renumbering a 20,000-bird race, through the race library and in plain SQLite:
 // from empty positions, after a new fastest bird (every position moves) and
-// after a new slowest bird (one row changes). Each pass starts from a copy of the
-// same file. run_race_bench.sh prints the ratios and fails above 3.
+// after a new slowest bird (one row changes); and from empty positions at a
+// quarter of the size, for the growth. Each pass starts from a copy of the same
+// file. run_race_bench.sh prints the ratios and the growth.
 #include "race_rows.h"
 #include "data_folder.h"
 #include "fastest_runs.h"
@@ -17,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -66,47 +68,50 @@ void post(store::Table& raceFile, const std::vector<store::Value>& values)
     raceFile.post();
 }
 
-// The store's race file at the start, made once per start.
-std::string storeOriginal(Start start)
+// The store's race file of `birds` birds at the start, made once per start and size.
+std::string storeOriginal(Start start, std::int64_t birds)
 {
-    static const std::string empty = [] {
-        const std::string f = folder("store-empty").string();
+    static std::map<std::pair<Start, std::int64_t>, std::string> made;
+    auto& path = made[{start, birds}];
+    if (!path.empty())
+        return path;
+    const std::string size = std::to_string(birds);
+    const std::string f = folder((start == Start::EmptyPositions ? "store-empty-" : "store-numbered-") + size).string();
+    if (start == Start::EmptyPositions) {
         store::Table raceFile(f, kRace);
         raceFile.createTable(def());
         raceFile.open();
         store::Transaction unit(raceFile);
-        for (std::int64_t row = 0; row < kBirds; ++row)
+        for (std::int64_t row = 0; row < birds; ++row)
             post(raceFile, bird(row));
         unit.commit();
-        return store::Table(f, kRace).filePath();
-    }();
-    static const std::string numbered = [] {
-        const std::string f = folder("store-numbered").string();
-        store::copyTableFile(empty, store::Table(f, kRace).filePath());
+    } else {
+        store::copyTableFile(storeOriginal(Start::EmptyPositions, birds), store::Table(f, kRace).filePath());
         race::renumberPositions(f, kRace, kNumbering);
-        return store::Table(f, kRace).filePath();
-    }();
-    return start == Start::EmptyPositions ? empty : numbered;
+    }
+    return path = store::Table(f, kRace).filePath();
 }
 
-std::string rawOriginal(Start start)
+std::string rawOriginal(Start start, std::int64_t birds)
 {
-    static const std::string empty = [] {
-        const std::string p = (folder("raw-empty") / "race.sqlite").string();
+    static std::map<std::pair<Start, std::int64_t>, std::string> made;
+    auto& path = made[{start, birds}];
+    if (!path.empty())
+        return path;
+    const std::string size = std::to_string(birds);
+    if (start == Start::EmptyPositions) {
+        const std::string p = (folder("raw-empty-" + size) / "race.sqlite").string();
         bench::RawRace raw(p, def());
         raw.createTable();
         bench::RawPositions positions(p);
-        for (std::int64_t row = 0; row < kBirds; ++row)
+        for (std::int64_t row = 0; row < birds; ++row)
             positions.insertRow(bird(row));
-        return p;
-    }();
-    static const std::string numbered = [] {
-        const std::string p = (folder("raw-numbered") / "race.sqlite").string();
-        fs::copy_file(empty, p, fs::copy_options::overwrite_existing);
-        bench::RawPositions(p).renumber(true);
-        return p;
-    }();
-    return start == Start::EmptyPositions ? empty : numbered;
+        return path = p;
+    }
+    const std::string p = (folder("raw-numbered-" + size) / "race.sqlite").string();
+    fs::copy_file(rawOriginal(Start::EmptyPositions, birds), p, fs::copy_options::overwrite_existing);
+    bench::RawPositions(p).renumber(true);
+    return path = p;
 }
 
 double newVelocity(NewBird kind)
@@ -114,10 +119,10 @@ double newVelocity(NewBird kind)
     return kind == NewBird::Fastest ? 5000.0 : 1.0;
 }
 
-void renumberStore(benchmark::State& state, Start start, NewBird kind)
+void renumberStore(benchmark::State& state, Start start, NewBird kind, std::int64_t birds)
 {
     const std::string work = folder("store-work").string();
-    const std::string original = storeOriginal(start);
+    const std::string original = storeOriginal(start, birds);
     for (auto _ : state) {
         state.PauseTiming();
         store::copyTableFile(original, store::Table(work, kRace).filePath());
@@ -125,21 +130,21 @@ void renumberStore(benchmark::State& state, Start start, NewBird kind)
         if (kind != NewBird::None) {
             store::Table raceFile(work, kRace);
             raceFile.open();
-            post(raceFile, bird(kBirds, newVelocity(kind)));
+            post(raceFile, bird(birds, newVelocity(kind)));
         }
         const race::Renumbered r = race::renumberPositions(work, kRace, kNumbering);
         state.PauseTiming();
-        if (r.numbered != kBirds + (kind == NewBird::None ? 0 : 1))
+        if (r.numbered != birds + (kind == NewBird::None ? 0 : 1))
             state.SkipWithError("not every bird was numbered");
         store::engine().closeAll();
         state.ResumeTiming();
     }
 }
 
-void renumberRaw(benchmark::State& state, Start start, NewBird kind)
+void renumberRaw(benchmark::State& state, Start start, NewBird kind, std::int64_t birds)
 {
     const std::string work = (folder("raw-work") / "race.sqlite").string();
-    const std::string original = rawOriginal(start);
+    const std::string original = rawOriginal(start, birds);
     for (auto _ : state) {
         state.PauseTiming();
         for (const char* side : {"-wal", "-shm"})
@@ -149,7 +154,7 @@ void renumberRaw(benchmark::State& state, Start start, NewBird kind)
         {
             bench::RawPositions raw(work);
             if (kind != NewBird::None)
-                raw.insertRow(bird(kBirds, newVelocity(kind)));
+                raw.insertRow(bird(birds, newVelocity(kind)));
             benchmark::DoNotOptimize(raw.renumber(true));
         }
     }
@@ -160,11 +165,20 @@ void passes(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
 
 }
 
-BENCHMARK_CAPTURE(renumberStore, empty, Start::EmptyPositions, NewBird::None)->Name("from_empty/store")->Apply(passes);
-BENCHMARK_CAPTURE(renumberRaw, empty, Start::EmptyPositions, NewBird::None)->Name("from_empty/raw")->Apply(passes);
-BENCHMARK_CAPTURE(renumberStore, fastest, Start::Numbered, NewBird::Fastest)->Name("new_fastest/store")->Apply(passes);
-BENCHMARK_CAPTURE(renumberRaw, fastest, Start::Numbered, NewBird::Fastest)->Name("new_fastest/raw")->Apply(passes);
-BENCHMARK_CAPTURE(renumberStore, slowest, Start::Numbered, NewBird::Slowest)->Name("new_slowest/store")->Apply(passes);
-BENCHMARK_CAPTURE(renumberRaw, slowest, Start::Numbered, NewBird::Slowest)->Name("new_slowest/raw")->Apply(passes);
+BENCHMARK_CAPTURE(renumberStore, empty, Start::EmptyPositions, NewBird::None, kBirds)->Name("from_empty/store")
+    ->Apply(passes);
+BENCHMARK_CAPTURE(renumberRaw, empty, Start::EmptyPositions, NewBird::None, kBirds)->Name("from_empty/raw")
+    ->Apply(passes);
+BENCHMARK_CAPTURE(renumberStore, fastest, Start::Numbered, NewBird::Fastest, kBirds)->Name("new_fastest/store")
+    ->Apply(passes);
+BENCHMARK_CAPTURE(renumberRaw, fastest, Start::Numbered, NewBird::Fastest, kBirds)->Name("new_fastest/raw")
+    ->Apply(passes);
+BENCHMARK_CAPTURE(renumberStore, slowest, Start::Numbered, NewBird::Slowest, kBirds)->Name("new_slowest/store")
+    ->Apply(passes);
+BENCHMARK_CAPTURE(renumberRaw, slowest, Start::Numbered, NewBird::Slowest, kBirds)->Name("new_slowest/raw")
+    ->Apply(passes);
+// A quarter of the birds: the renumbering from empty must cost a quarter of the time.
+BENCHMARK_CAPTURE(renumberStore, empty_quarter, Start::EmptyPositions, NewBird::None, kBirds / 4)
+    ->Name("from_empty_quarter/store")->Apply(passes);
 
 BENCHMARK_MAIN();
