@@ -7,6 +7,9 @@
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
 #include "catalogue/organisation_alias.h"
+#include "exchange/TCheckValueWindow.h"
+#include "exchange/TClubSWindow.h"
+#include "exchange/TTransferCalcWindow.h"
 #include "league/TRedevCalcWindow.h"
 #include "league/TRedevClubWindow.h"
 #include "organisation/organisation_opening.h"
@@ -46,8 +49,8 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TMemberListWindow", maker<TMemberListWindow>()},
         {"TUPRResultWindow", {}},
         {"TPrintDetailwindow", {}},
-        {"TTransferCalcWindow", {}},
-        {"TCheckValueWindow", {}},
+        {"TTransferCalcWindow", maker<TTransferCalcWindow>()},
+        {"TCheckValueWindow", maker<TCheckValueWindow>()},
         {"TPCTransferWindow", {}},
         {"TTipesTLoadWindow", maker<TTipesTLoadWindow>()},
         {"TElectronChooseWindow", maker<TElectronChooseWindow>()},
@@ -88,7 +91,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TSchemeCalcWindow", {}},
         {"TCUYearWindow", {}},
         {"TClubNameWindow", {}},
-        {"TClubSWindow", {}},
+        {"TClubSWindow", maker<TClubSWindow>()},
         {"TSRegisterWindow", {}},
         {"TDisUpdateWindow", maker<TDisUpdateWindow>()},
         {"TCertPrintBWindow", {}},
