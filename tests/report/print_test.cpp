@@ -79,7 +79,7 @@ TEST(TextPrinter, LinesRunOntoFurtherPagesInOrder)
     {
         QPdfWriter writer(pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        ASSERT_TRUE(report::printLines(writer, lines, {QStringLiteral("Arial"), 10, false, false}));
+        ASSERT_TRUE(report::printLines(writer, lines, report::Font{QStringLiteral("Arial"), 10, false, false}));
     }
     const auto text = pdfText(pdf);
     if (!text)
