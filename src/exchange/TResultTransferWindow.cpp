@@ -231,9 +231,9 @@ void TResultTransferWindow::MailButtonClick(std::size_t button)
 {
     if (!postFixList())
         return;
-    const exchange::MailButton& spec = exchange::mailButtons[button];
-    const exchange::HandOff request{spec,
-                                    spec.addressField ? m_fixList.asString(spec.addressField) : std::string(),
+    const exchange::MailButton& mail = exchange::mailButtons[button];
+    const exchange::HandOff request{mail,
+                                    mail.addressField ? m_fixList.asString(mail.addressField) : std::string(),
                                     m_fixList.asString("OrgName"),
                                     transferList(),
                                     sourceFolder(),
@@ -247,7 +247,7 @@ void TResultTransferWindow::MailButtonClick(std::size_t button)
     case exchange::HandOffResult::AddressMissing:
     case exchange::HandOffResult::AddressRefused:
         ui::messages().info(qs(outcome.message));
-        if (auto* box = findChild<QWidget*>(QLatin1String(spec.addressBox)))
+        if (auto* box = findChild<QWidget*>(QLatin1String(mail.addressBox)))
             box->setFocus();
         return;
     case exchange::HandOffResult::NotStaged:
