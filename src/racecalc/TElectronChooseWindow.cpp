@@ -1,9 +1,8 @@
 #include "TElectronChooseWindow.h"
 
-#include "TTipesTLoadWindow.h"
-#include "clock_window_panels.h"
-#include "window_controls.h"
-
+#include "clocks/TTipesTLoadWindow.h"
+#include "clocks/clock_window_panels.h"
+#include "clocks/window_controls.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/file_lists.h"
@@ -19,9 +18,9 @@
 
 #include <tuple>
 
+using clocks::makeButton;
+using clocks::makeLabel;
 using racecalc::ClockImportMode;
-using racecalc::makeButton;
-using racecalc::makeLabel;
 
 TElectronChooseWindow::TElectronChooseWindow(QWidget* parent) : ui::FormDialog(parent)
 {
@@ -53,7 +52,7 @@ TElectronChooseWindow::TElectronChooseWindow(QWidget* parent) : ui::FormDialog(p
     variation->addStretch();
     layout->addLayout(variation);
 
-    Panel1 = racecalc::makePanel(this, "Panel1", QRect());
+    Panel1 = clocks::makePanel(this, "Panel1", QRect());
     auto* other = new QVBoxLayout(Panel1);
     other->addWidget(makeLabel(Panel1, QStringLiteral("Select Other Source"), true));
     std::tie(DriveComboBox1, DirectoryListBox1) =
@@ -87,7 +86,7 @@ void TElectronChooseWindow::FormShow()
     m_choice.reset();
     Edit1->setText(QStringLiteral("0"));
     ui::showBaseDrives(DriveComboBox1, DirectoryListBox1);
-    racecalc::back(Panel1);
+    clocks::back(Panel1);
 }
 
 void TElectronChooseWindow::FormClose() { giveBackClockWindow(); }
@@ -108,7 +107,7 @@ void TElectronChooseWindow::BitBtn1Click()
     ui::bringForward(clocks);
 }
 
-void TElectronChooseWindow::BitBtn2Click() { racecalc::front(Panel1); }
+void TElectronChooseWindow::BitBtn2Click() { clocks::front(Panel1); }
 
 void TElectronChooseWindow::BitBtn3Click() { choose(ClockImportMode::OwnFolder); }
 
@@ -117,7 +116,7 @@ void TElectronChooseWindow::BitBtn4Click() { choose(ClockImportMode::Manual); }
 void TElectronChooseWindow::BitBtn5Click()
 {
     const QString folder = DirectoryListBox1->folder();
-    racecalc::back(Panel1);
+    clocks::back(Panel1);
     choose(ClockImportMode::OtherFolder, folder);
 }
 

@@ -2,11 +2,11 @@
 // events to the window's handlers.
 #include "TRaceCalc1Window.h"
 
-#include "clock_window_panels.h"
 #include "entry_texts.h"
 #include "field_events.h"
-#include "window_controls.h"
 
+#include "clocks/clock_window_panels.h"
+#include "clocks/window_controls.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -32,12 +32,12 @@
 
 #include <functional>
 
-using racecalc::boundGrid;
-using racecalc::connectHandler;
-using racecalc::lineEdit;
-using racecalc::makeButton;
-using racecalc::makeLabel;
-using racecalc::makePanel;
+using clocks::boundGrid;
+using clocks::connectHandler;
+using clocks::lineEdit;
+using clocks::makeButton;
+using clocks::makeLabel;
+using clocks::makePanel;
 
 namespace {
 
@@ -52,8 +52,8 @@ const QColor maroon(128, 0, 0);
 
 QLabel* colouredLabel(QWidget* parent, const char* name, const QColor& colour, bool bold = false)
 {
-    QLabel* label = racecalc::namedLabel(parent, name, bold);
-    racecalc::setTextColour(label, colour);
+    QLabel* label = clocks::namedLabel(parent, name, bold);
+    clocks::setTextColour(label, colour);
     return label;
 }
 
@@ -150,7 +150,7 @@ void TRaceCalc1Window::buildReleaseDetails()
     WindEdit = lineEdit(Panel2, "WindEdit", 30);
     MemberEdit = lineEdit(Panel2, "MemberEdit");
     PigeonEdit = lineEdit(Panel2, "PigeonEdit");
-    Label51 = racecalc::namedLabel(Panel2, "Label51", true);
+    Label51 = clocks::namedLabel(Panel2, "Label51", true);
     const std::pair<const char*, QWidget*> rows[] = {
         {"Weather", WeatherEdit}, {"Wind", WindEdit}, {"Members", MemberEdit}, {"Birds", PigeonEdit}};
     int row = 2;
@@ -279,13 +279,13 @@ void TRaceCalc1Window::buildEntry()
     ShipEdit = lineEdit(Panel18, "ShipEdit");
     VariationEdit = lineEdit(Panel18, "VariationEdit");
     DistanceEdit = lineEdit(Panel18, "DistanceEdit");
-    racecalc::addCaptioned(member, 0, Panel18,
+    clocks::addCaptioned(member, 0, Panel18,
                            {{"Member Code", MemNoEdit},
                             {"Birds Shipped", ShipEdit},
                             {"Clock Variation", VariationEdit},
                             {"Distance", DistanceEdit}});
-    Label36 = racecalc::namedLabel(Panel18, "Label36", true);
-    Label39 = racecalc::namedLabel(Panel18, "Label39");
+    Label36 = clocks::namedLabel(Panel18, "Label36", true);
+    Label39 = clocks::namedLabel(Panel18, "Label39");
     member->addWidget(Label36, 2, 0, 1, 2);
     member->addWidget(Label39, 2, 2, 1, 2);
     layout->addWidget(Panel18);
@@ -302,7 +302,7 @@ void TRaceCalc1Window::buildEntry()
     int column = 0;
     for (const ClockLabel& c : clockLabels) {
         clock->addWidget(makeLabel(Panel6, QString::fromUtf8(c.caption)), 0, column);
-        *c.label = racecalc::namedLabel(Panel6, c.name);
+        *c.label = clocks::namedLabel(Panel6, c.name);
         clock->addWidget(*c.label, 1, column++);
     }
     layout->addLayout(clock);
@@ -348,7 +348,7 @@ void TRaceCalc1Window::buildEntry()
 void TRaceCalc1Window::buildBirdLists()
 {
     auto* registered = new QVBoxLayout(Panel10);
-    Label10 = racecalc::namedLabel(Panel10, "Label10", true);
+    Label10 = clocks::namedLabel(Panel10, "Label10", true);
     registered->addWidget(Label10);
     MemberDBGrid = boundGrid(Panel10, "MemberDBGrid", m_offeredSource,
                         {{"RingNo", {}}, {"Letters", {}}, {"Year", {}}, {"Sex", {}}});
@@ -391,7 +391,7 @@ void TRaceCalc1Window::buildFloating()
 
 void TRaceCalc1Window::buildFlags()
 {
-    Label144 = racecalc::namedLabel(this, "Label144");
+    Label144 = clocks::namedLabel(this, "Label144");
     Label144->setGeometry(rightBottom.x(), rightBottom.bottom() - 2, 300, 14);
     const std::pair<ui::FlagLabel**, const char*> flags[] = {
         {&Label9, "Label9"},     {&Label48, "Label48"},   {&Label49, "Label49"},   {&Label64, "Label64"},

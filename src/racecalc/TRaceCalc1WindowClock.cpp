@@ -6,8 +6,8 @@
 #include "bird_line.h"
 #include "clock_detail_choice.h"
 #include "clock_detail_entry.h"
-#include "window_controls.h"
 
+#include "clocks/window_controls.h"
 #include "store/value.h"
 #include "ui/data_source.h"
 #include "ui/flag_label.h"
@@ -81,7 +81,7 @@ void TRaceCalc1Window::AddClockBitBtnClick()
     entry.stopDate = dayOf(EndClockDatePicker->date());
     entry.clockedDate = dayOf(BirdClockedDatePicker->date());
     for (QLabel* caption : {Label17, Label21, Label19, Label18})
-        racecalc::setTextColour(caption, maroon);
+        clocks::setTextColour(caption, maroon);
 
     const racecalc::ClockDetailAdding adding = racecalc::addClockDetail(ClockRaceTable, database, m_race, entry);
     m_clockSource->refresh();
@@ -196,6 +196,6 @@ QLabel* TRaceCalc1Window::captionOf(QDateEdit* picker) const
     return Label19;
 }
 
-void TRaceCalc1Window::PickerDropDown(QDateEdit* picker) { racecalc::setTextColour(captionOf(picker), lime); }
+void TRaceCalc1Window::PickerDropDown(QDateEdit* picker) { clocks::setTextColour(captionOf(picker), lime); }
 
-void TRaceCalc1Window::PickerCloseUp(QDateEdit* picker) { racecalc::setTextColour(captionOf(picker), Qt::red); }
+void TRaceCalc1Window::PickerCloseUp(QDateEdit* picker) { clocks::setTextColour(captionOf(picker), Qt::red); }

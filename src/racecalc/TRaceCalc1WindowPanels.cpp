@@ -4,10 +4,10 @@
 // wiring of their events to the window's handlers.
 #include "TRaceCalc1Window.h"
 
-#include "clock_window_panels.h"
 #include "field_events.h"
-#include "window_controls.h"
 
+#include "clocks/clock_window_panels.h"
+#include "clocks/window_controls.h"
 #include "registers/pre_race_panels.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -25,12 +25,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using racecalc::addCaptioned;
-using racecalc::connectHandler;
-using racecalc::lineEdit;
-using racecalc::makeButton;
-using racecalc::makeLabel;
-using racecalc::rowGrid;
+using clocks::addCaptioned;
+using clocks::connectHandler;
+using clocks::lineEdit;
+using clocks::makeButton;
+using clocks::makeLabel;
+using clocks::rowGrid;
 
 namespace {
 
@@ -123,7 +123,7 @@ void TRaceCalc1Window::buildChanges()
     OldEdit = lineEdit(Panel15, "OldEdit");
     VarEdit = lineEdit(Panel15, "VarEdit");
     addCaptioned(variation, 1, Panel15, {{"Existing Variation", OldEdit}, {"New Variation", VarEdit}});
-    Label93 = racecalc::namedLabel(Panel15, "Label93", true);
+    Label93 = clocks::namedLabel(Panel15, "Label93", true);
     variation->addWidget(Label93, 3, 0, 1, 2);
     BitBtn1 = makeButton(Panel15, "BitBtn1", "Selected Race Only");
     BitBtn13 = makeButton(Panel15, "BitBtn13", "All Races Flown Today");

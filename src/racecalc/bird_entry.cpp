@@ -1,10 +1,10 @@
 #include "bird_entry.h"
 
 #include "calc_tables.h"
-#include "clock_lines.h"
 #include "clocked_bird.h"
 #include "entry_conversions.h"
 
+#include "clocks/clock_lines.h"
 #include "race/positions.h"
 #include "race/sec_frac.h"
 #include "race/velocity.h"
@@ -39,7 +39,7 @@ ListedBird listedBird(const BirdLine& line, const std::string& memberName)
 BirdCheck checkBird(const std::string& database, const BirdLine& line, const EntryRace& race,
                     const EntryMember& member, const std::optional<ClockDetailInUse>& clock)
 {
-    const Reading clockTime = readTime(joinedTime(line.hours, line.minutes, line.seconds));
+    const Reading clockTime = readTime(clocks::joinedTime(line.hours, line.minutes, line.seconds));
     const Reading variation = readWholeNumber(line.variation);
     const Reading shipped = readWholeNumber(line.birdsShipped);
     if (auto refusal = firstRefusal({clockTime, variation, shipped}))

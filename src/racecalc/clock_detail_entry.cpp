@@ -1,8 +1,8 @@
 #include "clock_detail_entry.h"
 
-#include "clock_lines.h"
 #include "entry_conversions.h"
 
+#include "clocks/clock_lines.h"
 #include "race/settled_races.h"
 #include "store/table.h"
 
@@ -32,7 +32,7 @@ ReadTimes readTimes(const NewClockDetail& e)
     const std::pair<const TimeFields*, double*> groups[] = {
         {&e.start, &out.start}, {&e.release, &out.release}, {&e.stop, &out.stop}};
     for (const auto& [fields, into] : groups) {
-        const Reading time = readTime(joinedTime(fields->hours, fields->minutes, fields->seconds));
+        const Reading time = readTime(clocks::joinedTime(fields->hours, fields->minutes, fields->seconds));
         if (!time.value) {
             out.message = time.message;
             return out;
@@ -68,7 +68,7 @@ ClockDetailAdding addClockDetail(store::Table& clockDetails, const std::string& 
     const double stop = dayOf(entry.stopDate) + times.stop;
     const double release = dayOf(entry.releaseDate) + times.release;
     const double clockedDate = dayOf(entry.clockedDate);
-    const std::string night = joinedTime(entry.night.hours, entry.night.minutes, entry.night.seconds);
+    const std::string night = clocks::joinedTime(entry.night.hours, entry.night.minutes, entry.night.seconds);
     const race::ClockDetailKey key{race.name, start, stop, clockedDate, release, night};
 
     if (clockDetails.findKey(key.values())) {

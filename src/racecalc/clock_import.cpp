@@ -2,10 +2,10 @@
 
 #include "clock_import_source.h"
 #include "clock_import_tables.h"
-#include "clock_table_writer.h"
 #include "clocked_bird.h"
 #include "entry_conversions.h"
 
+#include "clocks/clock_table_writer.h"
 #include "race/positions.h"
 #include "race/race_file.h"
 #include "race/race_file_name.h"
@@ -278,9 +278,9 @@ ClockImportOutcome importClocks(const ClockImportRequest& request, ClockImportEn
         }
         source = otherSourceAlias;
     }
-    store::Table clocks(source, clockTable);
+    store::Table clocks(source, clocks::clockTable);
     try {
-        clocks.setIndexName(clockWalkIndex);
+        clocks.setIndexName(clocks::clockWalkIndex);
         clocks.open();
     } catch (const store::EngineError& e) {
         out.refusal = e.what();

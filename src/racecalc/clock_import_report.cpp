@@ -1,6 +1,6 @@
 #include "clock_import_report.h"
 
-#include "passed_over_text.h"
+#include "clocks/passed_over_text.h"
 
 namespace racecalc {
 
@@ -42,17 +42,17 @@ std::optional<std::string> ClockImportReport::text() const
     const auto line = [&text](const std::string& s) { text += (text.empty() ? "" : "\n") + s; };
     std::vector<std::string> passed;
     for (const PassedGroup& g : groups)
-        passed.push_back(memberAndRace(g.memNo, g.raceName) + ": " + plural(g.birds, "bird", "birds") + ", "
+        passed.push_back(memberAndRace(g.memNo, g.raceName) + ": " + clocks::plural(g.birds, "bird", "birds") + ", "
                          + groupWhy(g));
     for (const PassedBird& b : birds)
         passed.push_back(memberAndRace(b.memNo, b.raceName) + ", bird " + b.letters + " " + b.year + " " + b.ringNo
                          + ": " + birdWhy(b));
     if (!passed.empty()) {
         line("These Electronic Clock Data were not imported:");
-        for (std::size_t i = 0; i < passed.size() && i < passedOverLinesShown; ++i)
+        for (std::size_t i = 0; i < passed.size() && i < clocks::passedOverLinesShown; ++i)
             line(passed[i]);
-        if (passed.size() > passedOverLinesShown)
-            line("and " + plural(static_cast<long long>(passed.size() - passedOverLinesShown), "more", "more"));
+        if (passed.size() > clocks::passedOverLinesShown)
+            line("and " + clocks::plural(static_cast<long long>(passed.size() - clocks::passedOverLinesShown), "more", "more"));
     }
     if (!withoutDistance.empty()) {
         line("Imported with a distance of 0 - enter the distance, then Re-Calculate Race:");

@@ -4,8 +4,8 @@
 #include "clock_folder.h"
 #include "window_test.h"
 
+#include "clocks/TTipesTLoadWindow.h"
 #include "racecalc/TElectronChooseWindow.h"
-#include "racecalc/TTipesTLoadWindow.h"
 #include "ui/file_lists.h"
 #include "ui/modal.h"
 #include "ui/window_registry.h"

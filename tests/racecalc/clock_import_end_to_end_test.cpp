@@ -5,7 +5,7 @@
 #include "clock_import_fixture.h"
 #include "clock_lines_builder.h"
 
-#include "racecalc/clock_interpretation.h"
+#include "clocks/clock_interpretation.h"
 
 #include <gmock/gmock.h>
 

@@ -1,0 +1,98 @@
+#include "benzing_reader.h"
+
+#include "clock_dates.h"
+#include "clock_lines.h"
+#include "clock_reading.h"
+
+#include <optional>
+
+namespace clocks {
+
+namespace {
+
+// The ring letters: the country, "ZA" for a year after 05, then the further letters.
+std::optional<std::string> benzingLetters(std::string_view t)
+{
+    std::string letters(trimmed(columns(t, 1, 4)));
+    const std::string_view year = columns(t, 5, 6);
+    if (year.size() == 2 && isDigit(year[1])) {
+        // A blank before the digit still reads as the year; any other character does not.
+        if (year[0] != ' ' && !isDigit(year[0]))
+            return std::nullopt;
+        if ((year[0] == ' ' ? 0 : (year[0] - '0') * 10) + (year[1] - '0') > 5)
+            letters = "ZA";
+    }
+    letters += trimmed(columns(t, 7, 10));
+    letters = std::string(trimmed(letters));
+    if (letters == "SASA" || letters == "ZASA")
+        return std::string("SA");
+    if (letters == "ZAZA")
+        return std::string("ZA");
+    return letters;
+}
+
+std::string_view benzingColour(std::string_view t)
+{
+    std::string_view colour = columns(t, 43, 46);
+    if (const auto colon = colour.find(':'); colon != std::string_view::npos)
+        colour = colour.substr(0, colon);
+    return trimmedRight(colour);
+}
+
+}
+
+ReadResult readBenzing(std::string_view bytes, const ReaderContext& context)
+{
+    ReadCollector c(context);
+    // Empty until the first "FLIGHT NUMBER" line; nothing when that line could not be read.
+    std::optional<std::string> raceNo = std::string();
+    for (const ClockLine& line : splitLines(bytes)) {
+        const std::string_view t = line.text;
+        if (line.number == 1)
+            continue;
+        if (columns(t, 1, 13) == "FLIGHT NUMBER") {
+            if (unreadableLine(t))
+                raceNo.reset();
+            else
+                raceNo = std::string(trimmed(columns(t, 14, 17)));
+        }
+        if (raceNo && raceNo->empty())
+            continue;
+        const TimeColumns time = timeColumns(t, 25);
+        if (isBlank(t) || isNoClocking(joinedTime(time), false))
+            continue;
+        if (const auto why = unreadableLine(t)) {
+            c.passOver(line.number, *why);
+            continue;
+        }
+        if (!raceNo) {
+            c.passOver(line.number, unreadableRaceNumber);
+            continue;
+        }
+        const auto letters = benzingLetters(t);
+        if (!letters) {
+            c.passOver(line.number, "the ring year cannot be read");
+            continue;
+        }
+        const Ring ring{*letters, std::string(columns(t, 5, 6)), std::string(trimmed(columns(t, 11, 17)))};
+        if (const auto why = ringProblem(ring)) {
+            c.passOver(line.number, *why);
+            continue;
+        }
+        const auto seconds = clockSeconds(time);
+        if (!seconds) {
+            c.passOver(line.number, unreadableClockTime);
+            continue;
+        }
+        const Allocation* allocation = c.allocationFor(line.number, *raceNo);
+        if (!allocation)
+            continue;
+        ClockRecord bird = allocatedBird(line.number, ring, column(t, 18), benzingColour(t), *seconds, *allocation);
+        bird.clockName = "Benzing";
+        c.take(std::move(bird),
+               dateInCentury(columns(t, 19, 20), columns(t, 21, 22), columns(t, 23, 24), context.today));
+    }
+    return c.finish();
+}
+
+}

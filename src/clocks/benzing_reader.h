@@ -1,0 +1,13 @@
+// Benzing's download "RaceData.Txt": a header line, then per race a "FLIGHT NUMBER"
+// line giving the clock race number and one line per bird, with a two-digit
+// arrival year. Rows carry the clock name "Benzing".
+#pragma once
+#include "clock_record.h"
+
+#include <string_view>
+
+namespace clocks {
+
+ReadResult readBenzing(std::string_view bytes, const ReaderContext& context);
+
+}

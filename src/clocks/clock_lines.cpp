@@ -1,0 +1,148 @@
+#include "clock_lines.h"
+
+namespace clocks {
+
+namespace {
+
+bool isControlOrBlank(unsigned char c) { return c <= ' ' || c == 0x7F; }
+
+}
+
+std::vector<ClockLine> splitLines(std::string_view bytes)
+{
+    if (const auto eof = bytes.find('\x1A'); eof != std::string_view::npos)
+        bytes = bytes.substr(0, eof);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    std::vector<ClockLine> lines;
+    std::size_t start = 0;
+    int number = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back({++number, bytes.substr(start)});
+            break;
+        }
+        lines.push_back({++number, bytes.substr(start, end - start)});
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+std::string_view columns(std::string_view line, std::size_t first, std::size_t last)
+{
+    if (first == 0 || last < first || first > line.size())
+        return {};
+    return line.substr(first - 1, last - first + 1);
+}
+
+std::string_view columnsFrom(std::string_view line, std::size_t first)
+{
+    if (first == 0 || first > line.size())
+        return {};
+    return line.substr(first - 1);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string upperAscii(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && isControlOrBlank(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    return trimmedRight(text);
+}
+
+std::string_view trimmedRight(std::string_view text)
+{
+    while (!text.empty() && isControlOrBlank(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+std::optional<std::string> unreadableLine(std::string_view line)
+{
+    if (line.size() > maxLineBytes)
+        return std::string("the line is longer than 64 KiB");
+    for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0)
+            return std::string("the line holds a NUL byte");
+        if (c < ' ' || c == 0x7F)
+            return std::string("the line holds a control character");
+    }
+    return std::nullopt;
+}
+
+std::string joinedTime(std::string_view hours, std::string_view minutes, std::string_view seconds)
+{
+    std::string joined(hours);
+    joined += ':';
+    joined += minutes;
+    joined += ':';
+    joined += seconds;
+    return joined;
+}
+
+bool isNoClocking(const std::string& joined, bool zeroToo)
+{
+    return joined == "  :  :  " || joined == "--:--:--" || joined == "::" || (zeroToo && joined == "00:00:00");
+}
+
+std::optional<int> smallNumber(std::string_view text)
+{
+    const std::string_view t = trimmed(text);
+    if (t.empty() || t.size() > 2)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : t) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<int> clockSeconds(std::string_view hours, std::string_view minutes, std::string_view seconds)
+{
+    const auto h = smallNumber(hours), m = smallNumber(minutes), s = smallNumber(seconds);
+    if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59)
+        return std::nullopt;
+    return *h * 3600 + *m * 60 + *s;
+}
+
+TimeColumns timeColumns(std::string_view line, std::size_t first)
+{
+    return {columns(line, first, first + 1), columns(line, first + 2, first + 3), columns(line, first + 4, first + 5)};
+}
+
+std::optional<long> wholeNumber(std::string_view text)
+{
+    std::string_view t = trimmed(text);
+    const bool negative = !t.empty() && t.front() == '-';
+    if (negative || (!t.empty() && t.front() == '+'))
+        t.remove_prefix(1);
+    if (t.empty() || t.size() > 9)
+        return std::nullopt;
+    long value = 0;
+    for (const char c : t) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+}

@@ -1,0 +1,486 @@
+// The clock data window driven by its controls' names: logos and the programs
+// they start, Benzing's download, the allocation and its refusals, the run,
+// the TauRIS panel, the clock rows' buttons, the export copy and the member print.
+#include "clock_folder.h"
+#include "clock_lines_builder.h"
+#include "recording_launcher.h"
+#include "window_test.h"
+
+#include "clocks/TTipesTLoadWindow.h"
+#include "report/previewer.h"
+#include "store/table.h"
+#include "ui/data_grid.h"
+#include "ui/file_lists.h"
+#include "ui/flag_label.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace clocktest;
+using platform::ShowMode;
+using testing::ElementsAre;
+using testsupport::click;
+using testsupport::control;
+
+class ClockWindow : public ClockFolder {
+protected:
+    void SetUp() override
+    {
+        ClockFolder::SetUp();
+        addMember("17", "Jan Smit", "B", "Falcons");
+        addMember("21", "Piet Pompies", "C", "Kestrels");
+        addRow("RaceMap1", {{"RaceName", "Kimberley"}, {"RaceType", "Normal Program Races"}, {"Flown", "N"}});
+        addRow("RaceMap1", {{"RaceName", "Settled"}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
+        addRow("RaceMap1", {{"RaceName", "Beaufort"}, {"RaceType", "Normal Program Races"}, {"Flown", "N"}});
+        m_window = std::make_unique<TTipesTLoadWindow>();
+        m_window->show();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        ClockFolder::TearDown();
+    }
+
+    TTipesTLoadWindow& w() { return *m_window; }
+    QString flag(const char* name) { return control<QLabel>(w(), name)->text(); }
+    bool shown(const char* panel) { return control(w(), panel)->isVisibleTo(&w()); }
+    QListWidget& list(const char* name) { return *control<QListWidget>(w(), name); }
+    ui::DataGrid& grid(const char* name) { return *control<ui::DataGrid>(w(), name); }
+
+    void pickRaceNumber(const QString& number)
+    {
+        auto found = list("ListBox2").findItems(number, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list("ListBox2").setCurrentItem(found[0]);
+        emit list("ListBox2").itemClicked(found[0]);
+    }
+    void clickRow(const char* gridName, int row)
+    {
+        ui::DataGrid& g = grid(gridName);
+        emit g.clicked(g.model()->index(row, 0));
+    }
+    QStringList gridColumn(const char* gridName, int column = 0)
+    {
+        QStringList texts;
+        for (int r = 0; r < grid(gridName).rowsShown(); ++r)
+            texts << grid(gridName).cellText(r, column);
+        return texts;
+    }
+    // Race number, race and member of the clock for one allocation row.
+    void allocateByHand(const QString& raceNo, int raceRow, int memberRow)
+    {
+        pickRaceNumber(raceNo);
+        clickRow("DBGrid5", raceRow);
+        clickRow("DBGrid3", memberRow);
+    }
+    std::string mapped(const std::string& windowsPath) { return place(windowsPath); }
+
+    testsupport::RecordingLauncher launcher;
+    std::unique_ptr<TTipesTLoadWindow> m_window;
+};
+
+TEST_F(ClockWindow, LogosChooseTheClockAndItsNumbers)
+{
+    struct Case {
+        const char* image;
+        const char* code;
+        const char* name;
+        const char* firstNumber;
+        const char* lastNumber;
+        bool readButton;
+    };
+    const Case cases[] = {
+        {"Image1", "Benzing", "atis Benzing", "1", "100", true},
+        {"Image2", "Tipes2", "Tipes 2.01", "1", "100", false},
+        {"Image3", "Tipes1", "Tipes 1.02", "1", "100", false},
+        {"Image4", "TipesW", "Tipes for Windows", "1", "100", false},
+        {"Image5", "Bricon", "Bricon", "1", "100", false},
+        {"Image6", "Bricon New", "Bricon New", "RACE", "RAC9", false},
+        {"Image7", "Unikon", "Unikon", "1", "100", false},
+        {"Image8", "Unikon D", "Unikon D", "1", "100", false},
+        {"Image9", "Tauris SA", "Tauris SA", "1", "100", false},
+        {"Image10", "Tauris Can", "Tauris Can", "1", "100", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        messages.clear();
+        click(w(), c.image);
+        EXPECT_EQ(flag("Label37"), c.code);
+        EXPECT_EQ(control<QLabel>(w(), "Label33")->text(), c.name);
+        EXPECT_TRUE(shown("Panel9"));
+        EXPECT_EQ(list("ListBox2").item(0)->text(), c.firstNumber);
+        EXPECT_EQ(list("ListBox2").item(list("ListBox2").count() - 1)->text(), c.lastNumber);
+        EXPECT_EQ(control<QPushButton>(w(), "BitBtn7")->isEnabled(), c.readButton);
+    }
+    click(w(), "BitBtn8");
+    EXPECT_FALSE(shown("Panel9"));
+    EXPECT_EQ(flag("Label37"), "");
+    EXPECT_TRUE(control<QPushButton>(w(), "BitBtn7")->isEnabled());
+}
+
+TEST_F(ClockWindow, LogosOpenTheMakersProgramsAtTheirMappedPaths)
+{
+    fs::create_directories(mapped("c:\\Program Files\\Unikon for Windows\\"));
+    struct Case {
+        const char* image;
+        std::vector<std::string> items;
+        ShowMode show;
+        std::vector<std::string> texts;
+    };
+    const std::string tbn = mapped("c:\\Tipes\\TBNdos.exe");
+    const std::string unikon = mapped("c:\\Program Files\\Unikon for Windows\\Unikon.exe");
+    const Case cases[] = {
+        {"Image1", {}, ShowMode::Normal, {}},
+        {"Image2", {tbn}, ShowMode::Maximised, {"Cannot find " + tbn}},
+        {"Image3", {mapped("c:\\Tipes\\Tipesdos.exe")}, ShowMode::Maximised,
+         {"Cannot find " + mapped("c:\\Tipes\\Tipesdos.exe")}},
+        {"Image4", {mapped("c:\\Program files\\TipesCom\\TipesCom.exe")}, ShowMode::Maximised,
+         {"Cannot find " + mapped("c:\\Program files\\TipesCom\\TipesCom.exe")}},
+        {"Image5", {}, ShowMode::Normal, {"First Install Bricon Club Sotware - Upload95"}},
+        {"Image6", {}, ShowMode::Normal,
+         {"It is assumed that the XML files are already created and is laying in C:\\Bricon. These files must only "
+          "be for the races to be imported. NO OLD FILES"}},
+        {"Image7", {unikon}, ShowMode::Normal, {"Cannot find " + unikon}},
+        {"Image8", {}, ShowMode::Normal, {"First Install Unikon Club Software - Unikon DOS Program"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        messages.clear();
+        launcher.calls.clear();
+        click(w(), c.image);
+        std::vector<std::string> items;
+        for (const auto& call : launcher.calls) {
+            items.push_back(call.item);
+            EXPECT_EQ(call.show, c.show);
+            EXPECT_TRUE(call.arguments.empty());
+        }
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(messages.texts(), c.texts);
+    }
+    // An installed program opens without a message.
+    put("c:\\Tipes\\TBNdos.exe", "program");
+    messages.clear();
+    click(w(), "Image2");
+    EXPECT_TRUE(messages.none());
+    // One that is there but will not start says so.
+    launcher.unstartable.insert(tbn);
+    click(w(), "Image2");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Cannot start " + tbn});
+}
+
+TEST_F(ClockWindow, UnikonLogosCleanTheirFolderOnly)
+{
+    put("c:\\Uni\\race.107", "old race");
+    put("c:\\Uni\\notes.txt", "kept");
+    fs::create_directories(mapped("c:\\Uni") + "/keep.123");
+    put("race.107", "outside the folder");
+    fs::create_directories(mapped("c:\\Unikon"));
+    click(w(), "Image7");
+    EXPECT_FALSE(exists("c:\\Uni\\race.107"));
+    EXPECT_TRUE(exists("c:\\Uni\\notes.txt"));
+    EXPECT_TRUE(fs::is_directory(mapped("c:\\Uni") + "/keep.123"));
+    EXPECT_TRUE(exists("race.107"));
+
+    launcher.calls.clear();
+    click(w(), "Image8");
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(launcher.calls[0].item, mapped("c:\\Unikon\\Uni.exe"));
+}
+
+TEST_F(ClockWindow, TaurisFirstUseAndLater)
+{
+    click(w(), "Image9");
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(launcher.calls[0].item, base() + "/Setup.exe");
+    EXPECT_EQ(launcher.calls[0].show, ShowMode::Maximised);
+    ASSERT_EQ(messages.texts().size(), 3u);   // the program, the first use, the missing club file
+    EXPECT_EQ(messages.texts()[1], "This was a First Time Use. Close and Click on Tauris again to proceed");
+    EXPECT_THAT(messages.texts()[2], testing::HasSubstr("club.txt"));
+
+    fs::create_directories(mapped("c:\\Program Files\\TauRIS Club\\Race"));
+    for (const char* name : {"club.txt", "club_d.txt", "club_e.txt"})
+        put(std::string("c:\\program files\\tauris club\\") + name, name);
+    launcher.calls.clear();
+    messages.clear();
+    click(w(), "Image10");
+    EXPECT_TRUE(exists("club.txt"));
+    EXPECT_TRUE(exists("club_e.txt"));
+    ASSERT_EQ(launcher.calls.size(), 1u);
+    EXPECT_EQ(launcher.calls[0].item, mapped("c:\\Program Files\\TauRIS Club\\tauris.exe"));
+    EXPECT_EQ(launcher.calls[0].show, ShowMode::Normal);
+}
+
+TEST_F(ClockWindow, BenzingDownloadTakesOnlyAPortOneToFive)
+{
+    click(w(), "Image1");
+    messages.clear();
+    click(w(), "BitBtn7");
+    EXPECT_THAT(messages.texts(), ElementsAre("First enter the Com Port No please"));
+    EXPECT_TRUE(launcher.calls.empty());
+
+    for (const char* port : {"6", "01", " 1", "0"}) {
+        SCOPED_TRACE(port);
+        control<QLineEdit>(w(), "Edit1")->setText(QString::fromLatin1(port));
+        click(w(), "BitBtn7");
+        EXPECT_TRUE(launcher.calls.empty());
+    }
+    put("gwbasic comms.bas", "basic");
+    put("Topcom.exe", "program");
+    messages.clear();
+    control<QLineEdit>(w(), "Edit1")->setText(QStringLiteral("3"));
+    click(w(), "BitBtn7");
+    ASSERT_EQ(launcher.calls.size(), 2u);
+    EXPECT_EQ(launcher.calls[0].item, base() + "/gwbasic comms.bas");
+    EXPECT_TRUE(launcher.calls[0].arguments.empty());
+    EXPECT_EQ(launcher.calls[1].item, base() + "/Topcom.exe");
+    EXPECT_THAT(launcher.calls[1].arguments, ElementsAre("\"3\""));
+    EXPECT_EQ(launcher.calls[1].show, ShowMode::Normal);
+    EXPECT_TRUE(messages.none());
+}
+
+TEST_F(ClockWindow, AllocationTiesRaceNumbersToRacesAndTheMember)
+{
+    // Only races still open are offered.
+    EXPECT_EQ(gridColumn("DBGrid5"), (QStringList{"Beaufort", "Kimberley"}));
+    click(w(), "Image1");
+    clickRow("DBGrid5", 0);
+    clickRow("DBGrid3", 0);
+    EXPECT_THAT(messages.texts(), ElementsAre("First select the Race No", "First select the Race No"));
+    EXPECT_EQ(rowCount("ElecTemp"), 0);
+
+    messages.clear();
+    allocateByHand("5", 1, 0);
+    EXPECT_EQ(flag("Label35"), "RaceNo");
+    EXPECT_THAT(column("ElecTemp", "RaceNo"), ElementsAre("5"));
+    EXPECT_THAT(column("ElecTemp", "RaceName"), ElementsAre("Kimberley"));
+    EXPECT_THAT(column("ElecTemp", "MemNo"), ElementsAre("17"));
+    EXPECT_THAT(column("ElecTemp", "OrgName"), ElementsAre("Falcons"));
+    EXPECT_THAT(column("ElecTemp", "Shipped"), ElementsAre("0"));
+    EXPECT_EQ(gridColumn("DBGrid2", 1), (QStringList{"Kimberley"}));
+
+    allocateByHand("7", 0, 1);
+    // The same number again: refused, and the member goes to the row that has it.
+    pickRaceNumber("5");
+    EXPECT_THAT(messages.texts(), ElementsAre("Race No 5 is already allocated"));
+    clickRow("DBGrid3", 1);
+    EXPECT_THAT(column("ElecTemp", "RaceNo"), ElementsAre("5", "7"));
+    EXPECT_THAT(column("ElecTemp", "MemNo"), ElementsAre("21", "21"));
+    EXPECT_TRUE(messages.texts().size() == 1);
+
+    // Benzing keeps the allocation; "Clear" empties it and the race-number flag.
+    click(w(), "Image1");
+    EXPECT_EQ(rowCount("ElecTemp"), 2);
+    click(w(), "BitBtn9");
+    EXPECT_EQ(rowCount("ElecTemp"), 0);
+    EXPECT_EQ(flag("Label35"), "");
+    messages.clear();
+    clickRow("DBGrid5", 0);
+    EXPECT_THAT(messages.texts(), ElementsAre("First select the Race No"));
+    EXPECT_EQ(rowCount("ElecTemp"), 0);
+}
+
+TEST_F(ClockWindow, AnyClockButBenzingStartsAFreshAllocation)
+{
+    addRow("Skoon", {{"Teks", "scratch"}});
+    click(w(), "Image1");
+    allocateByHand("5", 1, 0);
+    click(w(), "Image4");
+    EXPECT_EQ(rowCount("ElecTemp"), 0);
+    EXPECT_EQ(rowCount("Skoon"), 0);
+    EXPECT_EQ(flag("Label35"), "");
+}
+
+TEST_F(ClockWindow, InterpretingFillsTheClockGrid)
+{
+    click(w(), "Image4");
+    messages.clear();
+    click(w(), "BitBtn4");
+    EXPECT_THAT(messages.texts(), ElementsAre("First do the Race No Allocation please"));
+
+    allocateByHand("1", 1, 0);
+    put("c:\\Tipes\\W1.txt", joined({tipesWindowsA("ZA05", "12345", "w", "06", "03", "083015"),
+                                     tipesWindowsA("ZA05", "12346", "w", "06", "03", "08x015")}));
+    messages.clear();
+    click(w(), "BitBtn4");
+    ASSERT_EQ(messages.texts().size(), 2u);
+    EXPECT_EQ(messages.texts()[0], "Tipes Clock Data Interpeted");
+    EXPECT_THAT(messages.texts()[1], testing::HasSubstr("c:\\Tipes\\W1.txt line 2: the clock time cannot be read"));
+    EXPECT_EQ(gridColumn("DBGrid1", 2), (QStringList{"12345"}));
+    EXPECT_EQ(gridColumn("DBGrid1", 4), (QStringList{"08:30:15"}));
+    EXPECT_EQ(gridColumn("DBGrid1", 6), (QStringList{"Kimberley"}));
+}
+
+TEST_F(ClockWindow, TaurisFilesComeThroughThePanel)
+{
+    click(w(), "Image9");
+    allocateByHand("7", 1, 0);
+    put("c:\\program files\\tauris club\\race.d01", joined({taurisSA("ZA 05-123456", "C", "07", "14", "06", "083015")}));
+    put("a:\\race.d02", joined({taurisSA("ZA 05-123457", "C", "07", "14", "06", "083015")}));
+    messages.clear();
+    click(w(), "BitBtn4");
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_EQ(rowCount("ElectronicClocks3"), 0);
+    click(w(), "BitBtn22");
+    EXPECT_TRUE(shown("Panel1"));
+    EXPECT_EQ(rowCount("ElectronicClocks3"), 1);
+    click(w(), "Label46");
+    EXPECT_FALSE(shown("Panel1"));
+    EXPECT_EQ(gridColumn("DBGrid1", 2), (QStringList{"123456", "123457"}));
+    EXPECT_TRUE(messages.none());
+}
+
+TEST_F(ClockWindow, CheckRaceNumbersListsWhatTheFilesCarry)
+{
+    click(w(), "Image3");
+    messages.clear();
+    click(w(), "BitBtn16");
+    EXPECT_THAT(messages.texts(), ElementsAre("First Enter Selected Breeder No from Tipes program"));
+
+    std::vector<std::string> lines = tipesHeader();
+    for (const char* race : {"05", "05", "12", "00"})
+        lines.push_back(tipes1("ZA 05-123456", "c", "083015", "12", race));
+    lines.push_back(tipes1("ZA 05-123456", "c", "003015", "12", "09"));
+    put("c:\\Tipes\\RACE.123", joined(lines));
+    control<QLineEdit>(w(), "Edit2")->setText(QStringLiteral("123"));
+    click(w(), "BitBtn16");
+    QStringList found;
+    for (int i = 0; i < list("ListBox3").count(); ++i)
+        found << list("ListBox3").item(i)->text();
+    EXPECT_EQ(found, (QStringList{"5", "5", "12"}));
+
+    click(w(), "Image5");
+    messages.clear();
+    click(w(), "BitBtn16");
+    EXPECT_THAT(messages.texts(), ElementsAre("Bricon.txt file was not found in C:\\Bricon"));
+    EXPECT_EQ(list("ListBox3").count(), 0);
+}
+
+TEST_F(ClockWindow, ClockRowsAreDeletedOneOrAllWithoutAQuestion)
+{
+    for (const char* ring : {"1", "2", "3"})
+        addRow("ElectronicClocks3", {{"MemNo", "17"}, {"Letters", "ZA"}, {"Year", "05"}, {"RingNo", ring}});
+    w().hide();
+    w().show();
+    clickRow("DBGrid1", 1);
+    click(w(), "BitBtn11");
+    EXPECT_THAT(column("ElectronicClocks3", "RingNo"), ElementsAre("1", "3"));
+    EXPECT_EQ(grid("DBGrid1").rowsShown(), 2);
+    click(w(), "BitBtn3");
+    EXPECT_EQ(rowCount("ElectronicClocks3"), 0);
+    EXPECT_TRUE(messages.none());
+}
+
+TEST_F(ClockWindow, ExportCopiesTheClockTableFile)
+{
+    addRow("ElectronicClocks3", {{"MemNo", "17"}, {"Letters", "ZA"}, {"Year", "05"}, {"RingNo", "1"}});
+    const std::string target = mapped("a:\\") + "/clocks";
+    fs::create_directories(target);
+    put(std::string("a:\\clocks\\ElectronicClocks3.db"), "an older copy");
+    click(w(), "TransferBitBtn");
+    EXPECT_TRUE(shown("Panel5"));
+    control<ui::FolderList>(w(), "DirectoryListBox2")->setFolder(QString::fromStdString(target));
+    click(w(), "BitBtn15");
+    EXPECT_THAT(messages.texts(), ElementsAre("Electronic File Copied"));
+    EXPECT_FALSE(shown("Panel5"));
+    EXPECT_EQ(grid("DBGrid1").rowsShown(), 0);   // until the table is opened again
+
+    store::Table copy(target, "ElectronicClocks3");
+    copy.open();
+    EXPECT_EQ(copy.recordCount(), 1);
+    copy.close();
+
+    click(w(), "BitBtn3");   // opens the table again, and empties it
+    EXPECT_EQ(rowCount("ElectronicClocks3"), 0);
+}
+
+TEST_F(ClockWindow, ExportToAFolderThatIsNotThereSaysSo)
+{
+    click(w(), "TransferBitBtn");
+    control<ui::FolderList>(w(), "DirectoryListBox2")->setFolder(QString::fromStdString(base() + "/missing"));
+    click(w(), "BitBtn15");
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_THAT(messages.texts()[0], testing::HasSubstr("missing"));
+    EXPECT_TRUE(shown("Panel5"));
+}
+
+TEST_F(ClockWindow, MemberPrintShowsOneMembersRowsByRaceAndTime)
+{
+    const auto clockRow = [this](const char* memNo, const char* ring, const char* race, double time) {
+        addRow("ElectronicClocks3", {{"MemNo", memNo}, {"Letters", "ZA"}, {"Year", "05"}, {"RingNo", ring},
+                                     {"RaceName", race}, {"MemberName", "Jan Smit"}, {"BirdSex", "C"},
+                                     {"BirdClockTime", time}});
+    };
+    clockRow("17", "3", "Kimberley", 0.40);
+    clockRow("17", "1", "Beaufort", 0.50);
+    clockRow("21", "2", "Beaufort", 0.30);
+    clockRow("17", "4", "Kimberley", 0.35);
+
+    report::RecordingPreviewer previewer;
+    report::ScopedPreviewer scoped(previewer);
+    click(w(), "BitBtn2");   // the member grid stands on the first member, 17
+    const auto& printed = previewer.last();
+    EXPECT_EQ(printed.title, "Result Detail for Jan Smit  17");
+    EXPECT_EQ(printed.texts("QRDBText1"), (QStringList{"Beaufort", "Kimberley", "Kimberley"}));
+    EXPECT_EQ(printed.texts("QRDBText4"), (QStringList{"1", "4", "3"}));
+    EXPECT_EQ(printed.texts("QRDBText5"), (QStringList{"12:00:00", "08:24:00", "09:36:00"}));
+    EXPECT_EQ(printed.texts("QRLabel1"), (QStringList{"Race Name"}));
+    EXPECT_EQ(printed.texts("QRLabel7"), (QStringList{"Flyer"}));
+    EXPECT_EQ(printed.texts("QRLabel9"), (QStringList{"Checked"}));
+
+    addMember("30", "No Clock");
+    w().hide();
+    w().show();
+    clickRow("DBGrid3", 2);
+    click(w(), "BitBtn2");
+    EXPECT_EQ(previewer.last().title, "Result Detail for   ");
+    EXPECT_EQ(previewer.last().detailCount(0), 0);
+    EXPECT_EQ(grid("DBGrid1").rowsShown(), 4);
+}
+
+TEST_F(ClockWindow, ShowingStartsAFreshPass)
+{
+    click(w(), "Image1");
+    allocateByHand("5", 1, 0);
+    control<QLineEdit>(w(), "Edit2")->setText(QStringLiteral("123"));
+    click(w(), "TransferBitBtn");
+    click(w(), "BitBtn5");
+    w().close();
+    w().show();
+    EXPECT_EQ(flag("Label37"), "");
+    EXPECT_EQ(flag("Label35"), "");
+    EXPECT_EQ(rowCount("ElecTemp"), 0);
+    EXPECT_TRUE(shown("Panel2"));
+    EXPECT_TRUE(shown("Panel6"));
+    EXPECT_FALSE(shown("Panel9"));
+    EXPECT_FALSE(shown("Panel5"));
+    EXPECT_TRUE(shown("Panel7"));   // the help stays where it was
+    EXPECT_EQ(control<QLineEdit>(w(), "Edit2")->text(), "123");
+    EXPECT_EQ(list("ListBox2").count(), 100);
+}
+
+TEST_F(ClockWindow, InstructionPanelsCloseWithTheirOwnButton)
+{
+    click(w(), "Image2");
+    EXPECT_TRUE(shown("TipesPanel"));
+    click(w(), "BitBtn20");
+    EXPECT_FALSE(shown("TipesPanel"));
+    click(w(), "Image4");
+    EXPECT_TRUE(shown("TipesWindowPanel"));
+    click(w(), "Image9");
+    EXPECT_TRUE(shown("TaurisPanel"));
+    click(w(), "BitBtn8");
+    EXPECT_FALSE(shown("TaurisPanel"));
+}
+
+}
