@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with the sanitizers and runs every test headless.
+# Each stage prints its time at its end: wall clock, and the CPU time of its processes.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVORIN_SANITIZE=ON -DPAVORIN_TESTS=ON
-cmake --build "$here/build/test"
+stage() {
+  local name=$1
+  shift
+  local TIMEFORMAT="stage $name: %0R s wall, %0U s user, %0S s system"
+  time "$@"
+}
+stage install-deps "$here/scripts/install-deps.sh"
+stage configure cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVORIN_SANITIZE=ON \
+  -DPAVORIN_TESTS=ON
+stage build cmake --build "$here/build/test"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$here/build/test" --output-on-failure -j "$(nproc)"
+stage ctest ctest --test-dir "$here/build/test" --output-on-failure -j "$(nproc)"
