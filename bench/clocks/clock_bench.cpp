@@ -24,7 +24,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Parse = std::function<racecalc::ReadResult()>;
+using Parse = std::function<clocks::ReadResult()>;
 
 fs::path freshFolder(const std::string& name)
 {
@@ -34,30 +34,30 @@ fs::path freshFolder(const std::string& name)
     return folder;
 }
 
-const racecalc::ReaderContext& context()
+const clocks::ReaderContext& context()
 {
-    static const racecalc::ReaderContext c{bench::benchAllocations(), {2026, 6, 15}};
+    static const clocks::ReaderContext c{bench::benchAllocations(), {2026, 6, 15}};
     return c;
 }
 
 Parse tipes()
 {
     static const std::string file = bench::tipes2File(bench::kBirds);
-    return [] { return racecalc::readTipes2(file, context()); };
+    return [] { return clocks::readTipes2(file, context()); };
 }
 
 Parse benzing()
 {
     static const std::string file = bench::benzingFile(bench::kBirds);
-    return [] { return racecalc::readBenzing(file, context()); };
+    return [] { return clocks::readBenzing(file, context()); };
 }
 
 Parse briconXml()
 {
     static const std::string file = bench::briconXmlFile(bench::kBirds);
     return [] {
-        racecalc::BriconXmlCarry carry;
-        return racecalc::readBriconXml(file, context(), bench::benchMembers(), carry).read;
+        clocks::BriconXmlCarry carry;
+        return clocks::readBriconXml(file, context(), bench::benchMembers(), carry).read;
     };
 }
 
@@ -71,11 +71,11 @@ void throughStore(benchmark::State& state, const Parse& parse)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        store::Table clocks(freshFolder("store").string(), racecalc::clockTable);
-        clocks.createTable(catalogue::findCatalogueEntry(racecalc::clockTable)->def);
+        store::Table clocks(freshFolder("store").string(), clocks::clockTable);
+        clocks.createTable(catalogue::findCatalogueEntry(clocks::clockTable)->def);
         clocks.open();
         state.ResumeTiming();
-        const auto tally = racecalc::writeClockRecords(clocks, parse().records);
+        const auto tally = clocks::writeClockRecords(clocks, parse().records);
         state.PauseTiming();
         checkWritten(state, tally.written);
         clocks.close();

@@ -83,10 +83,10 @@ std::string briconXmlFile(int birds)
     return file + "</Export>\r\n";
 }
 
-const racecalc::Allocations& benchAllocations()
+const clocks::Allocations& benchAllocations()
 {
-    static const racecalc::Allocations all = [] {
-        racecalc::Allocations a;
+    static const clocks::Allocations all = [] {
+        clocks::Allocations a;
         for (const char* raceNo : {"1", "2", "3", "4", "5", "RACE"})
             a[raceNo] = {std::string("Race ") + raceNo, "17", "Jan Smit", "A", "Kestrels", 12};
         return a;
@@ -94,10 +94,10 @@ const racecalc::Allocations& benchAllocations()
     return all;
 }
 
-racecalc::MemberLookup benchMembers()
+clocks::MemberLookup benchMembers()
 {
-    return [](const std::string& memNo) -> std::optional<racecalc::MemberInfo> {
-        return racecalc::MemberInfo{memNo, "Member " + memNo, "A", "Kestrels"};
+    return [](const std::string& memNo) -> std::optional<clocks::MemberInfo> {
+        return clocks::MemberInfo{memNo, "Member " + memNo, "A", "Kestrels"};
     };
 }
 

@@ -16,8 +16,8 @@ std::string benzingFile(int birds);
 std::string briconXmlFile(int birds);
 
 // Race numbers "1" to "5" and "RACE", each a race of its own for member "17".
-const racecalc::Allocations& benchAllocations();
+const clocks::Allocations& benchAllocations();
 // The XML file's fanciers "L0" to "L99" as members of the register.
-racecalc::MemberLookup benchMembers();
+clocks::MemberLookup benchMembers();
 
 }

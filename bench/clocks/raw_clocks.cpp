@@ -18,7 +18,7 @@ void text(sqlite3_stmt* st, int at, const std::string& s)
     sqlite3_bind_text(st, at, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
 }
 
-const store::TableDef& clockDef() { return catalogue::findCatalogueEntry(racecalc::clockTable)->def; }
+const store::TableDef& clockDef() { return catalogue::findCatalogueEntry(clocks::clockTable)->def; }
 
 }
 
@@ -44,7 +44,7 @@ RawClocks::RawClocks(const std::string& path) : m_file(path)
     }
 }
 
-int RawClocks::write(const std::vector<racecalc::ClockRecord>& records)
+int RawClocks::write(const std::vector<clocks::ClockRecord>& records)
 {
     m_file.exec("BEGIN");
     Statement find(m_file.db(), "SELECT rid FROM data WHERE c0 = ? AND c1 = ? AND c2 = ? AND c3 = ? LIMIT 1");

@@ -18,7 +18,7 @@ public:
     explicit RawClocks(const std::string& path);   // a fresh, empty table
 
     // Returns the birds written.
-    int write(const std::vector<racecalc::ClockRecord>& records);
+    int write(const std::vector<clocks::ClockRecord>& records);
     int rowCount();
 
 private:

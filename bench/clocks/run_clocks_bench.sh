@@ -7,7 +7,5 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/bench/run_common.sh"
 
-build_benchmarks clock_bench
-run_benchmark clocks/clock_bench "$@"
-
-awk -F, -v bounds="tipes2 3 benzing 3 briconxml 3" -f "$root/bench/ratios.awk" "$results"
+build_run_check clocks "clock_bench" \
+    "tipes2 3 benzing 3 briconxml 3" "$@"

@@ -42,10 +42,10 @@ TEST_F(ClockImportEndToEnd, ClockFilesBecomeTwoRacesResults)
     tipes.push_back(tipes2("ZA 05-200001", "RC", "h", "100000", "15", "2"));
     tipes.push_back(tipes2("ZA 05-100002", "BB", "c", "110000", "15", "1"));
     put("c:\\Tipes\\RACE.123", joined(tipes));
-    racecalc::interpretClockData(request("Tipes2", "123"));
+    clocks::interpretClockData(request("Tipes2", "123"));
     put("RaceData.Txt", joined({"header", flightNumber("4"), benzing("ZA", "05", "", "1000003", "C", "260615", "100000"),
                                 benzing("ZA", "05", "", "1000004", "C", "260615", "104000")}));
-    racecalc::interpretClockData(request("Benzing"));
+    clocks::interpretClockData(request("Benzing"));
     ASSERT_EQ(rowCount("ElectronicClocks3"), 5);
 
     entry.answers = {upington, upington};
