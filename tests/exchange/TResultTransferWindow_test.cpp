@@ -6,6 +6,7 @@
 
 #include "exchange/TResultTransferWindow.h"
 #include "exchange/mail_handoff.h"
+#include "ui/data_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -193,4 +194,18 @@ TEST_F(ResultTransferTest, TheFloppyTransferKeepsTheListForAnotherDestination)
     EXPECT_EQ(filesIn(staging()), (Names{"Alpha.db", "DistPoint.db"}));
 }
 
+}
+
+TEST_F(ResultTransferTest, KeysTypedIntoTheRaceListAddNoRaceAndNoEntry)
+{
+    show();
+    auto* races = control<ui::DataGrid>(w(), "RaceGrid");
+    const int shown = races->rowsShown();
+    const auto programme = rows("RaceMap1");
+    testsupport::typeIntoList(*races);
+    EXPECT_EQ(races->rowsShown(), shown);
+    EXPECT_FALSE(races->newRowOpen());
+    EXPECT_EQ(rows("RaceMap1"), programme);
+    EXPECT_EQ(list(), Names{});
+    EXPECT_TRUE(messages.none());
 }

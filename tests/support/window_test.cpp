@@ -86,6 +86,16 @@ void pressKey(const QWidget& window, const char* name, Qt::Key key, const QStrin
     QApplication::sendEvent(w, &release);
 }
 
+void typeIntoList(QWidget& list)
+{
+    list.setFocus();
+    QTest::keyClicks(&list, QStringLiteral("Zed"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Down, Qt::Key_F2, Qt::Key_Delete})
+        QTest::keyClick(&list, key);
+    QTest::keyClick(&list, Qt::Key_Delete, Qt::ControlModifier);
+    QApplication::processEvents();
+}
+
 ModalScript::ModalScript()
 {
     ui::setModalHook([this](QDialog& dialog) {

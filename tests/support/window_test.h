@@ -41,6 +41,9 @@ void pickEntry(const QWidget& window, const char* list, const QString& text);
 // One key with its text, sent to the control.
 void pressKey(const QWidget& window, const char* name, Qt::Key key, const QString& text = {},
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The keys a user might type into any list, sent to it focused: letters, Enter,
+// Down past the last row, F2, Delete and Ctrl+Del.
+void typeIntoList(QWidget& list);
 
 // Scripted modal dialogs: each dialog the code shows gets the next step. A dialog
 // with no step left fails the test and is rejected; steps never used fail it too.
