@@ -28,3 +28,19 @@ run_benchmark() {
     "$build/bench/$program" --benchmark_out="$one" --benchmark_out_format=csv "$@"
     cat "$one" >> "$results"
 }
+
+# build_run_check folder "program..." "name bound ..." [argument...]: builds the
+# folder's benchmark programs, runs each with the arguments, and prints each
+# store/raw ratio against its bound (ratios.awk): the status is 1 when one is above.
+build_run_check() {
+    folder=$1
+    programs=$2
+    bounds=$3
+    shift 3
+    # shellcheck disable=SC2086 # the names split into targets
+    build_benchmarks $programs
+    for program in $programs; do
+        run_benchmark "$folder/$program" "$@"
+    done
+    awk -F, -v bounds="$bounds" -f "$root/bench/ratios.awk" "$results"
+}

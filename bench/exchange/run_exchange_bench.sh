@@ -7,7 +7,5 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/bench/run_common.sh"
 
-build_benchmarks exchange_bench
-run_benchmark exchange/exchange_bench "$@"
-
-awk -F, -v bounds="export 3 stage 3" -f "$root/bench/ratios.awk" "$results"
+build_run_check exchange "exchange_bench" \
+    "export 3 stage 3" "$@"

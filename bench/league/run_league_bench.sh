@@ -6,7 +6,5 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/bench/run_common.sh"
 
-build_benchmarks league_bench
-run_benchmark league/league_bench "$@"
-
-awk -F, -v bounds="settled 3 sums 3" -f "$root/bench/ratios.awk" "$results"
+build_run_check league "league_bench" \
+    "settled 3 sums 3" "$@"

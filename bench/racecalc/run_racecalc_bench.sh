@@ -9,12 +9,5 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/bench/run_common.sh"
 
-programs="race_entry_bench import_bench"
-# shellcheck disable=SC2086 # the names split into targets
-build_benchmarks $programs
-for program in $programs; do
-    run_benchmark "racecalc/$program" "$@"
-done
-
-awk -F, -v bounds="select_race 3 load_member 3 recalc_race 3 delete_bird 3 clock_import 3" \
-    -f "$root/bench/ratios.awk" "$results"
+build_run_check racecalc "race_entry_bench import_bench" \
+    "select_race 3 load_member 3 recalc_race 3 delete_bird 3 clock_import 3" "$@"

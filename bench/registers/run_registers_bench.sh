@@ -9,12 +9,5 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/bench/run_common.sh"
 
-programs="registers_bench birds_bench capture_bench basket_bench"
-# shellcheck disable=SC2086 # the names split into targets
-build_benchmarks $programs
-for program in $programs; do
-    run_benchmark "registers/$program" "$@"
-done
-
-awk -F, -v bounds="complete_all 3 complete_station 3 purge 3 cascade 3 coordinate_run 3 break_point_run 3 bird_add 3 bird_code_only 3 bird_change 3 bird_rows 3 bird_transfer 3 prerace_capture 3 basketing 3 basket_list 3" \
-    -f "$root/bench/ratios.awk" "$results"
+build_run_check registers "registers_bench birds_bench capture_bench basket_bench" \
+    "complete_all 3 complete_station 3 purge 3 cascade 3 coordinate_run 3 break_point_run 3 bird_add 3 bird_code_only 3 bird_change 3 bird_rows 3 bird_transfer 3 prerace_capture 3 basketing 3 basket_list 3" "$@"

@@ -7,7 +7,5 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/bench/run_common.sh"
 
-build_benchmarks schemes_bench
-run_benchmark schemes/schemes_bench "$@"
-
-awk -F, -v bounds="engine_run 3 recalculate_all 3" -f "$root/bench/ratios.awk" "$results"
+build_run_check schemes "schemes_bench" \
+    "engine_run 3 recalculate_all 3" "$@"
