@@ -6,6 +6,8 @@
 // deleted, and a race with entries is not renamed: they would stay under the old
 // name. Every check comes before the first write.
 #pragma once
+#include "race/race_types.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -13,8 +15,7 @@
 namespace registers {
 
 // The race types, in the order the window offers them.
-inline constexpr std::array<const char*, 3> raceTypes{"Normal Program Races", "Additional Program Races",
-                                                      "Special Races"};
+using race::raceTypes;
 
 inline constexpr const char* raceOnListText = "Race Name Already on List!";
 inline constexpr const char* raceFlownChangeText = "This Race was already flown!  Cannot be Changed";

@@ -3,6 +3,7 @@
 #include "bird_limits.h"
 #include "league/redev_step.h"
 #include "member_race_lists.h"
+#include "points_schemes.h"
 #include "race/settled_races.h"
 #include "race_passes.h"
 #include "store/table.h"
@@ -36,13 +37,14 @@ void redevPass(EngineRun& run)
 
 const std::vector<EnginePass>& enginePasses()
 {
-    // Steps 3, 4, 6, 7, 11, 12 and 14 take their places here as they are built.
+    // Steps 3, 4, 6, 7, 11 and 14 take their places here as they are built.
     static const std::vector<EnginePass> passes = {
         {2, "level totals", aboveClub, levelTotalsPass},
         {5, "co-efficients, positions and distance categories", everyLevel, coefficientPass},
         {8, "position renumbering and club-name repair", everyLevel, renumberingPass},
         {9, "selected-member race lists", everyLevel, memberRaceListPass},
         {10, "member and club bird limits", everyLevel, birdLimitPass},
+        {12, "points schemes, bird averages and best birds", everyLevel, pointsSchemePass},
         {13, "position reset", everyLevel, positionResetPass},
         {15, "REDEV step", clubOnly, redevPass},
     };

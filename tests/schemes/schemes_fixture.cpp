@@ -28,6 +28,7 @@ void SchemesTest::addRace(const std::string& race, const std::string& flown, con
             row.emplace_back("FedName", b.fedName);
         if (!b.orgName.empty())
             row.emplace_back("OrgName", b.orgName);
+        row.insert(row.end(), b.more.begin(), b.more.end());
         rows.push_back(std::move(row));
     }
     OpenOrganisation::addRace(race, flown, rows);

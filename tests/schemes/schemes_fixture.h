@@ -31,6 +31,8 @@ public:
         std::string orgName;
         // The unit's totals on this row, when not the race's.
         std::optional<long long> unitMembers, unitPigeons;
+        // Further fields, written last (so they also replace the ones above).
+        testsupport::FieldValues more;
     };
 
 protected:
