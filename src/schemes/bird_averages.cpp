@@ -1,5 +1,7 @@
 #include "bird_averages.h"
 
+#include "race/row_velocity.h"
+
 namespace schemes {
 
 namespace {
@@ -34,44 +36,29 @@ std::optional<std::int64_t> nightSeconds(const std::string& nightTimeN)
     return *hh * 3600 + *mm * 60 + *ss;
 }
 
-std::optional<double> flyingSeconds(const BirdClock& c, double allowedClockVariation)
+std::optional<double> flyingSeconds(const race::VelocityInputs& c)
 {
-    const auto night = nightSeconds(c.nightTimeN);
+    const auto night = nightSeconds(c.nightText);
     if (!night)
         return std::nullopt;
     const double release = c.releaseTime * secondsPerDay;
-    const double dayShift = c.birdClockDate != c.releaseDate ? (c.birdClockDate - c.releaseDate) * secondsPerDay : 0;
-    const double run = (c.birdClockDateTime - c.startClockDateTime) * secondsPerDay;
-    const double hours = (c.endClockDateTime - c.startClockDateTime) * 24;
-    const double allowance = allowedClockVariation * hours;
+    const double dayShift = c.clockedDate != c.releaseDate ? (c.clockedDate - c.releaseDate) * secondsPerDay : 0;
+    const double run = (c.clockedAt - c.clockStart) * secondsPerDay;
+    const double hours = (c.clockStop - c.clockStart) * 24;
+    const double allowance = c.allowance * hours;
     const double span = hours * 3600;
 
     // Beyond the allowance a slow clock counts twice and a fast one not at all; an
     // allowance of 0 (start and end equal) always takes that branch, so the
     // spreading never divides by a zero span.
-    const double v = static_cast<double>(c.clockVar);
+    const double v = static_cast<double>(c.variation);
     double correction = 0;
     if (v < 0)
         correction = -v >= allowance ? 2 * v : v * run / span;
     else if (v > 0)
         correction = v >= allowance ? 0 : v * run / span;
 
-    return c.birdClockTime * secondsPerDay + dayShift - correction - release - static_cast<double>(*night);
-}
-
-BirdClock readBirdClock(const store::Table& raceFile)
-{
-    BirdClock c;
-    c.releaseTime = raceFile.asDateTime("ReleaseTime");
-    c.releaseDate = raceFile.asDateTime("ReleaseDate");
-    c.birdClockTime = raceFile.asDateTime("BirdClockTime");
-    c.birdClockDate = raceFile.asDateTime("BirdClockDate");
-    c.birdClockDateTime = raceFile.asDateTime("BirdClockDateTime");
-    c.startClockDateTime = raceFile.asDateTime("StartClockDateTime");
-    c.endClockDateTime = raceFile.asDateTime("EndClockDateTime");
-    c.clockVar = raceFile.isNull("ClockVar") ? 0 : raceFile.asInteger("ClockVar");
-    c.nightTimeN = raceFile.asString("NightTimeN");
-    return c;
+    return c.clockTime * secondsPerDay + dayShift - correction - release - static_cast<double>(*night);
 }
 
 std::optional<OneBirdFigures> oneBirdFigures(store::Table& raceFile, const std::string& raceName,
@@ -80,10 +67,10 @@ std::optional<OneBirdFigures> oneBirdFigures(store::Table& raceFile, const std::
 {
     if (!raceFile.gotoBookmark(bird.mark))
         return std::nullopt;
-    const BirdClock clock = readBirdClock(raceFile);
-    const auto seconds = flyingSeconds(clock, allowedClockVariation);
+    const race::VelocityInputs clock = race::rowVelocityInputs(raceFile, allowedClockVariation, std::string());
+    const auto seconds = flyingSeconds(clock);
     if (!seconds) {
-        notes.push_back(raceName + ": the night time \"" + clock.nightTimeN + "\" of " + birdName(bird) +
+        notes.push_back(raceName + ": the night time \"" + clock.nightText + "\" of " + birdName(bird) +
                         " cannot be read; the bird has no average.");
         return std::nullopt;
     }
@@ -94,7 +81,7 @@ std::optional<OneBirdFigures> oneBirdFigures(store::Table& raceFile, const std::
                         " is too large to store; the bird has no average.");
         return std::nullopt;
     }
-    if (clock.nightTimeN.empty()) {
+    if (clock.nightText.empty()) {
         raceFile.edit();
         raceFile.setString("NightTimeN", "00:00:00");
         raceFile.post();

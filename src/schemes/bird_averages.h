@@ -9,6 +9,7 @@
 // and within it either is spread over the clock's run.
 #pragma once
 #include "member_points.h"
+#include "race/velocity.h"
 #include "race_birds.h"
 #include "store/table.h"
 
@@ -19,26 +20,16 @@
 
 namespace schemes {
 
-// A bird's clock values as the race file holds them: times of day as fractions of
-// a day, dates and stamps as day counts (empty: 0).
-struct BirdClock {
-    double releaseTime = 0, releaseDate = 0;
-    double birdClockTime = 0, birdClockDate = 0, birdClockDateTime = 0;
-    double startClockDateTime = 0, endClockDateTime = 0;
-    std::int64_t clockVar = 0;   // seconds; negative for a clock that ran slow
-    std::string nightTimeN;      // "hh:mm:ss" dark time taken off; empty: none
-};
-
 // Seconds of a "hh:mm:ss" night time (figures at characters 1-2, 4-5, 7-8); empty
 // is 0; nothing when those characters are not figures.
 std::optional<std::int64_t> nightSeconds(const std::string& nightTimeN);
 
-// `FlyingSeconds`: seconds from release to clocking, dark time off, corrected for
-// the clock's variation with `allowedClockVariation` seconds per hour of clock run.
+// `FlyingSeconds`: seconds from release to clocking, the dark time of `nightText`
+// off (an empty one is none), corrected for the clock's variation with `allowance`
+// seconds per hour of clock run. Of the velocity inputs it reads the clock, the
+// release, the clocking, the night text, the variation and the allowance.
 // Nothing when the night time cannot be read.
-std::optional<double> flyingSeconds(const BirdClock& clock, double allowedClockVariation);
-
-BirdClock readBirdClock(const store::Table& raceFile);
+std::optional<double> flyingSeconds(const race::VelocityInputs& clock);
 
 struct OneBirdFigures {
     std::int64_t distance = 0;        // `Distance` × 60000
