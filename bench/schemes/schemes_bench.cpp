@@ -2,17 +2,23 @@
 // with 40 clubs, a "MemberLimit" row of 2/1000 and 20 club limits a race, no other
 // scheme: (a) one run of its race passes (totals, co-efficients, renumbering,
 // limits, reset); (b) "Recalculate All Schemes" emptying 150,000 points rows, the
-// other result tables and the CRPU tables, then the whole run. Each against the
-// same work written straight against SQLite; run_schemes_bench.sh prints the ratios.
+// other result tables and the CRPU tables, then the whole run; (c) the points
+// schemes' pass alone over the points season at club level (eight schemes), its
+// races made ready once before timing. Each against the same work written
+// straight against SQLite; run_schemes_bench.sh prints the ratios.
 #include "data_folder.h"
 #include "fastest_runs.h"
+#include "points_season.h"
+#include "raw_points.h"
 #include "raw_schemes.h"
 #include "season.h"
 
 #include "catalogue/catalogue.h"
 #include "catalogue/race_file.h"
+#include "race/settled_races.h"
 #include "schemes/calculation_run.h"
 #include "schemes/points_engine.h"
+#include "schemes/points_schemes.h"
 #include "store/engine.h"
 #include "store/table.h"
 
@@ -169,6 +175,68 @@ void recalculateRaw(benchmark::State& state)
         state.SkipWithError("the points stayed");
 }
 
+schemes::EngineParams pointsParams(const std::string& folder)
+{
+    schemes::EngineParams p;
+    p.database = folder;
+    p.level = race::Level::Club;
+    p.currentYear = 2026;
+    p.redev = [](const std::string&) {};   // not the league's step: not measured here
+    return p;
+}
+
+// A club folder with the points season; one engine run has readied its races
+// (positions, the scheme members' lists) and written a first set of points.
+const std::string& storePointsSeason()
+{
+    static const std::string folder = [] {
+        const std::string f = (bench::dataFolder() / "store-points").string();
+        fs::create_directories(f);
+        catalogue::createCatalogueTables(f, {race::Level::Club, 1, 2026});
+        appendAll(f, "FixList", {{{"OrgName", "Bench Club"}, {"VarLimit", 10.0}}});
+        appendAll(f, "SchemeRegister", bench::pointsSchemes());
+        appendAll(f, "SchemeSecondList", bench::pointsSecondList());
+        appendAll(f, "SchemesSpecialList", bench::pointsSpecialList());
+        appendAll(f, "SchemeMembers", bench::pointsSchemeMembers());
+        std::vector<store::FieldValues> programme;
+        for (int race = 0; race < bench::kSeasonRaces; ++race) {
+            const std::string name = bench::seasonRaceName(race);
+            programme.push_back({{"RaceName", name}, {"RaceType", "Normal Program Races"}, {"Flown", "N"}});
+            store::Table(f, name).createTable(catalogue::raceFileDef(name, race::Level::Club));
+            appendAll(f, name, bench::pointsSeasonRaceRows(race));
+        }
+        appendAll(f, "RaceMap1", programme);
+        schemes::PointsEngine::run(pointsParams(f));
+        return f;
+    }();
+    return folder;
+}
+
+void pointsStore(benchmark::State& state)
+{
+    const std::string& folder = storePointsSeason();
+    const schemes::EngineParams params = pointsParams(folder);
+    schemes::EngineRun run{params, schemes::flaggedSchemes(folder),
+                           race::raceFilesFlown(folder, race::Flown::Open), 10.0, {}};
+    for (auto _ : state)
+        schemes::pointsSchemePass(run);
+    if (storeRows(folder, "MainPointsRecord1") == 0 || storeRows(folder, "BestBird3") == 0)
+        state.SkipWithError("no points were written");
+}
+
+void pointsRaw(benchmark::State& state)
+{
+    static bench::RawPoints* raw = [] {
+        auto* season = new bench::RawPoints((bench::dataFolder() / "raw-points").string());
+        season->createSeason();
+        return season;
+    }();
+    for (auto _ : state)
+        raw->run();
+    if (raw->rows("MainPointsRecord1") == 0 || raw->rows("BestBird3") == 0)
+        state.SkipWithError("no points were written");
+}
+
 // One pass per repetition; the fastest of three is reported.
 void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
 
@@ -178,5 +246,7 @@ BENCHMARK(runStore)->Name("engine_run/store")->Apply(large);
 BENCHMARK(runRaw)->Name("engine_run/raw")->Apply(large);
 BENCHMARK(recalculateStore)->Name("recalculate_all/store")->Apply(large);
 BENCHMARK(recalculateRaw)->Name("recalculate_all/raw")->Apply(large);
+BENCHMARK(pointsStore)->Name("scheme_pass/store")->Apply(large);
+BENCHMARK(pointsRaw)->Name("scheme_pass/raw")->Apply(large);
 
 BENCHMARK_MAIN();

@@ -17,9 +17,13 @@ SchemeMemberPositions::SchemeMemberPositions(const std::string& database, Scheme
 
 std::optional<std::int64_t> SchemeMemberPositions::memberPosition(const std::string& memNo)
 {
-    if (!m_byMember.findKey({m_work.scheme.name, m_work.race, memNo}) || m_byMember.isNull("Position"))
-        return std::nullopt;
-    return m_byMember.asInteger("Position");
+    if (memNo == m_lastMember)
+        return m_lastPosition;
+    m_lastMember = memNo;
+    m_lastPosition.reset();
+    if (m_byMember.findKey({m_work.scheme.name, m_work.race, memNo}) && !m_byMember.isNull("Position"))
+        m_lastPosition = m_byMember.asInteger("Position");
+    return m_lastPosition;
 }
 
 void SchemeMemberPositions::memberBird(const std::vector<RaceBird>& birds, const MemberRun& member, std::size_t at,

@@ -19,6 +19,7 @@ public:
     SchemeMemberPositions(const std::string& database, SchemeRace& work);
 
     // `MemberPosition` of the member in the race; nothing without a listed bird.
+    // Each member's birds follow one another, so the last member's is kept.
     std::optional<std::int64_t> memberPosition(const std::string& memNo);
 
     // One of a member's birds under a basis other than "All", after the member's
@@ -36,6 +37,8 @@ private:
     void twoBirdAverage(const std::vector<RaceBird>& birds, const MemberRun& member);
 
     SchemeRace& m_work;
+    std::string m_lastMember;
+    std::optional<std::int64_t> m_lastPosition;
     store::Table m_byMember;   // `MembersRaceList1` on "SMemDex": each member's best position first
     store::Table m_byBird;     // the same on its key
     store::Table m_members;    // `SchemeMembers`
