@@ -39,6 +39,19 @@ void appendAll(const std::string& folder, const std::string& table, const std::v
     unit.commit();
 }
 
+// The season's race files at the level, each open ("N") in the programme.
+void writeOpenRaces(const std::string& folder, race::Level level, std::vector<store::FieldValues> (*rows)(int))
+{
+    std::vector<store::FieldValues> programme;
+    for (int race = 0; race < bench::kSeasonRaces; ++race) {
+        const std::string name = bench::seasonRaceName(race);
+        programme.push_back({{"RaceName", name}, {"RaceType", "Normal Program Races"}, {"Flown", "N"}});
+        store::Table(folder, name).createTable(catalogue::raceFileDef(name, level));
+        appendAll(folder, name, rows(race));
+    }
+    appendAll(folder, "RaceMap1", programme);
+}
+
 std::string pristineOf(const std::string& folder) { return folder + "-pristine"; }
 
 // A division folder with the catalogue's tables and the season's open races; a
@@ -56,14 +69,7 @@ const std::string& storeSeason()
                     {"MemberLimit", std::int64_t{bench::kDayLimit}},
                     {"NightLimit", std::int64_t{bench::kNightLimit}}}});
         appendAll(f, "SchemeClubLimitList", bench::seasonClubLimits());
-        std::vector<store::FieldValues> programme;
-        for (int race = 0; race < bench::kSeasonRaces; ++race) {
-            const std::string name = bench::seasonRaceName(race);
-            programme.push_back({{"RaceName", name}, {"RaceType", "Normal Program Races"}, {"Flown", "N"}});
-            store::Table(f, name).createTable(catalogue::raceFileDef(name, race::Level::Division));
-            appendAll(f, name, bench::seasonRaceRows(race));
-        }
-        appendAll(f, "RaceMap1", programme);
+        writeOpenRaces(f, race::Level::Division, bench::seasonRaceRows);
         store::engine().closeAll();
         for (int race = 0; race < bench::kSeasonRaces; ++race) {
             const std::string file = bench::seasonRaceName(race) + ".db";
@@ -198,14 +204,7 @@ const std::string& storePointsSeason()
         appendAll(f, "SchemeSecondList", bench::pointsSecondList());
         appendAll(f, "SchemesSpecialList", bench::pointsSpecialList());
         appendAll(f, "SchemeMembers", bench::pointsSchemeMembers());
-        std::vector<store::FieldValues> programme;
-        for (int race = 0; race < bench::kSeasonRaces; ++race) {
-            const std::string name = bench::seasonRaceName(race);
-            programme.push_back({{"RaceName", name}, {"RaceType", "Normal Program Races"}, {"Flown", "N"}});
-            store::Table(f, name).createTable(catalogue::raceFileDef(name, race::Level::Club));
-            appendAll(f, name, bench::pointsSeasonRaceRows(race));
-        }
-        appendAll(f, "RaceMap1", programme);
+        writeOpenRaces(f, race::Level::Club, bench::pointsSeasonRaceRows);
         schemes::PointsEngine::run(pointsParams(f));
         return f;
     }();
