@@ -5,6 +5,7 @@
 #include "catalogue/race_file.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "race/sec_frac.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"
@@ -104,6 +105,8 @@ void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& 
             else
                 target.setValue(field.name, saved.value(field.name));
         }
+        // A race file of the layout before `SecFrac` kept it in `NationalNom`.
+        race::carrySecFracOver(saved, target);
         target.post();
     }
     unit.commit();

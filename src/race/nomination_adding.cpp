@@ -86,7 +86,9 @@ std::string storedNominationName(const std::string& typed) { return store::cutTe
 std::optional<std::string> nominationLengthCheck(const std::string& database, const std::string& raceName,
                                                  const std::string& level, const std::string& typedName)
 {
-    return nominationLengthProblem(raceNominations(database, raceName), level, storedNominationName(typedName));
+    // The whole name counts, not the 10 characters kept: a name the level cannot
+    // take is refused, not quietly cut to fit.
+    return nominationLengthProblem(raceNominations(database, raceName), level, typedName);
 }
 
 NominationVerdict addRaceNomination(const std::string& database, const NominationDraft& draft,

@@ -31,7 +31,7 @@ enum class NominationFault {
     NoRace,          // no race picked yet
     NoLevelOrType,   // the level list, the type list or both empty
     NoName,          // a blank name
-    BadName,         // "#" in it, or "NP"/"PP" as its 2nd and 3rd characters
+    BadName,         // "#" in it, or "NP"/"PP" as its first two or its 2nd and 3rd characters
     Used,            // the race has a nomination of that (stored) name
     NotWholeNumber,  // the money value, prize or a percentage
     TooLong,         // the level's names would not fit its race-file field
@@ -67,8 +67,9 @@ struct NominationAdding {
 std::string storedNominationName(const std::string& typed);
 
 // The length check of a level chosen for a new name: the level's message when the
-// race's names of that level and the new one (as stored) would not fit the level's
-// field; nothing when they fit or the level is none of the seven.
+// race's names of that level and the whole new name as typed (blanks around it
+// left out) would not fit the level's field; nothing when they fit or the level
+// is none of the seven.
 std::optional<std::string> nominationLengthCheck(const std::string& database, const std::string& raceName,
                                                  const std::string& level, const std::string& typedName);
 

@@ -153,9 +153,11 @@ std::optional<std::string> nominationNameProblem(const std::string& name)
 {
     if (name.find('#') != std::string::npos)
         return "A Nomination Name may not have a - # - in it. Please correct";
-    if (poolPrefix(secondAndThird(name)))
-        return "A Nomination Name may not have NP or PP as its 2nd and 3rd characters: it would read as a Pool. "
-               "Please correct";
+    // In a race file an entry "PPX#2" reads as the pool item of "PPX"; in the
+    // chosen list "1PPX" reads the same: either place makes a pool of the name.
+    if (startsAsPoolEntry(name) || poolPrefix(secondAndThird(name)))
+        return "A Nomination Name may not have NP or PP as its first two or its 2nd and 3rd characters: it would "
+               "read as a Pool. Please correct";
     return std::nullopt;
 }
 

@@ -63,7 +63,8 @@ std::optional<std::string> nominationLengthProblem(const std::vector<RaceNominat
 const NominationLevel* overlongNominationString(const NominationStrings& strings);
 
 // Why a new nomination name cannot be used: a "#" would split it, and "NP" or
-// "PP" as its 2nd and 3rd characters would make it read as a pool entry.
+// "PP" as its first two or its 2nd and 3rd characters would make it read as a
+// pool entry.
 // Nothing when it can.
 std::optional<std::string> nominationNameProblem(const std::string& name);
 

@@ -29,7 +29,8 @@ NotRecalculated named(const store::Table& raceFile, const std::string& raceName)
 }
 
 // Rows never clocked, a member that failed to ring out or a bird written before the
-// race, have no flying time: they are named, never worked out.
+// race, have no flying time: they are left as they are, never worked out, and not
+// named at every run; only a clocked row the rule gives no flying time is named.
 bool neverClocked(const store::Table& raceFile)
 {
     return race::isFailedToRingOut(raceFile.asString("Letters")) || raceFile.isNull("BirdClockTime");
@@ -74,8 +75,10 @@ void changeInRace(const std::string& database, const std::string& raceName, cons
         for (; !raceFile.eof() && raceFile.asString("MemNo") == memNo; raceFile.next()) {
             if (raceFile.asInteger("ClockVar") != v.existing)
                 continue;
-            const auto velocity = neverClocked(raceFile) ? std::nullopt : velocityOf(race::rowVelocityInputs(
-                raceFile, settings.varLimit, settings.measure, {std::nullopt, v.changed}));
+            if (neverClocked(raceFile))
+                continue;
+            const auto velocity = velocityOf(race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure,
+                                                                     {std::nullopt, v.changed}));
             if (!velocity) {
                 out.notRecalculated.push_back(named(raceFile, raceName));
                 continue;
@@ -155,10 +158,8 @@ void moveBirds(const std::string& database, const std::string& raceName, race::L
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
         if (race::ClockDetailTexts::ofRaceRow(raceFile) != oldTexts)
             continue;
-        if (neverClocked(raceFile)) {
-            out.notRecalculated.push_back(named(raceFile, raceName));
+        if (neverClocked(raceFile))
             continue;
-        }
         std::optional<double> distance;
         if (distances.findKey({raceFile.asString("MemNo"), station}) && distances.asFloat("Distance") != 0)
             distance = distances.asFloat("Distance");
@@ -351,8 +352,10 @@ RaceRecalculated recalculateRace(const std::string& database, const std::string&
             std::optional<double> distance;
             if (distances.asFloat("Distance") != 0)
                 distance = distances.asFloat("Distance");
-            const auto velocity = neverClocked(raceFile) ? std::nullopt : velocityOf(race::rowVelocityInputs(
-                raceFile, settings.varLimit, settings.measure, {distance, std::nullopt}));
+            if (neverClocked(raceFile))
+                continue;
+            const auto velocity = velocityOf(
+                race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {distance, std::nullopt}));
             if (!velocity) {
                 out.notRecalculated.push_back(named(raceFile, raceName));
                 continue;

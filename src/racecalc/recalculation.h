@@ -3,10 +3,10 @@
 // clock detail put right with its birds, and a race worked out again with the
 // members' current distances. Every input is read and checked before the first
 // write; each row is worked out from its own stored values (race/row_velocity.h);
-// a row the rule gives no velocity (no flying time; a row never clocked, a member
-// that failed to ring out or a bird written before the race, always) stays exactly
-// as it was and is named; the other rows are written as one unit per race file,
-// which is then renumbered once.
+// a row the rule gives no velocity stays exactly as it was: named when it was
+// clocked (no flying time), passed over silently when it never was (a member that
+// failed to ring out, a bird written before the race); the other rows are written
+// as one unit per race file, which is then renumbered once.
 #pragma once
 #include "entry_settings.h"
 

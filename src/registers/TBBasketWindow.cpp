@@ -181,6 +181,9 @@ void TBBasketWindow::FormShow()
     m_acceptance = std::make_unique<registers::BasketAcceptance>(database);
     m_shortList.emptyTable();
     m_shortSource->refresh();
+    // No member is in use yet: birds left from an earlier member are not offered.
+    m_birds.emptyTable();
+    m_birdSource->refresh();
     m_memberInUse = {};
     m_normalOffer = m_progOffer = nullptr;
     m_pickedNormalPool.clear();
@@ -379,6 +382,9 @@ void TBBasketWindow::AcceptBitBtnClick()
         return;
     case AcceptResult::NoRubber:
         RubberEdit->setFocus();
+        return;
+    case AcceptResult::NoMember:
+        MemberDBGrid->setFocus();
         return;
     case AcceptResult::NoSex:
         RingNoEdit->clear();

@@ -210,7 +210,6 @@ void TBirdRegisterWindow::connectHandlers()
     on(CompleteBitBtn, &TBirdRegisterWindow::CompleteBitBtnClick);
     connect(MemNoEdit, &QLineEdit::textChanged, this, ui::guard([this] { MemNoEditChange(); }));
     connect(MemNoEdit, &QLineEdit::editingFinished, this, ui::guard([this] { MemNoEditExit(); }));
-    connect(SexEdit, &QLineEdit::editingFinished, this, ui::guard([this] { SexEditExit(); }));
     connect(Edit1, &QLineEdit::textChanged, this, ui::guard([this] { Edit1Change(); }));
     connect(RadioButton1, &QRadioButton::clicked, this, ui::guard([this] { RadioButton1Click(); }));
     connect(RadioButton2, &QRadioButton::clicked, this, ui::guard([this] { RadioButton2Click(); }));
@@ -229,12 +228,7 @@ void TBirdRegisterWindow::connectHandlers()
     stepping->setCapitals(LetEdit, ui::FieldStepping::Capitals::OnLeaving);
     stepping->setCapitals(ColorEdit, ui::FieldStepping::Capitals::OnLeaving);
     stepping->setCapitals(SexEdit, ui::FieldStepping::Capitals::WhileTyping);
-    stepping->setLeaveCheck(SexEdit, [this] {
-        if (registers::sexAllowed(str(SexEdit)))
-            return true;
-        ui::messages().info(QLatin1String(registers::badSexText));
-        return false;
-    });
+    stepping->setTextCheck(SexEdit, [this] { return SexEditExit(); });
     setTabOrder(ColorEdit, AddBitBtn);
     ui::installAquaFocus(this);
 }
@@ -349,12 +343,12 @@ bool TBirdRegisterWindow::showMember(const std::string& memNo)
     return true;
 }
 
-void TBirdRegisterWindow::SexEditExit()
+QString TBirdRegisterWindow::SexEditExit() const
 {
+    // Not as the window goes: its tables are closed by then.
     if (registers::sexAllowed(str(SexEdit)) || !m_birds.isOpen())
-        return;
-    ui::messages().info(QLatin1String(registers::badSexText));
-    SexEdit->setFocus();
+        return {};
+    return QLatin1String(registers::badSexText);
 }
 
 void TBirdRegisterWindow::AddBitBtnClick()
@@ -395,10 +389,16 @@ void TBirdRegisterWindow::BitBtn1Click()
 void TBirdRegisterWindow::BitBtn5Click()
 {
     registers::BirdRegister birds(m_birds, m_members);
+    registers::BirdVerdict verdict;
     {
         const ui::SavedCursor hourglass;
-        birds.changeMemberCode(str(Edit3), str(Edit4));
+        verdict = birds.changeMemberCode(str(Edit3), str(Edit4));
         showOrder(registers::BirdOrder::Member);
+    }
+    if (!verdict.ok()) {
+        ui::messages().info(qs(verdict.message));
+        Edit4->setFocus();
+        return;
     }
     ui::messages().info(QLatin1String(registers::memberCodeChangedText));
 }

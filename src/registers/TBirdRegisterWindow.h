@@ -59,7 +59,8 @@ public:
     void MemNoEditChange();
     void MemNoEditExit();
     void MemberDBLookupComboBoxClick(const QString& memNo);
-    void SexEditExit();
+    // The refusal of the sex typed, told by the field's check; empty when taken.
+    QString SexEditExit() const;
     void AddBitBtnClick();
     void BitBtn1Click();
     void BitBtn5Click();

@@ -77,7 +77,11 @@ void TDisCopyWindow::DBLookupComboBox2Click(const QString& memNo)
         DBLookupComboBox1->setFocus();
         return;
     }
-    registers::copyDistances(database, m_from, registers::str(memNo));
+    if (registers::copyDistances(database, m_from, registers::str(memNo)) == 0) {
+        Label3->clear();
+        ui::messages().info(QLatin1String(registers::nothingCopiedText));
+        return;
+    }
     Label3->setText(QLatin1String(registers::distancesCopiedText));
 }
 

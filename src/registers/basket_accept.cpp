@@ -51,6 +51,8 @@ AcceptOutcome BasketAcceptance::accept(const AcceptDraft& draft)
 {
     if (basketTablesEmpty())
         return refused(AcceptResult::NoBaskets, noBasketsText);
+    if (isBlank(draft.member.memNo))
+        return refused(AcceptResult::NoMember, noMemberText);
     if (isBlank(draft.ring))
         return refused(AcceptResult::NoRing, noRingText);
     if (isBlank(draft.rubber))

@@ -22,6 +22,7 @@ struct AcceptDraft {
 enum class AcceptResult {
     Basketed,
     NoBaskets,         // a basket table has no row: the basket numbers come first
+    NoMember,          // no member in use: a bird is never basketed without one
     NoRing,
     NoRubber,
     NotMembersBird,    // the typed ring is none of the member's birds
@@ -31,6 +32,7 @@ enum class AcceptResult {
 };
 
 inline constexpr const char* noBasketsText = "First enter the basket number, please";
+inline constexpr const char* noMemberText = "First select the Member/Flyer!";
 inline constexpr const char* noRingText = "RingNo/BandNo not Entered!";
 inline constexpr const char* noRubberText = "Race Rubber Band No not Entered!";
 inline constexpr const char* notMembersBirdText =

@@ -29,6 +29,9 @@ BasketNominationAdding addBasketNomination(const std::string& database, const Ba
     asDrafted.type = draft.type;
     asDrafted.level = draft.level;
     asDrafted.value = draft.value;
+    if (!draft.race.empty() && !draft.type.empty())
+        if (const auto tooLong = basketNominationLengthProblem(draft.level, draft.name))
+            return refused(NominationAdd::TooLong, *tooLong);
     const race::NominationVerdict verdict = race::addRaceNomination(database, asDrafted, how);
     switch (verdict.fault) {
     case race::NominationFault::None: return {};

@@ -23,9 +23,10 @@ enum class NominationAdd {
     NoRace,          // no race picked
     NoLevelOrType,   // once for a missing level and once more for a missing type
     NoName,
-    BadName,         // a "#", or "NP"/"PP" as 2nd and 3rd characters
+    BadName,         // a "#", or "NP"/"PP" as first two or 2nd and 3rd characters
     Used,            // the race has a nomination of that name
     BadValue,        // the money value is no whole number
+    TooLong,         // the name would not fit the level's field of a basketed bird
 };
 
 inline constexpr const char* noNominationNameText = "Nomination Name not Entered!";
@@ -39,7 +40,9 @@ struct BasketNominationAdding {
 // Appends the race's nomination (`RaceName`, `NomName` cut to 10, `NomsType`,
 // `NomsLevel`, `Value` as a whole number) after every check of the race's one
 // engine for adding a nomination (race/nomination_adding.h), without prize,
-// percentages, length check or work copy; nothing is written when one fails.
+// percentages or work copy, and with the basketing length check of the level
+// (basketNominationLengthProblem) in place of the race file's; nothing is written
+// when one fails.
 BasketNominationAdding addBasketNomination(const std::string& database, const BasketNominationDraft& draft);
 
 // `NomName` of the race's nominations in key order.

@@ -127,8 +127,9 @@ std::optional<std::string> BirdChangeCascade::clash(const BirdDetail& from, cons
     return std::nullopt;
 }
 
-int BirdChangeCascade::run(const BirdDetail& from, const BirdDetail& to)
+int BirdChangeCascade::run(const BirdDetail& from, const BirdDetail& to, const std::string& toMemberName)
 {
+    const bool otherMember = from.memNo != to.memNo;
     int changed = 0;
     for (const auto& race : m_races) {
         race->setIndexName("");
@@ -136,6 +137,8 @@ int BirdChangeCascade::run(const BirdDetail& from, const BirdDetail& to)
             continue;
         race->edit();
         race->setString("MemNo", to.memNo);
+        if (otherMember)
+            race->setString("MemberName", toMemberName);
         race->setString("Letters", to.letters);
         race->setString("Year", to.year);
         race->setString("RingNo", to.ringNo);

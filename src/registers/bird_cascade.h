@@ -31,10 +31,12 @@ public:
     std::optional<std::string> clash(const BirdDetail& from, const BirdDetail& to);
 
     // Race rows keyed by `from` get the member number, ring, `BirdColour` and
-    // `BirdSex` of `to`; `BestBird4` rows of the ring get the new ring (their
-    // member name, sex and colour stay); REDEV rows of the ring get the new ring and
-    // `BirdSex`. Each table is one unit. Returns the rows changed.
-    int run(const BirdDetail& from, const BirdDetail& to);
+    // `BirdSex` of `to`, and `toMemberName` when the bird goes to another member (a
+    // row never shows one member's number with another's name); `BestBird4` rows of
+    // the ring get the new ring (their member name, sex and colour stay); REDEV rows
+    // of the ring get the new ring and `BirdSex`. Each table is one unit. Returns the
+    // rows changed.
+    int run(const BirdDetail& from, const BirdDetail& to, const std::string& toMemberName);
 
 private:
     std::vector<std::unique_ptr<store::Table>> m_races;

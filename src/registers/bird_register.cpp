@@ -2,6 +2,7 @@
 
 #include "bird_cascade.h"
 #include "bird_registration.h"
+#include "rows_with.h"
 #include "typed_text.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@ namespace registers {
 namespace {
 
 BirdVerdict refused(BirdFault fault, std::string message) { return {fault, std::move(message)}; }
-
-std::string keyTakenText(const std::string& file) { return "Key violation.\nTable: " + file; }
 
 BirdKey keyOf(const BirdDetail& bird) { return {bird.memNo, bird.letters, bird.year, bird.ringNo}; }
 
@@ -129,15 +128,17 @@ BirdVerdict BirdRegister::change(const std::optional<SelectedBird>& selected, co
     m_birds.post();
     // The stored values, cut to their fields' widths, are what the other tables hold.
     const BirdDetail now = current();
-    cascade.run(selected->stored, now);
+    cascade.run(selected->stored, now, *name);
     m_birds.gotoBookmark(row);
     if (changed)
         *changed = {row, now};
     return {};
 }
 
-int BirdRegister::changeMemberCode(const std::string& from, const std::string& to)
+BirdVerdict BirdRegister::changeMemberCode(const std::string& from, const std::string& to, int* moved)
 {
+    if (to.empty() || !memberName(to))
+        return refused(BirdFault::UnknownMember, unknownMemberText);
     m_birds.setIndexName("");
     std::vector<store::Bookmark> rows;
     if (m_birds.findKey({from}))
@@ -152,7 +153,9 @@ int BirdRegister::changeMemberCode(const std::string& from, const std::string& t
     }
     unit.commit();
     m_birds.first();
-    return static_cast<int>(rows.size());
+    if (moved)
+        *moved = static_cast<int>(rows.size());
+    return {};
 }
 
 void BirdRegister::setOrder(BirdOrder order) { m_birds.setIndexName(order == BirdOrder::Ring ? ringIndex : ""); }

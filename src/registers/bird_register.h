@@ -87,9 +87,10 @@ public:
 
     // Every bird of member `from` goes to member `to`, `MemberName` and every other
     // table staying as they were; one unit, so a ring that `to` has already
-    // (KeyViolation) leaves all of them where they were. Returns the birds moved and
-    // leaves the register in primary order.
-    int changeMemberCode(const std::string& from, const std::string& to);
+    // (KeyViolation) leaves all of them where they were. An empty `to`, or one not in
+    // the member register, is refused as Add and Change refuse it, nothing moved.
+    // `moved` is the birds moved; the register is left in primary order.
+    BirdVerdict changeMemberCode(const std::string& from, const std::string& to, int* moved = nullptr);
 
     void setOrder(BirdOrder order);
     // In primary order, on the first row at or after the leading key values.

@@ -6,6 +6,8 @@
 namespace registers {
 
 inline constexpr const char* distancesCopiedText = "Distances Copied";
+inline constexpr const char* nothingCopiedText =
+    "No Distances Copied: the two Members/Flyers have no Race Station distance in common";
 inline constexpr const char* copyFromMissingText = "First select the Member to copy FROM!";
 
 // For every station of `DistPoint` for which both members have a `DistanceRecord`

@@ -61,6 +61,16 @@ MemberChangeCascade::MemberChangeCascade(const std::string& database)
 
 MemberChangeCascade::~MemberChangeCascade() = default;
 
+std::optional<std::string> MemberChangeCascade::clash(const std::string& oldMemNo, const std::string& newMemNo)
+{
+    if (oldMemNo == newMemNo)
+        return std::nullopt;
+    for (const auto& table : m_tables)
+        if (keyTakenWith(*table, rowsOfMember(*table, oldMemNo), "MemNo", newMemNo))
+            return table->filePath();
+    return std::nullopt;
+}
+
 int MemberChangeCascade::run(const std::string& oldMemNo, const std::string& newMemNo, const std::string& newName)
 {
     int changed = 0;

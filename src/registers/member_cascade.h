@@ -7,6 +7,7 @@
 #include "store/table.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     // `BirdBasket` and the league tables keep the old values.
     explicit MemberChangeCascade(const std::string& database);
     ~MemberChangeCascade();
+
+    // The file of the first table in which a row of `oldMemNo` would take a key
+    // another row holds once it carries `newMemNo` (a deleted member's rows in a
+    // settled race, say); nothing when every table can take the change.
+    std::optional<std::string> clash(const std::string& oldMemNo, const std::string& newMemNo);
 
     // Every row whose `MemNo` is `oldMemNo` gets `newMemNo` and, where the table
     // has one, `MemberName` := `newName`. Returns the rows changed. A row that

@@ -31,6 +31,7 @@ enum class MemberFault {
     NoClub,       // above club level: no club chosen for a new member
     Coordinate,   // a co-ordinate that is no number or out of range
     NotPicked,    // Change or Delete with no member picked in this showing
+    KeyTaken,     // Change: the new number would take a key another row holds in a table it reaches
 };
 
 struct MemberVerdict {

@@ -2,13 +2,23 @@
 
 #include "distance_rows.h"
 #include "member_cascade.h"
+#include "rows_with.h"
 #include "typed_text.h"
+#include "store/field_values.h"
 
 namespace registers {
 
 namespace {
 
 MemberVerdict codeTaken(const std::string& holder) { return {MemberFault::CodeTaken, {}, codeTakenText(holder)}; }
+
+// The text as the field would keep it (cut to its width): what the other tables would hold.
+std::string storedText(const store::Table& table, const std::string& field, const std::string& text)
+{
+    const auto& def = table.definition();
+    const store::FieldDef& f = def.fields.at(static_cast<std::size_t>(def.fieldIndex(field)));
+    return store::storedAsString(f, store::toStored(f, text, field));
+}
 
 PickedMember currentRow(const store::Table& members)
 {
@@ -75,6 +85,11 @@ MemberVerdict MemberRegister::change(const std::optional<PickedMember>& picked, 
     std::optional<MemberChangeCascade> cascade;
     if (cascades)
         cascade.emplace(m_members.database());
+    // Every table checked before the register is written: a number a deleted
+    // member still has in a settled race stops the change before anything moves.
+    if (cascade)
+        if (const auto table = cascade->clash(picked->memNo, storedText(m_members, "MemNo", draft.memNo)))
+            return {MemberFault::KeyTaken, {}, keyTakenText(*table)};
 
     m_members.gotoBookmark(picked->row);
     m_members.edit();

@@ -13,4 +13,13 @@ std::vector<store::Bookmark> rowsWith(store::Table& table, const std::string& fi
 // Returns how many went.
 int deleteRowsWith(store::Table& table, const std::string& field, const std::string& value);
 
+// True when one of `rows`, once its `field` holds `value`, would take the key of a
+// primary or unique index that a row outside `rows` holds: the change would be
+// refused part way. Reads only; the table is left in primary order.
+bool keyTakenWith(store::Table& table, const std::vector<store::Bookmark>& rows, const std::string& field,
+                  const std::string& value);
+
+// The refusal of a change whose new key a row of the table holds already.
+std::string keyTakenText(const std::string& file);
+
 }

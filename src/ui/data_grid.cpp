@@ -11,6 +11,18 @@
 
 namespace ui {
 
+namespace {
+
+// A key whose text goes into a cell (not a move, not a shortcut).
+bool startsTyping(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).isPrint()
+        && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+}
+
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -55,7 +67,12 @@ void DataGrid::setEditable(bool editable)
 {
     if (m_model)
         m_model->setEditable(editable);
-    setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    // Only the user opens a cell: a key that edits or a double click. A row made
+    // current by a refresh or a showing opens nothing, so no empty editor sits on
+    // a cell while the keys go elsewhere.
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
     followTable();
 }
 
@@ -182,6 +199,17 @@ void DataGrid::moveTableTo(int row, int left)
 
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
+    const bool editing = state() == QAbstractItemView::EditingState;
+    if (m_model && m_model->editable() && !editing && hasFocus()) {
+        // The first key typed into an empty grid starts its offered row.
+        if (!currentIndex().isValid() && m_model->postedRows() == 0 && m_model->newRowOpen() && startsTyping(*event))
+            setCurrentIndex(m_model->index(0, 0));
+        // Enter on a cell opens it; in an open cell Enter is the editor's.
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+            edit(currentIndex());
+            return;
+        }
+    }
     if (m_model && m_model->editable() && event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier
         && currentIndex().row() == m_model->postedRows() - 1) {
         if (m_model->openNewRow())

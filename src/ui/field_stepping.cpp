@@ -1,6 +1,7 @@
 #include "field_stepping.h"
 
 #include "guard.h"
+#include "messages.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -62,6 +63,30 @@ void FieldStepping::setAfterStep(QWidget* widget, std::function<void()> action)
     field(widget).after = std::move(action);
 }
 
+void FieldStepping::setTextCheck(QLineEdit* edit, std::function<QString()> refusal)
+{
+    field(edit).check = [this, edit, refusal] { return textTaken(edit, refusal); };
+    watchEdit(edit);
+    connect(edit, &QLineEdit::editingFinished, this, guard([this, edit, refusal] { textTaken(edit, refusal); }));
+}
+
+bool FieldStepping::textTaken(QLineEdit* edit, const std::function<QString()>& refusal)
+{
+    const QString why = refusal();
+    Field& f = m_fields[edit];
+    if (why.isEmpty()) {
+        f.refused.reset();
+        return true;
+    }
+    // Set before the box: the box takes the focus, and that leaving must not tell it again.
+    const bool told = f.refused == edit->text();
+    f.refused = edit->text();
+    if (!told)
+        messages().info(why);
+    edit->setFocus();
+    return false;
+}
+
 void FieldStepping::moveOnAtLength(QLineEdit* edit, int length)
 {
     field(edit).length = length;
@@ -87,7 +112,8 @@ void FieldStepping::watchEdit(QLineEdit* edit)
 
 void FieldStepping::typed(QLineEdit* edit)
 {
-    const Field& f = m_fields[edit];
+    Field& f = m_fields[edit];
+    f.refused.reset();
     if (f.capitalsWhileTyping)
         toCapitals(*edit);
     if (f.length > 0 && edit->text().size() >= f.length && edit->hasFocus())

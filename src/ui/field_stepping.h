@@ -6,9 +6,11 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -37,6 +39,12 @@ public:
     void alsoStepOn(QWidget* field, int key);
     // Runs before the focus leaves the field by a step; false keeps it there.
     void setLeaveCheck(QWidget* field, std::function<bool()> check);
+    // Checks the edit's text whenever it is left, by a step or by losing the focus:
+    // `refusal` gives the message for a text it refuses (empty: taken). A refused
+    // text is told in one box and keeps the focus in the field; the box taking the
+    // focus, or leaving again with the same text, tells nothing more. Text typed
+    // anew is checked anew.
+    void setTextCheck(QLineEdit* edit, std::function<QString()> refusal);
     // Runs once the focus has left the field by a step.
     void setAfterStep(QWidget* field, std::function<void()> action);
 
@@ -62,11 +70,13 @@ private:
         bool capitalsWhileTyping = false;
         bool capitalsOnLeaving = false;
         bool editWatched = false;
+        std::optional<QString> refused;   // the text last told as refused
     };
     Field& field(QWidget* widget);
     void watchEdit(QLineEdit* edit);
     void typed(QLineEdit* edit);
     void actOnDefault();
+    bool textTaken(QLineEdit* edit, const std::function<QString()>& refusal);
 
     QPointer<QAbstractButton> m_default;
     std::map<QWidget*, Field> m_fields;

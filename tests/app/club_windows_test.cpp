@@ -3,11 +3,15 @@
 #include "app/TFedLysWindow.h"
 #include "app/TKlubLysWindow.h"
 #include "scripted_messages.h"
+#include "store/table.h"
 #include "ui/data_grid.h"
 #include "window_test.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTest>
+#include <functional>
 #include <memory>
 
 using testsupport::control;
@@ -59,6 +63,41 @@ void typeWithoutLeaving(const QWidget& window, int row, int column, const QStrin
     QLineEdit* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     editor->setText(text);
+}
+
+void emptyClubs(const std::string& folder)
+{
+    store::Table clubs(folder, "Clubs");
+    clubs.open();
+    clubs.emptyTable();
+}
+
+// What a user may do in the empty list before typing its first name.
+struct FirstStep {
+    const char* what;
+    std::function<void(ui::DataGrid&)> step;
+};
+const FirstStep firstSteps[] = {
+    {"nothing", [](ui::DataGrid&) {}},
+    {"a click", [](ui::DataGrid& grid) {
+         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
+     }},
+    {"Down", [](ui::DataGrid& grid) { QTest::keyClick(&grid, Qt::Key_Down); }},
+};
+
+// The window shown as the program shows it, the first name typed with the keys
+// into whatever has the focus, and Enter.
+template <class Window>
+void typeFirstNameByKeys(Window& window, const FirstStep& first, const QString& name)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+    first.step(gridOf(window));
+    testsupport::typeKeys(name);
+    testsupport::pressFocusedKey(Qt::Key_Return);
+    QApplication::processEvents();
 }
 
 void opensNewRow(const QWidget& window)
@@ -117,6 +156,20 @@ TYPED_TEST(ClubWindowTest, NamesTypedAreOnTheListAfterOk)
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(this->column("Clubs", "OrgName"), (Column{"Eagles", "Hawks", "Kestrels"}));
     EXPECT_TRUE(this->messages.none());
+}
+
+TYPED_TEST(ClubWindowTest, TheFirstNameIsTypedStraightIntoTheEmptyList)
+{
+    for (const auto& first : firstSteps) {
+        SCOPED_TRACE(first.what);
+        this->m_window = std::make_unique<TypeParam>();
+        typeFirstNameByKeys(*this->m_window, first, "Kestrels");
+        testsupport::click(*this->m_window, this->okButton());
+        EXPECT_EQ(this->column("Clubs", "OrgName"), Column{"Kestrels"});
+        EXPECT_TRUE(this->messages.none());
+        this->m_window.reset();
+        emptyClubs(this->folder());
+    }
 }
 
 TYPED_TEST(ClubWindowTest, ANameTypedTwiceGivesTheBoxAndStaysOnce)
@@ -268,6 +321,20 @@ protected:
     void SetUp() override { open(race::Level::Combine); }
 };
 
+}
+
+TEST_F(CombineClubsTest, TheFirstFederationIsTypedStraightIntoTheEmptyList)
+{
+    for (const auto& first : firstSteps) {
+        SCOPED_TRACE(first.what);
+        m_window = std::make_unique<TFedLysWindow>();
+        typeFirstNameByKeys(*m_window, first, "Kestrels");
+        testsupport::click(*m_window, okButton());
+        EXPECT_EQ(column("Clubs", "OrgName"), Column{"Kestrels"});
+        EXPECT_TRUE(messages.none());
+        m_window.reset();
+        emptyClubs(folder());
+    }
 }
 
 TEST_F(CombineClubsTest, TheFederationsWindowTakesNamesOnlyAndAppliesNoRename)

@@ -167,6 +167,27 @@ TEST_F(TableRepair, ARaceFileComesBackByTheRaceFileLayout)
     EXPECT_EQ(messages.texts(), Names{corrected});
 }
 
+TEST_F(TableRepair, ARaceFileOfTheOlderLayoutKeepsItsSecFracInItsOwnField)
+{
+    open();
+    addRow("RaceMap1", {{"RaceName", "Kimberley"}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
+    {
+        // The layout before `SecFrac`: the Sec Frac stood in `NationalNom`.
+        store::TableDef older = catalogue::raceFileDef("Kimberley", race::Level::Club);
+        std::erase_if(older.fields, [](const store::FieldDef& f) { return f.name == "SecFrac"; });
+        ASSERT_EQ(older.fields.size(), 66u);
+        store::Table race(catalogue::organisationAlias, "Kimberley");
+        race.createTable(older);
+    }
+    addRow("Kimberley", {{"MemNo", "1"}, {"RingNo", "1"}, {"NationalNom", "03"}});
+    addRow("Kimberley", {{"MemNo", "1"}, {"RingNo", "2"}, {"NationalNom", "Derby#1"}});
+
+    EXPECT_TRUE(repair("Kimberley.db"));
+    EXPECT_EQ(column("Kimberley", "SecFrac"), (Names{"03", ""}));
+    EXPECT_EQ(column("Kimberley", "NationalNom"), (Names{"", "Derby#1"}));
+    EXPECT_EQ(messages.texts(), Names{corrected});
+}
+
 TEST_F(TableRepair, TablesNotRegisteredKeepTheirRows)
 {
     struct Case {

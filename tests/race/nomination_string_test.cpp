@@ -143,7 +143,8 @@ TEST(NominationStrings, NamesThatWouldReadWrongAreRefused)
     struct Case { const char* name; bool refused; };
     const Case cases[] = {
         {"Hens", false}, {"A#B", true},  {"#", true},    {"XNPY", true}, {"5PP", true},
-        {"NPX", false},  {"xnpy", false}, {"N", false},  {"", false},
+        {"NPX", true},   {"PPX", true},   {"PP", true},  {"xnpy", false}, {"pPX", false},
+        {"N", false},    {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

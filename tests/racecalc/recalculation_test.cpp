@@ -94,6 +94,15 @@ TEST_F(RecalculationTest, SelectedRaceOnlyChangesTheMembersRowsOfTheExistingVari
     EXPECT_THAT(column(kimberley, "Velocity"), ElementsAre("1980.6335", "2000", "1600"));
     EXPECT_THAT(column(kimberley, "SecFrac"), ElementsAre("03", "00", "00"));
     EXPECT_THAT(column(kimberley, "Position"), ElementsAre("2", "1", "3"));
+
+    // A row of the member never clocked (written before the race) is left as it
+    // is and not named at every run.
+    addRow(kimberley, {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "8"},
+                       {"MemberName", "Jan Smit"}, {"ClockVar", std::int64_t{-44}}});
+    const racecalc::Recalculated again =
+        racecalc::changeVariation(db(), kimberley, {"1", "-44", "-30"}, m_race.settings);
+    EXPECT_EQ(again.rowsWritten, 1);
+    EXPECT_TRUE(again.notRecalculated.empty());
 }
 
 TEST_F(RecalculationTest, AllRacesFlownTodayChangesAndRenumbersEveryOpenRace)
@@ -229,12 +238,12 @@ TEST_F(RecalculationTest, ReCalculateRaceTakesTheCurrentDistancesAndNamesWhatItC
 
     const racecalc::RaceRecalculated out = racecalc::recalculateRace(db(), kimberley, station, m_race.settings);
     EXPECT_THAT(out.messages, ElementsAre(racecalc::memberNotInDistancesText("Koos Kok", "3")));
-    // No flying time: a clock time before the release, a row written before the
-    // race, a member that failed to ring out.
+    // Named: a clock time before the release. Left as they are without a word at
+    // every run: a row written before the race, a member that failed to ring out.
     std::vector<std::string> named;
     for (const racecalc::NotRecalculated& row : out.notRecalculated)
         named.push_back(row.ringNo);
-    EXPECT_THAT(named, ElementsAre("102", "8", "NoRing"));
+    EXPECT_THAT(named, ElementsAre("102"));
     ASSERT_TRUE(racecalc::notRecalculatedText(out.notRecalculated).has_value());
     // Key order: 1/100, 1/101, 1/102, 2/200, 2/8, 3/300, 4/NoRing.
     EXPECT_THAT(column(kimberley, "Velocity"),

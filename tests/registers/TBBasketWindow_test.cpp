@@ -253,6 +253,28 @@ TEST_F(BasketWindowTest, OnlyTheMembersOwnBirdIsTakenAndATwiceBasketedOneGetsThe
     EXPECT_EQ(basketField("101", "RaceBandNo"), "R2");
 }
 
+TEST_F(BasketWindowTest, WithoutAMemberInUseNoBirdIsBasketed)
+{
+    addBird("12", "100", "H");
+    addBaskets("HenBasketNumber", {"1"});
+    addBaskets("CockBasketNumber", {"5"});
+    showWindow();
+    useMember();
+    w().close();
+
+    // Opened again: the earlier member's birds are gone from the list, and a ring
+    // typed with no member in use is refused.
+    showWindow();
+    EXPECT_EQ(grid("BirdRegDBGrid")->rowsShown(), 0);
+    clickRow("DBGrid3", QString::fromLatin1(race));
+    click(w(), "AddNominationBitBtn");
+    ASSERT_TRUE(enabled("AcceptBitBtn"));
+    messages.clear();
+    acceptRing("100");
+    EXPECT_EQ(messages.texts(), Rows{"First select the Member/Flyer!"});
+    EXPECT_EQ(rowCount("BirdBasket"), 0);
+}
+
 TEST_F(BasketWindowTest, DeletingTheBirdHeldStopsItsNotesAndClearFileAsksFirst)
 {
     addBird("12", "100", "H");
@@ -354,6 +376,13 @@ TEST_F(BasketWindowTest, NominationsAreAddedForTheRaceAfterTheLevelsLengthCheck)
     control(w(), "ValueEdit")->setFocus();
     EXPECT_EQ(messages.texts(), Rows{"Combine Nomination Character Length exceeds Limit!"});
     EXPECT_EQ(QApplication::focusWidget(), control(w(), "NominationNameEdit"));
+    messages.clear();
+    // Add refuses it as well: nothing is added.
+    pick("NominationTypeDBLookupComboBox", "UPR Ace Competition");
+    setText("ValueEdit", "7");
+    click(w(), "AddNominationBitBtn");
+    EXPECT_EQ(messages.texts(), Rows{"Combine Nomination Character Length exceeds Limit!"});
+    EXPECT_EQ(rowCount("Nominations"), 0);
     messages.clear();
 
     setText("NominationNameEdit", "B");

@@ -126,6 +126,25 @@ TEST_F(BasketNumberWindowTest, AnEmptyTableGetsNoRowAndACellTakesFiguresOnly)
     EXPECT_EQ(baskets("CockBasketNumber"), Rows{"12*"});
 }
 
+TEST_F(BasketNumberWindowTest, ANumberTypedIntoAnEmptyGridIsKept)
+{
+    showWindow();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    // The hen grid has the focus as the window shows; the cock grid is clicked first.
+    ASSERT_EQ(QApplication::focusWidget(), &grid("DBGrid1"));
+    testsupport::typeKeys("1");
+    testsupport::pressFocusedKey(Qt::Key_Return);
+    ui::DataGrid& cocks = grid("DBGrid2");
+    QTest::mouseClick(cocks.viewport(), Qt::LeftButton, {}, cocks.visualRect(cocks.model()->index(0, 0)).center());
+    testsupport::typeKeys("12");
+    testsupport::pressFocusedKey(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(baskets("HenBasketNumber"), Rows{"1"});
+    EXPECT_EQ(baskets("CockBasketNumber"), Rows{"12"});
+    EXPECT_TRUE(messages.none());
+}
+
 TEST_F(BasketNumberWindowTest, ADuplicateBasketNumberKeepsTheWindowOpen)
 {
     addBaskets("HenBasketNumber", {"1", "2"});

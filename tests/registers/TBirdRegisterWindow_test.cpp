@@ -3,6 +3,7 @@
 #include "registers/TBirdRegisterWindow.h"
 #include "registers/pigeon_transfer.h"
 #include "scripted_messages.h"
+#include "ui/messages.h"
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
 #include "ui/shared_values.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 using testsupport::click;
@@ -228,17 +230,59 @@ TEST_F(BirdRegisterWindowTest, TheBirdGoesToTheMemberInTheFieldChosenByNumberOrF
     EXPECT_EQ(members("BirdRegister"), (Rows{"12 Jan Smit", "12 Jan Smit", "21 Piet Botha"}));
 }
 
-TEST_F(BirdRegisterWindowTest, ASexOtherThanCOrHKeepsTheFocus)
+// A box on screen takes the focus while it is up and gives it back as it goes.
+class FocusTakingBoxes final : public ui::Messages {
+public:
+    explicit FocusTakingBoxes(ui::Messages& recorder) : m_recorder(recorder), m_previous(ui::setMessages(this)) {}
+    ~FocusTakingBoxes() override { ui::setMessages(m_previous); }
+    void info(const QString& text) override { boxed([&] { m_recorder.info(text); }); }
+    bool confirm(const QString& text) override
+    {
+        bool yes = false;
+        boxed([&] { yes = m_recorder.confirm(text); });
+        return yes;
+    }
+    void error(const QString& title, const QString& text) override
+    {
+        boxed([&] { m_recorder.error(title, text); });
+    }
+
+private:
+    void boxed(const std::function<void()>& shown)
+    {
+        QWidget* had = QApplication::focusWidget();
+        if (had)
+            had->clearFocus();
+        shown();
+        if (had)
+            had->setFocus();
+    }
+    ui::Messages& m_recorder;
+    ui::Messages* m_previous;
+};
+
+TEST_F(BirdRegisterWindowTest, ASexOtherThanCOrHIsToldOnceAndKeepsTheFocus)
 {
+    FocusTakingBoxes boxes(messages);
     showWindow();
     edit("SexEdit")->setFocus();
-    keys("x");
+    keys("x");   // steps on by itself at one character
     EXPECT_EQ(messages.texts(), Rows{"Sex can only be C or H!"});
     EXPECT_EQ(focused(), edit("SexEdit"));
+    // Left again with the same letter: the focus stays, without another box.
     messages.clear();
     control(w(), "DBGrid1")->setFocus();
-    EXPECT_EQ(messages.texts(), Rows{"Sex can only be C or H!"});
+    enter();
+    EXPECT_TRUE(messages.none());
     EXPECT_EQ(focused(), edit("SexEdit"));
+    // A letter typed anew is checked anew.
+    edit("SexEdit")->selectAll();
+    keys("q");
+    EXPECT_EQ(messages.texts(), Rows{"Sex can only be C or H!"});
+    edit("SexEdit")->selectAll();
+    keys("h");
+    EXPECT_EQ(text("SexEdit"), "H");
+    EXPECT_EQ(focused(), edit("ColorEdit"));
 }
 
 TEST_F(BirdRegisterWindowTest, AClickedBirdIsChangedAndStaysSelectedForTheNextChange)

@@ -118,6 +118,12 @@ TEST_F(BasketingTest, ARefusedBirdWritesNothing)
     draft.ring = "100";
     draft.bird.reset();
     EXPECT_EQ(registers::acceptBird(folder(), draft).message, fromList);
+    // A bird left in the member's list from an earlier member, with no member in use.
+    draft.member = {};
+    draft.bird = registers::BasketBird{"100", "ZA", "2026", "H", "BB"};
+    const registers::AcceptOutcome noMember = registers::acceptBird(folder(), draft);
+    EXPECT_EQ(noMember.result, AcceptResult::NoMember);
+    EXPECT_EQ(noMember.message, "First select the Member/Flyer!");
     EXPECT_EQ(basketingTables(), before);
 
     store::Table(folder(), "CockBasketNumber").emptyTable();

@@ -97,7 +97,7 @@ TEST_F(BirdsTest, ChangeReachesTheSettledRacesBestBirdsAndLeagueOnly)
               Rows{"MemNo=21 Letters=SA Year=2026 RingNo=101 Sex=H Colour=BBP MemberName=Piet Botha"});
     EXPECT_EQ(rowsOf("Settled", raceFields),
               (Rows{"MemNo=12 Letters=ZA Year=2026 RingNo=200 BirdSex=H BirdColour=RC MemberName=as raced",
-                    "MemNo=21 Letters=SA Year=2026 RingNo=101 BirdSex=H BirdColour=BBP MemberName=as raced"}));
+                    "MemNo=21 Letters=SA Year=2026 RingNo=101 BirdSex=H BirdColour=BBP MemberName=Piet Botha"}));
     EXPECT_EQ(rowsOf("Open", raceFields), open);
     EXPECT_EQ(rowsOf("Unflown", raceFields), unflown);
     // The best bird keeps its member, sex and colour; the league takes the sex.
@@ -179,14 +179,28 @@ TEST_F(BirdsTest, MemberCodeOnlyMovesEveryBirdOfTheNumberAndKeepsItsName)
     addRaceOf("Settled", "Y", {bird("12", "ZA", "2026", "1")});
     const Rows race = rowsOf("Settled", raceFields);
 
-    EXPECT_EQ(book().changeMemberCode("12", "30"), 3);
+    // An empty or unknown number moves nothing.
+    for (const char* to : {"", "30"}) {
+        SCOPED_TRACE(to);
+        int moved = -1;
+        const auto verdict = book().changeMemberCode("12", to, &moved);
+        EXPECT_EQ(verdict.fault, registers::BirdFault::UnknownMember);
+        EXPECT_EQ(verdict.message, registers::unknownMemberText);
+        EXPECT_EQ(moved, -1);
+        EXPECT_EQ(members("BirdRegister"), (Rows{"12 Jan Smit", "12 Jan Smit", "12 Jan Smit", "21 Piet Botha"}));
+    }
+
+    addRow("MembersList1", {{"MemNo", "30"}, {"MemberName", "Ann Botha"}});
+    int moved = 0;
+    EXPECT_TRUE(book().changeMemberCode("12", "30", &moved).ok());
+    EXPECT_EQ(moved, 3);
     EXPECT_EQ(members("BirdRegister"), (Rows{"21 Piet Botha", "30 Jan Smit", "30 Jan Smit", "30 Jan Smit"}));
     EXPECT_EQ(rowsOf("Settled", raceFields), race);
 
     // A ring the new number has already: all of them stay where they were.
     addBird("21", "ZA", "2026", "2");
     const auto before = everything();
-    EXPECT_THROW(book().changeMemberCode("30", "21"), store::KeyViolation);
+    EXPECT_THROW(book().changeMemberCode("30", "21", &moved), store::KeyViolation);
     EXPECT_EQ(everything(), before);
 }
 

@@ -225,6 +225,28 @@ TEST_F(MemberRegisterTest, ChangeIsRefusedBeforeAnythingIsWritten)
     }
 }
 
+TEST_F(MemberRegisterTest, ANewCodeADeletedMemberHasInASettledRaceChangesNothingAnywhere)
+{
+    addMember("105", "Jan", "Smit");
+    addMemberRows("105", "Jan Smit", "1");
+    addRace("Kimberley", "Y", {{"105", "Jan Smit"}});
+    // F105 has gone from the register but still holds ring 1 in this race.
+    OpenOrganisation::addRace("Karoo", "Y",
+                              {{{"MemNo", "105"}, {"RingNo", "1"}, {"MemberName", "Jan Smit"}},
+                               {{"MemNo", "F105"}, {"RingNo", "1"}, {"MemberName", "Gone"}}});
+    const auto before = everything({"Kimberley", "Karoo"});
+    const auto verdict = memberRegister().change(pick("105"), draft("F105", "Jan", "Smit"), nullptr);
+    EXPECT_EQ(verdict.fault, MemberFault::KeyTaken);
+    EXPECT_EQ(verdict.message.rfind("Key violation.\nTable: ", 0), 0u) << verdict.message;
+    EXPECT_NE(verdict.message.find("Karoo"), std::string::npos) << verdict.message;
+    EXPECT_EQ(everything({"Kimberley", "Karoo"}), before);
+
+    // Another new code goes everywhere.
+    ASSERT_TRUE(memberRegister().change(pick("105"), draft("G105", "Jan", "Smit"), nullptr).ok());
+    EXPECT_EQ(rowsOf("Karoo", {"MemNo"}), (Column{"MemNo=F105", "MemNo=G105"}));
+    EXPECT_EQ(members("BirdRegister"), Column{"G105 Jan Smit"});
+}
+
 TEST_F(MemberRegisterTest, ARowDeletedSinceThePickIsNotChangedOrDeleted)
 {
     addMember("105", "Jan", "Smit");

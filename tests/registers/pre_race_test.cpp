@@ -230,7 +230,7 @@ TEST_F(PreRaceNominations, RefusedWithNothingStored)
     EXPECT_EQ(registers::addNomination(folder(), percentage).place, 3);
 }
 
-TEST_F(PreRaceNominations, TheLengthCheckCountsTheLevelsNamesAsStored)
+TEST_F(PreRaceNominations, TheLengthCheckCountsTheLevelsNamesAndTheWholeNewName)
 {
     for (char c = 'a'; c < 'a' + 7; ++c)
         addNomination(kRace, std::string(8, c));   // 70 at the club
@@ -243,9 +243,15 @@ TEST_F(PreRaceNominations, TheLengthCheckCountsTheLevelsNamesAsStored)
     EXPECT_EQ(registers::nominationLengthCheck(folder(), kRace, "World", "12345"), std::nullopt);   // 30
     EXPECT_EQ(registers::nominationLengthCheck(folder(), kRace, "World", "123456"),
               "World Nomination Character Length exceeds Limit!");
-    // Counted as stored: cut to 10.
-    EXPECT_EQ(registers::nominationLengthCheck(folder(), kRace, "Fed/Union Combine", std::string(28, 'c')),
+    // The new name counts whole, not as the 10 characters kept; blanks around it do not count.
+    EXPECT_EQ(registers::nominationLengthCheck(folder(), kRace, "Fed/Union Combine", " " + std::string(28, 'c') + " "),
               std::nullopt);
+    EXPECT_EQ(registers::nominationLengthCheck(folder(), kRace, "Fed/Union Combine", std::string(29, 'c')),
+              "Combine Nomination Character Length exceeds Limit!");
+    const auto before = rowsOf("Nominations", {"NomName"});
+    const auto refused = registers::addNomination(folder(), draft(std::string(29, 'c'), "Fed/Union Combine"));
+    EXPECT_EQ(refused.fault, registers::NominationFault::TooLong);
+    EXPECT_EQ(rowsOf("Nominations", {"NomName"}), before);
     EXPECT_TRUE(registers::addNomination(folder(), draft("12345678")).ok());
 }
 

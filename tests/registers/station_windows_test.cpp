@@ -8,6 +8,7 @@
 #include "registers/TDisCopyWindow.h"
 #include "registers/TDisUpdateWindow.h"
 #include "registers/TDistanceCalcWindow.h"
+#include "registers/distance_copy.h"
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
 
@@ -126,6 +127,11 @@ TEST_F(SmallStationWindowsTest, PickingTheMemberToCopyToCopiesAtOnce)
     EXPECT_EQ(control<QLabel>(copy, "Label3")->text(), "Distances Copied");
     EXPECT_EQ(column("DistanceRecord", "Distance"), (Column{"150.2", "300.75", "150.2", "300.75"}));
     pick(copy, "DBLookupComboBox1", "Piet Botha");
+    EXPECT_EQ(control<QLabel>(copy, "Label3")->text(), "");
+    // The same member on both sides copies nothing, and says so.
+    messages.clear();
+    pick(copy, "DBLookupComboBox2", "Piet Botha");
+    EXPECT_EQ(messages.texts(), Column{registers::nothingCopiedText});
     EXPECT_EQ(control<QLabel>(copy, "Label3")->text(), "");
 }
 

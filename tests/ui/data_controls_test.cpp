@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -349,10 +350,9 @@ TEST_F(DataControlsTest, LeavingANewRowsCellByKeyPostsItAndKeepsGridAndTableInSt
         grid.setCurrentIndex(grid.model()->index(grid.rowsShown() - 1, 0));
         QTest::keyClick(&grid, Qt::Key_Down);
         ASSERT_EQ(grid.currentIndex().row(), grid.rowsShown() - 1);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, &grid);
-        QTest::keyClicks(editor, QString::fromLatin1(c.what) + " Lofts");
-        QTest::keyClick(editor, c.leave);
+        testsupport::typeKeys(QString::fromLatin1(c.what) + " Lofts");
+        ASSERT_NE(QApplication::focusWidget(), &grid);
+        testsupport::pressFocusedKey(c.leave);
         QApplication::processEvents();
 
         EXPECT_TRUE(column0().contains(QString::fromLatin1(c.what) + " Lofts"));
@@ -460,12 +460,10 @@ TEST_F(DataControlsTest, AnEmptyGridOffersItsNewRowToTypeInto)
     EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_EQ(clubs.recordCount(), 0);
 
-    // Typed as a new user would: no Down first, the cell opened where the grid stands.
-    QTest::keyClick(&grid, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, &grid);
-    QTest::keyClicks(editor, "Hawks");
-    QTest::keyClick(editor, Qt::Key_Return);
+    // Typed as a new user would: no Down first, the first key opens the cell where
+    // the grid stands and lands in it.
+    testsupport::typeKeys("Hawks");
+    testsupport::pressFocusedKey(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(column0(), QStringList{"Hawks"});
     EXPECT_FALSE(grid.newRowOpen());
@@ -480,6 +478,55 @@ TEST_F(DataControlsTest, AnEmptyGridOffersItsNewRowToTypeInto)
     EXPECT_EQ(clubs.recordCount(), 0);
     grid.setEditable(false);
     EXPECT_EQ(grid.rowsShown(), 0);
+}
+
+TEST_F(DataControlsTest, ACellOpensOnlyOnAKeyThatEdits)
+{
+    // Rows made current by a refresh or a move open no cell; a character, F2 or Enter
+    // does, and what is typed lands in it. A window that refreshes after it shows and
+    // then takes the focus loses nothing.
+    struct Case { const char* what; std::function<void()> open; QString typed, want; };
+    const Case cases[] = {
+        {"a character", [] {}, "Zebras", "Zebras"},
+        {"F2", [] { testsupport::pressFocusedKey(Qt::Key_F2); }, "Zz", "Zz"},
+        {"Enter", [] { testsupport::pressFocusedKey(Qt::Key_Return); }, "Zz", "Zz"},
+    };
+    showGrid();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fillClubs();
+        source.refresh();
+        grid.setCurrentIndex(grid.model()->index(1, 0));
+        grid.setCurrentIndex(grid.model()->index(0, 0));
+        source.refresh();
+        grid.setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
+        for (const QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>())
+            EXPECT_FALSE(editor->isVisible()) << "a cell was opened without a key";
+        c.open();
+        testsupport::typeKeys(c.typed);
+        testsupport::pressFocusedKey(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(column0().count(c.want), 1) << column0().join(',').toStdString();
+        EXPECT_EQ(onFile().size(), 3u);
+    }
+    EXPECT_TRUE(messages.none());
+}
+
+TEST_F(DataControlsTest, AnEmptyGridRefreshedAfterItShowsTakesTheFirstKeyTyped)
+{
+    clubs.emptyTable();
+    showGrid();
+    // As a window's showing does it: the rows read again once the grid is up, the
+    // focus given after; no click or Down first.
+    source.refresh();
+    grid.setFocus();
+    grid.setCurrentIndex(QModelIndex());
+    testsupport::typeKeys("Hawks");
+    testsupport::pressFocusedKey(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(onFile(), (std::vector<std::string>{"Hawks="}));
+    EXPECT_EQ(column0(), QStringList{"Hawks"});
 }
 
 TEST_F(DataControlsTest, EveryColumnIsWideEnoughForItsCaption)
