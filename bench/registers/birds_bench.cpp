@@ -66,6 +66,8 @@ const Tables& dataset()
                                                     b % 2 ? "H" : "C"));
         }
         t["MembersList1"].push_back({{"MemNo", kBigMember}, {"MemberName", "Pide Fancier"}});
+        // The number the birds move to is a member too: a code-only change needs one.
+        t["MembersList1"].push_back({{"MemNo", kBigMemberMoved}, {"MemberName", "Pide Fancier"}});
         for (int b = 0; b < kTransferBirds; ++b)
             t["BirdRegister"].push_back(birdRow(kBigMember, "Pide Fancier", std::to_string(200000 + b), "C"));
         for (int r = 0; r < kRaces; ++r) {
@@ -196,8 +198,11 @@ void codeOnlyStore(benchmark::State& state)
     registers::BirdRegister book(tables.birds, tables.members);
     bool there = false;
     for (auto _ : state) {
-        const int moved = there ? book.changeMemberCode(kBigMemberMoved, kBigMember)
-                                : book.changeMemberCode(kBigMember, kBigMemberMoved);
+        int moved = 0;
+        if (there)
+            book.changeMemberCode(kBigMemberMoved, kBigMember, &moved);
+        else
+            book.changeMemberCode(kBigMember, kBigMemberMoved, &moved);
         there = !there;
         expectCount(state, moved, kTransferBirds, "not every bird moved");
     }
