@@ -67,9 +67,9 @@ void DataGrid::setEditable(bool editable)
 {
     if (m_model)
         m_model->setEditable(editable);
-    // Only the user opens a cell: a key that edits or a double click. A row made
-    // current by a refresh or a showing opens nothing, so no empty editor sits on
-    // a cell while the keys go elsewhere.
+    // Only the user opens a cell: a key that edits (a character, F2, Enter) or a
+    // double click. A row made current by a refresh or a showing opens nothing, so
+    // no empty editor sits on a cell while the keys go elsewhere.
     setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                    | QAbstractItemView::AnyKeyPressed
                              : QAbstractItemView::NoEditTriggers);

@@ -3,9 +3,8 @@
 // table's in step. When editable, a changed cell is posted at once and only that
 // row is read again and put in its place; Down on the last row opens a new row,
 // an empty grid offers one to type into, and Ctrl+Del deletes the current row
-// after the grid's question. A cell opens only on a key that edits (a character,
-// F2, Enter) or a double click, never because its row became current. Rows another
-// object wrote behind the grid's back are read again at the grid's next write.
+// after the grid's question. Rows another object wrote behind the grid's back
+// are read again at the grid's next write.
 #pragma once
 #include "data_source.h"
 

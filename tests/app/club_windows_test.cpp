@@ -5,6 +5,7 @@
 #include "scripted_messages.h"
 #include "store/table.h"
 #include "ui/data_grid.h"
+#include "typed_keys.h"
 #include "window_test.h"
 
 #include <QApplication>

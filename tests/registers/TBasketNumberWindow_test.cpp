@@ -3,6 +3,7 @@
 #include "registers/TBasketNumberWindow.h"
 #include "scripted_messages.h"
 #include "ui/data_grid.h"
+#include "typed_keys.h"
 #include "window_test.h"
 
 #include <QApplication>

@@ -96,28 +96,6 @@ void typeIntoList(QWidget& list)
     QApplication::processEvents();
 }
 
-void typeKeys(const QString& text)
-{
-    for (const QChar c : text) {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused) {
-            ADD_FAILURE() << "nothing has the focus to type into";
-            return;
-        }
-        QTest::keyClick(focused, c.toLatin1());
-    }
-}
-
-void pressFocusedKey(Qt::Key key)
-{
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused) {
-        ADD_FAILURE() << "nothing has the focus to press a key on";
-        return;
-    }
-    QTest::keyClick(focused, key);
-}
-
 ModalScript::ModalScript()
 {
     ui::setModalHook([this](QDialog& dialog) {

@@ -45,12 +45,6 @@ void pressKey(const QWidget& window, const char* name, Qt::Key key, const QStrin
 // Down past the last row, F2, Delete and Ctrl+Del.
 void typeIntoList(QWidget& list);
 
-// Keys typed as a user types them: each goes to whatever has the focus as it is
-// pressed (a grid's cell editor once the first key opened it, say). The window
-// must be active.
-void typeKeys(const QString& text);
-void pressFocusedKey(Qt::Key key);
-
 // Scripted modal dialogs: each dialog the code shows gets the next step. A dialog
 // with no step left fails the test and is rejected; steps never used fail it too.
 class ModalScript {

@@ -9,6 +9,7 @@
 #include "ui/field_text.h"
 #include "ui/form_dialog.h"
 #include "ui/lookup_list.h"
+#include "typed_keys.h"
 #include "window_test.h"
 
 #include <QHeaderView>

@@ -1,0 +1,35 @@
+#include "typed_keys.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+namespace {
+
+QWidget* focused()
+{
+    QWidget* widget = QApplication::focusWidget();
+    if (!widget)
+        ADD_FAILURE() << "nothing has the focus to type into";
+    return widget;
+}
+
+}
+
+void typeKeys(const QString& text)
+{
+    for (const QChar c : text)
+        if (QWidget* widget = focused())
+            QTest::keyClick(widget, c.toLatin1());
+}
+
+void pressFocusedKey(Qt::Key key)
+{
+    if (QWidget* widget = focused())
+        QTest::keyClick(widget, key);
+}
+
+}
