@@ -464,6 +464,11 @@ void TTipesTLoadWindow::BitBtn2Click()
 
 void TTipesTLoadWindow::BitBtn3Click()
 {
+    // The clock files these birds came from may be deleted already: they could not be read again.
+    if (!ui::messages().confirm(QStringLiteral("Clear All Clock Records: every bird in the clock table will be "
+                                               "deleted, and the clock files they came from may already be "
+                                               "deleted! Continue?")))
+        return;
     DBGrid1->commitOpenEdit();
     if (!ElTable.isOpen())
         openClockTable();

@@ -4,6 +4,12 @@
 #include "clock_lines.h"
 #include "clock_reading.h"
 
+#include <QByteArray>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <iterator>
+
 namespace clocks {
 
 namespace {
@@ -17,7 +23,14 @@ ReadResult readBricon(std::string_view bytes, const ReaderContext& context)
     ReadCollector c(context);
     for (const ClockLine& line : splitLines(bytes)) {
         const std::string_view t = line.text;
-        if (t.empty() || t.front() != '3' || columns(t, 26, 27) == "00")
+        if (isBlank(t))
+            continue;
+        if (t.front() != '3') {
+            c.passOver(line.number, noRecordKind);
+            continue;
+        }
+        // Day "00": a bird the clock holds unclocked.
+        if (columns(t, 26, 27) == "00")
             continue;
         if (const auto why = unreadableLine(t)) {
             c.passOver(line.number, *why);
@@ -50,23 +63,6 @@ ReadResult readBricon(std::string_view bytes, const ReaderContext& context)
 }
 
 namespace {
-
-// A tag counts only indented by exactly four blanks.
-bool hasTag(std::string_view line, std::string_view tag)
-{
-    return line.size() >= 4 + tag.size() && line.substr(0, 4) == "    " && line.substr(4, tag.size()) == tag;
-}
-
-// From the character after the opening tag to the second character before the
-// line's first "/": for a one-line element, the text between its tags.
-std::string_view tagValue(std::string_view line, std::string_view tag)
-{
-    const std::size_t start = 4 + tag.size();
-    const std::size_t slash = line.find('/');
-    if (slash == std::string_view::npos || slash < start + 1)
-        return {};
-    return line.substr(start, slash - 1 - start);
-}
 
 void readFedBand(std::string_view line, BriconXmlCarry& carry)
 {
@@ -117,79 +113,93 @@ const Fancier* fancierWithId(const std::vector<Fancier>& fanciers, std::string_v
 BriconXmlResult readBriconXml(std::string_view bytes, const ReaderContext& context, const MemberLookup& members,
                               BriconXmlCarry& carry)
 {
-    static constexpr std::string_view tags[] = {"<ID>",      "<License>",  "<Name>", "<FancierID>",
-                                                "<FedBand>", "<FlightID>", "<Time>", "<Evaluation>"};
+    static constexpr std::string_view tags[] = {"ID",      "License",  "Name", "FancierID",
+                                                "FedBand", "FlightID", "Time", "Evaluation"};
     ReadCollector c(context);
-    std::vector<Fancier> fanciers;
+    BriconXmlResult out;
+    std::vector<Fancier>& fanciers = out.fanciers;
     // The fanciers of one file name the members of its own pigeons only.
     std::optional<MemberInfo> member;
-    for (const ClockLine& line : splitLines(bytes)) {
-        const std::string_view t = line.text;
-        bool tagged = false;
-        for (const auto tag : tags)
-            tagged = tagged || hasTag(t, tag);
-        if (!tagged)
+    // Where the pigeon's ring and time stood, to name the right line when they do not read.
+    int ringLine = 0, timeLine = 0;
+    // Read by element, whatever the indentation or line breaks; the layout's column
+    // rules apply to each element as if it stood alone on a line indented by four blanks.
+    QXmlStreamReader xml(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        const bool writes = hasTag(t, "<Evaluation>") && column(t, 17) == "1" && carry.taken;
-        if (const auto why = unreadableLine(t)) {
-            // A line of the pigeon that cannot be read leaves the pigeon unknown.
-            if (hasTag(t, "<FancierID>"))
+        const std::string tag = xml.name().toString().toStdString();
+        if (std::find(std::begin(tags), std::end(tags), tag) == std::end(tags))
+            continue;
+        const int lineNo = static_cast<int>(xml.lineNumber());
+        const std::string value = xml.readElementText(QXmlStreamReader::SkipChildElements).toStdString();
+        if (xml.hasError())
+            break;
+        const std::string line = "    <" + tag + ">" + value + "</" + tag + ">";
+        const bool writes = tag == "Evaluation" && value.substr(0, 1) == "1" && carry.taken;
+        if (const auto why = unreadableLine(line)) {
+            // A part of the pigeon that cannot be read leaves the pigeon unknown.
+            if (tag == "FancierID")
                 member.reset();
-            if (hasTag(t, "<FedBand>"))
+            if (tag == "FedBand")
                 carry.ring = Ring{};
-            if (hasTag(t, "<Time>"))
+            if (tag == "Time")
                 carry.clockSeconds.reset();
-            if (!hasTag(t, "<Evaluation>") || writes)
-                c.passOver(line.number, *why);
+            if (tag != "Evaluation" || writes)
+                c.passOver(lineNo, *why);
             continue;
         }
-        if (hasTag(t, "<ID>"))
-            carry.id = std::string(tagValue(t, "<ID>"));
-        if (hasTag(t, "<License>"))
-            carry.licence = std::string(tagValue(t, "<License>"));
-        if (hasTag(t, "<Name>")) {
+        if (tag == "ID")
+            carry.id = value;
+        if (tag == "License")
+            carry.licence = value;
+        if (tag == "Name") {
             const std::string licence = text(carry.licence);
             bool listed = false;
             for (const Fancier& f : fanciers)
                 listed = listed || f.memNo == licence;
             if (!listed)
-                fanciers.push_back({licence, text(carry.id), text(tagValue(t, "<Name>"))});
+                fanciers.push_back({licence, text(carry.id), text(value)});
         }
-        if (hasTag(t, "<FancierID>")) {
-            carry.id = std::string(tagValue(t, "<FancierID>"));
+        if (tag == "FancierID") {
+            carry.id = value;
             member.reset();
             if (const Fancier* f = fancierWithId(fanciers, text(carry.id)))
                 member = members(f->memNo);
         }
-        if (hasTag(t, "<FedBand>"))
-            readFedBand(t, carry);
-        if (hasTag(t, "<FlightID>")) {
-            const std::string_view flight = tagValue(t, "<FlightID>");
-            carry.taken = flight != "0000";
-            if (carry.taken)
-                carry.raceNo = std::string(flight);
+        if (tag == "FedBand") {
+            ++out.pigeons;
+            ringLine = lineNo;
+            readFedBand(line, carry);
         }
-        if (hasTag(t, "<Time>"))
-            readTime(t, carry);
+        if (tag == "FlightID") {
+            carry.taken = value != "0000";
+            if (carry.taken)
+                carry.raceNo = value;
+        }
+        if (tag == "Time") {
+            timeLine = lineNo;
+            readTime(line, carry);
+        }
         if (!writes)
             continue;
-        const Allocation* allocation = c.allocationFor(line.number, text(carry.raceNo));
+        const Allocation* allocation = c.allocationFor(lineNo, text(carry.raceNo));
         if (!allocation)
             continue;
         if (!member) {
-            c.withoutMember(line.number);
+            c.withoutMember(lineNo);
             continue;
         }
         if (const auto why = ringProblem(carry.ring)) {
-            c.passOver(line.number, *why);
+            c.passOver(ringLine ? ringLine : lineNo, *why);
             continue;
         }
         if (!carry.clockSeconds) {
-            c.passOver(line.number, unreadableClockTime);
+            c.passOver(timeLine ? timeLine : lineNo, unreadableClockTime);
             continue;
         }
         ClockRecord bird;
-        bird.line = line.number;
+        bird.line = lineNo;
         bird.memNo = member->memNo;
         bird.memberName = member->memberName;
         bird.group = member->group;
@@ -203,7 +213,11 @@ BriconXmlResult readBriconXml(std::string_view bytes, const ReaderContext& conte
         bird.clockSeconds = *carry.clockSeconds;
         c.take(std::move(bird), dateInCentury(carry.year, carry.month, carry.day, context.today));
     }
-    return {c.finish(), std::move(fanciers)};
+    // What follows a fault in the XML is lost to the reader: named, so the file is known to be incomplete.
+    if (xml.hasError())
+        c.passOver(static_cast<int>(xml.lineNumber()), "the XML cannot be read: " + xml.errorString().toStdString());
+    out.read = c.finish();
+    return out;
 }
 
 }

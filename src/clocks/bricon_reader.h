@@ -43,8 +43,13 @@ struct BriconXmlCarry {
 struct BriconXmlResult {
     ReadResult read;
     std::vector<Fancier> fanciers;   // of this file, in the order listed
+    int pigeons = 0;                 // "<FedBand>" elements met
 };
 
+// The XML is read by element, whatever its indentation or line breaks; each
+// element's text is cut by the layout's column rules as though it stood alone on
+// a line. A line number is that of the element it is about (an unreadable time is
+// named at its "<Time>"). XML that cannot be parsed ends the file there, named.
 BriconXmlResult readBriconXml(std::string_view bytes, const ReaderContext& context, const MemberLookup& members,
                               BriconXmlCarry& carry);
 

@@ -113,7 +113,7 @@ public:
     void deleteAfterReading(const ClockFile& file, Kept kept)
     {
         if (kept == Kept::LinesPassedOver)
-            note(file.shown + " was not deleted, since lines of it were passed over");
+            note(file.shown + " was not deleted, since not every bird in it was taken");
         if (kept != Kept::Whole)
             return;
         if (!removeRegularFile(file.path))
@@ -148,10 +148,11 @@ void readTipesDos(Run& run, ClockKind kind)
             continue;
         const ReadResult read =
             kind == ClockKind::Tipes1 ? readTipes1(*bytes, run.context()) : readTipes2(*bytes, run.context());
-        run.keep(file, read);
-        // The DOS program's copy in the program folder goes; a table file of the name never does.
+        const Kept kept = run.keep(file, read);
+        // The DOS program's copy in the program folder goes, once every bird of it is
+        // taken; a table file of the name never does.
         if (const auto copy = baseFolderFile(file.name, base); copy && !isTableFileName(copy->name))
-            removeRegularFile(copy->path);
+            run.deleteAfterReading(*copy, kept);
         run.say(tipesDone);
         if (run.remembered() && *run.remembered() != "0")
             run.say(notAllocatedMessage(*run.remembered()));
@@ -242,6 +243,8 @@ void readBriconXmlFiles(Run& run)
         const BriconXmlResult result = readBriconXml(*bytes, run.context(), lookup, carry);
         listFanciers(database, result.fanciers);
         run.keep(file, result.read);
+        if (result.pigeons == 0)
+            run.note(file.shown + " holds no pigeon");
     }
     run.say(briconDone);
 }

@@ -14,6 +14,9 @@ namespace clocks {
 
 inline constexpr const char* unreadableRaceNumber = "the race number cannot be read";
 inline constexpr const char* unreadableClockTime = "the clock time cannot be read";
+// A non-blank line where the layout has no kind of line it could be (a damaged
+// block of the file, say): it may have held a bird.
+inline constexpr const char* noRecordKind = "the line is no record the clock's layout knows";
 inline constexpr const char* unreadableDate = "the date cannot be read; the bird is kept without a date";
 
 class ReadCollector {

@@ -61,13 +61,14 @@ struct NotAllocatedLine {
 
 struct ReadResult {
     std::vector<ClockRecord> records;            // in file order
-    std::vector<PassedLine> unreadable;          // passed over: ring, time or race number unreadable
+    std::vector<PassedLine> unreadable;          // passed over: unreadable, or of no record kind the layout knows
     std::vector<PassedLine> undated;             // kept without a date
     std::vector<NotAllocatedLine> notAllocated;  // passed over: race number with no allocation row
     std::vector<int> withoutMember;              // Bricon XML pigeons whose fancier is no known member
 
-    // Read to the end with no line passed over as unreadable.
-    bool clean() const { return unreadable.empty(); }
+    // Every bird of the file taken: no line passed over, none of a race number
+    // not allocated, no pigeon without a member. Only such a file may be deleted.
+    bool clean() const { return unreadable.empty() && notAllocated.empty() && withoutMember.empty(); }
 };
 
 }

@@ -21,8 +21,12 @@ ReadResult readTauris(std::string_view bytes, TaurisLayout layout, const ReaderC
     ReadCollector c(context);
     for (const ClockLine& line : splitLines(bytes)) {
         const std::string_view t = line.text;
-        if (t.empty() || t.front() != '3')
+        if (isBlank(t))
             continue;
+        if (t.front() != '3') {
+            c.passOver(line.number, noRecordKind);
+            continue;
+        }
         const TimeColumns time = timeColumns(t, timeFirst);
         if (isNoClocking(joinedTime(time), true))
             continue;

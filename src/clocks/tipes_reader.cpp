@@ -78,8 +78,15 @@ ReadResult readTipes1(std::string_view bytes, const ReaderContext& context)
     for (const ClockLine& line : splitLines(bytes)) {
         if (line.number < firstBirdLine)
             continue;
+        if (isBlank(line.text))
+            continue;
         const std::string_view sex = column(line.text, 16);
-        if ((sex != "c" && sex != "h") || columns(line.text, 25, 26) == "00")
+        if (sex != "c" && sex != "h") {
+            c.passOver(line.number, noRecordKind);
+            continue;
+        }
+        // Hours "00": a bird the clock holds unclocked.
+        if (columns(line.text, 25, 26) == "00")
             continue;
         readDosBird(line, layout, c);
     }
@@ -135,8 +142,12 @@ ReadResult readTipesWindows(std::string_view bytes, const std::string& fileName,
     ReadCollector c(context);
     for (const ClockLine& line : splitLines(bytes)) {
         const std::string_view t = line.text;
-        if (t.empty() || t.front() != '3')
+        if (isBlank(t))
             continue;
+        if (t.front() != '3') {
+            c.passOver(line.number, noRecordKind);
+            continue;
+        }
         // The layout first: in layout B column 29 is the month's last digit, so
         // the column-29 test of layout A would drop every October bird.
         const bool b = isLayoutB(t);

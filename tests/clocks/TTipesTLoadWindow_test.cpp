@@ -366,7 +366,7 @@ TEST_F(ClockWindow, CheckRaceNumbersListsWhatTheFilesCarry)
     EXPECT_EQ(list("ListBox3").count(), 0);
 }
 
-TEST_F(ClockWindow, ClockRowsAreDeletedOneOrAllWithoutAQuestion)
+TEST_F(ClockWindow, ClockRowsAreDeletedOneOrAllAfterAQuestion)
 {
     for (const char* ring : {"1", "2", "3"})
         addRow("ElectronicClocks3", {{"MemNo", "17"}, {"Letters", "ZA"}, {"Year", "05"}, {"RingNo", ring}});
@@ -376,9 +376,15 @@ TEST_F(ClockWindow, ClockRowsAreDeletedOneOrAllWithoutAQuestion)
     click(w(), "BitBtn11");
     EXPECT_THAT(column("ElectronicClocks3", "RingNo"), ElementsAre("1", "3"));
     EXPECT_EQ(grid("DBGrid1").rowsShown(), 2);
+    EXPECT_TRUE(messages.none());
+    // Clearing all asks first: No keeps every bird.
+    messages.answer({false, true});
+    click(w(), "BitBtn3");
+    EXPECT_EQ(rowCount("ElectronicClocks3"), 2);
     click(w(), "BitBtn3");
     EXPECT_EQ(rowCount("ElectronicClocks3"), 0);
-    EXPECT_TRUE(messages.none());
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].kind, testsupport::ScriptedMessages::Kind::Question);
 }
 
 TEST_F(ClockWindow, ExportCopiesTheClockTableFile)
@@ -400,6 +406,7 @@ TEST_F(ClockWindow, ExportCopiesTheClockTableFile)
     EXPECT_EQ(copy.recordCount(), 1);
     copy.close();
 
+    messages.answer({true});
     click(w(), "BitBtn3");   // opens the table again, and empties it
     EXPECT_EQ(rowCount("ElectronicClocks3"), 0);
 }

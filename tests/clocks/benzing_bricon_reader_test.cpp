@@ -40,7 +40,8 @@ TEST(BenzingReader, RacesFollowTheFlightNumberLines)
     ASSERT_EQ(read.notAllocated.size(), 1u);
     EXPECT_EQ(read.notAllocated[0].raceNo, "9");
     EXPECT_EQ(read.undated.size(), 1u);
-    EXPECT_TRUE(read.clean());
+    EXPECT_TRUE(read.unreadable.empty());
+    EXPECT_FALSE(read.clean());   // race 9's bird was not taken
 }
 
 TEST(BenzingReader, RingLetters)
@@ -99,7 +100,8 @@ TEST(BriconReader, TextExport)
     EXPECT_EQ(read.records[0].varTime, 4);
     ASSERT_EQ(read.notAllocated.size(), 1u);   // "05" is not the allocation's "5"
     EXPECT_EQ(read.notAllocated[0].raceNo, "05");
-    EXPECT_EQ(unreadableLines(read), (std::vector<int>{5}));
+    // Line 1 is no record of the layout: it may be a damaged bird, so it is named.
+    EXPECT_EQ(unreadableLines(read), (std::vector<int>{1, 5}));
 }
 
 // An XML export: fanciers first, then pigeons; `pigeons` are inserted as given.
@@ -189,14 +191,65 @@ TEST(BriconXmlReader, PigeonsOfKnownFanciers)
     EXPECT_EQ(result.fanciers[1].name, "Not a member");
 }
 
-TEST(BriconXmlReader, TagsCountOnlyWithFourBlanks)
+TEST(BriconXmlReader, AnyLayoutOfTheXmlGivesTheSamePigeons)
+{
+    const auto ties = allocations({{"RACE", "Kimberley", "55"}});
+    const std::string file = xmlFile(pigeon("F1", "ZA-05-1234567  HBB  ", "RACE", "2026-06-14 08:30:15", "1"));
+    const auto reindented = [&file](const std::string& indent, const std::string& newline) {
+        std::string out;
+        std::size_t at = 0;
+        while (at < file.size()) {
+            std::size_t end = file.find('\n', at);
+            if (end == std::string::npos)
+                end = file.size();
+            std::string line = file.substr(at, end - at);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            const std::size_t first = line.find_first_not_of(' ');
+            const std::size_t depth = first == std::string::npos ? 0 : first / 2;
+            for (std::size_t d = 0; d < depth; ++d)
+                out += indent;
+            out += line.substr(first == std::string::npos ? line.size() : first) + newline;
+            at = end + 1;
+        }
+        return out;
+    };
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        {"four blanks", file},
+        {"tabs", reindented("\t", "\n")},
+        {"two blanks", reindented(" ", "\n")},
+        {"one line", reindented("", "")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clocks::BriconXmlCarry carry;
+        const auto result = clocks::readBriconXml(c.bytes, {ties, june15}, registerWith17(), carry);
+        EXPECT_EQ(described(result.read),
+                  std::vector<std::string>{"ZA|05|1234567|H|BB|08:30:15|06/14/2026|Kimberley|17"});
+        EXPECT_EQ(result.pigeons, 1);
+        EXPECT_TRUE(result.read.clean());
+    }
+}
+
+TEST(BriconXmlReader, AnUnreadableTimeOrBrokenXmlIsNamedAtItsOwnLine)
 {
     const auto ties = allocations({{"RACE", "Kimberley", "55"}});
     clocks::BriconXmlCarry carry;
+    // Lines 13-19 are the pigeon; its <Time> is line 17.
+    const auto bad = clocks::readBriconXml(
+        xmlFile(pigeon("F1", "ZA-05-1234567", "RACE", "2026-06-14 08:3x:15", "1")), {ties, june15}, registerWith17(),
+        carry);
+    EXPECT_TRUE(bad.read.records.empty());
+    EXPECT_EQ(unreadableLines(bad.read), std::vector<int>{17});
+
+    clocks::BriconXmlCarry fresh;
     auto lines = pigeon("F1", "ZA-05-1234567", "RACE", "2026-06-14 08:30:15", "1");
-    lines[5] = "     <Evaluation>1</Evaluation>";
-    const auto result = clocks::readBriconXml(xmlFile(lines), {ties, june15}, registerWith17(), carry);
-    EXPECT_TRUE(result.read.records.empty());
+    lines[4] = "    <Time>2026-06-14 08:30:15</Tim>";
+    const auto broken = clocks::readBriconXml(xmlFile(lines), {ties, june15}, registerWith17(), fresh);
+    EXPECT_TRUE(broken.read.records.empty());
+    EXPECT_EQ(unreadableLines(broken.read), std::vector<int>{17});
+    EXPECT_FALSE(broken.read.clean());
 }
 
 TEST(BriconXmlReader, FileOfPigeonsWithoutFanciersWritesNone)

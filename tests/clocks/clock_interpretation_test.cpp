@@ -59,7 +59,8 @@ TEST_F(Interpretation, TipesDosFilesEndInTheBreederNumber)
     EXPECT_THAT(outcome.messages, ElementsAre("Tipes Clock Data Interpeted", race2, "Tipes Clock Data Interpeted", race2));
     EXPECT_THAT(clockRows(), ElementsAre("17|ZA|05|100002|Kimberley", "17|ZA|05|100003|Kimberley"));
     EXPECT_TRUE(exists("c:\\Tipes\\RACE.123"));
-    EXPECT_FALSE(exists("RACE.123"));
+    // A bird of race 2 was not taken: the program's copy stays for the next run.
+    EXPECT_TRUE(exists("RACE.123"));
     ASSERT_TRUE(clocks::passedOverText(outcome.passedOver));
     EXPECT_THAT(*clocks::passedOverText(outcome.passedOver),
                 HasSubstr("Race No 2 was on the clock but not allocated: 1 bird passed over"));
@@ -96,7 +97,7 @@ TEST_F(Interpretation, TipesWindowsFilesGoOnlyWhenReadWhole)
     EXPECT_EQ(clocks::passedOverText(outcome.passedOver),
               "Not everything in the clock files was taken:\n"
               "c:\\Tipes\\W2.txt line 2: the clock time cannot be read\n"
-              "c:\\Tipes\\W2.txt was not deleted, since lines of it were passed over");
+              "c:\\Tipes\\W2.txt was not deleted, since not every bird in it was taken");
 }
 
 TEST_F(Interpretation, TipesWindowsWithoutFilesStillSaysSo)
@@ -118,11 +119,18 @@ TEST_F(Interpretation, BenzingDownloadInTheProgramFolder)
     EXPECT_THAT(outcome.messages,
                 ElementsAre("Benzing Clock Data Interpeted",
                             "Race No 0 was on the clock but not allocated. Please allocate and run Interpet Race Data again"));
-    EXPECT_FALSE(exists("racedata.TXT"));
+    // Race 0's bird is still to be read once allocated: the file stays.
+    EXPECT_TRUE(exists("racedata.TXT"));
+    EXPECT_THAT(*clocks::passedOverText(outcome.passedOver), HasSubstr("racedata.TXT was not deleted"));
     EXPECT_THAT(column("ElectronicClocks3", "ClockName"), ElementsAre("Benzing"));
     EXPECT_THAT(column("ElectronicClocks3", "VarTime"), ElementsAre("8"));
     EXPECT_THAT(column("ElectronicClocks3", "BirdClockDate"), ElementsAre("06/14/2026"));
     EXPECT_THAT(column("ElectronicClocks3", "BirdClockTime"), ElementsAre("08:30:15"));
+
+    // Read whole: the file goes.
+    put("racedata.TXT", joined({"header", flightNumber("3"), benzing("SA", "05", "", "1000009", "C", "260614", "083015")}));
+    interpretClockData(request("Benzing"));
+    EXPECT_FALSE(exists("racedata.TXT"));
 
     put("RaceData.Txt", joined({"header", flightNumber("3"), benzing("SA", "A5", "", "1000005", "C", "260614", "083015")}));
     const auto kept = interpretClockData(request("Benzing"));
@@ -159,8 +167,11 @@ TEST_F(Interpretation, BriconXmlMembersComeFromTheRegister)
     put("c:\\Bricon\\a.xml", briconXml("17", "1234567", "RACE"));
     put("c:\\Bricon\\b.XML", briconXml("21", "7654321", "RACE"));
     put("c:\\Bricon\\c.txt", briconXml("21", "7654322", "RACE"));
+    put("c:\\Bricon\\0.xml", "<Export>\n</Export>\n");
     const auto outcome = interpretClockData(request("Bricon New"));
     EXPECT_THAT(outcome.messages, ElementsAre("Bricon Clock Data Interpeted"));
+    ASSERT_TRUE(clocks::passedOverText(outcome.passedOver));
+    EXPECT_THAT(*clocks::passedOverText(outcome.passedOver), HasSubstr("0.xml holds no pigeon"));
     EXPECT_THAT(clockRows(), ElementsAre("17|ZA|05|1234567|Kimberley", "21|ZA|05|7654321|Kimberley"));
     EXPECT_THAT(column("ElectronicClocks3", "MemberName"), ElementsAre("Jan Smit", "Piet Pompies"));
     EXPECT_THAT(column("ElectronicClocks3", "OrgName"), ElementsAre("Falcons", "Kestrels"));

@@ -24,7 +24,7 @@ TEST(TipesReader, Version102)
     const auto read = clocks::readTipes1(
         dosFile({
             tipes1("ZA 05-123456", "c", "083015", "12", "05", "BB"),   // 36
-            tipes1("ZA 05-123457", "C", "083015", "12", "05"),         // 37: capital C is no bird
+            tipes1("ZA 05-123457", "C", "083015", "12", "05"),         // 37: capital C is no record: named
             tipes1("ZA 05-123458", "h", "001000", "12", "05"),         // 38: hours 00
             tipes1("ZA 05-123459", "h", "090000", "12", "00"),         // 39: race 0, never reported
             tipes1("ZA 05-123460", "h", "090000", "12", "02"),         // 40: race 2 not allocated
@@ -41,7 +41,7 @@ TEST(TipesReader, Version102)
                                }));
     EXPECT_EQ(read.records[0].varTime, 12);
     EXPECT_EQ(read.records[0].memberName, "Member 17");
-    EXPECT_EQ(unreadableLines(read), (std::vector<int>{41, 44}));
+    EXPECT_EQ(unreadableLines(read), (std::vector<int>{37, 41, 44}));
     ASSERT_EQ(read.notAllocated.size(), 1u);
     EXPECT_EQ(read.notAllocated[0].raceNo, "2");
     EXPECT_EQ(read.notAllocated[0].line, 40);
@@ -68,7 +68,8 @@ TEST(TipesReader, Version201)
                                }));
     ASSERT_EQ(read.notAllocated.size(), 1u);   // race 00 is no line at all
     EXPECT_EQ(read.notAllocated[0].raceNo, "3");
-    EXPECT_TRUE(read.clean());
+    EXPECT_TRUE(read.unreadable.empty());
+    EXPECT_FALSE(read.clean());   // a bird of a race not allocated is not taken
 }
 
 TEST(TipesReader, DosFilesOf35LinesOrFewerHoldNoBird)
@@ -100,7 +101,8 @@ TEST(TipesReader, WindowsLayoutsAndTheOctoberBirds)
                                    "SA|06|54322|C|BLUE|17:00:00|09/30/2026|Beaufort|21",
                                    "SA|06|54323|C|RC|17:00:00||Beaufort|21",
                                }));
-    EXPECT_EQ(unreadableLines(read), (std::vector<int>{7}));
+    // A line of no record kind may be a damaged bird: named, as an unreadable one is.
+    EXPECT_EQ(unreadableLines(read), (std::vector<int>{6, 7}));
 }
 
 TEST(TipesReader, WindowsFileWithoutDotGivesNoRaceNumber)

@@ -88,7 +88,7 @@ TEST(TaurisReader, BothLayouts)
                                          clocks::TaurisLayout::SouthAfrica, context);
     EXPECT_EQ(described(sa), (std::vector<std::string>{"ZA|05|123456|C|BB|08:30:15|06/14/2026|Kimberley|17"}));
     EXPECT_EQ(sa.records[0].varTime, 3);
-    EXPECT_EQ(unreadableLines(sa), (std::vector<int>{3, 4}));
+    EXPECT_EQ(unreadableLines(sa), (std::vector<int>{3, 4, 5}));   // 5: no record of the layout
 
     const auto can = clocks::readTauris(joined({taurisCan("ZA 05-123456", "H", "7", "14", "06", "083015")}),
                                           clocks::TaurisLayout::Canada, context);
