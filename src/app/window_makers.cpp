@@ -7,9 +7,12 @@
 #include "THoofWindow.h"
 #include "TVasteOpsitWindow.h"
 #include "catalogue/organisation_alias.h"
+#include "clocks/TTipesTLoadWindow.h"
+#include "exchange/TCheckValueWindow.h"
+#include "exchange/TClubSWindow.h"
 #include "exchange/TPCTransferWindow.h"
 #include "exchange/TResultTransferWindow.h"
-#include "clocks/TTipesTLoadWindow.h"
+#include "exchange/TTransferCalcWindow.h"
 #include "league/TRedevCalcWindow.h"
 #include "league/TRedevClubWindow.h"
 #include "organisation/organisation_opening.h"
@@ -51,8 +54,8 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TMemberListWindow", maker<TMemberListWindow>()},
         {"TUPRResultWindow", {}},
         {"TPrintDetailwindow", {}},
-        {"TTransferCalcWindow", {}},
-        {"TCheckValueWindow", {}},
+        {"TTransferCalcWindow", maker<TTransferCalcWindow>()},
+        {"TCheckValueWindow", maker<TCheckValueWindow>()},
         {"TPCTransferWindow", maker<TPCTransferWindow>()},
         {"TTipesTLoadWindow", maker<TTipesTLoadWindow>()},
         {"TElectronChooseWindow", maker<TElectronChooseWindow>()},
@@ -93,7 +96,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TSchemeCalcWindow", {}},
         {"TCUYearWindow", {}},
         {"TClubNameWindow", {}},
-        {"TClubSWindow", {}},
+        {"TClubSWindow", maker<TClubSWindow>()},
         {"TSRegisterWindow", {}},
         {"TDisUpdateWindow", maker<TDisUpdateWindow>()},
         {"TCertPrintBWindow", {}},

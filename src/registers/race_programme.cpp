@@ -138,23 +138,38 @@ std::optional<std::string> typedRaceNameProblem(const std::string& typed)
     return race::raceFileNameProblem(name);
 }
 
+std::optional<RaceVerdict> newRaceRefusal(store::Table& races, const std::string& name, const std::string& type)
+{
+    if (const auto problem = race::raceFileNameProblem(name))
+        return refused(RaceFault::BadName, *problem);
+    if (races.findKey({name, type}))
+        return refused(RaceFault::OnList, raceOnListText);
+    for (races.first(); !races.eof(); races.next()) {
+        const std::string other = races.asString("RaceName");
+        if (other != name && platform::sameNoCase(other, name))
+            return refused(RaceFault::CaseClash, raceNameCaseText(other));
+    }
+    return std::nullopt;
+}
+
+void addRacePlacesRow(store::Table& places, const std::string& name)
+{
+    if (places.findKey({name}))
+        return;
+    places.append();
+    places.setString("RaceName", name);
+    places.post();
+}
+
 RaceVerdict addRace(const std::string& database, const std::string& station, const std::string& typedName,
                     const std::string& type)
 {
     if (station.empty())
         return refused(RaceFault::NotPicked, stationNotPickedText);
     const std::string name = trimmedText(typedName);
-    if (const auto problem = race::raceFileNameProblem(name))
-        return refused(RaceFault::BadName, *problem);
-
     const auto races = store::openedTable(database, race::raceProgrammeTable);
-    if (races->findKey({name, type}))
-        return refused(RaceFault::OnList, raceOnListText);
-    for (races->first(); !races->eof(); races->next()) {
-        const std::string other = races->asString("RaceName");
-        if (other != name && platform::sameNoCase(other, name))
-            return refused(RaceFault::CaseClash, raceNameCaseText(other));
-    }
+    if (auto refusal = newRaceRefusal(*races, name, type))
+        return *refusal;
 
     const auto places = store::openedTable(database, racePlacesTable);
     store::Transaction raceUnit(*races);
@@ -164,11 +179,7 @@ RaceVerdict addRace(const std::string& database, const std::string& station, con
     races->setString("RaceType", type);
     races->setString("RacePoint", station);
     races->post();
-    if (!places->findKey({name})) {
-        places->append();
-        places->setString("RaceName", name);
-        places->post();
-    }
+    addRacePlacesRow(*places, name);
     raceUnit.commit();
     placesUnit.commit();
     return {RaceFault::None, {}, {name, type}};

@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 
+namespace store {
+class Table;
+}
+
 namespace registers {
 
 // The race types, in the order the window offers them.
@@ -58,6 +62,17 @@ struct RaceVerdict {
 // surrounding blanks; nothing for a name it takes, and nothing for an empty one,
 // which is refused only when the race is added or renamed.
 std::optional<std::string> typedRaceNameProblem(const std::string& typed);
+
+// The checks every new race passes before it is written, by the race programme
+// and by the import of another organisation's programme alike: the race-file name
+// rule, the same name and type already on the programme, and a name another race
+// has in other capitals. `races` is open on `RaceMap1` (its position moves).
+// Nothing when the race may be added.
+std::optional<RaceVerdict> newRaceRefusal(store::Table& races, const std::string& name, const std::string& type);
+
+// Appends the race's `RacePlaces` row (`Places` empty) unless one has the name;
+// `places` is open on `RacePlaces` in key order.
+void addRacePlacesRow(store::Table& places, const std::string& name);
 
 // Appends the race (`RacePoint` := station) and, when `RacePlaces` has no row of the
 // name, its row with `Places` empty.

@@ -1,0 +1,11 @@
+#include "import_checks.h"
+
+namespace exchange {
+
+ImportChecks& importChecks()
+{
+    static ImportChecks checks;
+    return checks;
+}
+
+}

@@ -1,0 +1,261 @@
+// The import window as a user drives it: showing it, picking a race and a file,
+// importing, the club-name panel, closing; and the check window before it.
+#include "import_fixture.h"
+
+#include "exchange/TCheckValueWindow.h"
+#include "exchange/TClubNameWindow.h"
+#include "exchange/TTransferCalcWindow.h"
+#include "exchange/import_checks.h"
+#include "exchange/import_race.h"
+#include "exchange/import_source.h"
+#include "catalogue/race_file.h"
+#include "race/race_file.h"
+#include "scripted_messages.h"
+#include "store/engine.h"
+#include "ui/data_grid.h"
+#include "ui/file_lists.h"
+#include "ui/lookup_list.h"
+#include "ui/modal.h"
+#include "ui/window_registry.h"
+#include "window_test.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+using namespace exchangetest;
+using testsupport::click;
+using testsupport::control;
+using Names = std::vector<std::string>;
+
+class ImportWindow : public ImportFixture {
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        setOwnClub("Kestrels");
+    }
+    TTransferCalcWindow& shown()
+    {
+        if (!m_window)
+            m_window = std::make_unique<TTransferCalcWindow>();
+        m_window->show();
+        return *m_window;
+    }
+    void pickRace(const char* race)
+    {
+        auto* list = control<ui::LookupList>(*m_window, "DBLookupComboBox1");
+        const int i = list->findText(QString::fromUtf8(race));
+        ASSERT_GE(i, 0) << race;
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+    }
+    void pickFile(const std::string& folderPath, const char* file)
+    {
+        control<ui::FolderList>(*m_window, "DirectoryListBox1")->setFolder(QString::fromStdString(folderPath));
+        auto* list = control<ui::FileList>(*m_window, "FileListBox1");
+        const auto found = list->findItems(QString::fromUtf8(file), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << file;
+        list->setCurrentItem(found.front());
+    }
+    void importPicked() { click(*m_window, "ImportBitBtn"); }
+
+    testsupport::ScriptedMessages messages;
+    std::unique_ptr<TTransferCalcWindow> m_window;
+};
+
+TEST_F(ImportWindow, ShowingRefreshesTheRacesAndResetsTheAllAnswers)
+{
+    addRace("Full", "", {{{"MemNo", "1"}, {"MemberName", "A"}, {"ReleaseDate", "03/14/2026"}}});
+    addRace("Empty", "Y");
+    addRace("Missing", "Y", {}, false);
+    auto& w = shown();
+    EXPECT_EQ(column("RaceMap1", "Flown"), (Names{"", "Y", ""}));
+    EXPECT_EQ(column("RaceMap1", "RaceDate"), (Names{"", "03/14/2026", ""}));
+    EXPECT_EQ(control<ui::LookupList>(w, "DBLookupComboBox1")->count(), 3);
+
+    w.answers().setAllMembers(true);
+    w.answers().setDark(exchange::DarkAnswer::Club);
+    w.close();
+    messages.clear();
+    shown();
+    EXPECT_FALSE(w.answers().allMembers());
+    EXPECT_EQ(w.answers().dark(), exchange::DarkAnswer::NotAsked);
+}
+
+TEST_F(ImportWindow, RaceFilesNeedARaceAndTheRaceFileLayout)
+{
+    addRace("Kimberley", "", {}, false);
+    addRow("DistPoint", {{"RaceName", "Kimberley"}});
+    giveFile("BirdBasket", {{{"RaceName", "Kimberley"}, {"MemNo", "1"}}});
+    store::Table(other(), "Club1").createTable(catalogue::raceFileDef("Club1", race::Level::Club));
+    auto& w = shown();
+
+    pickFile(other(), "Club1.db");
+    importPicked();
+    EXPECT_EQ(messages.texts(), Names{exchange::noRaceChosenText});
+
+    messages.clear();
+    pickRace("Kimberley");
+    EXPECT_EQ(w.ImportRaceName, "Kimberley");
+    pickFile(other(), "BirdBasket.db");
+    importPicked();
+    EXPECT_EQ(messages.texts(), Names{"BirdBasket.db is not a race file"});
+    // The chosen race's file is made at the click, whatever the file picked.
+    EXPECT_TRUE(race::raceFileExists(folder(), "Kimberley"));
+    EXPECT_EQ(column("RaceMap1", "Flown"), Names{""});
+
+    messages.clear();
+    pickFile(other(), "Club1.db");
+    importPicked();
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(column("RaceMap1", "Flown"), Names{"N"});
+    EXPECT_FALSE(store::engine().hasAlias(exchange::dbaseAlias));
+}
+
+TEST_F(ImportWindow, ARaceNameThatCannotNameAFileShowsTheWrongNameWindow)
+{
+    ui::WindowRegistry registry({{"TFileNameWindow", [] {
+                                      auto* d = new QDialog;
+                                      d->setObjectName(QStringLiteral("FileNameWindow"));
+                                      return d;
+                                  }}});
+    registry.createAll();
+    ui::setWindows(&registry);
+    addRace("Bad.Race", "", {}, false);
+    store::Table(other(), "Club1").createTable(catalogue::raceFileDef("Club1", race::Level::Club));
+    giveFile("DistPoint", {{{"RaceName", "Beaufort"}}});
+    auto& w = shown();
+    pickRace("Bad.Race");
+
+    // A register file still goes in.
+    pickFile(other(), "DistPoint.db");
+    importPicked();
+    EXPECT_EQ(column("DistPoint", "RaceName"), Names{"Beaufort"});
+
+    messages.clear();
+    testsupport::ModalScript modals;
+    QString seen;
+    modals.then([&](QDialog& d) { seen = d.objectName(); });
+    pickFile(other(), "Club1.db");
+    importPicked();
+    EXPECT_EQ(seen, "FileNameWindow");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(column("RaceMap1", "Flown"), Names{""});
+    ui::setWindows(nullptr);
+}
+
+TEST_F(ImportWindow, OwnTableFilesAndEarlierEditionFiles)
+{
+    addMember("1", "Kestrels");
+    auto& w = shown();
+    pickFile(folder(), "MembersList1.db");
+    importPicked();
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_NE(messages.texts()[0].find("own table files"), std::string::npos);
+
+    messages.clear();
+    giveDbf("NAAMLYS.DBF", {{"LIDNO", 'C', 6, 0}, {"NAAM", 'C', 30, 0}}, {{"5", "Botha"}});
+    click(w, "BitBtn2");
+    pickFile(other(), "NAAMLYS.dbf");
+    importPicked();
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_NE(messages.texts()[0].find("has no field Voorl"), std::string::npos) << messages.texts()[0];
+    EXPECT_EQ(store::engine().aliasFolder(exchange::dbaseAlias), other());
+    EXPECT_EQ(column("MembersList1", "MemNo"), Names{"1"});
+}
+
+TEST_F(ImportWindow, ClubNamePanelAtClubLevelOnly)
+{
+    giveFile("MembersList1", {{{"MemNo", "1"}, {"OrgName", ""}},
+                              {{"MemNo", "2"}, {"OrgName", "Falcons"}},
+                              {{"MemNo", "3"}, {"OrgName", "kestrels"}},
+                              {{"MemNo", "4"}, {"OrgName", "Falcons"}}});
+    giveFile("DistPoint", {});
+    auto& w = shown();
+    pickFile(other(), "MembersList1.db");
+    QStringList listed;
+    auto* list = control<QListWidget>(w, "ListBox1");
+    for (int i = 0; i < list->count(); ++i)
+        listed << list->item(i)->text();
+    EXPECT_EQ(listed, (QStringList{"", "Falcons", "kestrels"}));
+    EXPECT_EQ(control<QLabel>(w, "Label40")->text(), "Kestrels");
+    EXPECT_EQ(control<QLabel>(w, "Label42")->text(), "There is NO Match");
+
+    setOwnClub("Falcons");
+    pickFile(other(), "DistPoint.db");
+    pickFile(other(), "MembersList1.db");
+    EXPECT_EQ(control<QLabel>(w, "Label42")->text(), "There is a Match");
+}
+
+TEST_F(ImportWindow, ClosingDropsNamelessClubsAndSaysSo)
+{
+    openAt(race::Level::Division);
+    addRow("Clubs", {{"OrgName", "Falcons"}});
+    giveFile("MembersList1", {{{"MemNo", "1"}, {"MemberName", "A"}, {"OrgName", ""}}});
+    auto& w = shown();
+    pickFile(other(), "MembersList1.db");
+    EXPECT_TRUE(control<QLabel>(w, "Label40")->text().isEmpty());
+    importPicked();
+    EXPECT_EQ(column("Clubs", "OrgName"), (Names{"", "Falcons"}));
+    messages.clear();
+    click(w, "CompBitBtn");
+    EXPECT_EQ(column("Clubs", "OrgName"), Names{"Falcons"});
+    EXPECT_EQ(messages.texts(),
+              Names{"To Recalculate Schemes and Competitions go to Schemes and Competitions and run Recalculate All"});
+}
+
+TEST_F(ImportWindow, ChangingAnImportedClubNamePicksAClubForOneClick)
+{
+    addRow("Clubs", {{"OrgName", "Eagles"}});
+    addRow("Clubs", {{"OrgName", "Falcons"}});
+    auto& w = shown();
+    testsupport::ModalScript modals;
+    modals.then([](QDialog& d) { click(d, "BitBtn2"); })
+        .then([](QDialog& d) {
+            auto* grid = control<ui::DataGrid>(d, "DBGrid1");
+            const QRect cell = grid->visualRect(grid->model()->index(1, 0));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            d.reject();
+        });
+    TClubNameWindow question(w.answers(), &w);
+    question.Label15->setText(QStringLiteral("Hawks"));
+    ui::showModal(question);
+    EXPECT_EQ(modals.dialogsShown(), 2);
+    EXPECT_EQ(w.answers().clubName(), exchange::ClubNameAnswer::ChangeName);
+    EXPECT_EQ(w.answers().replacementClub(), "Falcons");
+    EXPECT_EQ(w.answerFlags().Label18->value(), "Falcons");
+}
+
+TEST_F(ImportWindow, CheckWindowTicksTheUsualChecks)
+{
+    exchange::importChecks() = {};
+    struct Case { const char* regOption; bool bird; };
+    for (const Case c : {Case{"Only", true}, Case{"All", false}}) {
+        SCOPED_TRACE(c.regOption);
+        store::Table fix(folder(), "FixList");
+        fix.open();
+        fix.edit();
+        fix.setString("RegOption", c.regOption);
+        fix.post();
+        fix.close();
+        TCheckValueWindow w;
+        testsupport::ModalScript modals;
+        modals.then([](QDialog& d) { click(d, "BitBtn1"); });
+        ui::showModal(w);
+        const auto& checks = exchange::importChecks();
+        EXPECT_TRUE(checks.member);
+        EXPECT_TRUE(checks.distance);
+        EXPECT_EQ(checks.bird, c.bird);
+        EXPECT_TRUE(checks.variation);
+        EXPECT_FALSE(checks.dark);
+        EXPECT_FALSE(control<QCheckBox>(w, "CheckBox5")->isChecked());
+    }
+    exchange::importChecks() = {};
+}
+
+}

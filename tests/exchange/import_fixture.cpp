@@ -1,0 +1,110 @@
+#include "import_fixture.h"
+
+#include "catalogue/organisation_alias.h"
+#include "exchange/import_source.h"
+#include "exchange/register_files.h"
+#include "organisation/organisation_facts.h"
+#include "platform/paths.h"
+#include "store/bound_table.h"
+#include "store/engine.h"
+#include "store/foreign_table.h"
+#include "store/table.h"
+#include "file_bytes.h"
+
+#include <shapefil.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace exchangetest {
+
+void ImportFixture::SetUp() { openAt(race::Level::Club); }
+
+void ImportFixture::openAt(race::Level level)
+{
+    m_level = level;
+    open(level);
+    std::filesystem::create_directories(other());
+}
+
+std::string ImportFixture::other() const { return platform::joinPath(base(), "Other"); }
+
+void ImportFixture::giveFile(const std::string& table, const std::vector<FieldValues>& rows,
+                             const std::string& fileName) const
+{
+    const std::string name = fileName.empty() ? table + ".db" : fileName;
+    store::copyTableFile(platform::joinPath(folder(), table + ".db"), platform::joinPath(other(), name));
+    store::Table t(other(), name);
+    t.emptyTable();
+    for (const auto& row : rows)
+        testsupport::addRow(other(), name, row);
+}
+
+void ImportFixture::giveDbf(const std::string& fileName, const std::vector<DbfField>& fields,
+                            const std::vector<std::vector<std::string>>& rows) const
+{
+    const std::string path = platform::joinPath(other(), fileName);
+    DBFHandle h = DBFCreate(path.c_str());
+    ASSERT_NE(h, nullptr);
+    for (const auto& f : fields)
+        DBFAddField(h, f.name, f.type == 'C' ? FTString : f.type == 'I' ? FTInteger : FTDouble, f.width, f.decimals);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < fields.size(); ++c) {
+            const int row = static_cast<int>(r), col = static_cast<int>(c);
+            if (fields[c].type == 'C')
+                DBFWriteStringAttribute(h, row, col, rows[r][c].c_str());
+            else if (rows[r][c].empty())
+                DBFWriteNULLAttribute(h, row, col);
+            else
+                DBFWriteDoubleAttribute(h, row, col, std::stod(rows[r][c]));
+        }
+    DBFClose(h);
+}
+
+void ImportFixture::setOwnClub(const std::string& name) const
+{
+    store::Table fix(folder(), "FixList");
+    fix.open();
+    if (fix.isEmpty())
+        fix.append();
+    else
+        fix.edit();
+    fix.setString("OrgName", name);
+    fix.post();
+}
+
+void ImportFixture::expectRefused(const std::string& fileName, const std::string& says) const
+{
+    SCOPED_TRACE(fileName);
+    const std::string path = platform::pathNoCase(other(), fileName);
+    const auto entries = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(other()))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto before = entries();
+    const std::string bytes = testsupport::readBytes(path);
+    ASSERT_FALSE(bytes.empty());
+    const auto outcome = importFile(fileName);
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_NE(outcome.message.find(says), std::string::npos) << outcome.message;
+    EXPECT_EQ(testsupport::readBytes(path), bytes);
+    EXPECT_EQ(entries(), before);
+}
+
+exchange::RegisterImportOutcome ImportFixture::importFile(const std::string& fileName) const
+{
+    const exchange::ImportKind kind = exchange::importKind(exchange::bareName(fileName));
+    store::Table source;
+    store::ForeignCopy copy;
+    EXPECT_EQ(exchange::openImportSource(source, copy, other(), fileName, kind), exchange::SourceOpening::Opened);
+    const exchange::ImportPlace place{catalogue::organisationAlias, m_level,
+                                      organisation::fixedOrganisationName(catalogue::organisationAlias)};
+    auto outcome = exchange::importRegisterFile(kind, source, fileName, place);
+    store::closeAndUnbind(source);
+    return outcome;
+}
+
+}

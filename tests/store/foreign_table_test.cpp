@@ -1,0 +1,112 @@
+// Another organisation's table file opened from a private copy: read like our
+// own, never written, nothing left beside it, and a file that is not a readable
+// table of ours refused with the object left closed.
+#include "file_bytes.h"
+#include "store_test_support.h"
+
+#include "store/foreign_table.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace storetest;
+namespace fs = std::filesystem;
+
+class ForeignTable : public StoreTest {
+protected:
+    std::string other() const { return folder() + "/other"; }
+    std::string memberFile() const { return other() + "/MembersList1.db"; }
+
+    void SetUp() override
+    {
+        fs::create_directory(other());
+        store::Table t(other(), "MembersList1");
+        t.createTable(membersDef());
+        t.open();
+        appendRows(t, twoMembers());
+        t.close();
+        m_bytes = testsupport::readBytes(memberFile());
+    }
+
+    std::vector<std::string> entriesOfOther() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(other()))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    std::string m_bytes;
+};
+
+TEST_F(ForeignTable, ReadsTheRowsAndNeverWritesTheOriginal)
+{
+    store::Table t;
+    store::ForeignCopy copy;
+    copy.open(t, memberFile());
+    EXPECT_EQ(column(t, "MemNo"), (std::vector<std::string>{"1", "2"}));
+    ASSERT_TRUE(t.findKey({"2"}));
+    EXPECT_EQ(t.asString("Name"), "Jones");
+    const std::string copied = t.filePath();
+    EXPECT_NE(fs::path(copied).parent_path(), fs::path(other()));
+
+    t.edit();
+    t.setString("Name", "Changed");
+    EXPECT_THROW(t.post(), store::EngineError);
+    t.cancel();
+    t.append();
+    t.setString("MemNo", "3");
+    EXPECT_THROW(t.post(), store::EngineError);
+    t.cancel();
+    EXPECT_THROW(t.emptyTable(), store::EngineError);
+    EXPECT_EQ(column(t, "Name"), (std::vector<std::string>{"Smith", "Jones"}));
+
+    copy.close();
+    EXPECT_FALSE(t.isOpen());
+    EXPECT_FALSE(fs::exists(copied));
+    EXPECT_FALSE(fs::exists(fs::path(copied).parent_path()));
+    EXPECT_EQ(testsupport::readBytes(memberFile()), m_bytes);
+    EXPECT_EQ(entriesOfOther(), std::vector<std::string>{"MembersList1.db"});
+}
+
+TEST_F(ForeignTable, SideFilesBesideTheOriginalAreLeftAlone)
+{
+    // A log the other program left: ours would replay or set it aside.
+    std::ofstream(memberFile() + "-wal") << "not ours to touch";
+    store::Table t;
+    store::ForeignCopy copy;
+    copy.open(t, memberFile());
+    EXPECT_EQ(t.recordCount(), 2);
+    copy.close();
+    EXPECT_EQ(testsupport::readBytes(memberFile() + "-wal"), "not ours to touch");
+    EXPECT_EQ(testsupport::readBytes(memberFile()), m_bytes);
+}
+
+TEST_F(ForeignTable, FilesThatAreNoReadableTableAreRefused)
+{
+    const std::string path = other() + "/Race1.db";
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        {"random bytes", std::string(4096, '\x5a')},
+        {"truncated table", m_bytes.substr(0, 1024)},
+        {"empty file", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        store::Table t;
+        store::ForeignCopy copy;
+        EXPECT_THROW(copy.open(t, path), store::EngineError);
+        EXPECT_FALSE(t.isOpen());
+        EXPECT_FALSE(copy.isHeld());
+        EXPECT_EQ(testsupport::readBytes(path), c.bytes);
+    }
+    store::Table missing;
+    store::ForeignCopy copy;
+    EXPECT_THROW(copy.open(missing, other() + "/Nothing.db"), store::EngineError);
+    EXPECT_EQ(entriesOfOther().size(), 2u);
+}
+
+}
