@@ -125,6 +125,8 @@ BriconXmlResult readBriconXml(std::string_view bytes, const ReaderContext& conte
     // Read by element, whatever the indentation or line breaks; the layout's column
     // rules apply to each element as if it stood alone on a line indented by four blanks.
     QXmlStreamReader xml(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // The element being read when the XML breaks: the fault is named at its line.
+    int faultLine = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -133,8 +135,10 @@ BriconXmlResult readBriconXml(std::string_view bytes, const ReaderContext& conte
             continue;
         const int lineNo = static_cast<int>(xml.lineNumber());
         const std::string value = xml.readElementText(QXmlStreamReader::SkipChildElements).toStdString();
-        if (xml.hasError())
+        if (xml.hasError()) {
+            faultLine = lineNo;
             break;
+        }
         const std::string line = "    <" + tag + ">" + value + "</" + tag + ">";
         const bool writes = tag == "Evaluation" && value.substr(0, 1) == "1" && carry.taken;
         if (const auto why = unreadableLine(line)) {
@@ -214,8 +218,13 @@ BriconXmlResult readBriconXml(std::string_view bytes, const ReaderContext& conte
         c.take(std::move(bird), dateInCentury(carry.year, carry.month, carry.day, context.today));
     }
     // What follows a fault in the XML is lost to the reader: named, so the file is known to be incomplete.
-    if (xml.hasError())
-        c.passOver(static_cast<int>(xml.lineNumber()), "the XML cannot be read: " + xml.errorString().toStdString());
+    // The parser may stop past the last line (a file cut short) or before the
+    // first; a file of no line at all holds no pigeon, which is said elsewhere.
+    const int lastLine = static_cast<int>(splitLines(bytes).size());
+    if (xml.hasError() && lastLine > 0) {
+        const int at = faultLine ? faultLine : std::clamp(static_cast<int>(xml.lineNumber()), 1, lastLine);
+        c.passOver(at, brokenXmlText + xml.errorString().toStdString());
+    }
     out.read = c.finish();
     return out;
 }

@@ -49,7 +49,11 @@ struct BriconXmlResult {
 // The XML is read by element, whatever its indentation or line breaks; each
 // element's text is cut by the layout's column rules as though it stood alone on
 // a line. A line number is that of the element it is about (an unreadable time is
-// named at its "<Time>"). XML that cannot be parsed ends the file there, named.
+// named at its "<Time>"). XML that cannot be parsed ends the file there, named at
+// the element being read when it broke (or where the reader stopped).
+// The start of the reason given where the XML breaks; the line named is within the file.
+inline constexpr const char* brokenXmlText = "the XML cannot be read: ";
+
 BriconXmlResult readBriconXml(std::string_view bytes, const ReaderContext& context, const MemberLookup& members,
                               BriconXmlCarry& carry);
 

@@ -1,9 +1,9 @@
 // Every clock reader under bytes it was never meant to see: seeded random bytes,
 // fixture lines cut short or with a byte changed, mixed line ends and a UTF-16
-// file. Each must return (the sanitizers watch), account for every line that
-// passes its maker's filters as a bird or a passed-over line with its number, and
-// give only birds the clock table can hold. A refused write leaves the table as
-// it was.
+// file (which only the XML reader reads). Each must return (the sanitizers
+// watch), account for every line that passes its maker's filters as a bird or a
+// passed-over line with its number, and give only birds the clock table can
+// hold. A refused write leaves the table as it was.
 #include "clock_lines_builder.h"
 
 #include "program_state.h"
@@ -249,6 +249,13 @@ void checkEveryQualifyingLine(const Reader& reader, const std::vector<std::strin
     // A changed line can hold a line end or a Ctrl+Z: then it is no longer one line.
     if (lines[changed].find_first_of("\r\n\x1A") != std::string::npos)
         return;
+    // XML that no longer parses is named as broken, once, and the file is kept:
+    // the pigeons after the fault are not lines the reader can account for.
+    const bool brokenXml = std::any_of(r.unreadable.begin(), r.unreadable.end(), [](const auto& p) {
+        return p.what.rfind(clocks::brokenXmlText, 0) == 0;
+    });
+    if (brokenXml)
+        return;
     const auto times = accountedTimes(r, static_cast<int>(lines.size()));
     const int number = static_cast<int>(changed) + 1;
     if (reader.qualifies(number, lines[changed])) {
@@ -318,7 +325,11 @@ TEST(ClockReaderFuzz, Utf16FileGivesNoBird)
         }
         const ReadResult r = reader.read(bytes);
         checkSound(r, bytes);
-        EXPECT_TRUE(r.records.empty());
+        // XML names its own encoding: a UTF-16 export is the same file to the XML reader.
+        if (std::string_view(reader.name) == "Bricon XML")
+            EXPECT_EQ(described(r), described(reader.read(joined(reader.fixture))));
+        else
+            EXPECT_TRUE(r.records.empty());
     }
 }
 
