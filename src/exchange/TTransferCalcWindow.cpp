@@ -9,6 +9,7 @@
 #include "organisation/organisation_facts.h"
 #include "race/flown_flags.h"
 #include "race/settled_races.h"
+#include "registers/TBirdWindow.h"
 #include "registers/distance_rows.h"
 #include "registers/register_tables.h"
 #include "store/bound_table.h"
@@ -113,7 +114,7 @@ TTransferCalcWindow::TTransferCalcWindow(QWidget* parent) : ui::FormDialog(paren
     ui::installAquaFocus(this);
 }
 
-TTransferCalcWindow::~TTransferCalcWindow() = default;
+TTransferCalcWindow::~TTransferCalcWindow() { TBirdWindow::setSource(registers::importCaller, {}); }
 
 QWidget* TTransferCalcWindow::buildFilePanel()
 {
@@ -232,6 +233,13 @@ void TTransferCalcWindow::connectHandlers()
 
 std::string TTransferCalcWindow::database() const { return catalogue::organisationAlias; }
 
+registers::WarnedBird TTransferCalcWindow::importedBird() const
+{
+    if (!RacePTable.isOpen() || RacePTable.eof())
+        return {};
+    return registers::warnedBirdOfRow(RacePTable, m_sourceLayout);
+}
+
 void TTransferCalcWindow::FormShow()
 {
     const std::string db = database();
@@ -246,6 +254,7 @@ void TTransferCalcWindow::FormShow()
     m_mapSource->refresh();
     store::openBound(FixTable, db, registers::fixedInformationTable);
     m_answers->resetForShowing();
+    TBirdWindow::setSource(registers::importCaller, [this] { return importedBird(); });
 
     if (DriveComboBox1->count() == 0) {
         DriveComboBox1->setBaseFolder(QString::fromStdString(ui::shared().baseFolder));
@@ -311,6 +320,8 @@ void TTransferCalcWindow::ImportBitBtnClick()
     store::openBound(RaceTable, db, ImportRaceName);
     m_raceSource->refresh();
     RacePTable.first();
+    m_sourceLayout = kind == exchange::ImportKind::EarlierRaceFile ? registers::RaceRowLayout::EarlierEdition
+                                                                    : registers::RaceRowLayout::RaceFile;
     importRaceFile(kind == exchange::ImportKind::EarlierRaceFile);
 }
 
@@ -383,6 +394,7 @@ void TTransferCalcWindow::CompBitBtnClick() { close(); }
 
 void TTransferCalcWindow::FormClose()
 {
+    TBirdWindow::setSource(registers::importCaller, {});
     registers::BlankRowPurge(database(), registers::clubsTable, "OrgName");
     for (store::Table* table : {&MemTable, &DisTable, &DistTable, &RegTable, &ClubTable, &Table2, &NominationTable,
                                 &MapTable, &FixTable, &RaceTable, &RacePTable}) {

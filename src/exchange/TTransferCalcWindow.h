@@ -7,9 +7,12 @@
 // The race import takes over in importRaceFile(): RacePTable is then open on the
 // picked file (on its first row), RaceTable on the chosen race's race file, the
 // tables opened on show are open, FixTable is on FixList, and answers() carries
-// the conflict dialogs' answers; importChecks() holds the checks chosen.
+// the conflict dialogs' answers; importChecks() holds the checks chosen. While
+// the window is shown, the bird-not-registered warning of the import's tag shows
+// RacePTable's current row.
 #pragma once
 #include "import_answer_flags.h"
+#include "registers/bird_warning.h"
 #include "store/foreign_table.h"
 #include "store/table.h"
 #include "ui/form_dialog.h"
@@ -77,7 +80,7 @@ public:
 
 protected:
     // The race import's hand-off (see the head of this file).
-    void importRaceFile(bool earlierEdition);
+    virtual void importRaceFile(bool earlierEdition);
 
 private:
     QWidget* buildFilePanel();
@@ -85,11 +88,14 @@ private:
     void buildSidePanels();
     void connectHandlers();
     std::string database() const;
+    // The member and bird of RacePTable's current row; blank while no file is open.
+    registers::WarnedBird importedBird() const;
 
     std::unique_ptr<exchange::ImportAnswerFlags> m_answers;
     ui::PanelStack* m_panels;
     store::Table MemTable, DisTable, DistTable, RegTable, ClubTable, Table2, NominationTable, MapTable, FixTable,
         RaceTable, RacePTable, Table9;
     store::ForeignCopy m_sourceCopy;   // RacePTable's private copy of a file of this edition
+    registers::RaceRowLayout m_sourceLayout = registers::RaceRowLayout::RaceFile;   // RacePTable's fields
     ui::DataSource *m_mapSource, *m_raceSource;
 };

@@ -10,6 +10,8 @@
 #include "exchange/import_source.h"
 #include "catalogue/race_file.h"
 #include "race/race_file.h"
+#include "registers/TBirdWindow.h"
+#include "registers/bird_warning.h"
 #include "scripted_messages.h"
 #include "store/engine.h"
 #include "ui/data_grid.h"
@@ -31,6 +33,31 @@ using namespace exchangetest;
 using testsupport::click;
 using testsupport::control;
 using Names = std::vector<std::string>;
+using registers::WarnedBird;
+
+// The import's bird-not-registered warning, read while it is up; OK closes it.
+WarnedBird importWarning(QWidget* parent)
+{
+    WarnedBird seen;
+    testsupport::ModalScript modals;
+    modals.then([&](QDialog& d) {
+        const auto text = [&d](const char* label) { return control<QLabel>(d, label)->text().toStdString(); };
+        seen = {text("Label5"), text("Label6"), text("Label11"), text("Label3"), text("Label7"), text("Label8")};
+        click(d, "BitBtn1");
+    });
+    TBirdWindow::warn(registers::importCaller, parent);
+    return seen;
+}
+
+// Stands in for the race import at its hand-off: warns of the bird on the row it
+// is handed, as the import's bird check does.
+class WarningImport : public TTransferCalcWindow {
+public:
+    std::vector<WarnedBird> warned;
+
+protected:
+    void importRaceFile(bool) override { warned.push_back(importWarning(this)); }
+};
 
 class ImportWindow : public ImportFixture {
 protected:
@@ -229,6 +256,43 @@ TEST_F(ImportWindow, ChangingAnImportedClubNamePicksAClubForOneClick)
     EXPECT_EQ(w.answers().clubName(), exchange::ClubNameAnswer::ChangeName);
     EXPECT_EQ(w.answers().replacementClub(), "Falcons");
     EXPECT_EQ(w.answerFlags().Label18->value(), "Falcons");
+}
+
+TEST_F(ImportWindow, TheImportsBirdWarningShowsTheSourceRowInItsEditionsFields)
+{
+    addRace("Kimberley", "", {}, false);
+    addRow("DistPoint", {{"RaceName", "Kimberley"}});
+    store::Table club1(other(), "Club1");
+    club1.createTable(catalogue::raceFileDef("Club1", race::Level::Club));
+    club1.open();
+    club1.append();
+    for (const auto& [field, value] : FieldValues{{"MemNo", "21"}, {"MemberName", "Piet Botha"}, {"OrgName", "Falcons"},
+                                                  {"Letters", "GP"}, {"Year", "26"}, {"RingNo", "7"}})
+        club1.setValue(field, value);
+    club1.post();
+    club1.close();
+    giveDbf("KIMB.DBF",
+            {{"LIDNO", 'C', 6, 0}, {"NAAM", 'C', 30, 0}, {"KLUBNAAM", 'C', 30, 0}, {"LETTERS", 'C', 4, 0},
+             {"JAAR", 'C', 4, 0}, {"RINGNO", 'C', 10, 0}},
+            {{"5", "Koos Kok", "Eagles", "SA", "25", "9"}});
+    auto* import = new WarningImport;
+    m_window.reset(import);
+    auto& w = shown();
+    // Shown, with no file open yet: nothing to show.
+    EXPECT_EQ(importWarning(&w), WarnedBird{});
+
+    pickRace("Kimberley");
+    pickFile(other(), "Club1.db");
+    importPicked();
+    click(w, "BitBtn2");
+    pickFile(other(), "KIMB.dbf");
+    importPicked();
+    EXPECT_EQ(import->warned, (std::vector<WarnedBird>{{"21", "Piet Botha", "Falcons", "GP", "26", "7"},
+                                                       {"5", "Koos Kok", "Eagles", "SA", "25", "9"}}));
+
+    // Closed, the window is no source: a later warning of the tag shows nothing.
+    click(w, "CompBitBtn");
+    EXPECT_EQ(importWarning(nullptr), WarnedBird{});
 }
 
 TEST_F(ImportWindow, CheckWindowTicksTheUsualChecks)
