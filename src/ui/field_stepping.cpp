@@ -65,9 +65,12 @@ void FieldStepping::setAfterStep(QWidget* widget, std::function<void()> action)
 
 void FieldStepping::setTextCheck(QLineEdit* edit, std::function<QString()> refusal)
 {
-    field(edit).check = [this, edit, refusal] { return textTaken(edit, refusal); };
+    Field& f = field(edit);
+    f.check = [this, edit, refusal] { return textTaken(edit, refusal); };
+    // On every loss of the focus, not on editingFinished: that is not given again
+    // when the text is left unchanged, and a refused text must keep the field.
+    f.leaving = f.check;
     watchEdit(edit);
-    connect(edit, &QLineEdit::editingFinished, this, guard([this, edit, refusal] { textTaken(edit, refusal); }));
 }
 
 bool FieldStepping::textTaken(QLineEdit* edit, const std::function<QString()>& refusal)
@@ -164,6 +167,9 @@ bool FieldStepping::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && at->second.capitalsOnLeaving)
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
             toCapitals(*edit);
+    // A focus given back in here wins: Qt then gives the field the focus, not the new one.
+    if (event->type() == QEvent::FocusOut && at->second.leaving)
+        runGuarded([&] { at->second.leaving(); });
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -71,6 +71,7 @@ private:
         bool capitalsOnLeaving = false;
         bool editWatched = false;
         std::optional<QString> refused;   // the text last told as refused
+        std::function<bool()> leaving;     // a text check run whenever the field loses the focus
     };
     Field& field(QWidget* widget);
     void watchEdit(QLineEdit* edit);
