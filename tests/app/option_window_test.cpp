@@ -117,6 +117,9 @@ TEST_F(OptionWindowTest, LabelsRefuseUntilTheirTablesHaveRows)
             // The bird register asks for its registration criteria first, at every showing.
             if (stage == 2 && name == "BirdRegButton")
                 modals.then([](QDialog& criteria) { EXPECT_EQ(criteria.objectName(), "NomSpecifyWindow"); });
+            // The import asks which checks to run first, at every showing.
+            if (name == "Label7")
+                modals.then([](QDialog& checks) { EXPECT_EQ(checks.objectName(), "CheckValueWindow"); });
             click(option(), label.name);
             const std::string want = refusal(label.name, stage);
             EXPECT_EQ(messages.texts(), want.empty() ? std::vector<std::string>{} : std::vector<std::string>{want});

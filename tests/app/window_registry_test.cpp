@@ -40,12 +40,13 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "PCTransferWindow", "TipesTLoadWindow",
-                                     "ElectronChooseWindow", "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow",
-                                     "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
-                                     "ResultTransferWindow", "RaceNomSelectWindow", "ClearDataWindow", "VasteOpsitWindow",
-                                     "BBasketWindow", "HoofOpsie", "RaceCalc1Window", "RaceMultiWindow",
-                                     "FileNameWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow",
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TransferCalcWindow", "CheckValueWindow",
+                                     "PCTransferWindow", "TipesTLoadWindow", "ElectronChooseWindow",
+                                     "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "MemberWindow",
+                                     "BirdRegisterWindow", "NewRacePointWindow", "BasketReport", "ResultTransferWindow",
+                                     "RaceNomSelectWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow",
+                                     "HoofOpsie", "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow",
+                                     "ClubSWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow",
                                      "DisChangeWindow", "DeleteDisPointWindow", "CorruptWindow", "FilesRegister",
                                      "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
