@@ -42,6 +42,16 @@ store::FieldValues birdFields(const SheetBird& bird, std::int64_t position, cons
     return row;
 }
 
+void setField(store::FieldValues& row, const std::string& field, store::Value value)
+{
+    for (auto& [name, v] : row)
+        if (name == field) {
+            v = std::move(value);
+            return;
+        }
+    row.emplace_back(field, std::move(value));
+}
+
 }
 
 std::string normalPoolHeading(const std::string& poolName) { return "NORMAL POOLS " + poolName; }
@@ -52,6 +62,8 @@ store::FieldValues boardRow(const SheetBird& bird, std::int64_t position, const 
                             const std::string& nomination, race::Level level)
 {
     store::FieldValues row = birdFields(bird, position, boardColour(bird.colour), level);
+    if (bird.distance == 0)
+        setField(row, "Distance", std::string("0"));
     row.emplace_back("NightTimeN", toWin);
     row.emplace_back("StateNom", nomination);
     return row;
@@ -59,7 +71,49 @@ store::FieldValues boardRow(const SheetBird& bird, std::int64_t position, const 
 
 store::FieldValues loftsRow(const SheetBird& bird, std::int64_t racePosition, race::Level level)
 {
-    return birdFields(bird, racePosition, bird.colour, level);
+    store::FieldValues row = birdFields(bird, racePosition, QString::fromStdString(bird.colour).trimmed().toStdString(), level);
+    if (level == race::Level::Club)
+        row.emplace_back("OrgName", firstCharacters(bird.club, 12));
+    return row;
+}
+
+store::FieldValues firstBirdRow(const SheetBird& bird, std::int64_t position)
+{
+    return {
+        {"Position", position},
+        {"MemNo", bird.memNo},
+        {"MemberName", bird.memberName},
+        {"Letters", bird.letters},
+        {"Year", bird.year},
+        {"RingNo", bird.ringNo},
+        {"ClubName", bird.clubName},
+        {"BirdColour", bird.colour},
+        {"BirdSex", bird.sex},
+        {"DivName", bird.division},
+        {"FedName", bird.federation},
+        {"CombName", bird.combine},
+        {"BirdsShipped", bird.birdsShipped},
+        {"BirdClockTime", bird.birdClockTime},
+        {"ReleaseDateTime", bird.releaseDateTime},
+        {"Group", bird.group},
+        {"OrgName", bird.club},
+        {"Velocity", bird.velocity == 0 ? std::string("0") : velocityText(bird.velocity)},
+        {"Distance", store::formatFloat(bird.distance)},
+        {"ClockVar", std::to_string(bird.clockVar)},
+    };
+}
+
+void shortenNames(store::FieldValues& row)
+{
+    for (auto& [field, value] : row) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (!text)
+            continue;
+        if (field == "MemberName")
+            value = firstCharacters(*text, 19);
+        else if (field == "Letters")
+            value = firstCharacters(*text, 8);
+    }
 }
 
 store::FieldValues failedRow(const std::string& memNo, const std::string& memberName)
@@ -71,9 +125,7 @@ store::FieldValues payoutRow(const SheetBird& bird, std::int64_t place, double p
 {
     const double value = payoutValue(payout);
     store::FieldValues row = birdFields(bird, place, bird.colour, race::Level::Club);
-    for (auto& [field, v] : row)
-        if (field == "MemberName")
-            v = store::Value(store::formatFixed(value, 2) + " " + bird.memberName);
+    setField(row, "MemberName", store::formatFixed(value, 2) + " " + bird.memberName);
     row.emplace_back("ClubEfficient", value);
     return row;
 }

@@ -35,16 +35,25 @@ struct SheetBird {
     double releaseDateTime = 0;   // day count
     std::string club;             // the member's club (`OrgName`)
     std::string federation;       // `FedName`
+    std::string clubName, division, combine;   // `ClubName`, `DivName`, `CombName`
 };
 
 // A board row: `position` on the board, the to-win text, the nomination
-// abbreviation, the colour shortened; at the levels above a club the club and
-// federation (first 10 characters each).
+// abbreviation, the colour shortened, a distance of 0 as "0"; at the levels
+// above a club the club and federation (first 10 characters each).
 store::FieldValues boardRow(const SheetBird& bird, std::int64_t position, const std::string& toWin,
                             const std::string& nomination, race::Level level);
 // A lofts row: as a board row with the bird's race position, no to-win text, no
-// nomination, the colour whole.
+// nomination, the colour trimmed but whole, the distance always with three
+// decimals; at a club the member's club (first 12 characters).
 store::FieldValues loftsRow(const SheetBird& bird, std::int64_t racePosition, race::Level level);
+// A row of the first-bird scheme board: the bird's fields as they are, the
+// velocity text (a velocity of 0 as "0"), the distance in its shortest form and
+// the clock variation as a plain whole number.
+store::FieldValues firstBirdRow(const SheetBird& bird, std::int64_t position);
+// The member's name cut to 19 characters and the ring letters to 8, as every row
+// but a heading prints them.
+void shortenNames(store::FieldValues& row);
 // A failed-to-ring-out member's row.
 store::FieldValues failedRow(const std::string& memNo, const std::string& memberName);
 // A pool payout row: the payout in `ClubEfficient` and in front of the member's name.

@@ -37,7 +37,7 @@ TEST_F(ResultSheetTest, EachReportStartsOnAnEmptySheetAndAFailedOneLeavesTheLast
 {
     apply(race::Level::Division);
     results::SheetBird bird{"7", "Member 7", "A", "ZA", "2026", "123", 312.25, 1234.5, " Blue Chequer", "C",
-                            4, -3, 0.5, 46000.25, "North Wing Club", "Eastern Union"};
+                            4, -3, 0.5, 46000.25, "North Wing Club", "Eastern Union", {}, {}, {}};
     {
         results::ResultSheet sheet(folder());
         sheet.append(results::boardRow(bird, 1, "0:12", "Nom", race::Level::Division));
@@ -50,7 +50,7 @@ TEST_F(ResultSheetTest, EachReportStartsOnAnEmptySheetAndAFailedOneLeavesTheLast
               (std::vector<std::string>{"Member 7", "LOFTS THAT DID NOT MAKE THE BOARD", "Member 7", "Member 9"}));
     EXPECT_EQ(column("RaceTemp", "Velocity"), (std::vector<std::string>{"1234.5000", "", "1234.5000", ""}));
     // A lofts row keeps the colour whole, as far as the field's 8 characters go.
-    EXPECT_EQ(column("RaceTemp", "BirdColour"), (std::vector<std::string>{"Blue", "", " Blue Ch", ""}));
+    EXPECT_EQ(column("RaceTemp", "BirdColour"), (std::vector<std::string>{"Blue", "", "Blue Che", ""}));
     EXPECT_EQ(column("RaceTemp", "OrgName"), (std::vector<std::string>{"North Wing", "", "North Wing", ""}));
     EXPECT_EQ(column("RaceTemp", "ClockVar"), (std::vector<std::string>{"-3", "", "-3", ""}));
     EXPECT_EQ(column("RaceTemp", "NightTimeN"), (std::vector<std::string>{"0:12", "", "", ""}));
