@@ -32,8 +32,10 @@
 #include "registers/TPreRace.h"
 #include "registers/TRaceAddWindow.h"
 #include "schemes/TRaceMultiWindow.h"
+#include "results/TClubResultWindow.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "results/TRaceResultWindow.h"
+#include "results/TResultWindow.h"
 
 namespace app {
 
@@ -62,7 +64,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TDistanceCalcWindow", maker<TDistanceCalcWindow>()},
         {"TRaceAddWindow", maker<TRaceAddWindow>()},
         {"TRaceResultWindow", [] { return new TRaceResultWindow(catalogue::organisationAlias); }},
-        {"TResultWindow", {}},
+        {"TResultWindow", [] { return new TResultWindow(catalogue::organisationAlias); }},
         {"TSchemeMenuWindow", {}},
         {"TMemberWindow", maker<TMemberWindow>()},
         {"TSchemeCreateWindow", {}},
@@ -73,7 +75,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TResultTransferWindow", maker<TResultTransferWindow>()},
         {"TPrintWindow", {}},
         {"TQRListForm", {}},
-        {"TClubResultWindow", {}},
+        {"TClubResultWindow", [] { return new TClubResultWindow(catalogue::organisationAlias); }},
         {"TRaceNomSelectWindow", [] { return new TRaceNomSelectWindow(catalogue::organisationAlias); }},
         {"TClubAResultWindow", {}},
         {"TResultAWindow", {}},

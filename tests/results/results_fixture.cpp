@@ -1,8 +1,10 @@
 #include "results_fixture.h"
 
 #include "catalogue/organisation_alias.h"
+#include "results/TClubResultWindow.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "results/TRaceResultWindow.h"
+#include "results/TResultWindow.h"
 #include "store/engine.h"
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
@@ -42,7 +44,7 @@ void ResultsTest::TearDown()
     ui::setWindows(nullptr);
 }
 
-void ResultsTest::openAt(race::Level level)
+void ResultsTest::openAt(race::Level level, bool realReports)
 {
     open(level);
     addRow("FixList", {{"OrgName", "Kestrels"}});
@@ -51,8 +53,11 @@ void ResultsTest::openAt(race::Level level)
     };
     m_registry = std::make_unique<ui::WindowRegistry>(std::vector<ui::PersistentWindow>{
         {"TRaceResultWindow", [] { return new TRaceResultWindow(catalogue::organisationAlias); }},
-        {"TResultWindow", fake("TResultWindow").make},
-        {"TClubResultWindow", fake("TClubResultWindow").make},
+        {"TResultWindow", realReports ? [] { return static_cast<QWidget*>(new TResultWindow(catalogue::organisationAlias)); }
+                                      : fake("TResultWindow").make},
+        {"TClubResultWindow",
+         realReports ? [] { return static_cast<QWidget*>(new TClubResultWindow(catalogue::organisationAlias)); }
+                     : fake("TClubResultWindow").make},
         {"TRaceNomSelectWindow", [] { return new TRaceNomSelectWindow(catalogue::organisationAlias); }},
         {"TClubAResultWindow", fake("TClubAResultWindow").make},
         {"TResultAWindow", fake("TResultAWindow").make},

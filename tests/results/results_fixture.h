@@ -17,8 +17,9 @@ class ResultsTest : public testsupport::OpenOrganisation {
 protected:
     void TearDown() override;
 
-    // Opens the organisation at the level and makes the program's windows.
-    void openAt(race::Level level);
+    // Opens the organisation at the level and makes the program's windows; the
+    // level reports are the real ones when asked for, else fakes.
+    void openAt(race::Level level, bool realReports = false);
     TRaceResultWindow& picker();
     TRaceNomSelectWindow& options();
 

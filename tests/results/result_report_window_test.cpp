@@ -1,0 +1,147 @@
+// The level reports on the user's path: a race picked, places and a note typed
+// in the print options, "Print Normal Race Result" (or a scheme picked), and the
+// report previewed with its captions, its columns and its save formats.
+#include "results_fixture.h"
+
+#include "previewed.h"
+#include "report/rendered.h"
+#include "results/TRaceNomSelectWindow.h"
+#include "store/table.h"
+#include "store/text_format.h"
+#include "ui/data_grid.h"
+#include "window_test.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+using testsupport::click;
+using testsupport::type;
+
+class ResultReports : public ResultsTest {
+protected:
+    void SetUp() override { testsupport::previewed().clear(); }
+
+    void raceWithClock(race::Level level)
+    {
+        openAt(level, true);
+        addSettledRace("Race", {{"1", "A", 1500, "Kestrels"}, {"2", "B", 1400, "Kestrels"}}, 2, 2);
+        for (const std::string ring : {"A", "B"}) {
+            store::Table race(folder(), "Race");
+            race.open();
+            ASSERT_TRUE(race.findKey({std::string(ring == "A" ? "1" : "2"), std::string("ZA"), std::string("2026"), ring}));
+            race.edit();
+            race.setString("FedName", "Highveld Federation");
+            race.setString("NightTimeN", "08:30:00");
+            race.setDateTime("StartClockDateTime", *store::parseDateTime("06/01/2026 05:00:00"));
+            race.setDateTime("EndClockDateTime", *store::parseDateTime("06/02/2026 18:00:00"));
+            race.setDateTime("ReleaseTime", *store::parseTime("07:15:00"));
+            race.post();
+        }
+        addRow("Race", {{"MemNo", "3"}, {"Letters", "NoRing"}, {"Year", "No"}, {"RingNo", "NoRing"},
+                        {"MemberName", "Member 3"}, {"Velocity", 1000000.0}});
+        store::Table fixed(folder(), "FixList");
+        fixed.open();
+        fixed.first();
+        fixed.edit();
+        fixed.setString("OrgName", "Kestrels Club");
+        fixed.setString("RaceSec", "J. Smith");
+        fixed.setString("SecTel", "555 0101");
+        fixed.post();
+    }
+
+    void printNormal(const QString& places, const QString& note)
+    {
+        pick("Race");
+        type(options(), "PlaceEdit", places);
+        type(options(), "Edit1", note);
+        click(options(), "BitBtn1");
+    }
+    const report::RenderedReport& shown() { return testsupport::previewed().last(); }
+};
+
+TEST_F(ResultReports, ClubReportPrintsTheBoardTheFailedLoftsAndTheCaptions)
+{
+    struct Case { const char* what; bool clockDetail; QColor colour; };
+    const Case cases[] = {
+        {"clock detail", true, Qt::black},
+        {"no clock detail: the labels stay, in white", false, Qt::white},
+    };
+    raceWithClock(race::Level::Club);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::previewed().clear();
+        pick("Race");
+        if (c.clockDetail)
+            click(options(), "RadioButton1");
+        type(options(), "PlaceEdit", "5");
+        type(options(), "Edit1", "Next race from Beaufort West");
+        click(options(), "BitBtn1");
+
+        const report::RenderedReport& r = shown();
+        EXPECT_EQ(r.title, "Race");
+        EXPECT_EQ(r.texts("QRLabel7"), QStringList{"Kestrels Club"});
+        EXPECT_EQ(r.texts("QRLabel6"), QStringList{"J. Smith"});
+        EXPECT_EQ(r.texts("QRLabel13"), QStringList{"Next race from Beaufort West"});
+        EXPECT_EQ(r.texts("QRLabel16"), QStringList{"07:15:00"});
+        EXPECT_EQ(r.texts("QRLabel26"), QStringList{"08:30:00"});
+        EXPECT_EQ(r.texts("QRLabel24"), QStringList{"06/01/2026 05:00:00"});
+        for (const char* label : {"QRLabel22", "QRLabel23", "QRLabel24", "QRLabel25"}) {
+            ASSERT_NE(r.find(label), nullptr) << label;
+            EXPECT_EQ(r.find(label)->colour, c.colour) << label;
+        }
+        EXPECT_EQ(r.texts("PosText"), (QStringList{"1", "2", "", "", ""}));
+        EXPECT_EQ(r.texts("NameText"), (QStringList{"Member 1", "Member 2", "LOFTS THAT DID NOT MAKE THE BOARD",
+                                                    "LOFTS THAT FAILED TO RING OUT", "Member 3"}));
+        EXPECT_EQ(r.texts("QRDBText3").front(), "0:00");
+        EXPECT_EQ(r.saveFormats, report::SaveFormat::Pdf | report::SaveFormat::Text | report::SaveFormat::Html
+                                     | report::SaveFormat::Csv);
+        EXPECT_FALSE(ui::windows()->byClass("TClubResultWindow")->isVisible());
+    }
+}
+
+TEST_F(ResultReports, HigherReportsAskTheirQuestionsAndNameTheClubColumnByLevel)
+{
+    struct Case { race::Level level; const char* caption; const char* club; };
+    const Case cases[] = {
+        {race::Level::Division, "Club Name", "Kestrels"},
+        {race::Level::Combine, "Org Name", "Highveld F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(race::levelCode(c.level));
+        testsupport::previewed().clear();
+        m_messages.clear();
+        raceWithClock(c.level);
+        addRow("SchemeRegister", {{"SchemeName", "MemberLimit"}, {"MemberLimit", 3}, {"NightLimit", 1}});
+        m_messages.answer({true, true});
+        printNormal("5", "");
+
+        std::vector<std::string> questions;
+        for (const auto& shownBox : m_messages.shown())
+            if (shownBox.kind == testsupport::ScriptedMessages::Kind::Question)
+                questions.push_back(shownBox.text);
+        EXPECT_EQ(questions, (std::vector<std::string>{"Apply Member Limit on Results to Print?",
+                                                       "Apply OVERNIGHT member bird Limits?"}));
+        const report::RenderedReport& r = shown();
+        EXPECT_EQ(r.texts("ClubLabel"), QStringList{c.caption});
+        EXPECT_EQ(r.texts("PosText"), (QStringList{"1", "2", ""}));
+        EXPECT_EQ(r.texts("ClubT").front(), c.club);
+        EXPECT_EQ(r.texts("QRLabel15"), QStringList{"07:15:00"});
+        EXPECT_EQ(r.saveFormats, report::SaveFormat::Pdf | report::SaveFormat::Text | report::SaveFormat::Html);
+    }
+}
+
+TEST_F(ResultReports, SchemePickedPrintsTheSchemesBoard)
+{
+    raceWithClock(race::Level::Club);
+    addRow("SchemeRegister", {{"SchemeName", "Only two"}, {"Member", "SelectS"}, {"PointBasis", "FirstN"}});
+    addRow("SchemeMembers", {{"SchemeName", "Only two"}, {"MemNo", "2"}});
+    pick("Race");
+    type(options(), "PlaceEdit", "5");
+    click(options(), "BitBtn9");
+    testsupport::clickGridRow(options(), "DBGrid4", "Only two");
+
+    const report::RenderedReport& r = shown();
+    // Member 2 alone, first; no lofts section for a scheme of members.
+    EXPECT_EQ(r.texts("NameText"), (QStringList{"Member 2", "LOFTS THAT FAILED TO RING OUT", "Member 3"}));
+    EXPECT_EQ(r.texts("PosText"), (QStringList{"1", "", ""}));
+}
