@@ -165,12 +165,18 @@ sqlite3* openDatabase(const std::string& path, Journal journal)
 void createTable(sqlite3* db, const std::string& table, const store::TableDef& def)
 {
     std::string sql = "CREATE TABLE " + table + " (";
+    std::string fieldList;
     for (const auto& f : def.fields)
-        sql += quoted(f.name) + " " + sqlType(f.type) + ", ";
+        fieldList += (fieldList.empty() ? "" : ", ") + quoted(f.name) + " " + sqlType(f.type);
+    // A table without a key keeps its rows in append order, as the store's does.
+    if (!def.primaryKey()) {
+        exec(db, sql + fieldList + ")");
+        return;
+    }
     std::string key;
     for (const auto& name : store::splitFieldList(def.primaryKey()->fields))
         key += (key.empty() ? "" : ", ") + quoted(name);
-    exec(db, sql + "PRIMARY KEY (" + key + "))");
+    exec(db, sql + fieldList + ", PRIMARY KEY (" + key + "))");
     const std::vector<std::string> primaryKey = store::splitFieldList(def.primaryKey()->fields);
     for (const auto& ix : def.indexes) {
         if (ix.primary)

@@ -19,12 +19,14 @@ std::optional<std::int64_t> chooseLimit(const race::MemberLimits& limits, bool o
             return limits.night;
         return limits.day;
     }
+    // Nobody to ask answers No.
+    const auto yes = [&](const std::string& question) { return questions && questions->confirm(question); };
     const bool overnightRace = overnight && limits.night != race::wholeRaceNightLimit;
-    if (!questions->confirm(applyMemberLimitQuestion))
+    if (!yes(applyMemberLimitQuestion))
         return std::nullopt;
     if (!overnightRace || limits.night == race::noNightLimit)
         return limits.day;
-    return questions->confirm(overnightLimitQuestion(level)) ? std::optional(limits.night) : limits.day;
+    return yes(overnightLimitQuestion(level)) ? std::optional(limits.night) : limits.day;
 }
 
 }
@@ -47,13 +49,15 @@ LimitOutcome applyMemberLimits(const std::string& database, const std::string& r
     raceFile.setIndexName(catalogue::raceIndexNames(raceName).member);
     raceFile.open();
     store::Transaction unit(raceFile);
-    out.overnight = race::isOvernightRace(raceFile);
-    if (rules.resetFirst) {
-        for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-            race::StagedRow staged(raceFile);
-            staged.setInteger("SpesPosition", 0);
-            staged.post();
-        }
+    // One walk finds an overnight race and, where the rules say so, resets the marks.
+    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
+        const std::string night = raceFile.asString("NightTimeN");
+        out.overnight = out.overnight || (!night.empty() && night != "00:00:00");
+        if (!rules.resetFirst)
+            continue;
+        race::StagedRow staged(raceFile);
+        staged.setInteger("SpesPosition", 0);
+        staged.post();
     }
     // The reset stands whatever the answer: commit it before asking.
     unit.commit();

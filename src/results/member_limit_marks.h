@@ -44,9 +44,9 @@ struct LimitOutcome {
 // Applies the "MemberLimit" row of `SchemeRegister` to the race file of
 // `raceName`, walked member by member, fastest first ("Mem" + race). Without the
 // row nothing is asked and nothing written. Every row a member has counts, a
-// velocity-0 or failed-to-ring-out row too. `questions` may be null when
-// `rules.ask` is false. One transaction on the race file; engine errors
-// propagate with it rolled back.
+// velocity-0 or failed-to-ring-out row too. Null `questions` answer No. The
+// reset and the marks are a transaction each on the race file; engine errors
+// propagate with the one in hand rolled back.
 LimitOutcome applyMemberLimits(const std::string& database, const std::string& raceName, race::Level level,
                                LimitQuestions* questions, LimitRules rules = reportLimitRules);
 

@@ -97,8 +97,9 @@ void readFirstPlacedRow(store::Table& raceFile, ReportCaptions& c)
         c.clockStart = raceFile.isNull("StartClockDateTime")
                            ? std::string()
                            : store::formatDateTime(raceFile.asDateTime("StartClockDateTime"));
-        c.clockEnd = raceFile.isNull("EndClockDateTime") ? std::string()
-                                                          : store::formatDateTime(raceFile.asDateTime("EndClockDateTime"));
+        c.clockEnd = raceFile.isNull("EndClockDateTime")
+                         ? std::string()
+                         : store::formatDateTime(raceFile.asDateTime("EndClockDateTime"));
         c.raceDate = dateText(raceFile, "ReleaseDate");
         c.releaseTime = timeText(raceFile, "ReleaseTime");
         return;

@@ -32,7 +32,8 @@ public:
     // The bird at board position 1: the to-win reference and the title's release.
     void takeReference()
     {
-        m_reference = ToWinReference{m_raceFile.asFloat("Distance"), correctedMinutes(arrival(m_raceFile), m_rules.varLimit)};
+        m_reference
+            = ToWinReference{m_raceFile.asFloat("Distance"), correctedMinutes(arrival(m_raceFile), m_rules.varLimit)};
         m_board.referenceReleaseDate = m_raceFile.asDateTime("ReleaseDate");
         m_board.referenceReleaseTime = m_raceFile.asDateTime("ReleaseTime");
     }

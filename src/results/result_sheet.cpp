@@ -71,7 +71,8 @@ store::FieldValues boardRow(const SheetBird& bird, std::int64_t position, const 
 
 store::FieldValues loftsRow(const SheetBird& bird, std::int64_t racePosition, race::Level level)
 {
-    store::FieldValues row = birdFields(bird, racePosition, QString::fromStdString(bird.colour).trimmed().toStdString(), level);
+    const std::string colour = QString::fromStdString(bird.colour).trimmed().toStdString();
+    store::FieldValues row = birdFields(bird, racePosition, colour, level);
     if (level == race::Level::Club)
         row.emplace_back("OrgName", firstCharacters(bird.club, 12));
     return row;

@@ -28,7 +28,8 @@ protected:
         for (const std::string ring : {"A", "B"}) {
             store::Table race(folder(), "Race");
             race.open();
-            ASSERT_TRUE(race.findKey({std::string(ring == "A" ? "1" : "2"), std::string("ZA"), std::string("2026"), ring}));
+            const std::string memNo = ring == "A" ? "1" : "2";
+            ASSERT_TRUE(race.findKey({memNo, std::string("ZA"), std::string("2026"), ring}));
             race.edit();
             race.setString("FedName", "Highveld Federation");
             race.setString("NightTimeN", "08:30:00");

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QShowEvent>
 
+#include <functional>
+
 namespace {
 
 // A report or the export window: its showing is written down.
@@ -51,13 +53,14 @@ void ResultsTest::openAt(race::Level level, bool realReports)
     const auto fake = [this](const char* name) {
         return ui::PersistentWindow{name, [this, name] { return new FakeWindow(name, m_shown); }};
     };
+    const auto report = [&](const char* name, std::function<QWidget*()> real) {
+        return realReports ? real : fake(name).make;
+    };
     m_registry = std::make_unique<ui::WindowRegistry>(std::vector<ui::PersistentWindow>{
         {"TRaceResultWindow", [] { return new TRaceResultWindow(catalogue::organisationAlias); }},
-        {"TResultWindow", realReports ? [] { return static_cast<QWidget*>(new TResultWindow(catalogue::organisationAlias)); }
-                                      : fake("TResultWindow").make},
+        {"TResultWindow", report("TResultWindow", [] { return new TResultWindow(catalogue::organisationAlias); })},
         {"TClubResultWindow",
-         realReports ? [] { return static_cast<QWidget*>(new TClubResultWindow(catalogue::organisationAlias)); }
-                     : fake("TClubResultWindow").make},
+         report("TClubResultWindow", [] { return new TClubResultWindow(catalogue::organisationAlias); })},
         {"TRaceNomSelectWindow", [] { return new TRaceNomSelectWindow(catalogue::organisationAlias); }},
         {"TClubAResultWindow", fake("TClubAResultWindow").make},
         {"TResultAWindow", fake("TResultAWindow").make},

@@ -71,7 +71,8 @@ TEST_F(SchemeReport, SelectionsNarrowTheBoardAndDropTheSectionsAfterIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         open(race::Level::Division);
-        race({bird("5", "51", 1600, {{"BirdSex", "H"}}), bird("1", "11", 1500), bird("2", "21", 1450, {{"Year", "25"}}),
+        race({bird("5", "51", 1600, {{"BirdSex", "H"}}), bird("1", "11", 1500),
+              bird("2", "21", 1450, {{"Year", "25"}}),
               bird("1", "12", 1400, {{"BirdSex", "H"}}), bird("1", "13", 1300), bird("1", "14", 1200),
               bird("1", "15", 1100)});
         store::Table(folder(), "SchemeTemp").emptyTable();
