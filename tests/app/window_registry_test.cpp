@@ -42,13 +42,13 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
         }
         EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TransferCalcWindow", "CheckValueWindow",
                                      "PCTransferWindow", "TipesTLoadWindow", "ElectronChooseWindow",
-                                     "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "MemberWindow",
-                                     "BirdRegisterWindow", "NewRacePointWindow", "BasketReport", "ResultTransferWindow",
-                                     "RaceNomSelectWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow",
-                                     "HoofOpsie", "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow",
-                                     "ClubSWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow",
-                                     "DisChangeWindow", "DeleteDisPointWindow", "CorruptWindow", "FilesRegister",
-                                     "PreRace"}));
+                                     "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "ResultWindow",
+                                     "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
+                                     "ResultTransferWindow", "ClubResultWindow", "RaceNomSelectWindow",
+                                     "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
+                                     "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "ClubSWindow",
+                                     "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
+                                     "DeleteDisPointWindow", "CorruptWindow", "FilesRegister", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("TextWindow"), nullptr);
     }
