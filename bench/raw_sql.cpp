@@ -95,6 +95,16 @@ std::int64_t Statement::integer(int column) const
     return sqlite3_column_int64(m_st, column);
 }
 
+std::optional<std::int64_t> Statement::integerOrNone(int column) const
+{
+    return isNull(column) ? std::nullopt : std::optional<std::int64_t>(integer(column));
+}
+
+store::Value valueOf(const std::optional<std::int64_t>& v)
+{
+    return v ? store::Value(*v) : store::Value();
+}
+
 double Statement::real(int column) const
 {
     return sqlite3_column_double(m_st, column);

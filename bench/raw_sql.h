@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ public:
 
     std::string text(int column) const;   // empty for NULL
     std::int64_t integer(int column) const;
+    std::optional<std::int64_t> integerOrNone(int column) const;   // nothing for NULL
     double real(int column) const;
     bool isNull(int column) const;
 
@@ -55,6 +57,9 @@ private:
     Statement& bindInteger(int at, std::int64_t value);
     sqlite3_stmt* m_st = nullptr;
 };
+
+// An integer as a bound value: NULL for nothing.
+store::Value valueOf(const std::optional<std::int64_t>& v);
 
 // Binds the values to placeholders 1, 2, ... in order, without copying text: the
 // values must outlive the statement's next step.

@@ -1,7 +1,7 @@
 #include "raw_schemes.h"
 
-#include "data_folder.h"
 #include "raw_file.h"
+#include "raw_level_passes.h"
 #include "raw_sql.h"
 #include "season.h"
 
@@ -32,16 +32,6 @@ store::TableDef catalogueDef(const std::string& table)
     return catalogue::findCatalogueEntry(table)->layoutAt(race::Level::Division);
 }
 
-std::optional<std::int64_t> integerOrNone(const Statement& st, int column)
-{
-    return st.isNull(column) ? std::nullopt : std::optional<std::int64_t>(st.integer(column));
-}
-
-store::Value valueOf(const std::optional<std::int64_t>& v)
-{
-    return v ? store::Value(*v) : store::Value();
-}
-
 // SpesPosition 1, 2 .. in velocity order; failed rows emptied; with `keepExcluded`
 // a marked row keeps its mark and takes no number. Changed rows only.
 void renumberSpes(RawFile& file, bool keepExcluded)
@@ -52,7 +42,7 @@ void renumberSpes(RawFile& file, bool keepExcluded)
     std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> changes;
     std::int64_t n = 0;
     while (walk.row()) {
-        const auto now = integerOrNone(walk, 2);
+        const auto now = walk.integerOrNone(2);
         if (keepExcluded && now == excluded)
             continue;
         const std::optional<std::int64_t> place =
@@ -67,17 +57,13 @@ void renumberSpes(RawFile& file, bool keepExcluded)
 
 }
 
-RawSchemes::RawSchemes(std::string folder, std::string pristine)
-    : m_folder(std::move(folder)), m_pristine(std::move(pristine))
-{
-}
+RawSchemes::RawSchemes(std::string folder) : m_folder(std::move(folder)) {}
 
 std::string RawSchemes::path(const std::string& table) const { return (fs::path(m_folder) / (table + ".db")).string(); }
 
 void RawSchemes::createSeason()
 {
     fs::create_directories(m_folder);
-    fs::create_directories(m_pristine);
     std::vector<std::string> tables = {"RaceMap1", "SchemeRegister", "SchemeClubLimitList", "MembersList1",
                                        "FixList", "MainPointsRecord1", "MembersRaceList1", "BestBird4"};
     for (const char* name : schemes::crpuAwardTables)
@@ -101,18 +87,15 @@ void RawSchemes::createSeason()
             file.create(catalogue::raceFileDef(name, race::Level::Division));
             file.insert(seasonRaceRows(race));
         }
-        fs::copy_file(path(name), fs::path(m_pristine) / (name + ".db"), fs::copy_options::overwrite_existing);
+        keepPristine(m_folder, name + ".db");
     }
     RawFile(path("RaceMap1")).insert(programme);
 }
 
 void RawSchemes::restoreRaces() const
 {
-    for (int race = 0; race < kSeasonRaces; ++race) {
-        const std::string name = seasonRaceName(race);
-        removeDatabase(path(name));
-        fs::copy_file(fs::path(m_pristine) / (name + ".db"), path(name));
-    }
+    for (int race = 0; race < kSeasonRaces; ++race)
+        restorePristine(m_folder, seasonRaceName(race) + ".db");
 }
 
 void RawSchemes::fillPoints() const
@@ -181,7 +164,7 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
         Statement update(file.db(), "UPDATE data SET \"DivMembers\" = ?, \"DivPigeons\" = ? WHERE rowid = ?");
         std::vector<std::int64_t> changed;
         while (walk.row())
-            if (integerOrNone(walk, 1) != members || integerOrNone(walk, 2) != pigeons)
+            if (walk.integerOrNone(1) != members || walk.integerOrNone(2) != pigeons)
                 changed.push_back(walk.integer(0));
         for (const auto row : changed)
             update.query({members, pigeons, row});
@@ -193,50 +176,7 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
         totals.query({members, pigeons, race});
     }
     // Co-efficients, positions and categories along the velocity order.
-    {
-        file.exec("BEGIN IMMEDIATE");
-        Statement walk(file.db(), "SELECT rowid, \"Letters\", \"DivMembers\", \"DivPigeons\", \"Distance\", "
-                                  "\"DivEfficient\", \"DivPosition\", \"SpesPosition\", \"MarLimit\", \"CatagoryA\", "
-                                  "\"CatagoryB\" FROM data ORDER BY \"Velocity\" DESC");
-        Statement update(file.db(), "UPDATE data SET \"DivEfficient\" = ?, \"DivPosition\" = ?, \"SpesPosition\" = ?, "
-                                    "\"MarLimit\" = ?, \"CatagoryA\" = ?, \"CatagoryB\" = ? WHERE rowid = ?");
-        std::vector<std::vector<store::Value>> changes;
-        std::int64_t n = 0;
-        while (walk.row()) {
-            const std::int64_t levelMembers = walk.integer(2), levelPigeons = walk.integer(3);
-            const bool qualifies = levelMembers >= 8 && levelPigeons >= 100;
-            std::optional<std::int64_t> place;
-            std::string a = walk.text(9), b = walk.text(10);
-            double efficient = 0;
-            if (walk.text(1) != "NoRing") {
-                place = ++n;
-                if (qualifies) {
-                    const double d = walk.real(4);
-                    if (d > 100 && d < 401) {
-                        a = "S";
-                        if (d > 300)
-                            b = "M";
-                    }
-                    if (d > 300 && d < 601) {
-                        a = "M";
-                        b = "L";
-                    }
-                    if (d > 500)
-                        b = "L";
-                    efficient = static_cast<double>(*place) * 1000.0
-                                / static_cast<double>(levelPigeons > 5000 ? 5000 : levelPigeons);
-                }
-            }
-            const bool same = !walk.isNull(5) && walk.real(5) == efficient && integerOrNone(walk, 6) == place
-                              && integerOrNone(walk, 7) == place && walk.text(8) == "Y" && walk.text(9) == a
-                              && walk.text(10) == b;
-            if (!same)
-                changes.push_back({efficient, valueOf(place), valueOf(place), "Y", a, b, walk.integer(0)});
-        }
-        for (const auto& values : changes)
-            update.query(values);
-        file.exec("COMMIT");
-    }
+    rawLevelPass(file, race::Level::Division, false);
     // Renumbering with the name repair.
     {
         file.exec("BEGIN IMMEDIATE");
@@ -297,7 +237,7 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
             std::vector<std::int64_t> keeps, marks;
             std::int64_t kept = 0;
             for (bool row = walk.query({club}); row; row = walk.row()) {
-                if (walk.text(1) == "NoRing" || integerOrNone(walk, 2) == excluded)
+                if (walk.text(1) == "NoRing" || walk.integerOrNone(2) == excluded)
                     continue;
                 if (kept < limit) {
                     ++kept;

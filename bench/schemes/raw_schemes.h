@@ -12,8 +12,8 @@ namespace bench {
 
 class RawSchemes {
 public:
-    // `folder` holds the tables; `pristine` a copy of the season's race files.
-    RawSchemes(std::string folder, std::string pristine);
+    // `folder` holds the tables; its pristine folder a copy of the season's race files.
+    explicit RawSchemes(std::string folder);
 
     // Creates every table the run touches and writes the season: races open ("N").
     void createSeason();
@@ -34,7 +34,7 @@ private:
     std::string path(const std::string& table) const;
     void racePasses(const std::string& race, std::int64_t dayLimit) const;
 
-    std::string m_folder, m_pristine;
+    std::string m_folder;
 };
 
 }

@@ -6,6 +6,7 @@
 // schemes' pass alone over the points season at club level (eight schemes), its
 // races made ready once before timing. Each against the same work written
 // straight against SQLite; run_schemes_bench.sh prints the ratios.
+#include "club_tables.h"
 #include "data_folder.h"
 #include "fastest_runs.h"
 #include "points_season.h"
@@ -52,8 +53,6 @@ void writeOpenRaces(const std::string& folder, race::Level level, std::vector<st
     appendAll(folder, "RaceMap1", programme);
 }
 
-std::string pristineOf(const std::string& folder) { return folder + "-pristine"; }
-
 // A division folder with the catalogue's tables and the season's open races; a
 // copy of the race files as written sits beside it.
 const std::string& storeSeason()
@@ -61,7 +60,6 @@ const std::string& storeSeason()
     static const std::string folder = [] {
         const std::string f = (bench::dataFolder() / "store").string();
         fs::create_directories(f);
-        fs::create_directories(pristineOf(f));
         catalogue::createCatalogueTables(f, {race::Level::Division, 1, 2026});
         appendAll(f, "SchemeRegister",
                   {{{"SchemeName", "MemberLimit"},
@@ -71,10 +69,8 @@ const std::string& storeSeason()
         appendAll(f, "SchemeClubLimitList", bench::seasonClubLimits());
         writeOpenRaces(f, race::Level::Division, bench::seasonRaceRows);
         store::engine().closeAll();
-        for (int race = 0; race < bench::kSeasonRaces; ++race) {
-            const std::string file = bench::seasonRaceName(race) + ".db";
-            fs::copy_file(fs::path(f) / file, fs::path(pristineOf(f)) / file, fs::copy_options::overwrite_existing);
-        }
+        for (int race = 0; race < bench::kSeasonRaces; ++race)
+            bench::keepPristine(f, bench::seasonRaceName(race) + ".db");
         return f;
     }();
     return folder;
@@ -83,11 +79,8 @@ const std::string& storeSeason()
 void restoreStoreRaces(const std::string& folder)
 {
     store::engine().closeAll();
-    for (int race = 0; race < bench::kSeasonRaces; ++race) {
-        const std::string file = bench::seasonRaceName(race) + ".db";
-        bench::removeDatabase(fs::path(folder) / file);
-        fs::copy_file(fs::path(pristineOf(folder)) / file, fs::path(folder) / file);
-    }
+    for (int race = 0; race < bench::kSeasonRaces; ++race)
+        bench::restorePristine(folder, bench::seasonRaceName(race) + ".db");
 }
 
 std::int64_t storeRows(const std::string& folder, const std::string& table)
@@ -118,7 +111,7 @@ bench::RawSchemes& rawSeason()
 {
     static bench::RawSchemes* raw = [] {
         const std::string f = (bench::dataFolder() / "raw").string();
-        auto* season = new bench::RawSchemes(f, pristineOf(f));
+        auto* season = new bench::RawSchemes(f);
         season->createSeason();
         return season;
     }();
@@ -159,7 +152,7 @@ void recalculateStore(benchmark::State& state)
         state.PauseTiming();
         restoreStoreRaces(folder);
         store::Table(folder, "MainPointsRecord1").emptyTable();
-        appendAll(folder, "MainPointsRecord1", bench::seasonPointsRows());
+        bench::fillTables(folder, {{"MainPointsRecord1", bench::seasonPointsRows()}});
         state.ResumeTiming();
         run.recalculateAll();
     }

@@ -3,7 +3,7 @@
 // birds by day (no night limit) and 20 clubs limited in every race. The store and
 // the raw baseline write these same rows.
 #pragma once
-#include "store/append_rows.h"
+#include "division_race.h"
 
 #include <string>
 #include <vector>
@@ -12,9 +12,6 @@ namespace bench {
 
 inline constexpr int kSeasonRaces = 30;
 inline constexpr int kRaceBirds = 5000;
-inline constexpr int kSeasonClubs = 40;
-inline constexpr int kMembersPerClub = 25;
-inline constexpr int kBirdsPerMember = 5;
 inline constexpr int kLimitedClubs = 20;
 inline constexpr int kClubLimit = 100;     // of each limited club's 125 birds
 inline constexpr int kDayLimit = 2;
@@ -22,9 +19,8 @@ inline constexpr int kNightLimit = 1000;
 inline constexpr int kPointsRows = 150000;
 
 std::string seasonRaceName(int race);
-std::string seasonClubName(int club);
 
-// The race file rows of a race, in the race file's field names.
+// The race file rows of a race, in the race file's field names (divisionRaceRows).
 std::vector<store::FieldValues> seasonRaceRows(int race);
 // The club limit rows of the season (`SchemeClubLimitList`).
 std::vector<store::FieldValues> seasonClubLimits();
