@@ -1,14 +1,24 @@
 #!/bin/sh
-# Builds the results benchmark (Release, no sanitizers), runs it, and prints the
+# Builds the results benchmarks (Release, no sanitizers), runs them, and prints the
 # results/raw SQLite time ratio of each comparison on its own line: the combine
-# and the club reports, and the rendering of a 20,000-row sheet against twenty
-# of a 1,000-row one (flat in size: near 1). Exits 1 when a ratio is above its
-# bound. BUILD_DIR overrides the build folder (build/bench).
+# and the club reports, the rendering of a 20,000-row sheet against twenty of a
+# 1,000-row one (flat in size: near 1), the print options' preparation, "Effect
+# Changes Made" and the race picker's refresh; and the growth of the last three
+# from a quarter of their size. Exits 1 when a figure is above its bound (3 each).
+# BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/bench/run_common.sh"
 
-build_benchmarks results_bench
-run_benchmark results/results_bench "$@"
+programs="results_bench print_options_bench"
+# shellcheck disable=SC2086 # the names split into targets
+build_benchmarks $programs
+for program in $programs; do
+    run_benchmark "results/$program" "$@"
+done
 
-awk -F, -v bounds="combine 3 club 3 render 3" -f "$root/bench/ratios.awk" "$results"
+growth="prepare prepare_quarter/store prepare/store"
+growth="$growth effect_changes effect_changes_quarter/store effect_changes/store"
+growth="$growth refresh_flags refresh_flags_quarter/store refresh_flags/store"
+awk -F, -v bounds="combine 3 club 3 render 3 prepare 3 effect_changes 3 refresh_flags 3" -v growth="$growth" \
+    -f "$root/bench/ratios.awk" "$results"
