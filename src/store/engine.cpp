@@ -77,14 +77,9 @@ std::vector<Table*> Engine::tablesOn(const std::string& filePath) const
 {
     const std::string key = TableFile::canonical(filePath);
     std::vector<Table*> out;
-    for (Table* t : m_tables) {
-        try {
-            if (!t->tableName().empty() && TableFile::canonical(t->filePath()) == key)
-                out.push_back(t);
-        } catch (const EngineError&) {
-            // A table object with an unusable name holds no file.
-        }
-    }
+    for (Table* t : m_tables)
+        if (t->isOpenOn(key))
+            out.push_back(t);
     return out;
 }
 
@@ -105,7 +100,8 @@ void letGo(const std::string& path)
         t->forceClose();
 }
 
-// A plain byte copy that creates or overwrites the target.
+// A plain byte copy that creates or overwrites the target, in large blocks: a
+// season's files run to megabytes, and small blocks cost a system call each.
 void byteCopy(const std::string& from, const std::string& to)
 {
     std::ifstream in(from, std::ios::binary);
@@ -114,10 +110,10 @@ void byteCopy(const std::string& from, const std::string& to)
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
     if (!out)
         throw EngineError("Cannot create file " + to);
-    char buffer[8192];
+    std::vector<char> buffer(std::size_t{1} << 20);
     while (in) {
-        in.read(buffer, sizeof buffer);
-        out.write(buffer, in.gcount());
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        out.write(buffer.data(), in.gcount());
     }
     out.flush();
     if (!out)

@@ -30,7 +30,9 @@ public:
     // Table objects register themselves so closeAll can reach them.
     void attach(Table* table);
     void detach(Table* table);
-    // Table objects whose resolved file is this path (open or not).
+    // The open table objects on the file at this path. Each open object knows its
+    // file's key, so the look-up costs no file-system call per object: moving or
+    // copying a season's files while its windows hold their tables stays cheap.
     std::vector<Table*> tablesOn(const std::string& filePath) const;
 
 private:

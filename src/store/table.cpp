@@ -261,6 +261,14 @@ void Table::forceClose()
     close();
 }
 
+bool Table::isOpenOn(const std::string& canonicalPath) const
+{
+    if (!isOpen())
+        return false;
+    return (m_impl->shownPath.empty() ? m_impl->file->key() : TableFile::canonical(m_impl->shownPath))
+        == canonicalPath;
+}
+
 void Table::checkActive(const char* what) const
 {
     if (!isOpen())

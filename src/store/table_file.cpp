@@ -326,6 +326,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     Connection db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, label);
     sqlite3_busy_timeout(db.get(), 5000);
     std::shared_ptr<TableFile> file(new TableFile(path, std::move(db)));
+    file->m_key = key;
     // WAL with NORMAL sync: a post is one WAL append, and it survives the process
     // being killed right after (not a power cut); the last close folds the WAL
     // back into the file.
@@ -432,7 +433,7 @@ TableFile::~TableFile()
     if (!fs::exists(m_path + "-wal", ec))
         fs::remove(logMarkPath(m_path), ec);
     auto& files = liveFiles();
-    auto it = files.find(canonical(m_path));
+    auto it = files.find(m_key);
     if (it != files.end() && it->second.expired())
         files.erase(it);
 }

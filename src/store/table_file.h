@@ -93,6 +93,8 @@ public:
     TableFile& operator=(const TableFile&) = delete;
 
     const std::string& path() const { return m_path; }
+    // canonical(path()) as it was at the opening: the file's key among the live ones.
+    const std::string& key() const { return m_key; }
     const TableDef& def() const { return m_def; }
     // Field position by name without regard to case, -1 when absent; a hash look-up,
     // since every read and write of a field goes through it.
@@ -133,7 +135,7 @@ private:
     // back into the file once it has grown long.
     static int afterCommit(void* self, sqlite3* db, const char* name, int frames);
 
-    std::string m_path;
+    std::string m_path, m_key;
     Connection m_db;   // declared before the statements, which go first
     TableDef m_def;
     std::unordered_map<std::string, int> m_fieldPositions;   // lower-case name -> position
