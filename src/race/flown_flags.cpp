@@ -67,8 +67,12 @@ void refreshFlownFlags(const std::string& database)
 {
     store::Table races(database, raceProgrammeTable);
     races.open();
+    // One unit on the programme: a season's flags are written with one commit, not
+    // one or two per race.
+    store::Transaction unit(races);
     for (races.first(); !races.eof(); races.next())
         refreshOne(database, races);
+    unit.commit();
 }
 
 void settleFlownFlags(const std::string& database)
