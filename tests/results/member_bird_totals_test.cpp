@@ -7,9 +7,12 @@
 #include "ui/button_label.h"
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
+#include "typed_keys.h"
 #include "window_test.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 using testsupport::click;
 
@@ -74,5 +77,33 @@ TEST_F(EffectChanges, ADivisionAddsItsClubsAndSettlesWithoutTheLeague)
     // 30 members and 300 birds meet the club rule too; each club has its own first bird.
     EXPECT_EQ(raceColumn("ClubEfficient"), (std::vector<std::string>{"3.33333333333333", "3.33333333333333"}));
     EXPECT_EQ(flown("Race"), "Y");
+    EXPECT_TRUE(m_messages.none());
+}
+
+TEST_F(EffectChanges, TotalsTypedWithTheKeysIntoTheEmptyListReachEveryRow)
+{
+    openAt(race::Level::Club);
+    // The birds carry no club totals, so the list of units to check starts empty.
+    addSettledRace("Race", {{"1", "A", 1500, "Kestrels"}, {"2", "B", 1400, "Kestrels"}});
+    pick("Race");
+    options().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options()));
+    ui::DataGrid* grid = options().DBGrid1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+    testsupport::typeKeys("Kestrels");
+    testsupport::pressFocusedKey(Qt::Key_Tab);
+    testsupport::typeKeys("6");
+    testsupport::pressFocusedKey(Qt::Key_Tab);
+    testsupport::typeKeys("60");
+    testsupport::pressFocusedKey(Qt::Key_Return);
+    QApplication::processEvents();
+    m_messages.clear();
+    click(options(), "BitBtn2");
+
+    EXPECT_EQ(column("ClubTemp", "OrgName"), std::vector<std::string>{"Kestrels"});
+    EXPECT_EQ(raceColumn("ClubMembers"), (std::vector<std::string>{"6", "6"}));
+    EXPECT_EQ(raceColumn("ClubPigeons"), (std::vector<std::string>{"60", "60"}));
+    EXPECT_EQ(options().MemLabel->text(), "6");
+    EXPECT_EQ(options().BirdLabel->text(), "60");
     EXPECT_TRUE(m_messages.none());
 }
