@@ -335,20 +335,20 @@ private:
                                    "\"BirdClockDate\", \"BirdClockDateTime\", \"StartClockDateTime\", "
                                    "\"EndClockDateTime\", \"ClockVar\", \"NightTimeN\" FROM data WHERE rowid = ?");
         std::int64_t count = 0;
-        std::optional<std::int64_t> memberPosition;
+        std::int64_t memberPosition = 0;   // 0: the member has none
         for (std::size_t i = 0; i < birds.size(); ++i) {
             const Bird& b = birds[i];
             if (i == 0 || b.memNo != birds[i - 1].memNo) {
                 count = 1;
-                memberPosition.reset();
+                memberPosition = 0;
                 if (m_selectS && m_memberPosition.query({m_scheme->name, m_race, b.memNo}))
                     memberPosition = m_memberPosition.integer(0);
             } else {
                 ++count;
             }
             if (m_selectS) {
-                if (memberPosition && *memberPosition <= m_places)
-                    rowOf(b).points = placePoints(*memberPosition);
+                if (memberPosition > 0 && memberPosition <= m_places)
+                    rowOf(b).points = placePoints(memberPosition);
                 continue;
             }
             if (m_basis == schemes::PointBasis::FirstN && count == 1) {
