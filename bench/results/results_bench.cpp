@@ -18,10 +18,8 @@
 #include "results/result_sheet.h"
 #include "store/table.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -186,16 +184,3 @@ BENCHMARK(clubRaw)->Name("club/raw")->Apply(large);
 // "raw" here is the small sheet rendered as often as makes the same rows.
 BENCHMARK(renderLarge)->Name("render/store")->Apply(large);
 BENCHMARK(renderSmall)->Name("render/raw")->Apply(large);
-
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,11 +12,9 @@
 #include "store/table.h"
 #include "ui/data_grid.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <random>
 
@@ -141,16 +139,3 @@ void edits(benchmark::internal::Benchmark* b)
 
 BENCHMARK(gridEdit)->Name("edit/grid")->Apply(edits);
 BENCHMARK(rawEdit)->Name("edit/raw")->Apply(edits);
-
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
