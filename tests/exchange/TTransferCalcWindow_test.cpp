@@ -258,6 +258,36 @@ TEST_F(ImportWindow, ChangingAnImportedClubNamePicksAClubForOneClick)
     EXPECT_EQ(w.answerFlags().Label18->value(), "Falcons");
 }
 
+// The race grid and the club picker only show and pick: keys typed into them, an
+// empty race grid included, add no row, change none and pick nothing.
+TEST_F(ImportWindow, KeysTypedIntoTheListsThatOnlyPickAddAndChangeNothing)
+{
+    addRow("Clubs", {{"OrgName", "Eagles"}});
+    addRow("Clubs", {{"OrgName", "Falcons"}});
+    auto& w = shown();
+    auto* races = control<ui::DataGrid>(w, "RaceDBGrid");
+    const int racesShown = races->rowsShown();
+    testsupport::typeIntoList(*races);
+    EXPECT_EQ(races->rowsShown(), racesShown);
+    EXPECT_FALSE(races->newRowOpen());
+
+    const auto clubs = rows("Clubs");
+    testsupport::ModalScript modals;
+    modals.then([](QDialog& d) { click(d, "BitBtn2"); })
+        .then([](QDialog& d) {
+            auto* grid = control<ui::DataGrid>(d, "DBGrid1");
+            testsupport::typeIntoList(*grid);
+            EXPECT_EQ(grid->rowsShown(), 2);
+            EXPECT_FALSE(grid->newRowOpen());
+            d.reject();
+        });
+    TClubNameWindow question(w.answers(), &w);
+    ui::showModal(question);
+    EXPECT_EQ(rows("Clubs"), clubs);
+    EXPECT_EQ(w.answers().replacementClub(), "");
+    EXPECT_TRUE(messages.none());
+}
+
 TEST_F(ImportWindow, TheImportsBirdWarningShowsTheSourceRowInItsEditionsFields)
 {
     addRace("Kimberley", "", {}, false);
