@@ -21,44 +21,38 @@ bool sameNoCase(std::string_view a, std::string_view b) { return upperAscii(a) =
 ReadResult readBricon(std::string_view bytes, const ReaderContext& context)
 {
     ReadCollector c(context);
-    for (const ClockLine& line : splitLines(bytes)) {
+    forEachRecordLine(bytes, c, [&](const ClockLine& line) {
         const std::string_view t = line.text;
-        if (isBlank(t))
-            continue;
-        if (t.front() != '3') {
-            c.passOver(line.number, noRecordKind);
-            continue;
-        }
         // Day "00": a bird the clock holds unclocked.
         if (columns(t, 26, 27) == "00")
-            continue;
+            return;
         if (const auto why = unreadableLine(t)) {
             c.passOver(line.number, *why);
-            continue;
+            return;
         }
         // Used as the clock writes it: "05" is not the allocation's "5".
         const std::string raceNo(trimmed(columns(t, 23, 24)));
         if (raceNo.empty()) {
             c.passOver(line.number, unreadableRaceNumber);
-            continue;
+            return;
         }
         const Ring ring = yearFirst(splitRing(columns(t, 8, 21), tipesSeparators));
         if (const auto why = ringProblem(ring)) {
             c.passOver(line.number, *why);
-            continue;
+            return;
         }
         const auto seconds = clockSeconds(timeColumns(t, 30));
         if (!seconds) {
             c.passOver(line.number, unreadableClockTime);
-            continue;
+            return;
         }
         const Allocation* allocation = c.allocationFor(line.number, raceNo);
         if (!allocation)
-            continue;
+            return;
         c.take(allocatedBird(line.number, ring, upperAscii(column(t, 22)), trimmedRight(columns(t, 64, 67)),
                              *seconds, *allocation),
                dateInYear(columns(t, 28, 29), columns(t, 26, 27), context.today));
-    }
+    });
     return c.finish();
 }
 

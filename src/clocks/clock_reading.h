@@ -3,6 +3,7 @@
 // taking the bird with its allocation's member and race. Text values are decoded
 // here, once, as the clock table keeps them.
 #pragma once
+#include "clock_lines.h"
 #include "clock_record.h"
 #include "ring_split.h"
 
@@ -45,5 +46,21 @@ ClockRecord allocatedBird(int line, const Ring& ring, std::string_view sex, std:
 
 // The bytes as the table keeps text.
 std::string text(std::string_view bytes);
+
+// Hands each record line of a clock file whose records start with "3" to
+// `each`, in file order: blank lines are skipped, and a line of another kind is
+// passed over as `noRecordKind`.
+template <class Each>
+void forEachRecordLine(std::string_view bytes, ReadCollector& c, Each each)
+{
+    for (const ClockLine& line : splitLines(bytes)) {
+        if (isBlank(line.text))
+            continue;
+        if (line.text.front() != '3')
+            c.passOver(line.number, noRecordKind);
+        else
+            each(line);
+    }
+}
 
 }

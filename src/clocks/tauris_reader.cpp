@@ -19,42 +19,36 @@ ReadResult readTauris(std::string_view bytes, TaurisLayout layout, const ReaderC
     const std::size_t shift = layout == TaurisLayout::SouthAfrica ? 1 : 0;
     const std::size_t day = 25 + shift, month = 27 + shift, timeFirst = 29 + shift;
     ReadCollector c(context);
-    for (const ClockLine& line : splitLines(bytes)) {
+    forEachRecordLine(bytes, c, [&](const ClockLine& line) {
         const std::string_view t = line.text;
-        if (isBlank(t))
-            continue;
-        if (t.front() != '3') {
-            c.passOver(line.number, noRecordKind);
-            continue;
-        }
         const TimeColumns time = timeColumns(t, timeFirst);
         if (isNoClocking(joinedTime(time), true))
-            continue;
+            return;
         if (const auto why = unreadableLine(t)) {
             c.passOver(line.number, *why);
-            continue;
+            return;
         }
         const auto race = wholeNumber(columns(t, 23, 24));
         if (!race) {
             c.passOver(line.number, unreadableRaceNumber);
-            continue;
+            return;
         }
         const Ring ring = yearFirst(splitRing(columns(t, 8, 21), dosUnikonSeparators));
         if (const auto why = ringProblem(ring)) {
             c.passOver(line.number, *why);
-            continue;
+            return;
         }
         const auto clocked = clockSeconds(time);
         if (!clocked) {
             c.passOver(line.number, unreadableClockTime);
-            continue;
+            return;
         }
         const Allocation* allocation = c.allocationFor(line.number, std::to_string(*race));
         if (!allocation)
-            continue;
+            return;
         c.take(allocatedBird(line.number, ring, column(t, 22), trimmedRight(columns(t, 64, 67)), *clocked, *allocation),
                dateInYear(columns(t, month, month + 1), columns(t, day, day + 1), context.today));
-    }
+    });
     return c.finish();
 }
 

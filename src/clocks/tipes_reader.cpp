@@ -140,43 +140,37 @@ ReadResult readTipesWindows(std::string_view bytes, const std::string& fileName,
 {
     const std::string fromName = fileRaceNumber(fileName);
     ReadCollector c(context);
-    for (const ClockLine& line : splitLines(bytes)) {
+    forEachRecordLine(bytes, c, [&](const ClockLine& line) {
         const std::string_view t = line.text;
-        if (isBlank(t))
-            continue;
-        if (t.front() != '3') {
-            c.passOver(line.number, noRecordKind);
-            continue;
-        }
         // The layout first: in layout B column 29 is the month's last digit, so
         // the column-29 test of layout A would drop every October bird.
         const bool b = isLayoutB(t);
         if (!b && column(t, 29) == "0")
-            continue;
+            return;
         if (const auto why = unreadableLine(t)) {
             c.passOver(line.number, *why);
-            continue;
+            return;
         }
         const WindowsLayout& l = b ? layoutB : layoutA;
         const std::string raceNo = l.raceAt ? std::string(trimmed(column(t, l.raceAt))) : fromName;
         if (raceNo.empty()) {
             c.passOver(line.number, unreadableRaceNumber);
-            continue;
+            return;
         }
         const RingText split = splitRing(columns(t, l.ringFirst, l.ringFirst + 8), tipesSeparators);
         const Ring ring{split.letters, split.numbers, std::string(trimmed(columns(t, l.ringNoFirst, l.ringNoFirst + 4)))};
         if (const auto why = ringProblem(ring)) {
             c.passOver(line.number, *why);
-            continue;
+            return;
         }
         const auto seconds = clockSeconds(timeColumns(t, l.timeFirst));
         if (!seconds) {
             c.passOver(line.number, unreadableClockTime);
-            continue;
+            return;
         }
         const Allocation* allocation = c.allocationFor(line.number, raceNo);
         if (!allocation)
-            continue;
+            return;
         const std::string_view sexColumn = column(t, l.sexAt);
         const std::string sex = b ? (sexColumn == "h" ? "H" : "C") : wOrCock(sexColumn);
         const auto date = dateInYear(columns(t, l.monthFirst, l.monthFirst + 1), columns(t, l.dayFirst, l.dayFirst + 1),
@@ -184,7 +178,7 @@ ReadResult readTipesWindows(std::string_view bytes, const std::string& fileName,
         c.take(allocatedBird(line.number, ring, sex, trimmedRight(columns(t, l.colourFirst, l.colourFirst + 3)),
                              *seconds, *allocation),
                date);
-    }
+    });
     return c.finish();
 }
 
