@@ -2,24 +2,36 @@
 
 #include "catalogue/race_file.h"
 #include "failed_to_ring_out.h"
-#include "staged_row.h"
+#include "store/column_walk.h"
 #include "store/table.h"
-
-#include <optional>
 
 namespace race {
 
 namespace {
+
+// The walk reads these fields only: a renumbering touches a few of sixty-odd.
+// `Place` is the field numbered: `Position` or `SpesPosition`.
+enum Column : std::size_t { Letters, Place, ClubPosition };
 
 bool numbersSpesPosition(Numbering numbering)
 {
     return numbering == Numbering::SpesPosition || numbering == Numbering::SpesPositionKeepingExcluded;
 }
 
-bool keepsMark(Numbering numbering, const store::Table& raceFile)
+bool keepsMark(Numbering numbering, const store::ColumnWalk& walk)
 {
-    return numbering == Numbering::SpesPositionKeepingExcluded && !raceFile.isNull("SpesPosition")
-        && raceFile.asInteger("SpesPosition") == excludedPosition;
+    return numbering == Numbering::SpesPositionKeepingExcluded && !walk.isNull(Place)
+        && walk.asInteger(Place) == excludedPosition;
+}
+
+// Adds `place` (0: empty) for the field to the row's changes when it holds anything else.
+void stage(const store::ColumnWalk& walk, Column field, std::int64_t place,
+           std::vector<std::pair<std::size_t, store::Value>>& changes)
+{
+    const bool empty = walk.isNull(field);
+    if (place == 0 ? empty : (!empty && walk.asInteger(field) == place))
+        return;
+    changes.emplace_back(field, place == 0 ? store::Value{} : store::Value{place});
 }
 
 }
@@ -30,22 +42,26 @@ Renumbered renumberPositions(const std::string& database, const std::string& rac
     raceFile.setIndexName(catalogue::raceIndexNames(raceName).velocity);
     raceFile.open();
     const bool clubToo = numbering == Numbering::PositionAndClubPosition;
-    const char* field = numbersSpesPosition(numbering) ? "SpesPosition" : "Position";
 
     Renumbered out;
     store::Transaction unit(raceFile);
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        if (keepsMark(numbering, raceFile))
+    std::vector<std::string> fields{"Letters", numbersSpesPosition(numbering) ? "SpesPosition" : "Position"};
+    if (clubToo)
+        fields.push_back("ClubPosition");
+    store::ColumnWalk walk(raceFile, fields);
+    std::vector<std::pair<std::size_t, store::Value>> changes;
+    for (walk.first(); !walk.eof(); walk.next()) {
+        if (keepsMark(numbering, walk))
             continue;
-        std::optional<std::int64_t> place;
-        if (!isFailedToRingOut(raceFile.asString("Letters")))
-            place = ++out.numbered;
-        StagedRow row(raceFile);
-        row.setInteger(field, place);
+        const std::int64_t place = isFailedToRingOut(walk.asString(Letters)) ? 0 : ++out.numbered;
+        changes.clear();
+        stage(walk, Place, place, changes);
         if (clubToo)
-            row.setInteger("ClubPosition", place);
-        if (row.post())   // only positions change, so the walk's order holds
+            stage(walk, ClubPosition, place, changes);
+        if (!changes.empty()) {
+            walk.write(changes);   // positions do not order the walk, so it holds
             ++out.written;
+        }
     }
     unit.commit();
     return out;

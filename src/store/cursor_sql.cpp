@@ -26,34 +26,35 @@ void addTieBreakers(const TableDef& def, Order& order, const std::string& label)
 
 struct Builder {
     const TableDef& def;
+    const std::vector<Value>& values;
     Predicate p;
 
-    std::string bindValue(const Value& v)
+    std::string bindValue(size_t i)
     {
-        p.binds.push_back(v);
+        p.from.push_back(static_cast<int>(i));
         return "?";
     }
     // "Comes after v" in the column's direction; empty string when nothing can.
-    std::string greater(const OrderColumn& c, const Value& v)
+    std::string greater(const OrderColumn& c, size_t i)
     {
         const std::string col = columnExpr(def, c);
         if (!c.descending) {
-            if (isEmpty(v))
+            if (isEmpty(values[i]))
                 return col + " IS NOT NULL";
-            return col + " > " + bindValue(v);
+            return col + " > " + bindValue(i);
         }
-        if (isEmpty(v))
+        if (isEmpty(values[i]))
             return {};
         if (nullable(def, c))
-            return "(" + col + " < " + bindValue(v) + " OR " + col + " IS NULL)";
-        return col + " < " + bindValue(v);
+            return "(" + col + " < " + bindValue(i) + " OR " + col + " IS NULL)";
+        return col + " < " + bindValue(i);
     }
-    std::string equal(const OrderColumn& c, const Value& v)
+    std::string equal(const OrderColumn& c, size_t i)
     {
         const std::string col = columnExpr(def, c);
-        if (isEmpty(v))
+        if (isEmpty(values[i]))
             return col + " IS NULL";
-        return col + " = " + bindValue(v);
+        return col + " = " + bindValue(i);
     }
     // "At or after the key" on the longest run of leading columns that one seek
     // can take: as a row value over them, which SQLite bounds by the whole run,
@@ -62,7 +63,7 @@ struct Builder {
     // descending, before a column that can be empty: a row value would leave out
     // its empty values, which come last. Collations go on the bound values, where
     // the planner still matches the index.
-    std::string seekBound(const Order& order, const std::vector<Value>& values)
+    std::string seekBound(const Order& order)
     {
         const bool down = order[0].descending;
         size_t run = 0;
@@ -73,26 +74,26 @@ struct Builder {
             return {};
         const char* op = down ? " <= " : " >= ";
         if (run == 1)
-            return columnExpr(def, order[0]) + op + bindValue(values[0]);
+            return columnExpr(def, order[0]) + op + bindValue(0);
         std::string cols, marks;
         for (size_t i = 0; i < run; ++i) {
             cols += (i ? ", " : "") + columnName(order[i].field);
-            marks += (i ? ", " : "") + bindValue(values[i]) + (order[i].noCase ? " COLLATE NOCASE" : "");
+            marks += (i ? ", " : "") + bindValue(i) + (order[i].noCase ? " COLLATE NOCASE" : "");
         }
         return "(" + cols + ")" + op + "(" + marks + ")";
     }
-    std::string after(const Order& order, const std::vector<Value>& values, size_t i, bool strict)
+    std::string after(const Order& order, size_t i, bool strict)
     {
-        const std::string gt = greater(order[i], values[i]);
+        const std::string gt = greater(order[i], i);
         std::string rest;
         if (i + 1 == values.size()) {
             if (strict)
                 return gt.empty() ? "0" : gt;
-            rest = equal(order[i], values[i]);
+            rest = equal(order[i], i);
         } else {
             // Placeholders bind in text order, so the parts are built left to right.
-            const std::string eq = equal(order[i], values[i]);
-            rest = eq + " AND " + after(order, values, i + 1, strict);
+            const std::string eq = equal(order[i], i);
+            rest = eq + " AND " + after(order, i + 1, strict);
         }
         if (gt.empty())
             return "(" + rest + ")";
@@ -197,7 +198,7 @@ std::string orderByClause(const TableDef& def, const Order& order)
 
 Predicate afterKey(const TableDef& def, const Order& order, const std::vector<Value>& values, bool strict)
 {
-    Builder b{def, {}};
+    Builder b{def, values, {}};
     if (values.empty())
         return {"1", {}, false};
     // A bound the planner can seek on; the OR chain only sorts out ties.
@@ -205,11 +206,11 @@ Predicate afterKey(const TableDef& def, const Order& order, const std::vector<Va
     const std::string col = columnExpr(def, lead);
     std::string bound;
     if (!lead.descending || !nullable(def, lead)) {
-        bound = b.seekBound(order, values);
+        bound = b.seekBound(order);
     } else if (isEmpty(values[0])) {
         bound = col + " IS NULL";
     } else {
-        bound = col + " <= " + b.bindValue(values[0]);
+        bound = col + " <= " + b.bindValue(0);
         b.p.nullTail = true;
     }
     std::string chain;
@@ -220,17 +221,17 @@ Predicate afterKey(const TableDef& def, const Order& order, const std::vector<Va
         if (values.size() == 1 && !strict) {
             chain = "1";
         } else {
-            const std::string lt = col + " < " + b.bindValue(values[0]);
+            const std::string lt = col + " < " + b.bindValue(0);
             if (values.size() == 1) {
                 chain = lt;
             } else {
-                const std::string eq = b.equal(lead, values[0]);
-                const std::string tail = b.after(order, values, 1, strict);
+                const std::string eq = b.equal(lead, 0);
+                const std::string tail = b.after(order, 1, strict);
                 chain = "(" + lt + " OR (" + eq + " AND " + tail + "))";
             }
         }
     } else {
-        chain = b.after(order, values, 0, strict);
+        chain = b.after(order, 0, strict);
     }
     b.p.sql = bound.empty() ? chain : bound + " AND " + chain;
     return b.p;
@@ -238,12 +239,12 @@ Predicate afterKey(const TableDef& def, const Order& order, const std::vector<Va
 
 Predicate equalKey(const TableDef& def, const Order& order, const std::vector<Value>& values)
 {
-    Builder b{def, {}};
+    Builder b{def, values, {}};
     std::string sql;
     for (size_t i = 0; i < values.size(); ++i) {
         if (!sql.empty())
             sql += " AND ";
-        sql += b.equal(order[i], values[i]);
+        sql += b.equal(order[i], i);
     }
     b.p.sql = sql.empty() ? "1" : sql;
     return b.p;

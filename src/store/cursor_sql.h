@@ -33,9 +33,12 @@ inline Order storageOrder() { return {OrderColumn{}}; }
 std::string columnExpr(const TableDef& def, const OrderColumn& c);
 std::string orderByClause(const TableDef& def, const Order& order);
 
+// A predicate's text depends only on the shape of its key (the order, how many
+// values, which are blank), not on the values: its placeholders say which key
+// value each takes, so one prepared statement serves every key of that shape.
 struct Predicate {
     std::string sql;            // "1" when nothing restricts
-    std::vector<Value> binds;
+    std::vector<int> from;      // per placeholder, in text order: the key value's position
     // For a descending nullable leading column: the NULL rows, which follow every
     // other row, have to be read by a second query.
     bool nullTail = false;

@@ -374,10 +374,9 @@ void Table::clearFilter()
 std::int64_t Table::recordCount()
 {
     checkActive("count the rows of");
-    std::vector<Value> binds;
-    const std::string filter = m_impl->filterSql(binds);
-    Statement& st = m_impl->file->prepare("SELECT count(*) FROM data WHERE 1" + filter);
-    st.bindAll(binds);
+    const Impl::FilterValue where = m_impl->filter();
+    Statement& st = m_impl->file->prepare("SELECT count(*) FROM data WHERE 1" + Impl::filterSql(where));
+    Impl::bindFilter(st, where, 1);
     st.step();
     const std::int64_t n = st.columnInt(0);
     st.reset();
@@ -426,8 +425,8 @@ void Table::edit()
     if (!m_hasRow)
         m_impl->file->fail("Table is empty: there is no row to edit");
     loadRow();
+    // The current row stays as read until the edit ends, so it is the original.
     m_impl->edit = m_impl->row;
-    m_impl->original = m_impl->row;
     m_impl->editGeneration = m_impl->file->generation();
     m_state = State::Edit;
 }
@@ -441,49 +440,45 @@ void Table::post()
     const bool wasInsert = m_state == State::Insert;
     if (!wasInsert)
         checkRowUnchanged();
-    // An edit writes only the fields it changed: the indexes on the others stay untouched.
-    std::vector<Value> changed;
-    std::string sets;
-    if (!wasInsert) {
-        for (size_t i = 0; i < impl.edit.size(); ++i) {
-            if (impl.edit[i] == impl.original[i])
-                continue;
-            sets += (sets.empty() ? "" : ", ") + columnName(static_cast<int>(i)) + " = ?";
-            changed.push_back(impl.edit[i]);
-        }
-    }
-    if (wasInsert || !changed.empty()) {
+    // An edit writes only the fields it changed: the indexes on the others stay
+    // untouched. Its statement is known by the fields it sets.
+    StatementKey& changed = impl.writeKey;
+    changed.assign({static_cast<std::int32_t>(wasInsert ? StatementKind::Insert : StatementKind::Update)});
+    if (!wasInsert)
+        for (size_t i = 0; i < impl.edit.size(); ++i)
+            if (impl.edit[i] != impl.row[i])
+                changed.push_back(static_cast<std::int32_t>(i));
+    const bool wrote = wasInsert || changed.size() > 1;
+    if (wrote) {
         impl.file->checkUnit();
         if (impl.blankKeyTaken(impl.edit, wasInsert ? 0 : impl.rid))
             throw KeyViolation("Key violation.\nTable: " + impl.label());
-        Statement& st = impl.file->prepare(wasInsert ? impl.insertSql : "UPDATE data SET " + sets + " WHERE rid = ?");
-        if (wasInsert)
+        if (wasInsert) {
+            Statement& st = *impl.file->prepare(changed, [&] { return StatementText{impl.insertSql}; }).statement;
             st.bindAll(impl.edit);
-        else
-            st.bind(st.bindAll(changed), Value{impl.rid});
-        try {
-            st.step();
-        } catch (const KeyViolation&) {
-            throw KeyViolation("Key violation.\nTable: " + impl.label());
-        } catch (const EngineError& e) {
-            throw EngineError(std::string(e.what()) + ".\nTable: " + impl.label());
+            impl.runWrite(st);
+        } else {
+            Statement& st = impl.updateStatement(changed);
+            int pos = 1;
+            for (size_t k = 1; k < changed.size(); ++k)
+                st.bind(pos++, impl.edit[static_cast<size_t>(changed[k])]);
+            st.bind(pos, Value{impl.rid});
+            impl.runWrite(st);
         }
-        st.reset();
     }
 
     bool orderMoved = wasInsert;
     if (!wasInsert) {
         for (const auto& c : impl.order)
-            if (c.field >= 0 && impl.edit[static_cast<size_t>(c.field)] != impl.original[static_cast<size_t>(c.field)])
+            if (c.field >= 0 && impl.edit[static_cast<size_t>(c.field)] != impl.row[static_cast<size_t>(c.field)])
                 orderMoved = true;
         if (!impl.filterField.empty()) {
             const int f = impl.file->fieldIndex(impl.filterField);
-            if (f >= 0 && impl.edit[static_cast<size_t>(f)] != impl.original[static_cast<size_t>(f)])
+            if (f >= 0 && impl.edit[static_cast<size_t>(f)] != impl.row[static_cast<size_t>(f)])
                 orderMoved = true;
         }
     }
     const bool aheadWasValid = impl.aheadValid();
-    const bool wrote = wasInsert || !changed.empty();
     if (wrote)
         impl.file->bumpGeneration();
     if (wasInsert)
@@ -503,6 +498,28 @@ void Table::post()
         m_afterPost(*this);
 }
 
+Statement& Table::Impl::updateStatement(const StatementKey& changed) const
+{
+    return *file->prepare(changed, [&] {
+                    std::string sets;
+                    for (size_t k = 1; k < changed.size(); ++k)
+                        sets += (k > 1 ? ", " : "") + columnName(changed[k]) + " = ?";
+                    return StatementText{"UPDATE data SET " + sets + " WHERE rid = ?"};
+                }).statement;
+}
+
+void Table::Impl::runWrite(Statement& st) const
+{
+    try {
+        st.step();
+    } catch (const KeyViolation&) {
+        throw KeyViolation("Key violation.\nTable: " + label());
+    } catch (const EngineError& e) {
+        throw EngineError(std::string(e.what()) + ".\nTable: " + label());
+    }
+    st.reset();
+}
+
 // Another object may have written to the row since this edit began: posting over
 // it would undo that write (two objects adding one to the same count end one
 // short) or write to nothing. Then the edit goes, nothing is written, and the
@@ -513,7 +530,7 @@ void Table::checkRowUnchanged()
     if (impl.editGeneration == impl.file->generation())
         return;
     auto now = impl.readStored(impl.rid);
-    if (now && now->row == impl.original)
+    if (now && now->row == impl.row)
         return;
     impl.edit.clear();
     m_state = State::Browse;
@@ -547,7 +564,9 @@ void Table::deleteRow()
     impl.file->checkUnit();
     const std::int64_t gone = impl.rid;
     const Row goneRow = impl.row;
-    Statement& st = impl.file->prepare("DELETE FROM data WHERE rid = ?");
+    Statement& st = *impl.file->prepare({static_cast<std::int32_t>(StatementKind::Delete)}, [] {
+                             return StatementText{"DELETE FROM data WHERE rid = ?"};
+                         }).statement;
     st.bind(1, Value{gone});
     try {
         st.step();

@@ -23,7 +23,7 @@ void Table::moveToEnd(bool start)
     checkBrowseMode();
     auto rows = start && m_storageOrder
         ? m_impl->readPast(0)
-        : m_impl->query({"1", {}, false}, start ? m_impl->order : reversed(m_impl->order), start ? kFirstBatch : 1);
+        : m_impl->query(Impl::Seek::All, {}, start ? m_impl->order : reversed(m_impl->order), start ? kFirstBatch : 1);
     m_impl->dropAhead();
     m_hasRow = !rows.empty();
     if (!m_hasRow) {
@@ -94,7 +94,7 @@ bool Table::findKey(const std::vector<Value>& key)
     checkActive("search");
     checkBrowseMode();
     const auto k = m_impl->searchKey(key);
-    auto rows = m_impl->query(equalKey(m_impl->def(), m_impl->order, k), m_impl->order, 1);
+    auto rows = m_impl->query(Impl::Seek::Equal, k, m_impl->order, 1);
     return moveToFound(rows);
 }
 
@@ -103,7 +103,7 @@ bool Table::findNearest(const std::vector<Value>& key)
     checkActive("search");
     checkBrowseMode();
     const auto k = m_impl->searchKey(key);
-    auto rows = m_impl->query(afterKey(m_impl->def(), m_impl->order, k, false), m_impl->order, 1);
+    auto rows = m_impl->query(Impl::Seek::AtOrAfter, k, m_impl->order, 1);
     if (rows.empty()) {
         last();
         m_eof = true;
@@ -125,12 +125,7 @@ bool Table::gotoBookmark(const Bookmark& mark)
     checkBrowseMode();
     if (!mark.isSet())
         return false;
-    std::vector<Value> binds{Value{mark.m_row}};
-    const std::string filter = m_impl->filterSql(binds);
-    Statement& st = m_impl->file->prepare(m_impl->selectSql + "rid = ?" + filter);
-    st.bindAll(binds);
-    std::vector<FetchedRow> rows;
-    m_impl->step(st, rows, 1);
+    auto rows = m_impl->readById(mark.m_row, true);
     return moveToFound(rows);
 }
 

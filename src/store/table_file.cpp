@@ -88,13 +88,6 @@ std::vector<std::vector<std::string>> splitLines(const std::string& text)
     return rows;
 }
 
-std::string lowerCase(std::string s)
-{
-    for (char& ch : s)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-}
-
 // The new file's whole content, one commit: header marks, layout and indexes.
 // Every statement is checked, so no file is ever committed without its layout.
 void writeNewTable(const std::string& temp, const TableDef& def, const std::string& label)
@@ -427,6 +420,7 @@ TableFile::TableFile(std::string path, Connection db) : m_path(std::move(path)),
 TableFile::~TableFile()
 {
     m_statements.clear();
+    m_keyed.clear();
     // The last close folds the log back and deletes it; its mark goes with it.
     m_db.close();
     std::error_code ec;
@@ -445,7 +439,7 @@ void TableFile::loadDefinition()
         fail("Damaged table layout");
     m_def = std::move(*def);
     for (size_t i = 0; i < m_def.fields.size(); ++i)
-        m_fieldPositions.emplace(lowerCase(m_def.fields[i].name), static_cast<int>(i));
+        m_fieldPositions.emplace(m_def.fields[i].name, static_cast<int>(i));
 }
 
 std::optional<TableDef> readLayout(sqlite3* db, const std::string& name, const std::string& label)
@@ -493,9 +487,22 @@ std::optional<TableDef> parseLayout(const std::string& fields, const std::string
     return def;
 }
 
+std::size_t TableFile::NoCaseHash::operator()(const std::string& name) const
+{
+    std::size_t h = 14695981039346656037ull;   // FNV-1a over the lower-cased bytes
+    for (unsigned char ch : name)
+        h = (h ^ static_cast<unsigned char>(std::tolower(ch))) * 1099511628211ull;
+    return h;
+}
+
+bool TableFile::NoCaseEqual::operator()(const std::string& a, const std::string& b) const
+{
+    return platform::sameNoCase(a, b);
+}
+
 int TableFile::fieldIndex(const std::string& name) const
 {
-    const auto it = m_fieldPositions.find(lowerCase(name));
+    const auto it = m_fieldPositions.find(name);
     return it == m_fieldPositions.end() ? -1 : it->second;
 }
 
@@ -510,6 +517,21 @@ Statement& TableFile::prepare(const std::string& sql)
     Statement& ref = *owned;
     m_statements.emplace(sql, std::move(owned));
     return ref;
+}
+
+std::size_t StatementKeyHash::operator()(const StatementKey& key) const
+{
+    std::size_t h = key.size();
+    for (const std::int32_t part : key)
+        h = (h ^ static_cast<std::uint32_t>(part)) * 1099511628211ull;
+    return h;
+}
+
+PreparedStatement& TableFile::addPrepared(const StatementKey& key, StatementText text)
+{
+    PreparedStatement prepared{std::make_unique<Statement>(m_db.get(), text.sql, tableLabel(m_path)),
+                               std::move(text.from), text.nullTail};
+    return m_keyed.emplace(key, std::move(prepared)).first->second;
 }
 
 void TableFile::exec(const std::string& sql)

@@ -70,6 +70,33 @@ private:
     sqlite3_stmt* m_st = nullptr;
 };
 
+// What a cached statement is, in place of its text: its kind, then the numbers
+// that shape the text (columns, directions, which key values are blank). Finding
+// it hashes a few numbers instead of the SQL, and the SQL is only built once.
+using StatementKey = std::vector<std::int32_t>;
+
+struct StatementKeyHash {
+    std::size_t operator()(const StatementKey& key) const;
+};
+
+// The text of a keyed statement and where its leading placeholders take their
+// values from (see Predicate).
+struct StatementText {
+    StatementText(std::string text, std::vector<int> placeholders = {}, bool tail = false)
+        : sql(std::move(text)), from(std::move(placeholders)), nullTail(tail)
+    {
+    }
+    std::string sql;
+    std::vector<int> from;
+    bool nullTail;
+};
+
+struct PreparedStatement {
+    std::unique_ptr<Statement> statement;
+    std::vector<int> from;
+    bool nullTail = false;
+};
+
 class TableFile {
 public:
     // Opens the file (which must be a table of ours) or returns the live handle.
@@ -103,6 +130,17 @@ public:
 
     // A cached prepared statement, reset and ready for binding.
     Statement& prepare(const std::string& sql);
+    // The cached statement of `key`, made from the text `make()` gives the first
+    // time it is asked for; reset and ready for binding.
+    template <class Make>
+    PreparedStatement& prepare(const StatementKey& key, Make&& make)
+    {
+        if (const auto it = m_keyed.find(key); it != m_keyed.end()) {
+            it->second.statement->reset();
+            return it->second;
+        }
+        return addPrepared(key, make());
+    }
     void exec(const std::string& sql);
     [[noreturn]] void fail(const std::string& what) const;
     [[noreturn]] void failSqlite(const std::string& what) const;
@@ -138,8 +176,19 @@ private:
     std::string m_path, m_key;
     Connection m_db;   // declared before the statements, which go first
     TableDef m_def;
-    std::unordered_map<std::string, int> m_fieldPositions;   // lower-case name -> position
-    std::map<std::string, std::unique_ptr<Statement>> m_statements;
+    // Field name -> position, hashed and compared without regard to case, so a
+    // look-up neither copies nor lowers the name it is given.
+    struct NoCaseHash {
+        std::size_t operator()(const std::string& name) const;
+    };
+    struct NoCaseEqual {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    std::unordered_map<std::string, int, NoCaseHash, NoCaseEqual> m_fieldPositions;
+    PreparedStatement& addPrepared(const StatementKey& key, StatementText text);
+
+    std::unordered_map<std::string, std::unique_ptr<Statement>> m_statements;
+    std::unordered_map<StatementKey, PreparedStatement, StatementKeyHash> m_keyed;
     std::uint64_t m_generation = 1;
     bool m_inUnit = false;
     Table* m_unitTable = nullptr;

@@ -23,6 +23,9 @@ constexpr size_t kMaxBatch = 1024;
 // a walk that goes on doubles its reads from there.
 constexpr size_t kBatchAfterSearch = 2;
 
+// The kinds of keyed statement a table object prepares (StatementKey's first number).
+enum class StatementKind : std::int32_t { Select = 1, NullTail, ById, BlankKey, Insert, Update, Delete };
+
 struct Table::Impl {
     std::shared_ptr<TableFile> file;
     Order order;
@@ -33,8 +36,7 @@ struct Table::Impl {
     Row row;
     std::uint64_t rowGeneration = 0;
 
-    Row edit;
-    Row original;
+    Row edit;                           // `row` keeps the original while an edit runs
     std::uint64_t editGeneration = 0;   // the file's when the edit began
 
     std::deque<FetchedRow> ahead;
@@ -60,6 +62,8 @@ struct Table::Impl {
     // Columns of every primary or unique index. SQLite lets NULLs repeat in a
     // unique index; the engine counts a blank key value like any other.
     std::vector<Order> uniqueKeys;
+    // The keys of the statements being looked up, kept to reuse their memory.
+    mutable StatementKey scratchKey, writeKey;
 
     void prepareSql()
     {
@@ -72,128 +76,49 @@ struct Table::Impl {
         insertSql = "INSERT INTO data(" + cols + ") VALUES(" + bindMarks(def().fields.size()) + ")";
     }
 
-    std::string filterSql(std::vector<Value>& binds) const
-    {
-        if (filterField.empty())
-            return {};
-        const int f = fieldOrThrow(filterField);
-        const Value v = toStored(def().fields[static_cast<size_t>(f)], filterValue, label());
-        if (store::isEmpty(v))
-            return " AND " + columnName(f) + " IS NULL";
-        binds.push_back(v);
-        return " AND " + columnName(f) + " = ?";
-    }
+    // The filter's column and its value as stored; column -1 without a filter.
+    struct FilterValue {
+        int field = -1;
+        Value stored;
+    };
+    FilterValue filter() const;
+    static void addFilterKey(StatementKey& key, const FilterValue& filter);
+    static std::string filterSql(const FilterValue& filter);
+    // Binds the filter's value, if it takes one, at `pos`; returns the next free position.
+    static int bindFilter(Statement& st, const FilterValue& filter, int pos);
 
-    Row readRow(const Statement& st) const
-    {
-        Row r;
-        r.reserve(def().fields.size());
-        for (size_t i = 0; i < def().fields.size(); ++i)
-            r.push_back(st.column(static_cast<int>(i) + 1, def().fields[i].type));
-        return r;
-    }
+    // `columns` lists the fields a read takes, in the order the fetched rows hold
+    // them; nullptr takes every field.
+    using Columns = std::vector<int>;
+    std::string selectText(const Columns* columns) const;
+    Row readRow(const Statement& st, const Columns* columns) const;
+    void step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns = nullptr) const;
 
-    void step(Statement& st, std::vector<FetchedRow>& out, size_t limit) const
-    {
-        try {
-            while (out.size() < limit && st.step())
-                out.push_back({st.columnInt(0), readRow(st)});
-        } catch (const KeyViolation&) {
-            throw;
-        } catch (const EngineError& e) {
-            st.reset();
-            throw EngineError(std::string(e.what()) + ".\nTable: " + label());
-        }
-        st.reset();
-    }
+    // Up to `limit` rows in `walk` from a key (stored values) on its leading columns.
+    enum class Seek : std::int32_t { All, After, AtOrAfter, Equal };
+    std::vector<FetchedRow> query(Seek seek, const std::vector<Value>& key, const Order& walk, size_t limit,
+                                  const Columns* columns = nullptr) const;
 
-    std::vector<FetchedRow> query(const Predicate& p, const Order& walk, size_t limit) const
-    {
-        std::vector<FetchedRow> out;
-        std::vector<Value> binds = p.binds;
-        const std::string filter = filterSql(binds);
-        const std::string orderBy = " ORDER BY " + orderByClause(def(), walk) + " LIMIT ?";
-        Statement& st = file->prepare(selectSql + "(" + p.sql + ")" + filter + orderBy);
-        st.bind(st.bindAll(binds), static_cast<std::int64_t>(limit));
-        step(st, out, limit);
-        if (p.nullTail && out.size() < limit) {
-            std::vector<Value> tailBinds;
-            const std::string tailFilter = filterSql(tailBinds);
-            Statement& tail = file->prepare(selectSql + columnName(walk[0].field) + " IS NULL" + tailFilter + orderBy);
-            tail.bind(tail.bindAll(tailBinds), static_cast<std::int64_t>(limit - out.size()));
-            step(tail, out, limit);
-        }
-        return out;
-    }
+    // The UPDATE of the fields an Update key lists (after its kind, ascending),
+    // then the row id: ready for binding.
+    Statement& updateStatement(const StatementKey& changed) const;
+    // Runs a write; its errors name the table.
+    void runWrite(Statement& st) const;
 
     // A blank number or date in a unique key clashes with another row's blank.
-    bool blankKeyTaken(const Row& values, std::int64_t self) const
-    {
-        for (const auto& key : uniqueKeys) {
-            bool blank = false;
-            std::vector<Value> probe;
-            for (const auto& c : key) {
-                probe.push_back(values[static_cast<size_t>(c.field)]);
-                blank = blank || store::isEmpty(probe.back());
-            }
-            if (!blank)
-                continue;
-            Predicate p = equalKey(def(), key, probe);
-            Statement& st = file->prepare("SELECT rid FROM data WHERE " + p.sql + " AND rid <> ? LIMIT 1");
-            st.bind(st.bindAll(p.binds), Value{self});
-            const bool taken = st.step();
-            st.reset();
-            if (taken)
-                return true;
-        }
-        return false;
-    }
+    bool blankKeyTaken(const Row& values, std::int64_t self) const;
 
-    // The next row in storage order after row id `after` (0: the first row).
-    // A damaged stretch of the file is passed over: probe further and further
-    // ahead until a read works, then narrow down to where reading starts
-    // working again, so only the rows on unreadable pages are lost.
-    std::vector<FetchedRow> readPast(std::int64_t after) const
-    {
-        const Order order = storageOrder();
-        std::vector<FetchedRow> rows;
-        auto readAfter = [&](std::int64_t id) {
-            try {
-                rows = query(afterKey(def(), order, {Value{id}}, true), order, 1);
-                return true;
-            } catch (const EngineError&) {
-                return false;
-            }
-        };
-        if (readAfter(after))
-            return rows;
-        std::int64_t bad = after, good = -1;
-        for (std::int64_t step = 1; step > 0 && step < (std::int64_t(1) << 40); step *= 2) {
-            if (readAfter(after + step)) {
-                good = after + step;
-                break;
-            }
-            bad = after + step;
-        }
-        if (good < 0)
-            return {};
-        std::vector<FetchedRow> found = rows;
-        while (good - bad > 1) {
-            const std::int64_t mid = bad + (good - bad) / 2;
-            if (readAfter(mid)) {
-                good = mid;
-                found = rows;
-            } else {
-                bad = mid;
-            }
-        }
-        return found;
-    }
+    // The next row in storage order after row id `after` (0: the first row),
+    // past any damaged stretch of the file.
+    std::vector<FetchedRow> readPast(std::int64_t after) const;
+
+    // The row of this id, through the filter when asked; none when it has gone or is hidden.
+    std::vector<FetchedRow> readById(std::int64_t id, bool filtered) const;
 
     // Up to `limit` rows that follow the given row in `walk`.
     std::vector<FetchedRow> rowsAfter(const Order& walk, std::int64_t id, const Row& r, size_t limit) const
     {
-        return query(afterKey(def(), walk, keyOf(walk, id, r), true), walk, limit);
+        return query(Seek::After, keyOf(walk, id, r), walk, limit);
     }
 
     std::vector<Value> keyOf(const Order& o, std::int64_t id, const Row& r) const
@@ -231,10 +156,7 @@ struct Table::Impl {
     // The row as the file holds it now; none when it has gone.
     std::optional<FetchedRow> readStored(std::int64_t id) const
     {
-        Statement& st = file->prepare(selectSql + "rid = ?");
-        st.bind(1, Value{id});
-        std::vector<FetchedRow> out;
-        step(st, out, 1);
+        std::vector<FetchedRow> out = readById(id, false);
         if (out.empty())
             return std::nullopt;
         return std::move(out[0]);

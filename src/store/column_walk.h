@@ -1,0 +1,59 @@
+// A walk over a few fields of an open table, in the table's order and through its
+// filter: for a job that reads some fields of every row, without turning the
+// others into values. It may write fields of its current row that neither its
+// order, its filter nor a unique key uses, so the walk's order holds.
+#pragma once
+#include "table.h"
+#include "value.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace store {
+
+class ColumnWalk {
+public:
+    // `table` must be open and outlive the walk. EngineError for a field it lacks.
+    ColumnWalk(Table& table, const std::vector<std::string>& fields);
+    ~ColumnWalk();
+    ColumnWalk(const ColumnWalk&) = delete;
+    ColumnWalk& operator=(const ColumnWalk&) = delete;
+
+    void first();
+    void next();
+    bool eof() const { return m_eof; }
+
+    // Reads of the current row, a field named by its place in the list given.
+    bool isNull(std::size_t field) const;
+    std::string asString(std::size_t field) const;
+    std::int64_t asInteger(std::size_t field) const;
+
+    // Writes these fields (by place in the list) into the current row as one post
+    // of them alone, inside the table's unit if one is open; fields that already
+    // hold their value are left out. No after-post hook runs. EngineError (nothing
+    // written) for a field the order, the filter or a unique key uses, or for a
+    // value the field cannot hold. Returns whether anything was written.
+    bool write(const std::vector<std::pair<std::size_t, Value>>& values);
+
+private:
+    using Read = std::pair<std::int64_t, std::vector<Value>>;   // row id, the columns' stored values
+    const Value& stored(std::size_t field) const;
+    void read(bool after);
+    void take();   // the first row read ahead becomes the current one; eof when none
+
+    Table& m_table;
+    std::vector<int> m_columns;      // the fields read: those asked for, then the order's others
+    std::vector<int> m_keyAt;        // per column of the order: its place in m_columns, -1 for the row id
+    std::deque<Read> m_ahead;
+    std::int64_t m_rid = 0;
+    std::vector<Value> m_row;
+    std::uint64_t m_aheadGeneration = 0;
+    std::size_t m_batch = 0;
+    bool m_eof = true;
+};
+
+}

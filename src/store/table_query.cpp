@@ -1,0 +1,241 @@
+// The reads a table object makes of its file: a statement per shape of search,
+// prepared once and found again by its key, and the rows it gives.
+#include "table_impl.h"
+
+namespace store {
+
+namespace {
+
+using Kind = StatementKind;
+
+void addOrderKey(StatementKey& key, const Order& order)
+{
+    key.push_back(static_cast<std::int32_t>(order.size()));
+    for (const auto& c : order) {
+        key.push_back(c.field);
+        key.push_back((c.descending ? 1 : 0) | (c.noCase ? 2 : 0));
+    }
+}
+
+void addColumnsKey(StatementKey& key, const std::vector<int>* columns)
+{
+    if (!columns) {
+        key.push_back(-1);
+        return;
+    }
+    key.push_back(static_cast<std::int32_t>(columns->size()));
+    key.insert(key.end(), columns->begin(), columns->end());
+}
+
+std::string limitedOrder(const TableDef& def, const Order& walk)
+{
+    return " ORDER BY " + orderByClause(def, walk) + " LIMIT ?";
+}
+
+}
+
+Table::Impl::FilterValue Table::Impl::filter() const
+{
+    if (filterField.empty())
+        return {};
+    const int f = fieldOrThrow(filterField);
+    return {f, toStored(def().fields[static_cast<size_t>(f)], filterValue, label())};
+}
+
+void Table::Impl::addFilterKey(StatementKey& key, const FilterValue& filter)
+{
+    key.push_back(filter.field);
+    key.push_back(filter.field >= 0 && store::isEmpty(filter.stored) ? 1 : 0);
+}
+
+std::string Table::Impl::filterSql(const FilterValue& filter)
+{
+    if (filter.field < 0)
+        return {};
+    if (store::isEmpty(filter.stored))
+        return " AND " + columnName(filter.field) + " IS NULL";
+    return " AND " + columnName(filter.field) + " = ?";
+}
+
+int Table::Impl::bindFilter(Statement& st, const FilterValue& filter, int pos)
+{
+    if (filter.field >= 0 && !store::isEmpty(filter.stored))
+        st.bind(pos++, filter.stored);
+    return pos;
+}
+
+std::string Table::Impl::selectText(const Columns* columns) const
+{
+    if (!columns)
+        return selectSql;
+    std::string sql = "SELECT rid";
+    for (const int c : *columns)
+        sql += ", " + columnName(c);
+    return sql + " FROM data WHERE ";
+}
+
+Row Table::Impl::readRow(const Statement& st, const Columns* columns) const
+{
+    const auto& fields = def().fields;
+    Row r;
+    if (!columns) {
+        r.reserve(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i)
+            r.push_back(st.column(static_cast<int>(i) + 1, fields[i].type));
+        return r;
+    }
+    r.reserve(columns->size());
+    for (size_t i = 0; i < columns->size(); ++i)
+        r.push_back(st.column(static_cast<int>(i) + 1, fields[static_cast<size_t>((*columns)[i])].type));
+    return r;
+}
+
+void Table::Impl::step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns) const
+{
+    try {
+        while (out.size() < limit && st.step())
+            out.push_back({st.columnInt(0), readRow(st, columns)});
+    } catch (const KeyViolation&) {
+        throw;
+    } catch (const EngineError& e) {
+        st.reset();
+        throw EngineError(std::string(e.what()) + ".\nTable: " + label());
+    }
+    st.reset();
+}
+
+std::vector<FetchedRow> Table::Impl::query(Seek seek, const std::vector<Value>& key, const Order& walk, size_t limit,
+                                           const Columns* columns) const
+{
+    const FilterValue where = filter();
+    StatementKey& shape = scratchKey;
+    shape.assign({static_cast<std::int32_t>(Kind::Select), static_cast<std::int32_t>(seek),
+                  static_cast<std::int32_t>(key.size())});
+    for (const auto& v : key)
+        shape.push_back(store::isEmpty(v) ? 1 : 0);
+    addOrderKey(shape, walk);
+    addFilterKey(shape, where);
+    addColumnsKey(shape, columns);
+    PreparedStatement& ps = file->prepare(shape, [&] {
+        Predicate p;
+        switch (seek) {
+        case Seek::All: p = {"1", {}, false}; break;
+        case Seek::After: p = afterKey(def(), walk, key, true); break;
+        case Seek::AtOrAfter: p = afterKey(def(), walk, key, false); break;
+        case Seek::Equal: p = equalKey(def(), walk, key); break;
+        }
+        return StatementText{selectText(columns) + "(" + p.sql + ")" + filterSql(where) + limitedOrder(def(), walk),
+                             std::move(p.from), p.nullTail};
+    });
+    Statement& st = *ps.statement;
+    int pos = 1;
+    for (const int i : ps.from)
+        st.bind(pos++, key[static_cast<size_t>(i)]);
+    pos = bindFilter(st, where, pos);
+    st.bind(pos, Value{static_cast<std::int64_t>(limit)});
+    std::vector<FetchedRow> out;
+    step(st, out, limit, columns);
+    if (ps.nullTail && out.size() < limit) {
+        shape.assign({static_cast<std::int32_t>(Kind::NullTail)});
+        addOrderKey(shape, walk);
+        addFilterKey(shape, where);
+        addColumnsKey(shape, columns);
+        Statement& tail = *file->prepare(shape, [&] {
+                                 return StatementText{selectText(columns) + columnName(walk[0].field) + " IS NULL"
+                                                      + filterSql(where) + limitedOrder(def(), walk)};
+                             }).statement;
+        tail.bind(bindFilter(tail, where, 1), Value{static_cast<std::int64_t>(limit - out.size())});
+        step(tail, out, limit, columns);
+    }
+    return out;
+}
+
+std::vector<FetchedRow> Table::Impl::readById(std::int64_t id, bool filtered) const
+{
+    const FilterValue where = filtered ? filter() : FilterValue{};
+    StatementKey& shape = scratchKey;
+    shape.assign({static_cast<std::int32_t>(Kind::ById)});
+    addFilterKey(shape, where);
+    Statement& st = *file->prepare(shape, [&] { return StatementText{selectSql + "rid = ?" + filterSql(where)}; })
+                         .statement;
+    st.bind(1, Value{id});
+    bindFilter(st, where, 2);
+    std::vector<FetchedRow> out;
+    step(st, out, 1);
+    return out;
+}
+
+bool Table::Impl::blankKeyTaken(const Row& values, std::int64_t self) const
+{
+    for (size_t k = 0; k < uniqueKeys.size(); ++k) {
+        const Order& key = uniqueKeys[k];
+        bool blank = false;
+        for (const auto& c : key)
+            blank = blank || store::isEmpty(values[static_cast<size_t>(c.field)]);
+        if (!blank)
+            continue;
+        std::vector<Value> probe;
+        StatementKey& shape = scratchKey;
+        shape.assign({static_cast<std::int32_t>(Kind::BlankKey), static_cast<std::int32_t>(k)});
+        for (const auto& c : key) {
+            probe.push_back(values[static_cast<size_t>(c.field)]);
+            shape.push_back(store::isEmpty(probe.back()) ? 1 : 0);
+        }
+        PreparedStatement& ps = file->prepare(shape, [&] {
+            Predicate p = equalKey(def(), key, probe);
+            return StatementText{"SELECT rid FROM data WHERE " + p.sql + " AND rid <> ? LIMIT 1", std::move(p.from)};
+        });
+        Statement& st = *ps.statement;
+        int pos = 1;
+        for (const int i : ps.from)
+            st.bind(pos++, probe[static_cast<size_t>(i)]);
+        st.bind(pos, Value{self});
+        const bool taken = st.step();
+        st.reset();
+        if (taken)
+            return true;
+    }
+    return false;
+}
+
+// A damaged stretch of the file is passed over: probe further and further ahead
+// until a read works, then narrow down to where reading starts working again,
+// so only the rows on unreadable pages are lost.
+std::vector<FetchedRow> Table::Impl::readPast(std::int64_t after) const
+{
+    const Order order = storageOrder();
+    std::vector<FetchedRow> rows;
+    auto readAfter = [&](std::int64_t id) {
+        try {
+            rows = query(Seek::After, {Value{id}}, order, 1);
+            return true;
+        } catch (const EngineError&) {
+            return false;
+        }
+    };
+    if (readAfter(after))
+        return rows;
+    std::int64_t bad = after, good = -1;
+    for (std::int64_t step = 1; step > 0 && step < (std::int64_t(1) << 40); step *= 2) {
+        if (readAfter(after + step)) {
+            good = after + step;
+            break;
+        }
+        bad = after + step;
+    }
+    if (good < 0)
+        return {};
+    std::vector<FetchedRow> found = rows;
+    while (good - bad > 1) {
+        const std::int64_t mid = bad + (good - bad) / 2;
+        if (readAfter(mid)) {
+            good = mid;
+            found = rows;
+        } else {
+            bad = mid;
+        }
+    }
+    return found;
+}
+
+}
