@@ -39,7 +39,6 @@ void stage(const store::ColumnWalk& walk, Column field, std::int64_t place,
 Renumbered renumberPositions(const std::string& database, const std::string& raceName, Numbering numbering)
 {
     store::Table raceFile(database, raceName);
-    raceFile.setIndexName(catalogue::raceIndexNames(raceName).velocity);
     raceFile.open();
     const bool clubToo = numbering == Numbering::PositionAndClubPosition;
 
@@ -48,7 +47,7 @@ Renumbered renumberPositions(const std::string& database, const std::string& rac
     std::vector<std::string> fields{"Letters", numbersSpesPosition(numbering) ? "SpesPosition" : "Position"};
     if (clubToo)
         fields.push_back("ClubPosition");
-    store::ColumnWalk walk(raceFile, fields);
+    store::ColumnWalk walk(database, raceName, catalogue::raceIndexNames(raceName).velocity, fields);
     std::vector<std::pair<std::size_t, store::Value>> changes;
     for (walk.first(); !walk.eof(); walk.next()) {
         if (keepsMark(numbering, walk))

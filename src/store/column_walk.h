@@ -1,24 +1,31 @@
-// A walk over a few fields of an open table, in the table's order and through its
-// filter: for a job that reads some fields of every row, without turning the
-// others into values. It may write fields of its current row that neither its
-// order, its filter nor a unique key uses, so the walk's order holds.
+// A walk over a few fields of a table in the order of one of its indexes: for a
+// job that reads some fields of every row, without turning the others into
+// values. It shares the file with the table objects on it (and their units) and
+// may write fields of its current row that neither its order nor a unique key
+// uses, so its order holds. Meant for one job: it keeps the file open while it lives.
 #pragma once
-#include "table.h"
+#include "cursor_sql.h"
 #include "value.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace store {
 
+struct TableReader;
+
 class ColumnWalk {
 public:
-    // `table` must be open and outlive the walk. EngineError for a field it lacks.
-    ColumnWalk(Table& table, const std::vector<std::string>& fields);
+    // The table `tableName` of `database` (alias or folder) in the order of the
+    // index named ("" = primary key). EngineError for a missing table, index or
+    // field, a dBASE table, or a table another object holds exclusively.
+    ColumnWalk(const std::string& database, const std::string& tableName, const std::string& indexName,
+               const std::vector<std::string>& fields);
     ~ColumnWalk();
     ColumnWalk(const ColumnWalk&) = delete;
     ColumnWalk& operator=(const ColumnWalk&) = delete;
@@ -33,10 +40,10 @@ public:
     std::int64_t asInteger(std::size_t field) const;
 
     // Writes these fields (by place in the list) into the current row as one post
-    // of them alone, inside the table's unit if one is open; fields that already
+    // of them alone, inside the file's unit if one is open; fields that already
     // hold their value are left out. No after-post hook runs. EngineError (nothing
-    // written) for a field the order, the filter or a unique key uses, or for a
-    // value the field cannot hold. Returns whether anything was written.
+    // written) for a field the order or a unique key uses, or for a value the
+    // field cannot hold. Returns whether anything was written.
     bool write(const std::vector<std::pair<std::size_t, Value>>& values);
 
 private:
@@ -45,7 +52,8 @@ private:
     void read(bool after);
     void take();   // the first row read ahead becomes the current one; eof when none
 
-    Table& m_table;
+    std::unique_ptr<TableReader> m_reader;
+    Order m_order;
     std::vector<int> m_columns;      // the fields read: those asked for, then the order's others
     std::vector<int> m_keyAt;        // per column of the order: its place in m_columns, -1 for the row id
     std::deque<Read> m_ahead;

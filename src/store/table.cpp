@@ -498,7 +498,7 @@ void Table::post()
         m_afterPost(*this);
 }
 
-Statement& Table::Impl::updateStatement(const StatementKey& changed) const
+Statement& TableReader::updateStatement(const StatementKey& changed) const
 {
     return *file->prepare(changed, [&] {
                     std::string sets;
@@ -508,7 +508,7 @@ Statement& Table::Impl::updateStatement(const StatementKey& changed) const
                 }).statement;
 }
 
-void Table::Impl::runWrite(Statement& st) const
+void TableReader::runWrite(Statement& st) const
 {
     try {
         st.step();

@@ -161,7 +161,6 @@ public:
 
 private:
     friend class Transaction;
-    friend class ColumnWalk;
     struct Impl;
     friend struct Impl;
     void checkActive(const char* what) const;

@@ -26,25 +26,14 @@ constexpr size_t kBatchAfterSearch = 2;
 // The kinds of keyed statement a table object prepares (StatementKey's first number).
 enum class StatementKind : std::int32_t { Select = 1, NullTail, ById, BlankKey, Insert, Update, Delete };
 
-struct Table::Impl {
+// The reads and writes of rows of one open file, with an optional filter: what a
+// table object and a walk over some of its fields share.
+struct TableReader {
     std::shared_ptr<TableFile> file;
-    Order order;
     std::string filterField;
     Value filterValue;
-
-    std::int64_t rid = 0;
-    Row row;
-    std::uint64_t rowGeneration = 0;
-
-    Row edit;                           // `row` keeps the original while an edit runs
-    std::uint64_t editGeneration = 0;   // the file's when the edit began
-
-    std::deque<FetchedRow> ahead;
-    std::uint64_t aheadGeneration = 0;
-    size_t batch = kFirstBatch;
-
     // A dBASE table is read from a private copy; messages name the original.
-    std::string snapshot, shownPath;
+    std::string shownPath;
 
     const TableDef& def() const { return file->def(); }
     std::string label() const { return tableLabel(shownPath.empty() ? file->path() : shownPath); }
@@ -114,6 +103,23 @@ struct Table::Impl {
 
     // The row of this id, through the filter when asked; none when it has gone or is hidden.
     std::vector<FetchedRow> readById(std::int64_t id, bool filtered) const;
+};
+
+struct Table::Impl : TableReader {
+    Order order;
+
+    std::int64_t rid = 0;
+    Row row;
+    std::uint64_t rowGeneration = 0;
+
+    Row edit;                           // `row` keeps the original while an edit runs
+    std::uint64_t editGeneration = 0;   // the file's when the edit began
+
+    std::deque<FetchedRow> ahead;
+    std::uint64_t aheadGeneration = 0;
+    size_t batch = kFirstBatch;
+
+    std::string snapshot;   // the private copy of a dBASE table
 
     // Up to `limit` rows that follow the given row in `walk`.
     std::vector<FetchedRow> rowsAfter(const Order& walk, std::int64_t id, const Row& r, size_t limit) const

@@ -34,7 +34,7 @@ std::string limitedOrder(const TableDef& def, const Order& walk)
 
 }
 
-Table::Impl::FilterValue Table::Impl::filter() const
+TableReader::FilterValue TableReader::filter() const
 {
     if (filterField.empty())
         return {};
@@ -42,13 +42,13 @@ Table::Impl::FilterValue Table::Impl::filter() const
     return {f, toStored(def().fields[static_cast<size_t>(f)], filterValue, label())};
 }
 
-void Table::Impl::addFilterKey(StatementKey& key, const FilterValue& filter)
+void TableReader::addFilterKey(StatementKey& key, const FilterValue& filter)
 {
     key.push_back(filter.field);
     key.push_back(filter.field >= 0 && store::isEmpty(filter.stored) ? 1 : 0);
 }
 
-std::string Table::Impl::filterSql(const FilterValue& filter)
+std::string TableReader::filterSql(const FilterValue& filter)
 {
     if (filter.field < 0)
         return {};
@@ -57,14 +57,14 @@ std::string Table::Impl::filterSql(const FilterValue& filter)
     return " AND " + columnName(filter.field) + " = ?";
 }
 
-int Table::Impl::bindFilter(Statement& st, const FilterValue& filter, int pos)
+int TableReader::bindFilter(Statement& st, const FilterValue& filter, int pos)
 {
     if (filter.field >= 0 && !store::isEmpty(filter.stored))
         st.bind(pos++, filter.stored);
     return pos;
 }
 
-std::string Table::Impl::selectText(const Columns* columns) const
+std::string TableReader::selectText(const Columns* columns) const
 {
     if (!columns)
         return selectSql;
@@ -74,7 +74,7 @@ std::string Table::Impl::selectText(const Columns* columns) const
     return sql + " FROM data WHERE ";
 }
 
-Row Table::Impl::readRow(const Statement& st, const Columns* columns) const
+Row TableReader::readRow(const Statement& st, const Columns* columns) const
 {
     const auto& fields = def().fields;
     Row r;
@@ -90,7 +90,7 @@ Row Table::Impl::readRow(const Statement& st, const Columns* columns) const
     return r;
 }
 
-void Table::Impl::step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns) const
+void TableReader::step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns) const
 {
     try {
         while (out.size() < limit && st.step())
@@ -104,7 +104,7 @@ void Table::Impl::step(Statement& st, std::vector<FetchedRow>& out, size_t limit
     st.reset();
 }
 
-std::vector<FetchedRow> Table::Impl::query(Seek seek, const std::vector<Value>& key, const Order& walk, size_t limit,
+std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& key, const Order& walk, size_t limit,
                                            const Columns* columns) const
 {
     const FilterValue where = filter();
@@ -150,7 +150,7 @@ std::vector<FetchedRow> Table::Impl::query(Seek seek, const std::vector<Value>& 
     return out;
 }
 
-std::vector<FetchedRow> Table::Impl::readById(std::int64_t id, bool filtered) const
+std::vector<FetchedRow> TableReader::readById(std::int64_t id, bool filtered) const
 {
     const FilterValue where = filtered ? filter() : FilterValue{};
     StatementKey& shape = scratchKey;
@@ -165,7 +165,7 @@ std::vector<FetchedRow> Table::Impl::readById(std::int64_t id, bool filtered) co
     return out;
 }
 
-bool Table::Impl::blankKeyTaken(const Row& values, std::int64_t self) const
+bool TableReader::blankKeyTaken(const Row& values, std::int64_t self) const
 {
     for (size_t k = 0; k < uniqueKeys.size(); ++k) {
         const Order& key = uniqueKeys[k];
@@ -201,7 +201,7 @@ bool Table::Impl::blankKeyTaken(const Row& values, std::int64_t self) const
 // A damaged stretch of the file is passed over: probe further and further ahead
 // until a read works, then narrow down to where reading starts working again,
 // so only the rows on unreadable pages are lost.
-std::vector<FetchedRow> Table::Impl::readPast(std::int64_t after) const
+std::vector<FetchedRow> TableReader::readPast(std::int64_t after) const
 {
     const Order order = storageOrder();
     std::vector<FetchedRow> rows;

@@ -1,6 +1,6 @@
-// The walk over a few fields: the same rows in the same order as the table's own
-// walk (across its reads ahead, with ties and a filter), its writes and the
-// writes it refuses, and another object's write seen in mid-walk.
+// The walk over a few fields: the same rows in the same order as a table object's
+// walk (across its reads ahead, with ties), its writes and the writes it refuses,
+// and another object's write seen in mid-walk.
 #include "store_test_support.h"
 
 #include "store/column_walk.h"
@@ -30,7 +30,7 @@ protected:
     }
     Names walkNames()
     {
-        store::ColumnWalk walk(m_birds, {"Name"});
+        store::ColumnWalk walk(folder(), "Birds", "Fast", {"Name"});
         Names names;
         for (walk.first(); !walk.eof(); walk.next())
             names.push_back(walk.asString(0));
@@ -40,16 +40,14 @@ protected:
     store::Table m_birds{folder(), "Birds"};
 };
 
-TEST_F(ColumnWalkTest, GivesTheTablesRowsInItsOrderAndThroughItsFilter)
+TEST_F(ColumnWalkTest, GivesTheTablesRowsInTheIndexOrder)
 {
     fill(300);   // several reads ahead, each ending inside a run of ties
     EXPECT_EQ(walkNames(), column(m_birds, "Name"));
-    m_birds.setFilter("Flown", std::string("N"));
-    const Names filtered = column(m_birds, "Name");
-    EXPECT_EQ(filtered.size(), 100u);
-    EXPECT_EQ(walkNames(), filtered);
     m_birds.emptyTable();
     EXPECT_TRUE(walkNames().empty());
+    EXPECT_THROW(store::ColumnWalk(folder(), "Birds", "NoSuchIndex", {"Name"}), store::EngineError);
+    EXPECT_THROW(store::ColumnWalk(folder(), "Birds", "Fast", {"NoSuchField"}), store::EngineError);
 }
 
 TEST_F(ColumnWalkTest, WritesItsFieldsAndWalksOnInOrder)
@@ -57,7 +55,7 @@ TEST_F(ColumnWalkTest, WritesItsFieldsAndWalksOnInOrder)
     fill(50);
     const Names order = column(m_birds, "Name");
     store::Transaction unit(m_birds);
-    store::ColumnWalk walk(m_birds, {"Name", "Position"});
+    store::ColumnWalk walk(folder(), "Birds", "Fast", {"Name", "Position"});
     std::int64_t place = 0;
     Names seen;
     for (walk.first(); !walk.eof(); walk.next()) {
@@ -77,18 +75,15 @@ TEST_F(ColumnWalkTest, WritesItsFieldsAndWalksOnInOrder)
 TEST_F(ColumnWalkTest, RefusesKeyAndOrderFieldsAndBadValuesWritingNothing)
 {
     fill(3);
-    m_birds.setFilter("Flown", std::string("Y"));
-    store::ColumnWalk walk(m_birds, {"Velocity", "MemNo", "Flown", "Name", "Position"});
+    store::ColumnWalk walk(folder(), "Birds", "Fast", {"Velocity", "MemNo", "Name", "Position"});
     walk.first();
     const std::vector<std::pair<std::size_t, store::Value>> refused[] = {
         {{0, 99.0}},                                      // orders the walk
         {{1, std::string("77")}},                         // part of the primary key
-        {{2, std::string("N")}},                          // the filter's field
-        {{3, std::string("changed")}, {4, std::string("not a number")}},   // a bad value stops the lot
+        {{2, std::string("changed")}, {3, std::string("not a number")}},   // a bad value stops the lot
     };
     for (const auto& values : refused)
         EXPECT_THROW(walk.write(values), store::EngineError);
-    m_birds.clearFilter();
     EXPECT_EQ(column(m_birds, "Name"), (Names{"bird2", "bird1", "bird0"}));
     EXPECT_EQ(column(m_birds, "Position"), (Names{"", "", ""}));
 }
@@ -98,7 +93,7 @@ TEST_F(ColumnWalkTest, SeesAnotherObjectsWriteToARowAhead)
     fill(5);
     store::Table other(folder(), "Birds");
     other.open();
-    store::ColumnWalk walk(m_birds, {"Name", "Position"});
+    store::ColumnWalk walk(folder(), "Birds", "Fast", {"Name", "Position"});
     walk.first();
     ASSERT_TRUE(other.findKey({std::string("0"), std::string("L0")}));   // the slowest: the walk's last
     other.edit();
