@@ -17,6 +17,8 @@
 #include "store/text_format.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace racecalc {
 
@@ -134,7 +136,7 @@ private:
         auto member = m_tables.member(memNo);
         if (!member)
             return std::nullopt;
-        auto race = readProgrammeRow(m_request.database, raceName);
+        const auto& race = programmeRow(raceName);
         if (!race) {
             m_passedGroup.why = PassedGroup::Why::UnknownRace;
             return std::nullopt;
@@ -144,8 +146,7 @@ private:
             m_passedGroup.detail = *problem;
             return std::nullopt;
         }
-        Group group{*member, raceName, *race, 0, m_tables.clockDetails(raceName),
-                    raceIsBasketed(m_request.database, raceName)};
+        Group group{*member, raceName, *race, 0, m_tables.clockDetails(raceName), basketed(raceName)};
         if (const auto distance = m_tables.distance(memNo, race->station); distance && *distance != 0)
             group.distance = *distance;
         else
@@ -159,9 +160,7 @@ private:
         m_renumber.touched(group.raceName);
         m_entry.showMember(group.member);
         m_entry.showDistance(store::formatFloat(group.distance));
-        race::createRaceFile(m_request.database, group.raceName, m_request.level);
-        store::Table raceFile(m_request.database, group.raceName);
-        raceFile.open();
+        store::Table& raceFile = openRaceFile(group.raceName);
         m_entry.showRaceFile(group.raceName);
         m_entry.showRaceDetails(group.race);
         m_tables.emptyMemberBirds();
@@ -245,6 +244,37 @@ private:
         return true;
     }
 
+    // What the walk reads of a race is read once, and its race file stays open for
+    // the whole walk: groups of one race come between those of others, and opening
+    // the file again for each would fold its log back and delete it each time.
+    const std::optional<ProgrammeRow>& programmeRow(const std::string& raceName)
+    {
+        const auto known = m_programme.find(raceName);
+        if (known != m_programme.end())
+            return known->second;
+        return m_programme[raceName] = readProgrammeRow(m_request.database, raceName);
+    }
+
+    bool basketed(const std::string& raceName)
+    {
+        const auto known = m_basketed.find(raceName);
+        if (known != m_basketed.end())
+            return known->second;
+        return m_basketed[raceName] = raceIsBasketed(m_request.database, raceName);
+    }
+
+    store::Table& openRaceFile(const std::string& raceName)
+    {
+        auto& file = m_raceFiles[raceName];
+        if (!file) {
+            race::createRaceFile(m_request.database, raceName, m_request.level);
+            auto opened = std::make_unique<store::Table>(m_request.database, raceName);
+            opened->open();
+            file = std::move(opened);
+        }
+        return *file;
+    }
+
     const ClockImportRequest& m_request;
     long long m_variation;
     ClockImportEntry& m_entry;
@@ -253,6 +283,9 @@ private:
     race::RenumberAtEnd m_renumber;
     PassedGroup m_passedGroup;
     std::optional<registers::BirdKey> m_last;
+    std::map<std::string, std::optional<ProgrammeRow>> m_programme;
+    std::map<std::string, bool> m_basketed;
+    std::map<std::string, std::unique_ptr<store::Table>> m_raceFiles;
 };
 
 }
