@@ -3,6 +3,7 @@
 #include "table_impl.h"
 
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace store {
 
@@ -89,6 +90,11 @@ void ColumnWalk::take()
     m_ahead.pop_front();
 }
 
+std::size_t ColumnWalk::columnOf(int field) const
+{
+    return static_cast<std::size_t>(std::find(m_columns.begin(), m_columns.end(), field) - m_columns.begin());
+}
+
 const Value& ColumnWalk::stored(std::size_t field) const
 {
     if (m_eof)
@@ -147,15 +153,22 @@ bool ColumnWalk::write(const std::vector<std::pair<std::size_t, Value>>& values)
     std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     reader.file->checkUnit();
     StatementKey& key = reader.writeKey;
-    key.assign({static_cast<std::int32_t>(StatementKind::Update)});
+    key.assign({static_cast<std::int32_t>(StatementKind::UpdateSet)});
     for (const auto& change : changes)
         key.push_back(change.first);
     Statement& st = reader.updateStatement(key);
     int pos = 1;
     for (const auto& change : changes)
         st.bind(pos++, change.second);
-    st.bind(pos, Value{m_rid});
+    st.bind(pos++, Value{m_rid});
+    for (const auto& change : changes)
+        st.bind(pos++, m_row[columnOf(change.first)]);
     reader.runWrite(st);
+    // Another program wrote one of these fields since the walk read them.
+    if (sqlite3_changes(reader.file->db()) == 0) {
+        reader.file->bumpGeneration();
+        throw EngineError("Record was changed by another user.\nTable: " + reader.label());
+    }
     // Only this row changed, and not where it sorts: the rows read ahead stay right.
     const bool aheadWasValid = m_aheadGeneration == reader.file->generation();
     reader.file->bumpGeneration();

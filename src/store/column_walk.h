@@ -42,13 +42,15 @@ public:
     // Writes these fields (by place in the list) into the current row as one post
     // of them alone, inside the file's unit if one is open; fields that already
     // hold their value are left out. No after-post hook runs. EngineError (nothing
-    // written) for a field the order or a unique key uses, or for a value the
-    // field cannot hold. Returns whether anything was written.
+    // written) for a field the order or a unique key uses, for a value the field
+    // cannot hold, or when another program wrote one of these fields since the
+    // walk read them. Returns whether anything was written.
     bool write(const std::vector<std::pair<std::size_t, Value>>& values);
 
 private:
     using Read = std::pair<std::int64_t, std::vector<Value>>;   // row id, the columns' stored values
     const Value& stored(std::size_t field) const;
+    std::size_t columnOf(int field) const;   // the place in m_columns of a field read
     void read(bool after);
     void take();   // the first row read ahead becomes the current one; eof when none
 

@@ -20,7 +20,8 @@ using Dbf = std::unique_ptr<DBFInfo, DbfCloser>;
 
 Dbf openDbf(const std::string& path)
 {
-    if (!std::filesystem::is_regular_file(path))
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
         throw EngineError("Table does not exist.\nTable: " + path);
     Dbf h(DBFOpen(path.c_str(), "rb"));
     if (!h)

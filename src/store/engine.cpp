@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -100,6 +102,17 @@ void letGo(const std::string& path)
         t->forceClose();
 }
 
+// What was written to the file, or to the folder's list of names, is on disk.
+void syncToDisk(const std::string& path, const std::string& label)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok)
+        throw EngineError("Cannot write " + path + " to disk.\nTable: " + label);
+}
+
 // A plain byte copy that creates or overwrites the target, in large blocks: a
 // season's files run to megabytes, and small blocks cost a system call each.
 void byteCopy(const std::string& from, const std::string& to)
@@ -123,10 +136,11 @@ void byteCopy(const std::string& from, const std::string& to)
 
 void copyTableFile(const std::string& from, const std::string& to)
 {
-    TableFile::settle(from);
+    const OpenLock source = TableFile::settle(from);
     if (TableFile::canonical(from) == TableFile::canonical(to))
         return;
     letGo(to);
+    const OpenLock target = TableFile::holdAlone(to);
     // A WAL left beside the target belongs to the file being replaced.
     removeSideFiles(to);
     byteCopy(from, to);
@@ -136,7 +150,8 @@ void moveTableFile(const std::string& from, const std::string& to)
 {
     letGo(from);
     letGo(to);
-    TableFile::settle(from);
+    const OpenLock source = TableFile::settle(from);
+    const OpenLock target = TableFile::holdAlone(to);
     removeSideFiles(to);
     std::error_code ec;
     fs::rename(from, to, ec);
@@ -154,6 +169,14 @@ bool deleteTableFile(const std::string& path, bool throwOnFailure)
     if (!throwOnFailure && inUnit(path))
         return false;
     letGo(path);
+    OpenLock held;
+    try {
+        held = TableFile::holdAlone(path);
+    } catch (const EngineError&) {
+        if (throwOnFailure)
+            throw;
+        return false;
+    }
     std::error_code ec;
     const bool removed = fs::remove(path, ec);
     if (!removed || ec) {
@@ -163,6 +186,29 @@ bool deleteTableFile(const std::string& path, bool throwOnFailure)
     }
     removeSideFiles(path);
     return true;
+}
+
+void replaceTableFile(const std::string& from, const std::string& to)
+{
+    const std::string label = tableLabel(to);
+    for (Table* t : engine().tablesOn(to))
+        if (t->isOpen())
+            throw EngineError("Table is busy.\nTable: " + label);
+    if (TableFile::live(to))
+        throw EngineError("Table is in a transaction.\nTable: " + label);
+    letGo(from);
+    const OpenLock source = TableFile::settle(from);
+    // The old file's log goes into it first: left beside the new file it would be
+    // taken for that file's.
+    const OpenLock target = TableFile::settle(to);
+    syncToDisk(from, label);
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec)
+        throw EngineError("Cannot replace the table: " + ec.message() + ".\nTable: " + label);
+    removeSideFiles(from);
+    const fs::path folder = fs::path(to).parent_path();
+    syncToDisk(folder.empty() ? std::string(".") : folder.string(), label);
 }
 
 }

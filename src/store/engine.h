@@ -52,5 +52,10 @@ inline Engine& engine() { return Engine::instance(); }
 void copyTableFile(const std::string& from, const std::string& to);
 void moveTableFile(const std::string& from, const std::string& to);
 bool deleteTableFile(const std::string& path, bool throwOnFailure = true);
+// Puts the table file written aside at `from` in the place of `to` in one rename,
+// once it is on disk: a run killed at any moment leaves `to` as it was or as
+// `from` is, whole. Refused while a table object or a transaction holds `to`, or
+// another program has either file open.
+void replaceTableFile(const std::string& from, const std::string& to);
 
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -175,7 +176,8 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts)
         return markedSalts;
     // Written aside and renamed, so a run killed meanwhile leaves the old mark or the new.
     const std::string mark = logMarkPath(tablePath);
-    const std::string fresh = mark + "-new";
+    // Two programs may write it at once, each its own new file.
+    const std::string fresh = mark + "-new-" + std::to_string(getpid());
     {
         std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
         out << markText(tablePath, header->salts);

@@ -26,7 +26,11 @@ bool endsWith(const std::string& name, const std::string& extension)
 std::string snapshotPath()
 {
     static unsigned counter = 0;
-    return (fs::temp_directory_path()
+    std::error_code ec;
+    fs::path folder = fs::temp_directory_path(ec);
+    if (ec)
+        throw EngineError("No folder for temporary files: " + ec.message() + ".");
+    return (folder
             / ("pavorin-dbase-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db"))
         .string();
 }
@@ -439,7 +443,7 @@ void Table::post()
     auto& impl = *m_impl;
     const bool wasInsert = m_state == State::Insert;
     if (!wasInsert)
-        checkRowUnchanged();
+        checkRowUnchanged(false);
     // An edit writes only the fields it changed: the indexes on the others stay
     // untouched. Its statement is known by the fields it sets.
     StatementKey& changed = impl.writeKey;
@@ -458,12 +462,17 @@ void Table::post()
             st.bindAll(impl.edit);
             impl.runWrite(st);
         } else {
+            // An edit writes only over the row as it began: another program's
+            // write since then leaves the update nothing to change.
             Statement& st = impl.updateStatement(changed);
             int pos = 1;
             for (size_t k = 1; k < changed.size(); ++k)
                 st.bind(pos++, impl.edit[static_cast<size_t>(changed[k])]);
-            st.bind(pos, Value{impl.rid});
+            st.bind(pos++, Value{impl.rid});
+            st.bindAll(impl.row, pos);
             impl.runWrite(st);
+            if (sqlite3_changes(impl.file->db()) == 0)
+                checkRowUnchanged(true);
         }
     }
 
@@ -504,7 +513,14 @@ Statement& TableReader::updateStatement(const StatementKey& changed) const
                     std::string sets;
                     for (size_t k = 1; k < changed.size(); ++k)
                         sets += (k > 1 ? ", " : "") + columnName(changed[k]) + " = ?";
-                    return StatementText{"UPDATE data SET " + sets + " WHERE rid = ?"};
+                    // The row as it was read: all of it for an edit, the fields set for a walk.
+                    std::string guard;
+                    if (changed[0] == static_cast<std::int32_t>(StatementKind::Update))
+                        guard = unchangedSql(def());
+                    else
+                        for (size_t k = 1; k < changed.size(); ++k)
+                            guard += " AND " + columnName(changed[k]) + " IS ?";
+                    return StatementText{"UPDATE data SET " + sets + " WHERE rid = ?" + guard};
                 }).statement;
 }
 
@@ -524,14 +540,17 @@ void TableReader::runWrite(Statement& st) const
 // it would undo that write (two objects adding one to the same count end one
 // short) or write to nothing. Then the edit goes, nothing is written, and the
 // object shows the row as the file has it.
-void Table::checkRowUnchanged()
+void Table::checkRowUnchanged(bool writtenElsewhere)
 {
     auto& impl = *m_impl;
-    if (impl.editGeneration == impl.file->generation())
+    if (!writtenElsewhere && impl.editGeneration == impl.file->generation())
         return;
     auto now = impl.readStored(impl.rid);
-    if (now && now->row == impl.row)
+    if (!writtenElsewhere && now && now->row == impl.row)
         return;
+    // What other objects of this program read ahead is stale as well.
+    if (writtenElsewhere)
+        impl.file->bumpGeneration();
     impl.edit.clear();
     m_state = State::Browse;
     impl.dropAhead();

@@ -130,6 +130,14 @@ void writeNewTable(const std::string& temp, const TableDef& def, const std::stri
 
 }
 
+std::string unchangedSql(const TableDef& def)
+{
+    std::string sql;
+    for (size_t i = 0; i < def.fields.size(); ++i)
+        sql += " AND " + columnName(static_cast<int>(i)) + " IS ?";
+    return sql;
+}
+
 std::string sqlIndexName(int position)
 {
     return "ix" + std::to_string(position);
@@ -309,24 +317,35 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     if (auto existing = live(key))
         return existing;
     const std::string label = tableLabel(path);
-    if (!fs::exists(path))
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            throw EngineError("Cannot open table: " + ec.message() + ".\nTable: " + label);
         throw EngineError("Table does not exist.\nTable: " + label);
+    }
     std::string why;
     // Checked before SQLite sees the file, so a foreign file is never written to.
     if (!isOurs(path, &why))
         throw EngineError(why + ".\nTable: " + label);
-    settleSideFiles(path);
+    OpenLock lock = OpenLock::take(path, label);
+    // Only what no live connection anywhere uses is settled: another program's
+    // log is its posts.
+    if (lock.alone())
+        settleSideFiles(path);
+    lock.share();
     Connection db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, label);
     sqlite3_busy_timeout(db.get(), 5000);
-    std::shared_ptr<TableFile> file(new TableFile(path, std::move(db)));
+    std::shared_ptr<TableFile> file(new TableFile(path, std::move(lock), std::move(db)));
     file->m_key = key;
+    // The layout is read before anything is written, so a file refused for it
+    // is left as it was.
+    file->loadDefinition();
     // WAL with NORMAL sync: a post is one WAL append, and it survives the process
     // being killed right after (not a power cut); the last close folds the WAL
     // back into the file.
     file->exec("PRAGMA journal_mode=WAL");
     file->exec("PRAGMA synchronous=NORMAL");
     sqlite3_wal_hook(file->db(), &TableFile::afterCommit, file.get());
-    file->loadDefinition();
     liveFiles()[key] = file;
     return file;
 }
@@ -361,15 +380,23 @@ void TableFile::create(const std::string& path, const TableDef& defIn)
 
     const fs::path target(path);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    if (!fs::is_directory(folder))
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
         throw EngineError("Folder does not exist: " + folder.string() + ".\nTable: " + label);
     // Built aside and renamed over the target, so a failed creation leaves the old file.
     const std::string temp = (folder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
-    std::error_code ec;
     fs::remove(temp, ec);
     removeSideFiles(temp);
     try {
         writeNewTable(temp, def, label);
+    } catch (...) {
+        fs::remove(temp, ec);
+        removeSideFiles(temp);
+        throw;
+    }
+    OpenLock held;
+    try {
+        held = holdAlone(path);
     } catch (...) {
         fs::remove(temp, ec);
         removeSideFiles(temp);
@@ -385,18 +412,28 @@ void TableFile::create(const std::string& path, const TableDef& defIn)
     }
 }
 
-void TableFile::settle(const std::string& path)
+OpenLock TableFile::settle(const std::string& path)
 {
     if (auto file = live(path)) {
         if (file->inUnit())
             file->fail("Table is in a transaction");
         file->checkpoint();
-        return;
+        return {};
     }
     std::error_code ec;
     if (!fs::is_regular_file(path, ec) || !isOurs(path))
-        return;
+        return {};
+    OpenLock lock = OpenLock::takeAlone(path, tableLabel(path));
     settleSideFiles(path);
+    return lock;
+}
+
+OpenLock TableFile::holdAlone(const std::string& path)
+{
+    std::error_code ec;
+    if (live(path) || !fs::is_regular_file(path, ec))
+        return {};
+    return OpenLock::takeAlone(path, tableLabel(path));
 }
 
 int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
@@ -415,7 +452,10 @@ int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
     return SQLITE_OK;
 }
 
-TableFile::TableFile(std::string path, Connection db) : m_path(std::move(path)), m_db(std::move(db)) {}
+TableFile::TableFile(std::string path, OpenLock lock, Connection db)
+    : m_path(std::move(path)), m_lock(std::move(lock)), m_db(std::move(db))
+{
+}
 
 TableFile::~TableFile()
 {

@@ -2,6 +2,7 @@
 // table object on that file, its layout, cached statements and a write counter
 // that tells cursors when their read-ahead went stale. Internal to the store.
 #pragma once
+#include "open_lock.h"
 #include "table_def.h"
 #include "value.h"
 
@@ -100,8 +101,9 @@ struct PreparedStatement {
 class TableFile {
 public:
     // Opens the file (which must be a table of ours) or returns the live handle.
-    // What lies beside a closed file is dealt with first (side_files.h): an
-    // EngineError names anything set aside, and the next acquire opens the file.
+    // What lies beside a file nobody has open is dealt with first (side_files.h):
+    // an EngineError names anything set aside, and the next acquire opens the
+    // file. A file another program has open is shared with it as it is.
     static std::shared_ptr<TableFile> acquire(const std::string& path);
     // The live handle of a file, if any table object holds it.
     static std::shared_ptr<TableFile> live(const std::string& path);
@@ -109,8 +111,14 @@ public:
     static void create(const std::string& path, const TableDef& def);
     // Writes a file's log back into it, so its main file is complete on its own;
     // EngineError when that fails, since the main file alone would lack rows, when
-    // a transaction holds the file, or when a side file was set aside.
-    static void settle(const std::string& path);
+    // a transaction holds the file, when another program has it open, or when a
+    // side file was set aside. The lock returned keeps other programs from
+    // opening a file not held here until it goes.
+    static OpenLock settle(const std::string& path);
+    // Stops when another program has the file open, for a change to the file
+    // itself; the lock returned keeps it so until it goes. A file this program
+    // holds, or none at all, takes no lock.
+    static OpenLock holdAlone(const std::string& path);
     static std::string canonical(const std::string& path);
     // True when the file's header says it is a table of ours.
     static bool isOurs(const std::string& path, std::string* why = nullptr);
@@ -167,13 +175,14 @@ public:
     void checkpoint();
 
 private:
-    TableFile(std::string path, Connection db);
+    TableFile(std::string path, OpenLock lock, Connection db);
     void loadDefinition();
     // After each commit: marks a log begun anew as this file's, and writes the log
     // back into the file once it has grown long.
     static int afterCommit(void* self, sqlite3* db, const char* name, int frames);
 
     std::string m_path, m_key;
+    OpenLock m_lock;   // let go after the connection has closed
     Connection m_db;   // declared before the statements, which go first
     TableDef m_def;
     // Field name -> position, hashed and compared without regard to case, so a
@@ -207,6 +216,8 @@ std::optional<TableDef> readLayout(sqlite3* db, const std::string& name, const s
 std::string columnName(int field);
 // The columns of every field of the layout, in order: "c0, c1, c2".
 std::string columnList(const TableDef& def);
+// " AND c0 IS ? AND c1 IS ?": every field of the layout as bound, in order.
+std::string unchangedSql(const TableDef& def);
 // `count` bind marks: "?, ?, ?".
 std::string bindMarks(std::size_t count);
 // The SQLite name of the layout's index at `position` (0 for the first).

@@ -24,7 +24,8 @@ constexpr size_t kMaxBatch = 1024;
 constexpr size_t kBatchAfterSearch = 2;
 
 // The kinds of keyed statement a table object prepares (StatementKey's first number).
-enum class StatementKind : std::int32_t { Select = 1, NullTail, ById, BlankKey, Insert, Update, Delete };
+// Update guards on the whole row as read, UpdateSet on the fields it sets.
+enum class StatementKind : std::int32_t { Select = 1, NullTail, ById, BlankKey, Insert, Update, UpdateSet, Delete };
 
 // The reads and writes of rows of one open file, with an optional filter: what a
 // table object and a walk over some of its fields share.
@@ -88,8 +89,9 @@ struct TableReader {
     std::vector<FetchedRow> query(Seek seek, const std::vector<Value>& key, const Order& walk, size_t limit,
                                   const Columns* columns = nullptr) const;
 
-    // The UPDATE of the fields an Update key lists (after its kind, ascending),
-    // then the row id: ready for binding.
+    // The UPDATE of the fields an Update or UpdateSet key lists (after its kind,
+    // ascending), then the row id, then the stored values its kind guards on:
+    // ready for binding. Over a row another program changed it changes nothing.
     Statement& updateStatement(const StatementKey& changed) const;
     // Runs a write; its errors name the table.
     void runWrite(Statement& st) const;

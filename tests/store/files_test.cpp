@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string_view>
 
@@ -59,7 +60,21 @@ std::string randomBytes(std::size_t n)
     return out;
 }
 
-class Files : public StoreTest {};
+class Files : public StoreTest {
+protected:
+    // A file with this program's mark but a layout of its own, in rollback mode:
+    // the mark passes, the layout does not.
+    std::string ourMarkOtherLayout()
+    {
+        create("Y", membersDef());
+        std::string bytes = testsupport::readBytes(m_folder / "Y.db");
+        fs::remove(m_folder / "Y.db");
+        for (auto at = bytes.find("meta"); at != std::string::npos; at = bytes.find("meta", at))
+            bytes[at + 2] = 'x';
+        bytes[18] = bytes[19] = 1;
+        return bytes;
+    }
+};
 
 TEST_F(Files, PostedRowSurvivesAKillRightAfterThePost)
 {
@@ -82,6 +97,7 @@ TEST_F(Files, ForeignFileIsRefusedAndLeftAsItWas)
 {
     struct Case { const char* what; std::string bytes; };
     const Case cases[] = {
+        {"our mark, another layout", ourMarkOtherLayout()},
         {"random bytes", randomBytes(4096)},
         {"another program's database", foreignDatabase()},
         {"empty file", ""},
@@ -265,6 +281,42 @@ TEST_F(Files, AFailedOpenLeavesTheObjectClosed)
     t.open();
     EXPECT_TRUE(t.isOpen());
     EXPECT_EQ(t.asString("MemNo"), "1000");
+}
+
+}
+
+namespace {
+
+// Every call on a name the file system refuses reports through the store's errors.
+TEST_F(Files, ANameTooLongForTheFileSystemIsAnEngineError)
+{
+    const std::string name(300, 'n');
+    const std::string path = (m_folder / (name + ".db")).string();
+    create("Members", membersDef());
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"open", [&] { store::Table(folder(), name).open(); }},
+        {"create", [&] { store::Table(folder(), name).createTable(membersDef()); }},
+        {"empty", [&] { store::Table(folder(), name).emptyTable(); }},
+        {"copy to", [&] { store::copyTableFile((m_folder / "Members.db").string(), path); }},
+        {"copy from", [&] { store::copyTableFile(path, (m_folder / "Other.db").string()); }},
+        {"move", [&] { store::moveTableFile(path, (m_folder / "Other.db").string()); }},
+        {"delete", [&] { store::deleteTableFile(path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.call();
+            ADD_FAILURE() << "no error";
+        } catch (const store::EngineError&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not an EngineError: " << e.what();
+        }
+    }
+    EXPECT_FALSE(store::Table(folder(), name).exists());
 }
 
 }

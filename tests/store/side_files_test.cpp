@@ -214,8 +214,9 @@ TEST_F(SideFiles, AnOwnLogThatCannotBeReplayedIsKeptAside)
 namespace {
 
 // Kills at random moments of a run of posts, single and in units, with the log
-// folded back and begun anew now and then: every post the run saw return is
-// there afterwards, and every index is in step with the rows.
+// folded back and begun anew now and then, while another program posts to the
+// same table in every other round: every post either saw return is there
+// afterwards, and every index is in step with the rows.
 TEST_F(SideFiles, NoAcknowledgedPostIsLostToAKillAtARandomMoment)
 {
     using store::FieldType;
@@ -251,15 +252,29 @@ TEST_F(SideFiles, NoAcknowledgedPostIsLostToAKillAtARandomMoment)
                     // Acknowledged: the posts have returned.
                     if (write(acks[1], &i, sizeof i) != sizeof i)
                         _exit(5);
+                    // Refused at times: the other program may be writing.
                     if (i % 40 == 39)
-                        store::copyTableFile(t.filePath(), folder() + "/copy.db");
+                        try {
+                            store::copyTableFile(t.filePath(), folder() + "/copy.db");
+                        } catch (const store::EngineError&) {
+                        }
                 }
             } catch (...) {
                 _exit(3);
             }
         }
         close(acks[1]);
-        usleep(static_cast<useconds_t>(5000 + random() % 60000));
+        // Another program posts to the table meanwhile, in every other round.
+        std::optional<store::Table> other;
+        int otherPosts = 0;
+        if (round % 2 == 1) {
+            other.emplace(folder(), "Birds");
+            other->open();
+            for (; otherPosts < 40 + static_cast<int>(random() % 200); ++otherPosts)
+                appendRows(*other, {{{"Ring", std::to_string(2000000 + otherPosts)}, {"N", std::int64_t{otherPosts}}}});
+        } else {
+            usleep(static_cast<useconds_t>(5000 + random() % 60000));
+        }
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -268,6 +283,7 @@ TEST_F(SideFiles, NoAcknowledgedPostIsLostToAKillAtARandomMoment)
         while (read(acks[0], &i, sizeof i) == sizeof i)
             acked = i;
         close(acks[0]);
+        other.reset();
 
         store::Table t(folder(), "Birds");
         try {
@@ -280,6 +296,8 @@ TEST_F(SideFiles, NoAcknowledgedPostIsLostToAKillAtARandomMoment)
         for (int n = 0; n <= acked; ++n)
             for (int k = 0; k < (n % 7 == 0 ? 5 : 1); ++k)
                 ASSERT_TRUE(t.findKey({std::to_string(1000000 + n * 10 + k)})) << n << "/" << k;
+        for (int n = 0; n < otherPosts; ++n)
+            ASSERT_TRUE(t.findKey({std::to_string(2000000 + n)})) << "the other program's " << n;
         const std::int64_t rows = t.recordCount();
         for (const char* index : {"", "ByName", "ByN"}) {
             SCOPED_TRACE(index);

@@ -1,0 +1,149 @@
+#include "open_lock.h"
+#include "errors.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace store {
+
+namespace {
+
+// Past the bytes SQLite locks (from 0x40000000, 512 of them), so the two never meet.
+constexpr off_t kOpenByte = 0x40000000 + 1024;
+// The byte of the shared memory file on which every SQLite connection keeps a
+// read lock while it has the database open.
+constexpr off_t kShmDmsByte = 128;
+
+// Open-file-description locks: held by this descriptor, so they also tell two
+// openings within one process apart, and closing another descriptor of the file
+// does not drop them.
+bool setLock(int fd, short type, off_t at, bool wait)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = at;
+    lock.l_len = 1;
+    for (;;) {
+        if (fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+// A SQLite connection, of any program, has the file's shared memory open.
+bool sqliteHasItOpen(const std::string& path)
+{
+    const int fd = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kShmDmsByte;
+    lock.l_len = 1;
+    const bool held = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+// The descriptor still names the file at the path: one renamed over it meanwhile is another.
+bool stillThere(int fd, const std::string& path)
+{
+    struct stat held {}, now {};
+    return fstat(fd, &held) == 0 && ::stat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev
+        && held.st_ino == now.st_ino;
+}
+
+int openFile(const std::string& path, const std::string& label, bool& writable)
+{
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    writable = fd >= 0;
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EngineError(std::string("Cannot open file: ") + std::strerror(errno) + ".\nTable: " + label);
+    return fd;
+}
+
+}
+
+std::string inUseElsewhere(const std::string& label)
+{
+    return "Table is in use by another program.\nTable: " + label;
+}
+
+OpenLock::~OpenLock()
+{
+    release();
+}
+
+OpenLock::OpenLock(OpenLock&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_alone(std::exchange(other.m_alone, false))
+{
+}
+
+OpenLock& OpenLock::operator=(OpenLock&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_alone = std::exchange(other.m_alone, false);
+    }
+    return *this;
+}
+
+void OpenLock::release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_alone = false;
+}
+
+void OpenLock::share()
+{
+    if (m_fd >= 0 && m_alone)
+        setLock(m_fd, F_RDLCK, kOpenByte, false);
+    m_alone = false;
+}
+
+OpenLock OpenLock::take(const std::string& path, const std::string& label)
+{
+    for (;;) {
+        OpenLock lock;
+        bool writable = false;
+        lock.m_fd = openFile(path, label, writable);
+        if (writable && setLock(lock.m_fd, F_WRLCK, kOpenByte, false)) {
+            if (!stillThere(lock.m_fd, path))
+                continue;
+            lock.m_alone = true;
+            if (sqliteHasItOpen(path))
+                lock.share();
+            return lock;
+        }
+        if (!setLock(lock.m_fd, F_RDLCK, kOpenByte, true))
+            throw EngineError(std::string("Cannot lock the file: ") + std::strerror(errno) + ".\nTable: " + label);
+        if (stillThere(lock.m_fd, path))
+            return lock;
+    }
+}
+
+OpenLock OpenLock::takeAlone(const std::string& path, const std::string& label)
+{
+    OpenLock lock;
+    bool writable = false;
+    lock.m_fd = openFile(path, label, writable);
+    // A file nobody may write to is written by no program either.
+    if (writable && (!setLock(lock.m_fd, F_WRLCK, kOpenByte, false) || sqliteHasItOpen(path)))
+        throw EngineError(inUseElsewhere(label));
+    lock.m_alone = true;
+    return lock;
+}
+
+}

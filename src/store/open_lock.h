@@ -1,0 +1,44 @@
+// The hold every running program of ours keeps on a table file it has open: a
+// lock on a byte of the file that SQLite itself never locks. Whoever takes it
+// alone knows that no connection anywhere has the file open, so what lies beside
+// it was left by a run that ended and may be settled; a file held elsewhere is
+// shared through SQLite's own locking and its live log is never touched. The
+// system lets go of it when the process ends, however it ends. Internal to the store.
+#pragma once
+#include <string>
+
+namespace store {
+
+class OpenLock {
+public:
+    OpenLock() = default;
+    ~OpenLock();
+    OpenLock(OpenLock&& other) noexcept;
+    OpenLock& operator=(OpenLock&& other) noexcept;
+    OpenLock(const OpenLock&) = delete;
+    OpenLock& operator=(const OpenLock&) = delete;
+
+    // Alone when nobody else holds the file and SQLite's shared memory beside it
+    // shows no connection; else shared, after waiting for one who holds it alone
+    // (a settling, a replacement) to finish. EngineError naming `label` when the
+    // file cannot be opened.
+    static OpenLock take(const std::string& path, const std::string& label);
+    // Alone or not at all, without waiting: for a file about to be replaced,
+    // moved or deleted.
+    static OpenLock takeAlone(const std::string& path, const std::string& label);
+
+    bool held() const { return m_fd >= 0; }
+    bool alone() const { return m_alone; }
+    // From alone to shared, once what lay beside the file is settled.
+    void share();
+    void release();
+
+private:
+    int m_fd = -1;
+    bool m_alone = false;
+};
+
+// The message of a table another program has open, when that stops a change to its file.
+std::string inUseElsewhere(const std::string& label);
+
+}

@@ -1,0 +1,217 @@
+// Two running programs on one table file, as when two base folders reach one
+// organisation folder: each sees the other's posts, no acknowledged post is
+// lost, and an edit over a row the other program changed is refused.
+#include "store_test_support.h"
+
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace storetest;
+
+// A one-way signal between the test and a child.
+class Signal {
+public:
+    Signal() { EXPECT_EQ(pipe(m_fds), 0); }
+    ~Signal()
+    {
+        close(m_fds[0]);
+        close(m_fds[1]);
+    }
+    void send() const
+    {
+        const char go = 1;
+        if (write(m_fds[1], &go, 1) != 1)
+            _exit(6);
+    }
+    void wait() const
+    {
+        char go = 0;
+        if (read(m_fds[0], &go, 1) != 1)
+            _exit(7);
+    }
+
+private:
+    int m_fds[2] = {-1, -1};
+};
+
+// Runs `work` in a child process, which is another program as far as the table
+// file can tell: it must fork before the test opens the table. Its exit code is
+// what `work` returns, 3 when it throws.
+pid_t startProgram(const std::function<int()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        int code = 3;
+        try {
+            code = work();
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    return child;
+}
+
+int exitCode(pid_t child)
+{
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string memNo(char who, int n)
+{
+    return std::string(1, who) + std::to_string(n);
+}
+
+class TwoPrograms : public StoreTest {
+protected:
+    void SetUp() override { create("Members", membersDef()); }
+};
+
+// The second program opens the table while the first has posts in its live log,
+// then both post at once, the first in units: every post either side saw return
+// is in the table.
+TEST_F(TwoPrograms, EveryPostOfBothIsKept)
+{
+    constexpr int posts = 300;
+    const Signal started;
+    const pid_t other = startProgram([&] {
+        store::Table t(folder(), "Members");
+        t.open();
+        appendRows(t, {{{"MemNo", memNo('c', 0)}}});
+        started.send();
+        for (int n = 1; n < posts; n += 10) {
+            store::Transaction unit(t);
+            for (int k = n; k < n + 10 && k < posts; ++k)
+                appendRows(t, {{{"MemNo", memNo('c', k)}}});
+            unit.commit();
+        }
+        return 0;
+    });
+    ASSERT_GT(other, 0);
+    started.wait();
+    store::Table t(folder(), "Members");
+    t.open();
+    for (int n = 0; n < posts; ++n)
+        appendRows(t, {{{"MemNo", memNo('p', n)}}});
+    ASSERT_EQ(exitCode(other), 0);
+
+    EXPECT_EQ(t.recordCount(), 2 * posts);
+    for (char who : {'c', 'p'})
+        for (int n = 0; n < posts; ++n)
+            ASSERT_TRUE(t.findKey({memNo(who, n)})) << memNo(who, n);
+    t.close();
+    store::engine().closeAll();
+    // And so after both have closed it.
+    store::Table again(folder(), "Members");
+    again.open();
+    EXPECT_EQ(again.recordCount(), 2 * posts);
+}
+
+// Both programs add one to the same field, each until its own adds went in: an
+// add over a value the other program changed meanwhile is refused, never lost.
+TEST_F(TwoPrograms, AddsToOneFieldAreRefusedOrKeptNeverLost)
+{
+    using store::FieldType;
+    create("Counter", {"Counter", {{"Key", FieldType::String, 4}, {"N", FieldType::Integer, 0}}, {ix("", "Key", Primary)}});
+    {
+        store::Table t(folder(), "Counter");
+        t.open();
+        appendRows(t, {{{"Key", std::string("1")}, {"N", std::int64_t{0}}}});
+    }
+    store::engine().closeAll();
+    constexpr int adds = 200;
+    const auto addAll = [&] {
+        store::Table t(folder(), "Counter");
+        t.open();
+        for (int done = 0; done < adds;) {
+            t.first();
+            t.edit();
+            t.setInteger("N", t.asInteger("N") + 1);
+            try {
+                t.post();
+                ++done;
+            } catch (const store::EngineError& e) {
+                if (std::string(e.what()).find("Record was changed by another user") == std::string::npos)
+                    throw;
+            }
+        }
+        return 0;
+    };
+    const pid_t other = startProgram(addAll);
+    ASSERT_GT(other, 0);
+    EXPECT_EQ(addAll(), 0);
+    ASSERT_EQ(exitCode(other), 0);
+
+    store::Table t(folder(), "Counter");
+    t.open();
+    t.first();
+    EXPECT_EQ(t.asInteger("N"), 2 * adds);
+}
+
+TEST_F(TwoPrograms, AnEditOverARowTheOtherProgramChangedIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(store::Table&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"changed",
+         [](store::Table& t) {
+             t.edit();
+             t.setString("Name", "Other");
+             t.post();
+         },
+         "Record was changed by another user"},
+        {"deleted", [](store::Table& t) { t.deleteRow(); }, "Record was deleted by another user"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        create("Members", membersDef());
+        {
+            store::Table t(folder(), "Members");
+            t.open();
+            appendRows(t, twoMembers());
+        }
+        store::engine().closeAll();
+        const Signal go;
+        const pid_t other = startProgram([&] {
+            go.wait();
+            store::Table t(folder(), "Members");
+            t.open();
+            t.setIndexName("");
+            if (!t.findKey({std::string("1")}))
+                return 5;
+            c.change(t);
+            return 0;
+        });
+        ASSERT_GT(other, 0);
+        store::Table t(folder(), "Members");
+        t.open();
+        t.setIndexName("");
+        ASSERT_TRUE(t.findKey({std::string("1")}));
+        t.edit();
+        t.setString("Name", "Mine");
+        go.send();
+        ASSERT_EQ(exitCode(other), 0);
+        try {
+            t.post();
+            ADD_FAILURE() << "the edit was posted";
+        } catch (const store::EngineError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(t.state(), store::Table::State::Browse);
+        EXPECT_EQ(column(t, "Name"), (std::string(c.what) == "changed" ? std::vector<std::string>{"Other", "Jones"}
+                                                                         : std::vector<std::string>{"Jones"}));
+        t.close();
+        store::engine().closeAll();
+    }
+}
+
+}
