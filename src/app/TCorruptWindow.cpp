@@ -97,7 +97,7 @@ void TCorruptWindow::BitBtn2Click()
     }
     const ui::LevelInfo* level = shared.level();
     const app::RepairPlace place{catalogue::organisationAlias, level ? level->level : race::Level::Club,
-                                 platform::fixedPath("c:\\APavorin", shared.baseFolder)};
+                                 app::repairStagingFolder(shared.baseFolder)};
     const app::RepairOutcome outcome =
         app::repairTable(place, FileListBox1->fileName().toStdString(), [this] { filesRegister().FormClick(); });
     for (const QString& text : outcomeMessages(outcome))
@@ -110,25 +110,30 @@ QStringList TCorruptWindow::outcomeMessages(const app::RepairOutcome& outcome)
     using Status = app::RepairOutcome::Status;
     const QString path = QString::fromStdString(outcome.path);
     const QString error = QString::fromStdString(outcome.error);
+    QStringList earlier;
+    for (const auto& unfinished : outcome.unfinished)
+        earlier << QString::fromStdString(app::unfinishedRepairText(unfinished));
     switch (outcome.status) {
+    case Status::Unfinished:
+        return earlier;
     case Status::CannotOpen:
         return {QStringLiteral("Cannot open file %1").arg(path)};
     case Status::CannotCreate:
         return {QStringLiteral("Cannot create file %1").arg(path)};
     case Status::CopyFailed:
-        return {error};
+        return earlier << error;
     case Status::Failed: {
         const QString where = QStringLiteral("The table %1 was not restored. Its saved copy is kept as %2")
                                   .arg(QString::fromStdString(outcome.table), path);
         const QString back = outcome.putBack
             ? QStringLiteral(", and the table's file is back as it was before the repair.")
             : QStringLiteral(".");
-        return {error + QStringLiteral("\n\n") + where + back};
+        return earlier << error + QStringLiteral("\n\n") + where + back;
     }
     case Status::Corrected:
         break;
     }
-    QStringList texts;
+    QStringList texts = earlier;
     if (outcome.kind == app::RepairKind::Scratch)
         texts << QStringLiteral("File is a Temporary File. It should have corrected itself now. If not Exit "
                                 "Program and return and it will be corrected");

@@ -6,6 +6,7 @@
 #include "catalogue/organisation_alias.h"
 #include "organisation/organisation_name.h"
 #include "platform/paths.h"
+#include "repair_copies.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
 #include "ui/aqua_focus.h"
@@ -245,6 +246,11 @@ bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string
     shared.setOrganisationName(name);
     shared.organisationLevel = level.code();
     shared.organisationFolder = organisation::organisationFolder(shared.baseFolder, level.level, name);
+    // A table repair killed before it finished is put back before the catalogue
+    // touches the organisation's tables.
+    for (const auto& unfinished :
+         app::recoverUnfinishedRepairs(app::repairStagingFolder(shared.baseFolder), shared.organisationFolder))
+        ui::messages().info(QString::fromStdString(app::unfinishedRepairText(unfinished)));
     const organisation::OpeningPlace place{level.level, shared.organisationFolder, shared.countryIndex};
     if (organisation::openOrganisation(place, Table1, m_registerAlias) == organisation::OpeningResult::AliasRefused) {
         ui::messages().info(QStringLiteral("Error creating Alias"));

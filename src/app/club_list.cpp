@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue_entry.h"
 #include "store/bound_table.h"
+#include "store/engine.h"
 
 namespace app {
 
@@ -26,20 +27,34 @@ void rebuildClubList(store::Table& clubs, race::Level level)
     oldClubs.emptyTable();
     oldClubs.open();
     clubs.open();
-    for (clubs.first(); !clubs.eof(); clubs.next()) {
-        oldClubs.append();
-        oldClubs.setString("OrgName", clubs.asString("OrgName"));
-        oldClubs.post();
+    {
+        store::Transaction unit(oldClubs);
+        for (clubs.first(); !clubs.eof(); clubs.next()) {
+            oldClubs.append();
+            oldClubs.setString("OrgName", clubs.asString("OrgName"));
+            oldClubs.post();
+        }
+        unit.commit();
     }
     clubs.close();
 
-    clubs.createTable(catalogue::findCatalogueEntry(clubsTable)->layoutAt(level));
-    clubs.open();
-    for (oldClubs.first(); !oldClubs.eof(); oldClubs.next()) {
-        clubs.append();
-        clubs.setString("OrgName", oldClubs.asString("OrgName"));
-        clubs.post();
+    // The new list is written whole beside the old one and renamed over it, so a
+    // run killed meanwhile leaves the old list or the new one, never a part.
+    store::Table fresh(clubs.database(), freshClubsTable);
+    fresh.createTable(catalogue::findCatalogueEntry(clubsTable)->layoutAt(level));
+    fresh.open();
+    {
+        store::Transaction unit(fresh);
+        for (oldClubs.first(); !oldClubs.eof(); oldClubs.next()) {
+            fresh.append();
+            fresh.setString("OrgName", oldClubs.asString("OrgName"));
+            fresh.post();
+        }
+        unit.commit();
     }
+    fresh.close();
+    store::replaceTableFile(fresh.filePath(), clubs.filePath());
+    clubs.open();
     clubs.first();
 }
 

@@ -12,6 +12,8 @@ namespace app {
 
 inline constexpr const char* clubsTable = "Clubs";
 inline constexpr const char* oldClubsTable = "OldClubs";
+// The new list while it is written, beside `Clubs`.
+inline constexpr const char* freshClubsTable = ".Clubs-new";
 
 // Besides `Clubs` and the settled race files, the tables a club rename writes to,
 // held open by a list window while it is up: opened as it shows, so a missing or
@@ -32,11 +34,11 @@ private:
 };
 
 // Copies every name of `Clubs` into `OldClubs` (emptied first), re-creates `Clubs`
-// empty with its catalogue layout at the level and appends the names again, so
-// `ClubPoint` and `ChangedName` come back empty. `clubs` must be bound to `Clubs`;
-// it is left open in key order. Another object holding `Clubs` open makes the
-// re-creation fail with EngineError, the names then safe in `OldClubs` and
-// `Clubs` untouched.
+// with its catalogue layout at the level and the names alone, so `ClubPoint` and
+// `ChangedName` come back empty. The new list takes the old one's place whole.
+// `clubs` must be bound to `Clubs`; it is left open in key order. Another object
+// holding `Clubs` open makes the re-creation fail with EngineError, the names
+// then safe in `OldClubs` and `Clubs` untouched.
 void rebuildClubList(store::Table& clubs, race::Level level);
 
 }

@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "race/sec_frac.h"
+#include "repair_copies.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"
@@ -26,16 +27,13 @@ std::string folderOf(const std::string& database)
     return store::engine().hasAlias(database) ? store::engine().aliasFolder(database) : database;
 }
 
-bool isLink(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
-}
-
 // The table's name, a dot and any extension, in any letter case: the data file
-// and whatever lies beside it. A file that will not go is passed over.
-void deleteTableFiles(const std::string& folder, const std::string& table)
+// and whatever lies beside it. A file that will not go is passed over; when the
+// data file stays (another program has it open), so does all beside it.
+void deleteTableFiles(const std::string& folder, const std::string& table, const std::string& dataFile)
 {
+    if (!store::deleteTableFile(dataFile, false) && platform::fileExists(dataFile))
+        return;
     const std::string stem = table + ".";
     for (const auto& name : platform::folderEntries(folder)) {
         const std::string path = platform::joinPath(folder, name);
@@ -114,26 +112,41 @@ void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& 
 
 // The rows are taken out of the saved copy into a sound file first: whatever of
 // the copy is damaged, that file gives every row it still holds, and the copy's
-// own count tells whether that is all of them.
+// own count tells whether that is all of them. The table is then written whole
+// beside its place and renamed into it.
 store::Salvage restoreRows(const RepairPlace& place, const std::string& table, RepairKind kind,
                            const std::string& savedPath)
 {
     const std::string readableName = "." + table + "-read";
     store::Table readable(place.stagingFolder, readableName);
+    store::Table written(folderOf(place.database), "." + table + "-repaired");
     const std::string readablePath = readable.filePath();
+    const std::string writtenPath = written.filePath();
     struct Cleanup {
-        const std::string& path;
-        ~Cleanup() { store::deleteTableFile(path, false); }
-    } cleanup{readablePath};
+        const std::string& readable;
+        const std::string& written;
+        ~Cleanup()
+        {
+            store::deleteTableFile(readable, false);
+            store::deleteTableFile(written, false);
+        }
+    } cleanup{readablePath, writtenPath};
 
     const store::Salvage salvage = store::salvageTable(savedPath, readablePath);
     store::Table target(place.database, table);
-    if (kind == RepairKind::RaceFile)
-        target.createTable(catalogue::raceFileDef(table, place.level));
-    else if (kind == RepairKind::OwnLayout)
-        target.createTable(salvage.layout);
-    copyRows(readable, salvage.layout, target);
+    store::TableDef layout = salvage.layout;
+    if (kind == RepairKind::RaceFile) {
+        layout = catalogue::raceFileDef(table, place.level);
+    } else if (kind == RepairKind::Catalogue) {
+        target.open();
+        layout = target.definition();
+        target.close();
+    }
+    written.createTable(layout);
+    copyRows(readable, salvage.layout, written);
     readable.close();
+    written.close();
+    store::replaceTableFile(writtenPath, target.filePath());
     return salvage;
 }
 
@@ -142,7 +155,7 @@ store::Salvage restoreRows(const RepairPlace& place, const std::string& table, R
 bool putBack(const RepairPlace& place, const std::string& table, const std::string& savedPath)
 {
     try {
-        store::copyTableFile(savedPath, store::Table(place.database, table).filePath());
+        putCopyBack(savedPath, store::Table(place.database, table).filePath());
         return true;
     } catch (const std::exception&) {
         return false;
@@ -175,24 +188,33 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
     outcome.table = table;
 
     platform::makeFolders(place.stagingFolder);
-    const std::string savedPath = platform::joinPath(place.stagingFolder, table + ".db");
-    outcome.path = savedPath;
-    // The saved copy is a file of its own: through a link of that name the copy
-    // would overwrite a file elsewhere, or be the very file deleted next.
-    if (isLink(savedPath) && !store::deleteTableFile(savedPath, false)) {
-        outcome.status = RepairOutcome::Status::CannotCreate;
-        return outcome;
+    // A repair of this table that did not finish left its only whole copy aside:
+    // that goes back first, or nothing else happens.
+    for (auto& unfinished : recoverUnfinishedRepairs(place.stagingFolder, folder, source)) {
+        const bool back = unfinished.putBack;
+        outcome.unfinished.push_back(std::move(unfinished));
+        if (!back) {
+            outcome.status = RepairOutcome::Status::Unfinished;
+            return outcome;
+        }
     }
+    // Each repair's copy has a name of its own: an earlier one is never written over.
+    const std::string savedPath = freeCopyPath(place.stagingFolder, table);
+    outcome.path = savedPath;
     try {
         store::copyTableFile(source, savedPath);
+        if (!sameBytes(source, savedPath))
+            throw store::EngineError("The saved copy " + savedPath + " differs from the table's file " + source + ".");
+        noteRepairStarted(savedPath, source);
     } catch (const store::EngineError& error) {
+        store::deleteTableFile(savedPath, false);
         outcome.status = RepairOutcome::Status::CopyFailed;
         outcome.error = error.what();
         return outcome;
     }
 
     try {
-        deleteTableFiles(folder, table);
+        deleteTableFiles(folder, table, source);
         creationPass();
         outcome.kind = kindAfterPass(place.database, table);
         // A scratch table is what the creation pass has just made it: every opening
@@ -207,9 +229,12 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
         outcome.status = RepairOutcome::Status::Failed;
         outcome.error = error.what();
         outcome.putBack = putBack(place, table, savedPath);
+        if (outcome.putBack)
+            noteRepairEnded(savedPath);
         return outcome;
     }
 
+    noteRepairEnded(savedPath);
     // The saved copy goes only when every row it holds was read back: else it is
     // the only trace of the rows the repair could not read.
     if (!outcome.copyKept)

@@ -1,18 +1,21 @@
 // `TableRepair`: rebuilds one table of the open organisation whose file the store
-// can no longer use. The file is saved aside, the table's files deleted, the
-// catalogue's creation pass run, and the saved rows read back as one unit: from
-// SQLite where it can read them, else off the pages of rows themselves. Until
-// that unit is in, nothing is lost: a repair that fails puts the original file
-// back and keeps the saved copy; and the copy goes only when the count it keeps
-// of its rows says every one came back. The repair speaks through its outcome;
-// the window turns it into the messages.
+// can no longer use. The file is saved aside under a name of its own and checked,
+// the table's files deleted, the catalogue's creation pass run, and the saved rows
+// read back into a table written beside its place and renamed into it: from
+// SQLite where it can read them, else off the pages of rows themselves. Until the
+// rename nothing is lost: a repair that fails puts the original file back, one
+// that is killed is put back at the next opening or repair (repair_copies.h); and
+// the copy goes only when the count it keeps of its rows says every one came
+// back. The repair speaks through its outcome; the window turns it into the messages.
 #pragma once
 #include "race/level.h"
+#include "repair_copies.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -40,6 +43,7 @@ struct RepairOutcome {
         CannotCreate,   // the saved copy cannot be written: `path`
         CopyFailed,     // saving the copy failed; `error` says why; nothing changed
         Failed,         // an error after the files were deleted: `error`, the copy kept at `path`
+        Unfinished,     // an earlier repair's copy could not be put back: `unfinished`; nothing changed
         Corrected,
     };
     Status status = Status::Corrected;
@@ -55,6 +59,8 @@ struct RepairOutcome {
     // Corrected: not every row the saved copy holds is known to be back, so the
     // copy stays at `path`.
     bool copyKept = false;
+    // Repairs of this table that did not finish, found and put back first.
+    std::vector<UnfinishedRepair> unfinished;
 
     bool corrected() const { return status == Status::Corrected; }
 };

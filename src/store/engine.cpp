@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include "platform/disk_sync.h"
 #include "platform/paths.h"
 #include "errors.h"
 #include "table.h"
@@ -8,9 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fcntl.h>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -102,14 +101,9 @@ void letGo(const std::string& path)
         t->forceClose();
 }
 
-// What was written to the file, or to the folder's list of names, is on disk.
 void syncToDisk(const std::string& path, const std::string& label)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!ok)
+    if (!platform::syncToDisk(path))
         throw EngineError("Cannot write " + path + " to disk.\nTable: " + label);
 }
 

@@ -443,7 +443,7 @@ void Table::post()
     auto& impl = *m_impl;
     const bool wasInsert = m_state == State::Insert;
     if (!wasInsert)
-        checkRowUnchanged(false);
+        checkRowUnchanged();
     // An edit writes only the fields it changed: the indexes on the others stay
     // untouched. Its statement is known by the fields it sets.
     StatementKey& changed = impl.writeKey;
@@ -463,16 +463,22 @@ void Table::post()
             impl.runWrite(st);
         } else {
             // An edit writes only over the row as it began: another program's
-            // write since then leaves the update nothing to change.
-            Statement& st = impl.updateStatement(changed);
-            int pos = 1;
-            for (size_t k = 1; k < changed.size(); ++k)
-                st.bind(pos++, impl.edit[static_cast<size_t>(changed[k])]);
-            st.bind(pos++, Value{impl.rid});
-            st.bindAll(impl.row, pos);
-            impl.runWrite(st);
-            if (sqlite3_changes(impl.file->db()) == 0)
-                checkRowUnchanged(true);
+            // write since then leaves the update nothing to change. Then it is
+            // refused, and every object's rows read ahead are stale too; a row
+            // changed back meanwhile takes the edit after all.
+            for (;;) {
+                Statement& st = impl.updateStatement(changed);
+                int pos = 1;
+                for (size_t k = 1; k < changed.size(); ++k)
+                    st.bind(pos++, impl.edit[static_cast<size_t>(changed[k])]);
+                st.bind(pos++, Value{impl.rid});
+                st.bindAll(impl.row, pos);
+                impl.runWrite(st);
+                if (sqlite3_changes(impl.file->db()) > 0)
+                    break;
+                impl.file->bumpGeneration();
+                checkRowUnchanged();
+            }
         }
     }
 
@@ -540,17 +546,14 @@ void TableReader::runWrite(Statement& st) const
 // it would undo that write (two objects adding one to the same count end one
 // short) or write to nothing. Then the edit goes, nothing is written, and the
 // object shows the row as the file has it.
-void Table::checkRowUnchanged(bool writtenElsewhere)
+void Table::checkRowUnchanged()
 {
     auto& impl = *m_impl;
-    if (!writtenElsewhere && impl.editGeneration == impl.file->generation())
+    if (impl.editGeneration == impl.file->generation())
         return;
     auto now = impl.readStored(impl.rid);
-    if (!writtenElsewhere && now && now->row == impl.row)
+    if (now && now->row == impl.row)
         return;
-    // What other objects of this program read ahead is stale as well.
-    if (writtenElsewhere)
-        impl.file->bumpGeneration();
     impl.edit.clear();
     m_state = State::Browse;
     impl.dropAhead();

@@ -169,9 +169,7 @@ private:
     // Moves to the first row a search found; false, the cursor unmoved, when it found none.
     bool moveToFound(std::vector<FetchedRow>& rows);
     void checkWritable() const;
-    // Refuses the edit when the row changed since it began; `writtenElsewhere`
-    // when the guarded write already found it so.
-    void checkRowUnchanged(bool writtenElsewhere);
+    void checkRowUnchanged();
     void dropSnapshot();
     void loadRow(bool forceReload = false) const;
     // The stored value of a field in the row being read or edited; nullptr when there is no row.

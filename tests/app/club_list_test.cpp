@@ -3,6 +3,10 @@
 #include "app/club_list.h"
 #include "organisation/organisation_opening.h"
 #include "catalogue/organisation_alias.h"
+#include "killed_run.h"
+#include "store/engine.h"
+
+#include <random>
 
 using Column = std::vector<std::string>;
 
@@ -42,4 +46,34 @@ TEST_F(MemberClubsTest, RebuildGivesTheListItsCatalogueLayout)
     EXPECT_EQ(def.fields[2].name, "ChangedName");
     EXPECT_NE(def.findIndex("PointDex"), nullptr);
     EXPECT_EQ(column("Clubs", "OrgName"), (Column{"Eagles"}));
+}
+
+// Killed at random moments of rebuilds, one after another: the list is always
+// the old one or the new one, every name there.
+TEST_F(MemberClubsTest, AKilledRebuildLeavesEveryName)
+{
+    Column names;
+    {
+        store::Table clubs(folder(), app::clubsTable);
+        clubs.open();
+        store::Transaction unit(clubs);
+        for (int n = 0; n < 1500; ++n) {
+            names.push_back("Club " + std::to_string(10000 + n));
+            clubs.append();
+            clubs.setString("OrgName", names.back());
+            clubs.post();
+        }
+        unit.commit();
+    }
+    std::mt19937 random(1412);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        store::engine().closeAll();
+        store::engine().addAlias(catalogue::organisationAlias, folder());
+        testsupport::runKilledAtRandom(static_cast<unsigned>(2000 + random() % 250000), [&] {
+            store::Table clubs(catalogue::organisationAlias, app::clubsTable);
+            app::rebuildClubList(clubs, m_level);
+        });
+        EXPECT_EQ(column("Clubs", "OrgName"), names);
+    }
 }

@@ -1,4 +1,5 @@
 #include "file_bytes.h"
+#include "killed_run.h"
 #include "open_organisation.h"
 #include "scripted_messages.h"
 #include "window_test.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <random>
 
 namespace fs = std::filesystem;
 using testsupport::breakPages;
@@ -275,13 +277,14 @@ TEST_F(TableRepair, ATableOutsideTheCatalogueIsMadeAgainByItsOwnLayout)
     EXPECT_EQ(messages.texts(), Names{corrected});
 }
 
-TEST_F(TableRepair, AnEarlierSavedCopyOfThatNameIsReplacedWithWhatLiesBesideIt)
+// An earlier saved copy (kept by a repair that could not read every row) is
+// never written over: the repair takes a name of its own, and a copy whose last
+// rows are still in its WAL is left with them.
+TEST_F(TableRepair, AnEarlierSavedCopyIsKeptAndTheRepairTakesANameOfItsOwn)
 {
     open();
     fill("DistPoint", 5);
     const Rows before = rows("DistPoint");
-    // An earlier saved copy whose last rows are still in its WAL: read into the
-    // new copy, they would take the place of the table's own.
     const fs::path old = savedCopy("DistPoint");
     const fs::path oldWal = old.string() + "-wal";
     fs::create_directories(staging());
@@ -305,8 +308,9 @@ TEST_F(TableRepair, AnEarlierSavedCopyOfThatNameIsReplacedWithWhatLiesBesideIt)
     EXPECT_TRUE(repair("DistPoint.db"));
     EXPECT_EQ(rows("DistPoint"), before);
     EXPECT_EQ(messages.texts(), Names{corrected});
-    EXPECT_FALSE(fs::exists(old));
-    EXPECT_FALSE(fs::exists(oldWal));
+    EXPECT_TRUE(readBytes(old) == stale);
+    EXPECT_TRUE(readBytes(oldWal) == staleWal);
+    EXPECT_FALSE(fs::exists(fs::path(staging()) / "DistPoint-2.db"));
 }
 
 TEST_F(TableRepair, ALinkOfThatNameInTheStagingFolderIsNotFollowed)
@@ -333,12 +337,47 @@ TEST_F(TableRepair, ALinkOfThatNameInTheStagingFolderIsNotFollowed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
+        fs::remove(savedCopy("DistPoint"));
         fs::create_symlink(c.target, savedCopy("DistPoint"));
         EXPECT_TRUE(repair("DistPoint.db"));
         EXPECT_EQ(rows("DistPoint"), before);
         EXPECT_EQ(messages.texts(), Names{corrected});
-        EXPECT_FALSE(fs::exists(fs::symlink_status(savedCopy("DistPoint"))));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(savedCopy("DistPoint"))));
         EXPECT_TRUE(readBytes(other) == otherBytes);
+    }
+}
+
+// Killed at random moments of repairs of a few thousand rows, one after another.
+// After each kill the next opening, or the next repair, finds the table whole, or
+// puts its saved copy back and says so: never fewer rows, no copy lost.
+TEST_F(TableRepair, AKilledRepairLosesNoRow)
+{
+    open();
+    fill("MembersList1", 2500);
+    const Rows before = rows("MembersList1");
+    std::mt19937 random(1121);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        store::engine().closeAll();
+        store::engine().addAlias(catalogue::organisationAlias, folder());
+        testsupport::runKilledAtRandom(static_cast<unsigned>(5000 + random() % 600000),
+                                       [&] { repair("MembersList1.db"); });
+        messages.clear();
+        if (round % 2 == 0) {
+            // What the next opening does first.
+            for (const auto& unfinished : app::recoverUnfinishedRepairs(staging(), folder())) {
+                EXPECT_TRUE(unfinished.putBack) << unfinished.error;
+                messages.info(QString::fromStdString(app::unfinishedRepairText(unfinished)));
+            }
+        } else {
+            EXPECT_TRUE(repair("MembersList1.db"));
+            EXPECT_EQ(messages.texts().back(), corrected);
+        }
+        const bool told = !messages.texts().empty()
+            && messages.texts().front().find("did not finish. The table was put back") != std::string::npos;
+        ASSERT_EQ(rows("MembersList1"), before) << (told ? "after a put-back" : "without a word");
+        // Nothing is left for a later opening to put back over the table.
+        EXPECT_TRUE(app::recoverUnfinishedRepairs(staging(), folder()).empty());
     }
 }
 

@@ -1,0 +1,49 @@
+// The saved copies the table repair keeps in its staging folder. Each repair's
+// copy has a name of its own, so no copy is ever written over; beside it, while
+// the repair runs, a note names the table file it came from. A note still there
+// at the next opening or repair tells of a repair that did not finish: the copy
+// is put back in the table's place before anything else touches the table.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The folder the repair keeps its saved copies in: "c:\\APavorin" under the base folder.
+std::string repairStagingFolder(const std::string& baseFolder);
+
+// A name no file has yet for a new saved copy: "<table>.db", else "<table>-2.db", ...
+std::string freeCopyPath(const std::string& stagingFolder, const std::string& table);
+
+// The copy at `savedPath` holds the table file `tablePath` until the repair ends.
+// Written and on disk before the table is touched; EngineError when it cannot be.
+void noteRepairStarted(const std::string& savedPath, const std::string& tablePath);
+void noteRepairEnded(const std::string& savedPath);
+
+// True when the two files hold the same bytes.
+bool sameBytes(const std::string& a, const std::string& b);
+
+// Puts the saved copy in the table's place: written beside the table, checked
+// byte for byte against the copy and renamed over the table. EngineError when it
+// cannot; the table is then as it was and the copy stays.
+void putCopyBack(const std::string& savedPath, const std::string& tablePath);
+
+struct UnfinishedRepair {
+    std::string tablePath;
+    std::string copyPath;
+    bool putBack = false;                // the table is its copy again; the copy is gone
+    std::optional<std::int64_t> rows;    // the rows of the copy, when they can be counted
+    std::string error;                   // why it was not put back
+};
+
+// The repairs that did not finish of the tables of `tableFolder` (of the one file
+// `onlyTable` when given), each copy put back where it can be.
+std::vector<UnfinishedRepair> recoverUnfinishedRepairs(const std::string& stagingFolder, const std::string& tableFolder,
+                                                       const std::string& onlyTable = {});
+
+// What the user is told of it.
+std::string unfinishedRepairText(const UnfinishedRepair& repair);
+
+}

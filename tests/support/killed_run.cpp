@@ -1,0 +1,32 @@
+#include "killed_run.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Nothing of the test framework runs here: any failure is an exit code.
+        try {
+            for (;;)
+                work();
+        } catch (...) {
+            _exit(3);
+        }
+    }
+    usleep(delayMicroseconds);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+}

@@ -1,0 +1,15 @@
+// A run of the program killed at a moment the test does not choose: the work is
+// done over and over in a child process, which is killed after a delay, as a
+// crash ends a run. Nothing is asserted about time; the delay only picks the moment.
+#pragma once
+#include <functional>
+
+namespace testsupport {
+
+// Forks, repeats `work` in the child until it is killed `delayMicroseconds` after
+// the start, and waits for it. The test fails unless the child died of the kill
+// (a child whose work throws ends with exit code 3). Fork with no table open:
+// the child must not share the test's connections.
+void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& work);
+
+}
