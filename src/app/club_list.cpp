@@ -21,21 +21,29 @@ void RenameReach::close()
         store::closeAndUnbind(table);
 }
 
+namespace {
+
+// Every name of `from` appended to `to`, as one unit.
+void copyNames(store::Table& from, store::Table& to)
+{
+    store::Transaction unit(to);
+    for (from.first(); !from.eof(); from.next()) {
+        to.append();
+        to.setString("OrgName", from.asString("OrgName"));
+        to.post();
+    }
+    unit.commit();
+}
+
+}
+
 void rebuildClubList(store::Table& clubs, race::Level level)
 {
     store::Table oldClubs(clubs.database(), oldClubsTable);
     oldClubs.emptyTable();
     oldClubs.open();
     clubs.open();
-    {
-        store::Transaction unit(oldClubs);
-        for (clubs.first(); !clubs.eof(); clubs.next()) {
-            oldClubs.append();
-            oldClubs.setString("OrgName", clubs.asString("OrgName"));
-            oldClubs.post();
-        }
-        unit.commit();
-    }
+    copyNames(clubs, oldClubs);
     clubs.close();
 
     // The new list is written whole beside the old one and renamed over it, so a
@@ -43,15 +51,7 @@ void rebuildClubList(store::Table& clubs, race::Level level)
     store::Table fresh(clubs.database(), freshClubsTable);
     fresh.createTable(catalogue::findCatalogueEntry(clubsTable)->layoutAt(level));
     fresh.open();
-    {
-        store::Transaction unit(fresh);
-        for (oldClubs.first(); !oldClubs.eof(); oldClubs.next()) {
-            fresh.append();
-            fresh.setString("OrgName", oldClubs.asString("OrgName"));
-            fresh.post();
-        }
-        unit.commit();
-    }
+    copyNames(oldClubs, fresh);
     fresh.close();
     store::replaceTableFile(fresh.filePath(), clubs.filePath());
     clubs.open();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -107,20 +108,39 @@ void syncToDisk(const std::string& path, const std::string& label)
         throw EngineError("Cannot write " + path + " to disk.\nTable: " + label);
 }
 
-// A plain byte copy that creates or overwrites the target, in large blocks: a
-// season's files run to megabytes, and small blocks cost a system call each.
+// A plain byte copy that creates or overwrites the target, in large blocks (a
+// season's files run to megabytes). A file this program has open is read through
+// the descriptor its handle keeps: opening and closing it again would drop
+// SQLite's locks on it, and another program would take the table's live log for
+// a leftover.
 void byteCopy(const std::string& from, const std::string& to)
 {
-    std::ifstream in(from, std::ios::binary);
-    if (!in)
-        throw EngineError("Cannot open file " + from);
+    std::ifstream in;
+    const auto file = TableFile::live(from);
+    if (!file || file->descriptor() < 0) {
+        in.open(from, std::ios::binary);
+        if (!in)
+            throw EngineError("Cannot open file " + from);
+    }
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
     if (!out)
         throw EngineError("Cannot create file " + to);
     std::vector<char> buffer(std::size_t{1} << 20);
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        out.write(buffer.data(), in.gcount());
+    for (off_t at = 0;;) {
+        std::streamsize got = 0;
+        if (in.is_open()) {
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            got = in.gcount();
+        } else {
+            const ssize_t n = ::pread(file->descriptor(), buffer.data(), buffer.size(), at);
+            if (n < 0)
+                throw EngineError("Cannot read file " + from);
+            got = n;
+            at += n;
+        }
+        if (got <= 0)
+            break;
+        out.write(buffer.data(), got);
     }
     out.flush();
     if (!out)

@@ -28,6 +28,10 @@ public:
     static OpenLock takeAlone(const std::string& path, const std::string& label);
 
     bool held() const { return m_fd >= 0; }
+    // The file as it was opened: reading through it closes nothing, so the locks
+    // SQLite holds on the file in this process stay (closing any other descriptor
+    // of the file would drop them).
+    int descriptor() const { return m_fd; }
     bool alone() const { return m_alone; }
     // From alone to shared, once what lay beside the file is settled.
     void share();

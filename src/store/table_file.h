@@ -135,6 +135,8 @@ public:
     // since every read and write of a field goes through it.
     int fieldIndex(const std::string& name) const;
     sqlite3* db() const { return m_db.get(); }
+    // The main file, open for reading while the handle lives.
+    int descriptor() const { return m_lock.descriptor(); }
 
     // A cached prepared statement, reset and ready for binding.
     Statement& prepare(const std::string& sql);
