@@ -3,6 +3,8 @@
 // lost, and an edit over a row the other program changed is refused.
 #include "store_test_support.h"
 
+#include "store/column_walk.h"
+
 #include <functional>
 #include <string>
 #include <sys/wait.h>
@@ -68,9 +70,39 @@ std::string memNo(char who, int n)
     return std::string(1, who) + std::to_string(n);
 }
 
+// The other program's change to member 1 in the refusal tests.
+void renameToOther(store::Table& t)
+{
+    t.edit();
+    t.setString("Name", "Other");
+    t.post();
+}
+
 class TwoPrograms : public StoreTest {
 protected:
     void SetUp() override { create("Members", membersDef()); }
+
+    // Puts two members on file and starts another program that, once `go` is
+    // sent, finds member 1 and makes `change` to it.
+    pid_t changeMemberOneOnSignal(const Signal& go, const std::function<void(store::Table&)>& change)
+    {
+        {
+            store::Table t(folder(), "Members");
+            t.open();
+            appendRows(t, twoMembers());
+        }
+        store::engine().closeAll();
+        return startProgram([&] {
+            go.wait();
+            store::Table t(folder(), "Members");
+            t.open();
+            t.setIndexName("");
+            if (!t.findKey({std::string("1")}))
+                return 5;
+            change(t);
+            return 0;
+        });
+    }
 };
 
 // The second program opens the table while the first has posts in its live log,
@@ -162,35 +194,14 @@ TEST_F(TwoPrograms, AnEditOverARowTheOtherProgramChangedIsRefused)
         const char* message;
     };
     const Case cases[] = {
-        {"changed",
-         [](store::Table& t) {
-             t.edit();
-             t.setString("Name", "Other");
-             t.post();
-         },
-         "Record was changed by another user"},
+        {"changed", renameToOther, "Record was changed by another user"},
         {"deleted", [](store::Table& t) { t.deleteRow(); }, "Record was deleted by another user"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         create("Members", membersDef());
-        {
-            store::Table t(folder(), "Members");
-            t.open();
-            appendRows(t, twoMembers());
-        }
-        store::engine().closeAll();
         const Signal go;
-        const pid_t other = startProgram([&] {
-            go.wait();
-            store::Table t(folder(), "Members");
-            t.open();
-            t.setIndexName("");
-            if (!t.findKey({std::string("1")}))
-                return 5;
-            c.change(t);
-            return 0;
-        });
+        const pid_t other = changeMemberOneOnSignal(go, c.change);
         ASSERT_GT(other, 0);
         store::Table t(folder(), "Members");
         t.open();
@@ -212,6 +223,30 @@ TEST_F(TwoPrograms, AnEditOverARowTheOtherProgramChangedIsRefused)
         t.close();
         store::engine().closeAll();
     }
+}
+
+// The walk over a few fields writes only over the values it read: a field the
+// other program changed since is refused and keeps the other program's value.
+TEST_F(TwoPrograms, AWalkWriteOverAFieldTheOtherProgramChangedIsRefused)
+{
+    const Signal go;
+    const pid_t other = changeMemberOneOnSignal(go, renameToOther);
+    ASSERT_GT(other, 0);
+    store::ColumnWalk walk(folder(), "Members", "", {"Name"});
+    walk.first();
+    ASSERT_EQ(walk.asString(0), "Smith");   // member 1, first by key
+    go.send();
+    ASSERT_EQ(exitCode(other), 0);
+    try {
+        walk.write({{0, store::Value{std::string("Mine")}}});
+        ADD_FAILURE() << "the write went in";
+    } catch (const store::EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("Record was changed by another user"), std::string::npos) << e.what();
+    }
+    store::Table t(folder(), "Members");
+    t.open();
+    t.setIndexName("");
+    EXPECT_EQ(column(t, "Name"), (std::vector<std::string>{"Other", "Jones"}));
 }
 
 }
