@@ -117,7 +117,7 @@ QStringList TCorruptWindow::outcomeMessages(const app::RepairOutcome& outcome)
     case Status::Unfinished:
         return earlier;
     case Status::CannotOpen:
-        return {QStringLiteral("Cannot open file %1").arg(path)};
+        return earlier << QStringLiteral("Cannot open file %1").arg(path);
     case Status::CannotCreate:
         return {QStringLiteral("Cannot create file %1").arg(path)};
     case Status::CopyFailed:

@@ -176,20 +176,23 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
     const std::string folder = folderOf(place.database);
     const std::string source = platform::joinPath(folder, fileName);
     std::string table = repairTableName(fileName);
-    // Only a file of the organisation's own folder: the tables made again below
-    // are that folder's.
-    if (table.empty() || fileName.find_first_of("/\\") != std::string::npos || !platform::fileExists(source)) {
+    const auto cannotOpen = [&] {
         outcome.status = RepairOutcome::Status::CannotOpen;
         outcome.path = source;
         return outcome;
-    }
+    };
+    // Only a file of the organisation's own folder: the tables made again below
+    // are that folder's.
+    if (table.empty() || fileName.find_first_of("/\\") != std::string::npos)
+        return cannotOpen();
     if (const catalogue::CatalogueEntry* entry = catalogue::findCatalogueEntry(table))
         table = entry->name();
     outcome.table = table;
 
     platform::makeFolders(place.stagingFolder);
     // A repair of this table that did not finish left its only whole copy aside:
-    // that goes back first, or nothing else happens.
+    // that goes back first, or nothing else happens. It goes back even when the
+    // table's file is missing: the killed repair may have deleted it already.
     for (auto& unfinished : recoverUnfinishedRepairs(place.stagingFolder, folder, source)) {
         const bool back = unfinished.putBack;
         outcome.unfinished.push_back(std::move(unfinished));
@@ -198,6 +201,8 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
             return outcome;
         }
     }
+    if (!platform::fileExists(source))
+        return cannotOpen();
     // Each repair's copy has a name of its own: an earlier one is never written over.
     const std::string savedPath = freeCopyPath(place.stagingFolder, table);
     outcome.path = savedPath;
