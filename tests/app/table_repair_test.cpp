@@ -381,6 +381,33 @@ TEST_F(TableRepair, AKilledRepairLosesNoRow)
     }
 }
 
+// The moment the kills above hit only now and then: the table's files already
+// deleted, nothing made again yet. The repair of that file name puts the saved
+// copy back first and then repairs it, instead of finding no file to open.
+TEST_F(TableRepair, ARepairKilledAfterDeletingTheTableIsPutBackByTheNextRepair)
+{
+    open();
+    fill("MembersList1", 40);
+    const Rows before = rows("MembersList1");
+    store::engine().closeAll();
+    store::engine().addAlias(catalogue::organisationAlias, folder());
+    const fs::path table = fs::path(folder()) / "MembersList1.db";
+    fs::create_directories(staging());
+    const std::string copy = app::freeCopyPath(staging(), "MembersList1");
+    fs::copy_file(table, copy);
+    app::noteRepairStarted(copy, table.string());
+    fs::remove(table);
+
+    EXPECT_TRUE(repair("MembersList1.db"));
+    ASSERT_EQ(messages.texts().size(), 2u);
+    EXPECT_NE(messages.texts()[0].find("did not finish. The table was put back"), std::string::npos)
+        << messages.texts()[0];
+    EXPECT_EQ(messages.texts()[1], corrected);
+    EXPECT_EQ(rows("MembersList1"), before);
+    EXPECT_TRUE(app::recoverUnfinishedRepairs(staging(), folder()).empty());
+    EXPECT_FALSE(fs::exists(copy));
+}
+
 TEST_F(TableRepair, NoFilePickedChangesNothing)
 {
     open();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <exception>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,10 @@ void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& 
         try {
             for (;;)
                 work();
+        } catch (const std::exception& error) {
+            // What the work threw, for the failure the parent reports.
+            std::fprintf(stderr, "killed run's work threw: %s\n", error.what());
+            _exit(3);
         } catch (...) {
             _exit(3);
         }
