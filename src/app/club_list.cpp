@@ -39,8 +39,11 @@ void copyNames(store::Table& from, store::Table& to)
 
 void rebuildClubList(store::Table& clubs, race::Level level)
 {
+    // The old names' table is made anew rather than emptied: nothing of it is kept,
+    // so neither is a log a killed rebuild left beside it, which an opening would
+    // otherwise set aside and refuse once.
     store::Table oldClubs(clubs.database(), oldClubsTable);
-    oldClubs.emptyTable();
+    oldClubs.createTable(catalogue::findCatalogueEntry(oldClubsTable)->layoutAt(level));
     oldClubs.open();
     clubs.open();
     copyNames(clubs, oldClubs);

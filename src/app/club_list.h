@@ -33,7 +33,7 @@ private:
     std::array<store::Table, 4> m_tables;
 };
 
-// Copies every name of `Clubs` into `OldClubs` (emptied first), re-creates `Clubs`
+// Copies every name of `Clubs` into `OldClubs` (made anew first), re-creates `Clubs`
 // with its catalogue layout at the level and the names alone, so `ClubPoint` and
 // `ChangedName` come back empty. The new list takes the old one's place whole.
 // `clubs` must be bound to `Clubs`; it is left open in key order. Another object

@@ -3,9 +3,11 @@
 #include "app/club_list.h"
 #include "organisation/organisation_opening.h"
 #include "catalogue/organisation_alias.h"
+#include "file_bytes.h"
 #include "killed_run.h"
 #include "store/engine.h"
 
+#include <filesystem>
 #include <random>
 
 using Column = std::vector<std::string>;
@@ -45,6 +47,33 @@ TEST_F(MemberClubsTest, RebuildGivesTheListItsCatalogueLayout)
     ASSERT_EQ(def.fields.size(), 3u);
     EXPECT_EQ(def.fields[2].name, "ChangedName");
     EXPECT_NE(def.findIndex("PointDex"), nullptr);
+    EXPECT_EQ(column("Clubs", "OrgName"), (Column{"Eagles"}));
+}
+
+// A run killed between a commit to the old names and the mark naming its log
+// leaves a log no opening takes for the table's own. The old names are made anew,
+// so the rebuild goes on as if it were not there.
+TEST_F(MemberClubsTest, ALogLeftBesideTheOldNamesStopsNoRebuild)
+{
+    addClub("Eagles");
+    const std::string oldClubs = (std::filesystem::path(folder()) / "OldClubs.db").string();
+    std::string log;
+    {
+        store::Table t(folder(), app::oldClubsTable);
+        t.open();
+        t.append();
+        t.setString("OrgName", "Gone Lofts");
+        t.post();
+        log = testsupport::readBytes(oldClubs + "-wal");
+    }
+    ASSERT_FALSE(log.empty());
+    ASSERT_FALSE(std::filesystem::exists(oldClubs + "-walmark"));
+    testsupport::writeBytes(oldClubs + "-wal", log);
+
+    store::Table clubs(catalogue::organisationAlias, app::clubsTable);
+    app::rebuildClubList(clubs, m_level);
+
+    EXPECT_EQ(column("OldClubs", "OrgName"), (Column{"Eagles"}));
     EXPECT_EQ(column("Clubs", "OrgName"), (Column{"Eagles"}));
 }
 
