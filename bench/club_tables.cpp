@@ -9,11 +9,11 @@
 
 namespace bench {
 
-std::string clubFolder(const std::string& name)
+std::string clubFolder(const std::string& name, race::Level level)
 {
     const std::string folder = subFolder(name).string();
     store::Table filesData;
-    catalogue::applyTableCatalogue(folder, {race::Level::Club, 1, 2026}, filesData);
+    catalogue::applyTableCatalogue(folder, {level, 1, 2026}, filesData);
     filesData.close();
     return folder;
 }

@@ -2,6 +2,7 @@
 // the table catalogue as a club opens one, and rows given as (field, value) pairs,
 // appended a post each in one transaction per table.
 #pragma once
+#include "race/level.h"
 #include "store/append_rows.h"
 
 #include <map>
@@ -15,9 +16,9 @@ using Row = store::FieldValues;
 using Rows = std::vector<Row>;
 using Tables = std::map<std::string, Rows>;   // rows by table name
 
-// The sub-folder `name` of the run's data folder with the catalogue applied for a
-// club of 2026 (its default rows in place); returns its path.
-std::string clubFolder(const std::string& name);
+// The sub-folder `name` of the run's data folder with the catalogue applied for an
+// organisation of 2026 at `level` (its default rows in place); returns its path.
+std::string clubFolder(const std::string& name, race::Level level = race::Level::Club);
 // The race file `race` in `folder`, new and empty in the club's race-file layout.
 void createRaceFile(const std::string& folder, const std::string& race);
 // Appends each table's rows to the table of that name in `folder`, which must exist.

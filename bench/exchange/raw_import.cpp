@@ -1,0 +1,344 @@
+#include "raw_import.h"
+
+#include "raw_file.h"
+#include "raw_sql.h"
+
+#include <shapefil.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+using Values = std::vector<store::Value>;
+
+const std::vector<std::string> memberFields{
+    "MemNo",      "MemberName", "MemberFirstName", "MemberLastName", "Group",         "Address1",     "Address2",
+    "Address3",   "Address4",   "PostalZipCode",   "Latitude1",      "Latitude2",     "Latitude3",    "Longitude1",
+    "Longitude2", "Longitude3", "HomeTelephone",   "WorkTelephone",  "CellTelephone", "OrgName"};
+const std::vector<std::string> birdFields{"MemNo", "RingNo", "Letters", "Year", "MemberName", "Colour", "Sex"};
+constexpr std::size_t kBirdKey = 4;   // the first four bird fields
+
+std::string fieldList(const std::vector<std::string>& fields, std::size_t from = 0)
+{
+    std::string list;
+    for (std::size_t i = from; i < fields.size(); ++i)
+        list += (list.empty() ? "" : ", ") + quoted(fields[i]);
+    return list;
+}
+
+std::string marks(std::size_t n)
+{
+    std::string m;
+    for (std::size_t i = 0; i < n; ++i)
+        m += i == 0 ? "?" : ", ?";
+    return m;
+}
+
+std::string keyWhere(const std::vector<std::string>& fields, std::size_t keyFields)
+{
+    std::string where;
+    for (std::size_t i = 0; i < keyFields; ++i)
+        where += (where.empty() ? " WHERE " : " AND ") + quoted(fields[i]) + " = ?";
+    return where;
+}
+
+store::Value columnValue(sqlite3_stmt* st, int column)
+{
+    switch (sqlite3_column_type(st, column)) {
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(st, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(st, column);
+    case SQLITE_NULL: return store::Value{};
+    default: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+        return std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(st, column)));
+    }
+    }
+}
+
+// The other organisation's file, never written: no journal or log appears beside it.
+struct ReadOnly {
+    sqlite3* db = nullptr;
+    explicit ReadOnly(const std::string& path)
+    {
+        if (sqlite3_open_v2(("file:" + path + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                            nullptr)
+            != SQLITE_OK) {
+            sqlite3_close(db);
+            throw std::runtime_error("cannot open " + path);
+        }
+    }
+    ~ReadOnly() { sqlite3_close(db); }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+};
+
+// Every row of the file, its columns those of `fields`, in the order of the first `keyFields`.
+std::vector<Values> readAll(const std::string& path, const std::vector<std::string>& fields, std::size_t keyFields)
+{
+    const ReadOnly file(path);
+    std::vector<std::string> key(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(keyFields));
+    Statement st(file.db, "SELECT " + fieldList(fields) + " FROM data ORDER BY " + fieldList(key));
+    std::vector<Values> rows;
+    while (st.row()) {
+        Values row;
+        row.reserve(fields.size());
+        for (std::size_t c = 0; c < fields.size(); ++c)
+            row.push_back(columnValue(st, static_cast<int>(c)));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool fits(const store::FieldDef& field, const store::Value& v)
+{
+    if (std::holds_alternative<std::monostate>(v))
+        return true;
+    switch (field.type) {
+    case store::FieldType::String:
+        return std::holds_alternative<std::string>(v)
+            && std::get<std::string>(v).size() <= static_cast<std::size_t>(field.size);
+    case store::FieldType::Integer: return std::holds_alternative<std::int64_t>(v);
+    case store::FieldType::Float: return !std::holds_alternative<std::string>(v);
+    default: return true;
+    }
+}
+
+bool allFit(const std::vector<Values>& rows, const std::vector<std::string>& fields, const store::TableDef& def)
+{
+    std::vector<const store::FieldDef*> defs;
+    for (const auto& f : fields)
+        defs.push_back(&def.fields[static_cast<std::size_t>(def.fieldIndex(f))]);
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < fields.size(); ++c)
+            if (!fits(*defs[c], row[c]))
+                return false;
+    return true;
+}
+
+// Each row by its first `keyFields` values: overwritten when on file (`overwrite`)
+// or passed over, added otherwise, `added` told of each addition. One transaction.
+template <class OnAdd>
+int writeRows(RawFile& file, const std::vector<Values>& rows, const std::vector<std::string>& fields,
+              std::size_t keyFields, bool overwrite, OnAdd added)
+{
+    Statement find(file.db(), "SELECT rowid FROM data" + keyWhere(fields, keyFields));
+    std::string sets;
+    for (std::size_t i = keyFields; i < fields.size(); ++i)
+        sets += (sets.empty() ? "" : ", ") + quoted(fields[i]) + " = ?";
+    Statement update(file.db(), "UPDATE data SET " + sets + " WHERE rowid = ?");
+    Statement insert(file.db(), "INSERT INTO data (" + fieldList(fields) + ") VALUES (" + marks(fields.size()) + ")");
+    int written = 0;
+    file.exec("BEGIN IMMEDIATE");
+    for (const auto& row : rows) {
+        if (find.query(Values(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(keyFields)))) {
+            if (!overwrite)
+                continue;
+            const std::int64_t rowid = find.integer(0);
+            update.reset();
+            for (std::size_t i = keyFields; i < fields.size(); ++i)
+                update.bind(static_cast<int>(i - keyFields) + 1, row[i]);
+            update.bind(static_cast<int>(fields.size() - keyFields) + 1, rowid);
+            update.run();
+        } else {
+            insert.reset();
+            bindRow(insert, row);
+            insert.run();
+            added(row);
+        }
+        ++written;
+    }
+    find.reset();
+    file.exec("COMMIT");
+    return written;
+}
+
+std::string pairKey(const std::string& memNo, const std::string& station) { return memNo + '\n' + station; }
+
+void purgeNameless(RawFile& members)
+{
+    members.exec("BEGIN IMMEDIATE");
+    std::vector<std::int64_t> rows;
+    {
+        Statement st(members.db(), "SELECT rowid FROM data WHERE \"MemberName\" IS NULL OR \"MemberName\" = ''");
+        while (st.row())
+            rows.push_back(st.integer(0));
+    }
+    Statement remove(members.db(), "DELETE FROM data WHERE rowid = ?");
+    for (const auto row : rows) {
+        remove.bind(1, row);
+        remove.run();
+    }
+    members.exec("COMMIT");
+}
+
+// Every member and station pair without a distance row gets one.
+void completeDistances(RawFile& members, const std::string& stationsPath, const std::string& distancesPath)
+{
+    struct Member {
+        std::string memNo, name, club;
+    };
+    std::vector<std::string> stations;
+    {
+        RawFile file(stationsPath);
+        Statement st(file.db(), "SELECT \"RaceName\" FROM data ORDER BY \"RaceName\"");
+        while (st.row())
+            stations.push_back(st.text(0));
+    }
+    std::vector<Member> all;
+    {
+        Statement st(members.db(), "SELECT \"MemNo\", \"MemberName\", \"OrgName\" FROM data ORDER BY \"MemNo\"");
+        while (st.row())
+            all.push_back({st.text(0), st.text(1), st.text(2)});
+    }
+    RawFile distances(distancesPath);
+    std::unordered_set<std::string> present;
+    {
+        Statement st(distances.db(), "SELECT \"MemNo\", \"RaceName\" FROM data");
+        while (st.row())
+            present.insert(pairKey(st.text(0), st.text(1)));
+    }
+    Statement insert(distances.db(), "INSERT INTO data (\"MemNo\", \"RaceName\", \"MemberName\", \"OrgName\") "
+                                     "VALUES (?, ?, ?, ?)");
+    distances.exec("BEGIN IMMEDIATE");
+    for (const auto& m : all)
+        for (const auto& station : stations) {
+            if (present.count(pairKey(m.memNo, station)))
+                continue;
+            insert.bind(1, m.memNo);
+            insert.bind(2, station);
+            insert.bind(3, m.name);
+            insert.bind(4, m.club);
+            insert.run();
+        }
+    distances.exec("COMMIT");
+}
+
+struct DbfCloser {
+    void operator()(DBFInfo* h) const { DBFClose(h); }
+};
+
+std::string trimmedRight(std::string s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+enum class Read { Text, Whole, Real, FirstCharacter, MemberName };
+
+struct Mapping {
+    const char* source;
+    const char* target;
+    Read read;
+};
+
+const Mapping earlierMembers[] = {
+    {"LidNo", "MemNo", Read::Text},          {"Naam", "MemberName", Read::MemberName},
+    {"Voorl", "MemberFirstName", Read::Text}, {"Van", "MemberLastName", Read::Text},
+    {"Groep", "Group", Read::FirstCharacter}, {"Adres1", "Address1", Read::Text},
+    {"Adres2", "Address2", Read::Text},       {"Adres3", "Address3", Read::Text},
+    {"Adres4", "Address4", Read::Text},       {"Poskode", "PostalZipCode", Read::Text},
+    {"Breed1", "Latitude1", Read::Whole},     {"Breed2", "Latitude2", Read::Whole},
+    {"Breed3", "Latitude3", Read::Real},      {"Long1", "Longitude1", Read::Whole},
+    {"Long2", "Longitude2", Read::Whole},     {"Long3", "Longitude3", Read::Real},
+    {"Huistel", "HomeTelephone", Read::Text}, {"WerkTel", "WorkTelephone", Read::Text},
+    {"KlubNaam", "OrgName", Read::Text},   // above Club level the row's own club
+};
+
+// One leading blank dropped, then at most 29 characters.
+std::string memberName(std::string naam) { return naam.rfind(' ', 0) == 0 ? naam.substr(1, 29) : naam; }
+
+}
+
+int RawImport::importMembers(const std::string& sourcePath, const store::TableDef& members) const
+{
+    const std::vector<Values> rows = readAll(sourcePath, memberFields, 1);
+    if (!allFit(rows, memberFields, members))
+        return -1;
+    const std::size_t club = memberFields.size() - 1;
+    RawFile target(path("MembersList1"));
+    RawFile clubs(path("Clubs"));
+    Statement findClub(clubs.db(), "SELECT 1 FROM data WHERE \"OrgName\" = ?");
+    Statement addClub(clubs.db(), "INSERT INTO data (\"OrgName\") VALUES (?)");
+    clubs.exec("BEGIN IMMEDIATE");
+    const int written = writeRows(target, rows, memberFields, 1, true, [&](const Values& row) {
+        if (findClub.query({row[club]}))
+            return;
+        addClub.bind(1, row[club]);
+        addClub.run();
+    });
+    findClub.reset();
+    clubs.exec("COMMIT");
+    purgeNameless(target);
+    completeDistances(target, path("DistPoint"), path("DistanceRecord"));
+    return written;
+}
+
+int RawImport::importBirds(const std::string& sourcePath, const store::TableDef& birds) const
+{
+    const std::vector<Values> rows = readAll(sourcePath, birdFields, kBirdKey);
+    if (!allFit(rows, birdFields, birds))
+        return -1;
+    RawFile target(path("BirdRegister"));
+    return writeRows(target, rows, birdFields, kBirdKey, true, [](const Values&) {});
+}
+
+int RawImport::importEarlierMembers(const std::string& dbfPath, const store::TableDef& members) const
+{
+    const std::unique_ptr<DBFInfo, DbfCloser> dbf(DBFOpen(dbfPath.c_str(), "rb"));
+    if (!dbf)
+        return -1;
+    DBFHandle h = dbf.get();
+    std::vector<int> columns;
+    std::vector<std::string> fields;
+    for (const auto& m : earlierMembers) {
+        columns.push_back(DBFGetFieldIndex(h, m.source));
+        if (columns.back() < 0)
+            return -1;
+        fields.push_back(m.target);
+    }
+    std::vector<Values> rows;
+    for (int r = 0; r < DBFGetRecordCount(h); ++r) {
+        if (DBFIsRecordDeleted(h, r))
+            continue;
+        Values row;
+        row.reserve(columns.size());
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const Read read = earlierMembers[c].read;
+            if ((read == Read::Whole || read == Read::Real) && DBFIsAttributeNULL(h, r, columns[c]))
+                return -1;
+            switch (read) {
+            case Read::Whole: row.emplace_back(std::int64_t{DBFReadIntegerAttribute(h, r, columns[c])}); break;
+            case Read::Real: row.emplace_back(DBFReadDoubleAttribute(h, r, columns[c])); break;
+            case Read::Text: row.emplace_back(trimmedRight(DBFReadStringAttribute(h, r, columns[c]))); break;
+            case Read::FirstCharacter:
+                row.emplace_back(trimmedRight(DBFReadStringAttribute(h, r, columns[c])).substr(0, 1));
+                break;
+            case Read::MemberName:
+                row.emplace_back(memberName(trimmedRight(DBFReadStringAttribute(h, r, columns[c]))));
+                break;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    if (!allFit(rows, fields, members))
+        return -1;
+    RawFile target(path("MembersList1"));
+    return writeRows(target, rows, fields, 1, false, [](const Values&) {});
+}
+
+std::int64_t RawImport::rowCount(const std::string& table) const
+{
+    RawFile file(path(table));
+    Statement st(file.db(), "SELECT count(*) FROM data");
+    return st.row() ? st.integer(0) : 0;
+}
+
+}
