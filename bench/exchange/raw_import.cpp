@@ -1,6 +1,7 @@
 #include "raw_import.h"
 
 #include "raw_file.h"
+#include "raw_registers.h"
 #include "raw_sql.h"
 
 #include <shapefil.h>
@@ -8,7 +9,6 @@
 
 #include <memory>
 #include <stdexcept>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -159,67 +159,6 @@ int writeRows(RawFile& file, const std::vector<Values>& rows, const std::vector<
     return written;
 }
 
-std::string pairKey(const std::string& memNo, const std::string& station) { return memNo + '\n' + station; }
-
-void purgeNameless(RawFile& members)
-{
-    members.exec("BEGIN IMMEDIATE");
-    std::vector<std::int64_t> rows;
-    {
-        Statement st(members.db(), "SELECT rowid FROM data WHERE \"MemberName\" IS NULL OR \"MemberName\" = ''");
-        while (st.row())
-            rows.push_back(st.integer(0));
-    }
-    Statement remove(members.db(), "DELETE FROM data WHERE rowid = ?");
-    for (const auto row : rows) {
-        remove.bind(1, row);
-        remove.run();
-    }
-    members.exec("COMMIT");
-}
-
-// Every member and station pair without a distance row gets one.
-void completeDistances(RawFile& members, const std::string& stationsPath, const std::string& distancesPath)
-{
-    struct Member {
-        std::string memNo, name, club;
-    };
-    std::vector<std::string> stations;
-    {
-        RawFile file(stationsPath);
-        Statement st(file.db(), "SELECT \"RaceName\" FROM data ORDER BY \"RaceName\"");
-        while (st.row())
-            stations.push_back(st.text(0));
-    }
-    std::vector<Member> all;
-    {
-        Statement st(members.db(), "SELECT \"MemNo\", \"MemberName\", \"OrgName\" FROM data ORDER BY \"MemNo\"");
-        while (st.row())
-            all.push_back({st.text(0), st.text(1), st.text(2)});
-    }
-    RawFile distances(distancesPath);
-    std::unordered_set<std::string> present;
-    {
-        Statement st(distances.db(), "SELECT \"MemNo\", \"RaceName\" FROM data");
-        while (st.row())
-            present.insert(pairKey(st.text(0), st.text(1)));
-    }
-    Statement insert(distances.db(), "INSERT INTO data (\"MemNo\", \"RaceName\", \"MemberName\", \"OrgName\") "
-                                     "VALUES (?, ?, ?, ?)");
-    distances.exec("BEGIN IMMEDIATE");
-    for (const auto& m : all)
-        for (const auto& station : stations) {
-            if (present.count(pairKey(m.memNo, station)))
-                continue;
-            insert.bind(1, m.memNo);
-            insert.bind(2, station);
-            insert.bind(3, m.name);
-            insert.bind(4, m.club);
-            insert.run();
-        }
-    distances.exec("COMMIT");
-}
-
 struct DbfCloser {
     void operator()(DBFInfo* h) const { DBFClose(h); }
 };
@@ -276,8 +215,9 @@ int RawImport::importMembers(const std::string& sourcePath, const store::TableDe
     });
     findClub.reset();
     clubs.exec("COMMIT");
-    purgeNameless(target);
-    completeDistances(target, path("DistPoint"), path("DistanceRecord"));
+    const RawRegisters registers(m_folder);
+    registers.purgeBlank("MembersList1", "MemberName");
+    registers.completeDistances();
     return written;
 }
 

@@ -116,9 +116,9 @@ int RawRegisters::completeDistances() const
     return appended;
 }
 
-int RawRegisters::purgeDistances(const std::string& field) const
+int RawRegisters::purgeBlank(const std::string& table, const std::string& field) const
 {
-    RawFile file(path("DistanceRecord"));
+    RawFile file(path(table));
     file.exec("BEGIN IMMEDIATE");
     std::vector<std::int64_t> rows;
     {

@@ -25,8 +25,9 @@ public:
 
     // Every member and station pair without a distance row gets one; returns the rows appended.
     int completeDistances() const;
-    // Deletes the distance rows whose field is empty, in one transaction; returns how many.
-    int purgeDistances(const std::string& field) const;
+    // Deletes the rows of `table` whose field is empty, in one transaction; returns how many.
+    int purgeBlank(const std::string& table, const std::string& field) const;
+    int purgeDistances(const std::string& field) const { return purgeBlank("DistanceRecord", field); }
     // The member's rows in the settled race files and the four registers get the new number and name.
     int changeMember(const std::string& oldNo, const std::string& newNo, const std::string& newName) const;
     // Every member with a loft and station with co-ordinates: the stored distance by
