@@ -1,5 +1,6 @@
 #include "dbase_snapshot.h"
 #include "errors.h"
+#include "table_file.h"
 #include "table.h"
 #include "text_format.h"
 #include "value.h"
@@ -94,9 +95,12 @@ void snapshotDbase(const std::string& dbfPath, const std::string& tablePath)
     const TableDef def = dbaseLayout(dbfPath);
     Dbf h = openDbf(dbfPath);
     const std::filesystem::path target(tablePath);
+    // The copy goes when its table closes: a crash loses nothing worth a disk sync.
+    TableFile::create(tablePath, def, TableFile::Durability::Scratch);
     Table copy(target.parent_path().string(), target.filename().string());
-    copy.createTable(def);
     copy.open();
+    if (const auto file = TableFile::live(tablePath))
+        file->exec("PRAGMA synchronous=OFF");
     Transaction tx(copy);
     for (int row = 0; row < DBFGetRecordCount(h.get()); ++row) {
         if (DBFIsRecordDeleted(h.get(), row))

@@ -90,9 +90,11 @@ std::vector<std::vector<std::string>> splitLines(const std::string& text)
 
 // The new file's whole content, one commit: header marks, layout and indexes.
 // Every statement is checked, so no file is ever committed without its layout.
-void writeNewTable(const std::string& temp, const TableDef& def, const std::string& label)
+void writeNewTable(const std::string& temp, const TableDef& def, const std::string& label, bool scratch)
 {
     const Connection db(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, label);
+    if (scratch)
+        db.exec("PRAGMA synchronous=OFF", label);
     db.exec("BEGIN", label);
     db.exec("PRAGMA application_id=" + std::to_string(kApplicationId), label);
     db.exec("PRAGMA user_version=" + std::to_string(kFormatVersion), label);
@@ -350,7 +352,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     return file;
 }
 
-void TableFile::create(const std::string& path, const TableDef& defIn)
+void TableFile::create(const std::string& path, const TableDef& defIn, Durability durability)
 {
     const std::string label = tableLabel(path);
     TableDef def = defIn;
@@ -388,7 +390,7 @@ void TableFile::create(const std::string& path, const TableDef& defIn)
     fs::remove(temp, ec);
     removeSideFiles(temp);
     try {
-        writeNewTable(temp, def, label);
+        writeNewTable(temp, def, label, durability == Durability::Scratch);
     } catch (...) {
         fs::remove(temp, ec);
         removeSideFiles(temp);

@@ -107,8 +107,11 @@ public:
     static std::shared_ptr<TableFile> acquire(const std::string& path);
     // The live handle of a file, if any table object holds it.
     static std::shared_ptr<TableFile> live(const std::string& path);
+    // A file that must survive a power cut, or a private copy that goes at close
+    // and is worth no waiting on the disk.
+    enum class Durability { Kept, Scratch };
     // Writes a new, empty table file at path (replacing one there).
-    static void create(const std::string& path, const TableDef& def);
+    static void create(const std::string& path, const TableDef& def, Durability durability = Durability::Kept);
     // Writes a file's log back into it, so its main file is complete on its own;
     // EngineError when that fails, since the main file alone would lack rows, when
     // a transaction holds the file, when another program has it open, or when a
