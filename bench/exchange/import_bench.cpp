@@ -29,6 +29,8 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
