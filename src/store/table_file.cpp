@@ -41,6 +41,16 @@ const char* sqlType(FieldType t)
     }
 }
 
+std::string serializeFields(const TableDef& def)
+{
+    std::string out;
+    for (const auto& f : def.fields)
+        out += f.name + "\t" + fieldTypeName(f.type) + "\t" + std::to_string(f.size) + "\n";
+    return out;
+}
+
+}
+
 void checkName(const std::string& name, const std::string& what, const std::string& label)
 {
     bool ok = !name.empty();
@@ -48,14 +58,6 @@ void checkName(const std::string& name, const std::string& what, const std::stri
         ok = ok && ch >= 0x20 && ch != 0x7f;
     if (!ok)
         throw EngineError("Invalid " + what + " name '" + name + "'.\nTable: " + label);
-}
-
-std::string serializeFields(const TableDef& def)
-{
-    std::string out;
-    for (const auto& f : def.fields)
-        out += f.name + "\t" + fieldTypeName(f.type) + "\t" + std::to_string(f.size) + "\n";
-    return out;
 }
 
 std::string serializeIndexes(const TableDef& def)
@@ -67,6 +69,8 @@ std::string serializeIndexes(const TableDef& def)
     }
     return out;
 }
+
+namespace {
 
 std::vector<std::vector<std::string>> splitLines(const std::string& text)
 {

@@ -213,6 +213,11 @@ private:
 // A layout as a table file's meta rows spell it ("fields" and "indexes"); none
 // when the texts are damaged.
 std::optional<TableDef> parseLayout(const std::string& fields, const std::string& indexes, const std::string& name);
+// The "indexes" meta row's text for the layout's indexes, as parseLayout reads it.
+std::string serializeIndexes(const TableDef& def);
+// A field or index name the meta rows can hold: not empty, no control character.
+// EngineError "Invalid <what> name" naming `label` otherwise.
+void checkName(const std::string& name, const std::string& what, const std::string& label);
 // The layout the file's meta rows spell, read through `db`; none when the texts are
 // damaged, EngineError naming `label` when the rows cannot be read.
 std::optional<TableDef> readLayout(sqlite3* db, const std::string& name, const std::string& label);

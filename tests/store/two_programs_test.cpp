@@ -4,6 +4,7 @@
 #include "store_test_support.h"
 
 #include "store/column_walk.h"
+#include "store/index_rename.h"
 
 #include <functional>
 #include <string>
@@ -247,6 +248,39 @@ TEST_F(TwoPrograms, AWalkWriteOverAFieldTheOtherProgramChangedIsRefused)
     t.open();
     t.setIndexName("");
     EXPECT_EQ(column(t, "Name"), (std::vector<std::string>{"Other", "Jones"}));
+}
+
+// Renaming indexes changes a file nobody has open: while the other program has
+// it open the rename is refused, and that program goes on under the old name.
+TEST_F(TwoPrograms, AnIndexRenameWaitsForTheOtherProgramToClose)
+{
+    const std::string path = folder() + "/Members.db";
+    create("Members", {"Members", membersDef().fields, {ix("", "MemNo", Primary), ix("ByName", "Name")}});
+    const Signal opened, done;
+    const pid_t other = startProgram([&] {
+        store::Table t(folder(), "Members");
+        t.open();
+        opened.send();
+        done.wait();
+        t.setIndexName("ByName");
+        return t.isOpen() ? 0 : 4;
+    });
+    ASSERT_GT(other, 0);
+    opened.wait();
+    try {
+        store::renameIndexes(path, {{"ByName", "Names"}});
+        ADD_FAILURE() << "renamed";
+    } catch (const store::EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("in use by another program"), std::string::npos) << e.what();
+    }
+    done.send();
+    ASSERT_EQ(exitCode(other), 0);
+
+    store::renameIndexes(path, {{"ByName", "Names"}});
+    store::Table t(folder(), "Members");
+    t.open();
+    t.setIndexName("Names");
+    EXPECT_TRUE(t.isEmpty());
 }
 
 }

@@ -1,0 +1,89 @@
+#include "index_rename.h"
+
+#include "errors.h"
+#include "open_lock.h"
+#include "platform/paths.h"
+#include "side_files.h"
+#include "table_file.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace store {
+
+namespace {
+
+// The layout with the names changed, or the first reason it cannot be.
+TableDef renamed(const TableDef& layout, const std::vector<IndexRename>& renames, const std::string& label)
+{
+    TableDef out = layout;
+    std::vector<bool> touched(out.indexes.size(), false);
+    for (const auto& r : renames) {
+        std::size_t at = 0;
+        while (at < layout.indexes.size()
+               && (layout.indexes[at].primary || !platform::sameNoCase(layout.indexes[at].name, r.from)))
+            ++at;
+        if (r.from.empty() || at == layout.indexes.size())
+            throw EngineError("Index '" + r.from + "' not found.\nTable: " + label);
+        if (touched[at])
+            throw EngineError("Index '" + r.from + "' is renamed twice.\nTable: " + label);
+        checkName(r.to, "index", label);
+        touched[at] = true;
+        out.indexes[at].name = r.to;
+    }
+    // Checked on the names as they end up, so two names may change places.
+    for (std::size_t i = 0; i < out.indexes.size(); ++i)
+        for (std::size_t j = 0; j < out.indexes.size(); ++j)
+            if (touched[i] && i != j && !out.indexes[j].primary
+                && platform::sameNoCase(out.indexes[i].name, out.indexes[j].name))
+                throw EngineError("Duplicate index name '" + out.indexes[i].name + "'.\nTable: " + label);
+    return out;
+}
+
+}
+
+void renameIndexes(const std::string& path, const std::vector<IndexRename>& renames)
+{
+    const std::string label = tableLabel(path);
+    // An open object keeps the layout it read: the names would change under it.
+    if (TableFile::live(path))
+        throw EngineError("Table is busy.\nTable: " + label);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        throw EngineError("Table does not exist.\nTable: " + label);
+    std::string why;
+    // Before SQLite sees the file, so a foreign file is never written to.
+    if (!TableFile::isOurs(path, &why))
+        throw EngineError(why + ".\nTable: " + label);
+    // Held alone to the end: another program opening the file meanwhile waits.
+    const OpenLock alone = TableFile::settle(path);
+    {
+        const Connection db(path, SQLITE_OPEN_READWRITE, label);
+        db.exec("BEGIN IMMEDIATE", label);
+        const auto layout = readLayout(db.get(), fs::path(path).stem().string(), label);
+        if (!layout)
+            throw EngineError("Damaged table layout.\nTable: " + label);
+        const TableDef changed = renamed(*layout, renames, label);
+        {
+            Statement update(db.get(), "UPDATE meta SET v = ? WHERE k = 'indexes'", label);
+            update.bind(1, serializeIndexes(changed));
+            try {
+                update.step();
+            } catch (const EngineError& e) {
+                throw EngineError(std::string(e.what()) + ".\nTable: " + label);
+            }
+        }
+        db.exec("COMMIT", label);
+        // The log now holds the commit: marked as ours, a kill before the close
+        // below leaves it to be read in, not set aside.
+        markLog(path, 0);
+    }
+    // The close wrote the log back and deleted it; its mark goes with it.
+    if (!fs::exists(path + "-wal", ec))
+        fs::remove(logMarkPath(path), ec);
+}
+
+}
