@@ -4,6 +4,7 @@
 #include "race/failed_to_ring_out.h"
 #include "race/level_passes.h"
 #include "race/positions.h"
+#include "store/column_walk.h"
 
 namespace schemes {
 
@@ -13,35 +14,49 @@ std::vector<RaceBird> readRaceBirds(store::Table& raceFile, const std::string& r
                                     const RaceBirdRead& read)
 {
     const catalogue::RaceIndexNames names = catalogue::raceIndexNames(raceName);
-    raceFile.setIndexName(order == WalkOrder::Member ? names.member : names.velocity);
-    const std::string nomField = race::levelField(read.level, "Nom");
+    const std::string& index = order == WalkOrder::Member ? names.member : names.velocity;
+    raceFile.setIndexName(index);
+    // Only the fields a scheme looks at: the walk runs once per scheme and race.
+    enum Field : std::size_t {
+        MemNo, MemberName, Letters, Year, RingNo, OrgName, BirdSex, BirdColour, LevelNom, Velocity, Distance,
+        Position, Group
+    };
+    std::vector<std::string> fields{"MemNo",      "MemberName", "Letters", "Year",
+                                    "RingNo",     "OrgName",    "BirdSex", "BirdColour",
+                                    race::levelField(read.level, "Nom"), "Velocity", "Distance", "SpesPosition"};
+    if (!read.groupField.empty())
+        fields.push_back(read.groupField);
     std::vector<RaceBird> birds;
-    raceFile.first();
-    while (!raceFile.eof()) {
-        RaceBird b;
-        b.memNo = raceFile.asString("MemNo");
-        if (b.memNo.empty()) {
-            raceFile.deleteRow();
-            continue;
+    std::vector<store::Bookmark> withoutMember;
+    {
+        store::ColumnWalk walk(raceFile.database(), raceFile.tableName(), index, fields);
+        for (walk.first(); !walk.eof(); walk.next()) {
+            RaceBird b;
+            b.memNo = walk.asString(MemNo);
+            if (b.memNo.empty()) {
+                withoutMember.push_back(walk.bookmark());
+                continue;
+            }
+            b.mark = walk.bookmark();
+            b.memberName = walk.asString(MemberName);
+            b.letters = walk.asString(Letters);
+            b.year = walk.asString(Year);
+            b.ringNo = walk.asString(RingNo);
+            b.orgName = walk.asString(OrgName);
+            b.birdSex = walk.asString(BirdSex);
+            b.birdColour = walk.asString(BirdColour);
+            b.levelNom = walk.asString(LevelNom);
+            if (!read.groupField.empty())
+                b.groupValue = walk.asString(Group);
+            b.velocity = walk.asFloat(Velocity);
+            b.distance = walk.asFloat(Distance);
+            b.position = walk.isNull(Position) ? race::excludedPosition : walk.asInteger(Position);
+            birds.push_back(std::move(b));
         }
-        b.mark = raceFile.bookmark();
-        b.memberName = raceFile.asString("MemberName");
-        b.letters = raceFile.asString("Letters");
-        b.year = raceFile.asString("Year");
-        b.ringNo = raceFile.asString("RingNo");
-        b.orgName = raceFile.asString("OrgName");
-        b.birdSex = raceFile.asString("BirdSex");
-        b.birdColour = raceFile.asString("BirdColour");
-        b.levelNom = raceFile.asString(nomField);
-        if (!read.groupField.empty())
-            b.groupValue = raceFile.asString(read.groupField);
-        b.velocity = raceFile.asFloat("Velocity");
-        b.distance = raceFile.asFloat("Distance");
-        b.position =
-            raceFile.isNull("SpesPosition") ? race::excludedPosition : raceFile.asInteger("SpesPosition");
-        birds.push_back(std::move(b));
-        raceFile.next();
     }
+    for (const store::Bookmark& mark : withoutMember)
+        if (raceFile.gotoBookmark(mark))
+            raceFile.deleteRow();
     return birds;
 }
 

@@ -121,6 +121,17 @@ std::int64_t ColumnWalk::asInteger(std::size_t field) const
     return storedAsInteger(m_reader->def().fields[static_cast<size_t>(m_columns[field])], v, m_reader->label());
 }
 
+double ColumnWalk::asFloat(std::size_t field) const
+{
+    const Value& v = stored(field);
+    return storedAsFloat(m_reader->def().fields[static_cast<size_t>(m_columns[field])], v, m_reader->label());
+}
+
+Bookmark ColumnWalk::bookmark() const
+{
+    return m_eof ? Bookmark{} : Bookmark{m_rid};
+}
+
 bool ColumnWalk::write(const std::vector<std::pair<std::size_t, Value>>& values)
 {
     TableReader& reader = *m_reader;

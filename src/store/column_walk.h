@@ -5,6 +5,7 @@
 // uses, so its order holds. Meant for one job: it keeps the file open while it lives.
 #pragma once
 #include "cursor_sql.h"
+#include "table.h"
 #include "value.h"
 
 #include <cstddef>
@@ -38,6 +39,9 @@ public:
     bool isNull(std::size_t field) const;
     std::string asString(std::size_t field) const;
     std::int64_t asInteger(std::size_t field) const;
+    double asFloat(std::size_t field) const;
+    // The current row's bookmark, for a table object on the same file to find it.
+    Bookmark bookmark() const;
 
     // Writes these fields (by place in the list) into the current row as one post
     // of them alone, inside the file's unit if one is open; fields that already

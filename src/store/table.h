@@ -30,6 +30,7 @@ public:
 
 private:
     friend class Table;
+    friend class ColumnWalk;
     explicit Bookmark(std::int64_t row) : m_row(row) {}
     std::int64_t m_row = 0;
 };
