@@ -74,7 +74,9 @@ const std::array<EarlierRule, 3>& rules()
     return table;
 }
 
-store::Value number(const store::Table& source, const char* field, bool whole)
+}
+
+store::Value earlierNumber(const store::Table& source, const char* field, bool whole)
 {
     const store::Value v = source.value(field);
     if (std::holds_alternative<std::int64_t>(v))
@@ -101,6 +103,8 @@ store::Value number(const store::Table& source, const char* field, bool whole)
     throw RowProblem{field, "\"" + text.toStdString() + "\" is not a number"};
 }
 
+namespace {
+
 std::vector<FieldWrite> readRow(const store::Table& source, const EarlierRule& rule, const ImportPlace& place)
 {
     const bool atClub = place.level == race::Level::Club;
@@ -109,8 +113,8 @@ std::vector<FieldWrite> readRow(const store::Table& source, const EarlierRule& r
         store::Value v;
         switch (m.read) {
         case Read::Text: v = source.asString(m.source); break;
-        case Read::Whole: v = number(source, m.source, true); break;
-        case Read::Real: v = number(source, m.source, false); break;
+        case Read::Whole: v = earlierNumber(source, m.source, true); break;
+        case Read::Real: v = earlierNumber(source, m.source, false); break;
         case Read::FirstCharacter: v = QString::fromStdString(source.asString(m.source)).left(1).toStdString(); break;
         case Read::MemberName: v = earlierMemberName(source.asString(m.source)); break;
         case Read::ClubAtClub: v = atClub ? place.ownClub : source.asString(m.source); break;

@@ -13,6 +13,10 @@ namespace exchange {
 // characters that follow it are kept.
 std::string earlierMemberName(const std::string& naam);
 
+// A number of the earlier edition's files, kept in a text or a number field: a
+// whole number or a real. RowProblem when it is blank or no number.
+store::Value earlierNumber(const store::Table& source, const char* field, bool whole);
+
 // Imports the open dBASE source (read from its first row) of one of the three kinds.
 RegisterImportOutcome importEarlierRegister(ImportKind kind, store::Table& source, const std::string& file,
                                             const ImportPlace& place);

@@ -47,11 +47,20 @@ void ImportFixture::giveDbf(const std::string& fileName, const std::vector<DbfFi
     DBFHandle h = DBFCreate(path.c_str());
     ASSERT_NE(h, nullptr);
     for (const auto& f : fields)
-        DBFAddField(h, f.name, f.type == 'C' ? FTString : f.type == 'I' ? FTInteger : FTDouble, f.width, f.decimals);
+        DBFAddField(h, f.name,
+                    f.type == 'C'   ? FTString
+                        : f.type == 'I' ? FTInteger
+                        : f.type == 'D' ? FTDate
+                                        : FTDouble,
+                    f.width, f.decimals);
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < fields.size(); ++c) {
             const int row = static_cast<int>(r), col = static_cast<int>(c);
-            if (fields[c].type == 'C')
+            if (fields[c].type == 'D' && !rows[r][c].empty()) {
+                // The library writes a date field's text only as raw bytes ("yyyymmdd").
+                std::string date = rows[r][c];
+                DBFWriteAttributeDirectly(h, row, col, date.data());
+            } else if (fields[c].type == 'C')
                 DBFWriteStringAttribute(h, row, col, rows[r][c].c_str());
             else if (rows[r][c].empty())
                 DBFWriteNULLAttribute(h, row, col);

@@ -13,6 +13,14 @@ namespace exchangetest {
 using testsupport::FieldValues;
 
 class ImportFixture : public testsupport::OpenOrganisation {
+public:
+    struct DbfField {
+        const char* name;
+        char type;
+        int width;
+        int decimals;
+    };
+
 protected:
     void SetUp() override;
     void openAt(race::Level level);
@@ -22,13 +30,7 @@ protected:
     void giveFile(const std::string& table, const std::vector<FieldValues>& rows,
                   const std::string& fileName = "") const;
     // A dBASE file in `other` (the library names it with ".dbf"): fields (name, 'C' text, 'N' number with decimals, 'I'
-    // whole number) and rows of texts ("" writes a blank).
-    struct DbfField {
-        const char* name;
-        char type;
-        int width;
-        int decimals;
-    };
+    // whole number, 'D' date written "yyyymmdd") and rows of texts ("" writes a blank).
     void giveDbf(const std::string& fileName, const std::vector<DbfField>& fields,
                  const std::vector<std::vector<std::string>>& rows) const;
     void setOwnClub(const std::string& name) const;

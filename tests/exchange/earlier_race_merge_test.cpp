@@ -1,0 +1,167 @@
+// Race files of the earlier edition merged into one of our races: the clock rows
+// placing each bird's times, the nomination boxes, the checks, and the refusals.
+#include "race_merge_fixture.h"
+
+#include "exchange/earlier_race_merge.h"
+#include "platform/paths.h"
+#include "file_bytes.h"
+
+namespace {
+
+using namespace exchangetest;
+using exchange::MemberAnswer;
+using Names = std::vector<std::string>;
+using Row = std::vector<std::string>;
+
+const std::string vel = "VelKimberley";
+
+std::vector<ImportFixture::DbfField> raceFields()
+{
+    std::vector<ImportFixture::DbfField> fields;
+    for (const auto& name : exchange::earlierRaceFields()) {
+        char type = 'C';
+        if (name == "DSpoed" || name == "Afstand" || name == "Koden")
+            type = 'N';
+        else if (name == "Datum")
+            type = 'D';
+        else if (name == "KPosisie" || name == "KLede" || name == "KDuiwe" || name == "KlokKode" || name == "Wed4"
+                 || name == "Enddag" || name == "Klokdag" || name == "Kuur" || name == "KMin" || name == "KSek")
+            type = 'I';
+        fields.push_back({nullptr, type, type == 'N' ? 12 : type == 'D' ? 8 : 10, type == 'N' ? 4 : 0});
+    }
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i].name = exchange::earlierRaceFields()[i].c_str();
+    return fields;
+}
+
+// A bird row clocked at 12:05:09 on the clock `klokKode`, released on `datum`.
+Row birdRow(const std::string& lidNo, const std::string& ring, const std::string& speed, const std::string& klokKode,
+            const std::string& datum = "20260502", const std::string& werkVar = "-12")
+{
+    return {lidNo, "ZA",  "2025", ring,     speed, "Hawks", "Flyer " + lidNo, "301.5", werkVar, "7", "5",
+            "20",  "1.5", "A",    "B",      klokKode, datum, "12", "5",       "9",     "",      "",  "",
+            "",    "",    "",     "",       "",   "",    "",    ""};
+}
+
+// A clock row: started at 18:30 and stopped at 20:00 by `enddag`, birds clocked
+// on `klokdag`, released at 07:00, a night of 1:30.
+Row clockRow(const std::string& wed4, const std::string& enddag, const std::string& klokdag,
+             const std::string& beguur = "18")
+{
+    return {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+            wed4, enddag, beguur, "30", "20", "00", klokdag, "7", "00", "1", "30"};
+}
+
+TEST_F(RaceMerge, EarlierEditionClockRowsPlaceEachBirdsTimes)
+{
+    openWithRace(race::Level::Division);
+    giveDbf("CLUBF.DBF", raceFields(),
+            {birdRow("1", "101", "1500", "1"), birdRow("2", "201", "1400", "2"), birdRow("3", "301", "1300", "3"),
+             birdRow("4", "401", "1200", "4"), birdRow("5", "501", "1100", "5"),
+             birdRow("6", "601", "1000", "9", ""), clockRow("1", "2", "2"), clockRow("2", "3", "3"),
+             clockRow("3", "4", "4"), clockRow("4", "5", "5"), clockRow("5", "6", "1")});
+    const std::string path = platform::pathNoCase(other(), "CLUBF.DBF");
+    const std::string bytes = testsupport::readBytes(path);
+    const auto outcome = mergeEarlier("CLUBF.DBF", {"A", "", "B", "", ""});
+    ASSERT_TRUE(outcome.merged) << outcome.message;
+    EXPECT_FALSE(outcome.undated);
+    EXPECT_EQ(testsupport::readBytes(path), bytes);
+
+    EXPECT_EQ(column(race, "StartClockDateTime"),
+              (Names{"05/01/2026 18:30:00", "04/30/2026 18:30:00", "04/29/2026 18:30:00", "04/28/2026 18:30:00", "",
+                     ""}));
+    EXPECT_EQ(column(race, "EndClockDateTime"),
+              (Names{"05/02/2026 20:00:00", "05/02/2026 20:00:00", "05/03/2026 20:00:00", "05/04/2026 20:00:00", "",
+                     ""}));
+    EXPECT_EQ(column(race, "BirdClockDate"), (Names{"05/02/2026", "05/02/2026", "05/03/2026", "05/04/2026", "", ""}));
+    EXPECT_EQ(column(race, "BirdClockDateTime"),
+              (Names{"05/02/2026 12:05:09", "05/02/2026 12:05:09", "05/03/2026 12:05:09", "05/04/2026 12:05:09", "",
+                     ""}));
+    // A day number outside 2 to 5 writes no clocking, but the release still comes.
+    EXPECT_EQ(column(race, "BirdClockTime"), (Names{"12:05:09", "12:05:09", "12:05:09", "12:05:09", "", ""}));
+    EXPECT_EQ(column(race, "ReleaseDateTime"),
+              (Names{"05/02/2026 07:00:00", "05/02/2026 07:00:00", "05/02/2026 07:00:00", "05/02/2026 07:00:00",
+                     "05/02/2026 07:00:00", ""}));
+    EXPECT_EQ(column(race, "NightTimeN"), (Names{"01:30:00", "01:30:00", "01:30:00", "01:30:00", "01:30:00", ""}));
+
+    // Copied as they are, but for the positions, renumbered.
+    EXPECT_EQ(column(race, "Distance"), Names(6, "301.5"));
+    EXPECT_EQ(column(race, "Velocity", vel), (Names{"1500", "1400", "1300", "1200", "1100", "1000"}));
+    EXPECT_EQ(column(race, "Position", vel), (Names{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(column(race, "ClockVar"), Names(6, "-12"));
+    EXPECT_EQ(column(race, "DivName"), Names(6, "Kestrels"));
+    EXPECT_EQ(column(race, "OrgName"), Names(6, "Hawks"));
+    EXPECT_EQ(column(race, "DivNom"), Names(6, "A#1B#1"));
+    EXPECT_EQ(column("RaceMap1", "Members"), Names{"5"});
+    EXPECT_EQ(column("RaceMap1", "Pigeons"), Names{"20"});
+    EXPECT_EQ(rowCount("Nominations"), 0);
+}
+
+TEST_F(RaceMerge, EarlierEditionMissingReleaseDateIsMarked)
+{
+    openWithRace(race::Level::Division);
+    giveDbf("CLUBF.DBF", raceFields(), {birdRow("1", "101", "1500", "1", ""), clockRow("1", "2", "2")});
+    const auto outcome = mergeEarlier("CLUBF.DBF");
+    ASSERT_TRUE(outcome.merged) << outcome.message;
+    EXPECT_TRUE(outcome.undated);
+    EXPECT_EQ(outcome.undatedDate, "12/30/1899");
+    EXPECT_EQ(outcome.undatedTime, "07:00:00");
+}
+
+TEST_F(RaceMerge, EarlierEditionChecksShowTheFilesOwnFields)
+{
+    openWithRace(race::Level::Division);
+    addRow("DistPoint", {{"RaceName", station}});
+    checks.member = checks.bird = true;
+    store::Table fix(folder(), "FixList");
+    fix.open();
+    fix.first();
+    fix.edit();
+    fix.setString("RegOption", "Only");
+    fix.post();
+    fix.close();
+    addRow("BirdRegister", {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2025"}, {"RingNo", "101"}});
+    giveDbf("CLUBF.DBF", raceFields(), {birdRow("1", "101", "1500", "1"), birdRow("1", "102", "1400", "1")});
+    questions.onMember = [](exchange::ImportAnswers& a) { a.setMember(MemberAnswer::Add); };
+    const auto outcome = mergeEarlier("CLUBF.DBF");
+    ASSERT_TRUE(outcome.merged) << outcome.message;
+    EXPECT_EQ(questions.asked, (Names{"member 1 Flyer 1", "bird 102"}));
+    ASSERT_EQ(questions.warned.size(), 1u);
+    EXPECT_EQ(questions.warned[0], (registers::WarnedBird{"1", "Flyer 1", "Hawks", "ZA", "2025", "102"}));
+    EXPECT_EQ(column(race, "RingNo"), Names{"101"});
+    EXPECT_EQ(column("MembersList1", "OrgName"), Names{"Hawks"});
+    EXPECT_EQ(column("DistanceRecord", "Distance"), Names{"301.5"});
+}
+
+TEST_F(RaceMerge, EarlierEditionBadFilesAreRefusedWhole)
+{
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        std::vector<std::string> boxes;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"clock variation not a number", {birdRow("1", "101", "1500", "1"), birdRow("2", "201", "1400", "1", "20260502", "abc")},
+         {}, "CLUBF.DBF, row 2, field WerkVar"},
+        {"clock start without an hour", {birdRow("1", "101", "1500", "1"), clockRow("1", "2", "2", "")},
+         {}, "CLUBF.DBF, row 1, field Beguur"},
+        {"nominations too long", {birdRow("1", "101", "1500", "1")},
+         {std::string(30, 'N'), std::string(30, 'M'), std::string(30, 'O')},
+         "Division/Section Nomination Character Length exceeds Limit!"},
+    };
+    openWithRace(race::Level::Division);
+    const auto before = everything();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        giveDbf("CLUBF.DBF", raceFields(), c.rows);
+        const auto outcome = mergeEarlier("CLUBF.DBF", c.boxes);
+        EXPECT_FALSE(outcome.merged);
+        EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+        EXPECT_EQ(everything(), before);
+    }
+    giveDbf("SHORTF.DBF", {{"LIDNO", 'C', 6, 0}}, {{"1"}});
+    EXPECT_NE(mergeEarlier("SHORTF.DBF").message.find("has no field Letters"), std::string::npos);
+}
+
+}

@@ -1,0 +1,107 @@
+#include "race_merge_fixture.h"
+
+#include "catalogue/organisation_alias.h"
+#include "catalogue/race_file.h"
+#include "exchange/earlier_race_merge.h"
+#include "exchange/import_source.h"
+#include "platform/paths.h"
+#include "store/bound_table.h"
+#include "store/foreign_table.h"
+#include "store/table.h"
+
+namespace exchangetest {
+
+void RaceMerge::SetUp()
+{
+    ImportFixture::SetUp();
+}
+
+void RaceMerge::openWithRace(race::Level level, const std::vector<std::string>& clubs)
+{
+    openAt(level);
+    setOwnClub("Kestrels");
+    store::Table fix(folder(), "FixList");
+    fix.open();
+    fix.first();
+    fix.edit();
+    fix.setString("Measure", "Km");
+    fix.post();
+    addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}, {"Flown", "N"},
+                        {"RacePoint", station}});
+    store::Table(folder(), race).createTable(catalogue::raceFileDef(race, level));
+    for (const auto& club : clubs)
+        addRow("Clubs", {{"OrgName", club}});
+}
+
+FieldValues RaceMerge::bird(const std::string& memNo, const std::string& ring, const std::string& velocity,
+                            const std::string& club, const FieldValues& extra)
+{
+    FieldValues row{{"MemNo", memNo},
+                    {"MemberName", "Member " + memNo},
+                    {"Letters", "ZA"},
+                    {"Year", "2025"},
+                    {"RingNo", ring},
+                    {"Velocity", velocity},
+                    {"ClubName", club},
+                    {"OrgName", club},
+                    {"Distance", "300"},
+                    {"ClubMembers", "5"},
+                    {"ClubPigeons", "20"},
+                    {"ReleaseDate", "05/02/2026"},
+                    {"ReleaseTime", "07:00:00"}};
+    for (const auto& [field, value] : extra) {
+        bool replaced = false;
+        for (auto& [f, v] : row)
+            if (f == field) {
+                v = value;
+                replaced = true;
+            }
+        if (!replaced)
+            row.push_back({field, value});
+    }
+    return row;
+}
+
+void RaceMerge::giveRaceFile(const std::string& file, const std::vector<FieldValues>& rows) const
+{
+    giveFile(race, rows, file);
+}
+
+exchange::RaceImportOutcome RaceMerge::merge(const std::string& file)
+{
+    store::Table source;
+    store::ForeignCopy copy;
+    EXPECT_EQ(exchange::openImportSource(source, copy, other(), file, exchange::ImportKind::RaceFile),
+              exchange::SourceOpening::Opened);
+    const exchange::RaceImportPlace place{catalogue::organisationAlias, m_level, race, station};
+    auto outcome = exchange::mergeRaceFile(source, file, place, checks, answers, questions);
+    copy.close();
+    store::closeAndUnbind(source);
+    return outcome;
+}
+
+exchange::RaceImportOutcome RaceMerge::mergeEarlier(const std::string& file, const std::vector<std::string>& boxes)
+{
+    store::Table source;
+    store::ForeignCopy copy;
+    EXPECT_EQ(exchange::openImportSource(source, copy, other(), file, exchange::ImportKind::EarlierRaceFile),
+              exchange::SourceOpening::Opened);
+    const exchange::RaceImportPlace place{catalogue::organisationAlias, m_level, race, station};
+    auto outcome = exchange::mergeEarlierRaceFile(source, file, place, boxes, checks, answers, questions);
+    store::closeAndUnbind(source);
+    return outcome;
+}
+
+std::vector<std::vector<store::Value>> RaceMerge::everything() const
+{
+    std::vector<std::vector<store::Value>> all;
+    for (const char* table : {race, "RaceMap1", "Nominations", "MembersList1", "DistanceRecord", "BirdRegister",
+                              "Clubs"}) {
+        all.push_back({std::string(table)});
+        for (auto& row : rows(table))
+            all.push_back(std::move(row));
+    }
+    return all;
+}
+
+}
