@@ -2,8 +2,14 @@
 
 #include "catalogue/organisation_alias.h"
 #include "exchange/club_names.h"
+#include "exchange/dialog_questions.h"
+#include "exchange/earlier_race_merge.h"
+#include "exchange/import_checks.h"
 #include "exchange/import_dispatch.h"
 #include "exchange/import_race.h"
+#include "exchange/import_rows.h"
+#include "exchange/race_completion.h"
+#include "exchange/race_merge.h"
 #include "exchange/import_source.h"
 #include "exchange/register_files.h"
 #include "organisation/organisation_facts.h"
@@ -26,6 +32,7 @@
 #include "ui/shared_values.h"
 #include "ui/window_registry.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,8 +101,6 @@ TTransferCalcWindow::TTransferCalcWindow(QWidget* parent) : ui::FormDialog(paren
     BitBtn1 = button(this, "BitBtn1", "Window Files");
     BitBtn2 = button(this, "BitBtn2", "DOS Files");
     BitBtn3 = button(this, "BitBtn3", "Remove from Race");
-    // Taking a club's birds out of a race again comes with the race import.
-    BitBtn3->setEnabled(false);
     CompBitBtn = button(this, "CompBitBtn", "Close");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, CompBitBtn})
@@ -203,8 +208,6 @@ void TTransferCalcWindow::buildSidePanels()
     Label48 = ui::named<QLabel>(Panel6, "Label48");
     release->addWidget(Label48);
     BitBtn7 = button(Panel6, "BitBtn7", "O K");
-    // The release-date correction comes with the race import.
-    BitBtn7->setEnabled(false);
     release->addWidget(BitBtn7);
 
     for (QWidget* p : {Panel3, Panel4, Panel5, Panel6})
@@ -219,6 +222,8 @@ void TTransferCalcWindow::connectHandlers()
     onClick(ImportBitBtn, &TTransferCalcWindow::ImportBitBtnClick);
     onClick(BitBtn1, &TTransferCalcWindow::BitBtn1Click);
     onClick(BitBtn2, &TTransferCalcWindow::BitBtn2Click);
+    onClick(BitBtn3, &TTransferCalcWindow::BitBtn3Click);
+    onClick(BitBtn7, &TTransferCalcWindow::BitBtn7Click);
     onClick(BitBtn4, &TTransferCalcWindow::BitBtn4Click);
     onClick(BitBtn5, &TTransferCalcWindow::BitBtn5Click);
     onClick(BitBtn6, &TTransferCalcWindow::BitBtn6Click);
@@ -325,9 +330,81 @@ void TTransferCalcWindow::ImportBitBtnClick()
     importRaceFile(kind == exchange::ImportKind::EarlierRaceFile);
 }
 
-void TTransferCalcWindow::importRaceFile(bool)
+void TTransferCalcWindow::importRaceFile(bool earlierEdition)
 {
-    // The merge of the rows into the race is not built yet: the race stays as it is.
+    const exchange::RaceImportPlace place{database(), openLevel(), ImportRaceName, ImportRacePoint};
+    exchange::DialogQuestions questions(*m_answers, this);
+    const std::string file = FileListBox1->fileName().toStdString();
+    std::vector<std::string> boxes;
+    for (const QLineEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5})
+        boxes.push_back(box->text().toStdString());
+    const exchange::RaceImportOutcome outcome =
+        earlierEdition ? exchange::mergeEarlierRaceFile(RacePTable, file, place, boxes, exchange::importChecks(),
+                                                        *m_answers, questions)
+                       : exchange::mergeRaceFile(RacePTable, file, place, exchange::importChecks(), *m_answers,
+                                                 questions);
+    m_raceSource->refresh();
+    if (outcome.undated) {
+        Label48->setText(QString::fromStdString(outcome.undatedDate));
+        Edit7->setText(QString::fromStdString(outcome.undatedTime));
+        Edit6->setText(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+        m_panels->bringToFront(Panel6);
+        Edit6->setFocus();
+    }
+    if (!outcome.message.empty())
+        ui::messages().info(QString::fromStdString(outcome.message));
+}
+
+std::optional<std::string> TTransferCalcWindow::openPickedRaceFile(registers::RaceRowLayout& layout)
+{
+    const std::string fileName = FileListBox1->fileName().toStdString();
+    const exchange::ImportKind kind = exchange::importKind(exchange::bareName(fileName));
+    if (exchange::isRegisterImport(kind))
+        return fileName + " is not a race file";
+    if (exchange::isOwnTableFile(ui::shared().organisationFolder, FileListBox1->filePath().toStdString()))
+        return exchange::ownTableFileText(fileName);
+    if (exchange::openImportSource(RacePTable, m_sourceCopy, FileListBox1->folder().toStdString(), fileName, kind)
+        == exchange::SourceOpening::AliasFailed)
+        return std::string(exchange::aliasErrorText);
+    layout = kind == exchange::ImportKind::EarlierRaceFile ? registers::RaceRowLayout::EarlierEdition
+                                                           : registers::RaceRowLayout::RaceFile;
+    if (layout == registers::RaceRowLayout::RaceFile)
+        return exchange::notRaceFileProblem(RacePTable, fileName);
+    return exchange::missingFieldProblem(RacePTable, fileName, {"LidNo", "Letters", "Jaar", "RingNo"});
+}
+
+void TTransferCalcWindow::BitBtn3Click()
+{
+    if (ImportRaceName.empty()) {
+        ui::messages().info(QString::fromUtf8(exchange::noRaceChosenText));
+        return;
+    }
+    if (FileListBox1->fileName().isEmpty())
+        return;
+    const SourceRelease release{RacePTable, Table9, m_sourceCopy};
+    registers::RaceRowLayout layout = registers::RaceRowLayout::RaceFile;
+    if (auto problem = openPickedRaceFile(layout)) {
+        ui::messages().info(QString::fromStdString(*problem));
+        return;
+    }
+    exchange::removeFromRace(database(), openLevel(), ImportRaceName, RacePTable, layout);
+    store::openBound(RaceTable, database(), ImportRaceName);
+    m_raceSource->refresh();
+}
+
+void TTransferCalcWindow::BitBtn7Click()
+{
+    if (ImportRaceName.empty()) {
+        ui::messages().info(QString::fromUtf8(exchange::noRaceChosenText));
+        return;
+    }
+    if (auto problem = exchange::correctReleaseDate(database(), ImportRaceName, Edit6->text().toStdString(),
+                                                    Edit7->text().toStdString())) {
+        ui::messages().info(QString::fromStdString(*problem));
+        return;
+    }
+    m_panels->sendToBack(Panel6);
+    m_raceSource->refresh();
 }
 
 void TTransferCalcWindow::DBLookupComboBox1Click()

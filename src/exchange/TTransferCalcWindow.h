@@ -18,6 +18,8 @@
 #include "ui/form_dialog.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -72,9 +74,11 @@ public:
     void DriveComboBox1Enter();
     void BitBtn1Click();
     void BitBtn2Click();
+    void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn5Click();
     void BitBtn6Click();
+    void BitBtn7Click();
     void FileListBox1Change();
     void CompBitBtnClick();
 
@@ -88,6 +92,9 @@ private:
     void buildSidePanels();
     void connectHandlers();
     std::string database() const;
+    // Opens the picked file as a race file of either edition into RacePTable, for
+    // "Remove from Race"; why it cannot be, when it cannot.
+    std::optional<std::string> openPickedRaceFile(registers::RaceRowLayout& layout);
     // The member and bird of RacePTable's current row; blank while no file is open.
     registers::WarnedBird importedBird() const;
 

@@ -353,3 +353,50 @@ TEST_F(ImportWindow, CheckWindowTicksTheUsualChecks)
 }
 
 }
+
+TEST_F(ImportWindow, ARaceFileMergedThroughTheDialogsThenDatedAndRemovedAgain)
+{
+    exchange::importChecks() = {};
+    exchange::importChecks().member = true;
+    addRace("Kimberley", "");
+    addRow("Clubs", {{"OrgName", "Kestrels"}});
+    store::Table(other(), "Club1").createTable(catalogue::raceFileDef("Club1", race::Level::Club));
+    for (const char* memNo : {"1", "2"})
+        testsupport::addRow(other(), "Club1",
+                            {{"MemNo", memNo}, {"MemberName", std::string("Flyer ") + memNo}, {"Letters", "ZA"},
+                             {"Year", "2025"}, {"RingNo", std::string("10") + memNo},
+                             {"Velocity", std::string("10") + memNo}, {"ClubName", "Kestrels"},
+                             {"OrgName", "Kestrels"}});
+    auto& w = shown();
+    click(w, "BitBtn3");
+    EXPECT_EQ(messages.texts(), Names{exchange::noRaceChosenText});
+    messages.clear();
+
+    pickRace("Kimberley");
+    pickFile(other(), "Club1.db");
+    testsupport::ModalScript modals;
+    modals.then([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "MemWindow");
+        click(d, "BitBtn2");   // "Add ALL Members to Register"
+    });
+    importPicked();
+    EXPECT_EQ(modals.dialogsShown(), 1);
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(column("Kimberley", "Position"), (Names{"2", "1"}));
+    EXPECT_EQ(column("MembersList1", "MemberName"), (Names{"Flyer 1", "Flyer 2"}));
+
+    // Neither row had a release date: the panel asks for it.
+    EXPECT_TRUE(w.Panel6->isVisible());
+    EXPECT_EQ(w.Label48->text(), "12/30/1899");
+    testsupport::type(w, "Edit6", QStringLiteral("05/02/2026"));
+    testsupport::type(w, "Edit7", QStringLiteral("07:15:00"));
+    click(w, "BitBtn7");
+    EXPECT_TRUE(messages.none());
+    EXPECT_FALSE(w.Panel6->isVisible());
+    EXPECT_EQ(column("Kimberley", "ReleaseDateTime"), (Names{"05/02/2026 07:15:00", "05/02/2026 07:15:00"}));
+    EXPECT_EQ(column("RaceMap1", "RaceDate"), Names{"05/02/2026"});
+
+    click(w, "BitBtn3");
+    EXPECT_EQ(rowCount("Kimberley"), 0);
+    exchange::importChecks() = {};
+}
