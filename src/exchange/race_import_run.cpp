@@ -7,6 +7,8 @@
 #include "store/table.h"
 #include "store/text_format.h"
 
+#include <utility>
+
 namespace exchange {
 
 namespace {
@@ -88,6 +90,7 @@ void RaceImportRun::addMember(const ConflictMember& member, const store::Value& 
 bool RaceImportRun::checkDistance(RaceRow& row)
 {
     const ConflictMember club = memberOfRow(m_source, m_layout);
+    m_importedDistance.reset();
     if (!m_t.distances.findKey({club.memNo, m_place.racePoint}))
         return false;
     const double registered = m_t.distances.asFloat("Distance");
@@ -100,6 +103,7 @@ bool RaceImportRun::checkDistance(RaceRow& row)
     }
     if (m_answers.distance() == DistanceAnswer::TakeFedDistance) {
         row["Distance"] = registered;
+        m_importedDistance = club.distance;
         return true;
     }
     m_t.distances.findKey({club.memNo, m_place.racePoint});
@@ -137,8 +141,15 @@ void RaceImportRun::fill(const RaceRow& row)
 
 void RaceImportRun::recompute()
 {
-    if (!recomputeVelocity(m_t.race, m_settings))
-        m_noFlyingTime.push_back(birdText(m_t.race));
+    const std::optional<double> imported = std::exchange(m_importedDistance, std::nullopt);
+    if (recomputeVelocity(m_t.race, m_settings))
+        return;
+    m_noFlyingTime.push_back(birdText(m_t.race));
+    if (imported) {
+        m_t.race.edit();
+        m_t.race.setFloat("Distance", *imported);
+        m_t.race.post();
+    }
 }
 
 void RaceImportRun::markIfUndated()

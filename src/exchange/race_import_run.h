@@ -13,6 +13,7 @@
 #include "store/value.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ protected:
     // Starts the edit of the race row of the source row's key (a new row when there
     // is none) and sets the row's values; the caller posts it.
     void fill(const RaceRow& row);
-    // The velocity of the race's current row again; a row without flying time is named.
+    // The velocity of the race's current row again. A row without flying time keeps
+    // its velocity and the distance it came with, and is named in the closing message.
     void recompute();
     // The race's current row has no release date: the panel shows its date and time.
     void markIfUndated();
@@ -64,6 +66,7 @@ private:
     void addMember(const ConflictMember& member, const store::Value& orgName, bool lastName);
     std::string passedOverText(std::int64_t dropped) const;
 
+    std::optional<double> m_importedDistance;   // of the row that took the register's
     std::int64_t m_birdsRemoved = 0;
     std::vector<std::string> m_noFlyingTime;
 };

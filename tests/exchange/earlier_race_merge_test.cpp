@@ -113,13 +113,7 @@ TEST_F(RaceMerge, EarlierEditionChecksShowTheFilesOwnFields)
     openWithRace(race::Level::Division);
     addRow("DistPoint", {{"RaceName", station}});
     checks.member = checks.bird = true;
-    store::Table fix(folder(), "FixList");
-    fix.open();
-    fix.first();
-    fix.edit();
-    fix.setString("RegOption", "Only");
-    fix.post();
-    fix.close();
+    setFix({{"RegOption", "Only"}});
     addRow("BirdRegister", {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2025"}, {"RingNo", "101"}});
     giveDbf("CLUBF.DBF", raceFields(), {birdRow("1", "101", "1500", "1"), birdRow("1", "102", "1400", "1")});
     questions.onMember = [](exchange::ImportAnswers& a) { a.setMember(MemberAnswer::Add); };

@@ -20,17 +20,23 @@ void RaceMerge::openWithRace(race::Level level, const std::vector<std::string>& 
 {
     openAt(level);
     setOwnClub("Kestrels");
-    store::Table fix(folder(), "FixList");
-    fix.open();
-    fix.first();
-    fix.edit();
-    fix.setString("Measure", "Km");
-    fix.post();
+    setFix({{"Measure", "Km"}});
     addRow("RaceMap1", {{"RaceName", race}, {"RaceType", "Normal Program Races"}, {"Flown", "N"},
                         {"RacePoint", station}});
     store::Table(folder(), race).createTable(catalogue::raceFileDef(race, level));
     for (const auto& club : clubs)
         addRow("Clubs", {{"OrgName", club}});
+}
+
+void RaceMerge::setFix(const FieldValues& values) const
+{
+    store::Table fix(folder(), "FixList");
+    fix.open();
+    fix.first();
+    fix.edit();
+    for (const auto& [field, value] : values)
+        fix.setValue(field, value);
+    fix.post();
 }
 
 FieldValues RaceMerge::bird(const std::string& memNo, const std::string& ring, const std::string& velocity,

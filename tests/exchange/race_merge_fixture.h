@@ -74,6 +74,8 @@ protected:
     // released 05/02/2026 07:00, then `extra`.
     static FieldValues bird(const std::string& memNo, const std::string& ring, const std::string& velocity,
                             const std::string& club, const FieldValues& extra = {});
+    // Writes these values into `FixList`'s row.
+    void setFix(const FieldValues& values) const;
     // `other`/file with our race file's layout and these rows.
     void giveRaceFile(const std::string& file, const std::vector<FieldValues>& rows) const;
     exchange::RaceImportOutcome merge(const std::string& file);

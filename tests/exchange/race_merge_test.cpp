@@ -28,17 +28,6 @@ using Names = std::vector<std::string>;
 
 const std::string vel = "VelKimberley";
 
-void setFix(const std::string& database, const FieldValues& values)
-{
-    store::Table fix(database, "FixList");
-    fix.open();
-    fix.first();
-    fix.edit();
-    for (const auto& [field, value] : values)
-        fix.setValue(field, value);
-    fix.post();
-}
-
 // Clocked at 17:00 on the day of a 07:00 release: 600 minutes, less any night.
 FieldValues clockedAtFive(const std::string& night)
 {
@@ -160,10 +149,27 @@ TEST_F(RaceMerge, MemberNameAndDistanceQuestionsWithTheirAllAnswers)
     EXPECT_EQ(column("DistanceRecord", "Distance", ""), (Names{"275", "310", "300", "300", "300", "300"}));
 }
 
+TEST_F(RaceMerge, ARowWithoutFlyingTimeKeepsItsDistanceAndVelocityAndIsNamed)
+{
+    openWithRace(race::Level::Division);
+    checks.distance = true;
+    addRow("DistanceRecord", {{"MemNo", "1"}, {"RaceName", station}, {"Distance", "250"}});
+    giveRaceFile("Hawks.db", {bird("1", "101", "1000", "Hawks",
+                                   {{"BirdClockTime", "07:00:00"}, {"BirdClockDate", "05/02/2026"},
+                                    {"BirdClockDateTime", "05/02/2026 07:00:00"}})});
+    questions.onDistance = [](exchange::ImportAnswers& a) { a.setDistance(DistanceAnswer::TakeFedDistance); };
+    const auto outcome = merge("Hawks.db");
+    ASSERT_TRUE(outcome.merged);
+    EXPECT_EQ(column(race, "Distance"), Names{"300"});
+    EXPECT_EQ(column(race, "Velocity"), Names{"1000"});
+    EXPECT_NE(outcome.message.find("no flying time"), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find("1 Member 1: ZA 2025 101"), std::string::npos) << outcome.message;
+}
+
 TEST_F(RaceMerge, BirdCheckLeavesOutUnregisteredBirdsAlsoThoseInTheRaceBefore)
 {
     openWithRace(race::Level::Federation);
-    setFix(folder(), {{"RegOption", "Only"}});
+    setFix({{"RegOption", "Only"}});
     checks.bird = true;
     addRow(race, {{"MemNo", "5"}, {"Letters", "ZA"}, {"Year", "2025"}, {"RingNo", "501"}, {"Velocity", "900"}});
     addRow("BirdRegister", {{"MemNo", "6"}, {"Letters", "ZA"}, {"Year", "2025"}, {"RingNo", "601"}});
@@ -178,7 +184,7 @@ TEST_F(RaceMerge, BirdCheckLeavesOutUnregisteredBirdsAlsoThoseInTheRaceBefore)
 TEST_F(RaceMerge, SecondsPerHourNoticeOnceAndTheOrganisationsAllowanceOnTheRace)
 {
     openWithRace(race::Level::Division);
-    setFix(folder(), {{"VarLimit", "10"}});
+    setFix({{"VarLimit", "10"}});
     checks.variation = true;
     giveRaceFile("Hawks.db", {bird("1", "101", "1000", "Hawks", {{"VarLimit", "20"}}),
                               bird("2", "201", "990", "Hawks", {{"VarLimit", "30"}}),
@@ -358,12 +364,6 @@ TEST_F(RaceMerge, SameDarkHoursAskNothing)
     EXPECT_TRUE(questions.asked.empty());
 }
 
-}
-
-namespace {
-
-using exchangetest::RaceMerge;
-
 // A bird clocked at 12:00 after a 07:00 release (300 minutes) over 300 km, its
 // clock run from 06:00 to 18:00 (12 hours): the velocity an import works out.
 TEST_F(RaceMerge, VelocityOfAMergedRow)
@@ -410,10 +410,6 @@ TEST_F(RaceMerge, VelocityOfAMergedRow)
         EXPECT_EQ(column(race, "Velocity"), Names{c.velocity.empty() ? "1" : c.velocity});
     }
 }
-
-}
-
-namespace {
 
 // Seeded damage to a small race file: cut short, bytes overwritten, a field
 // missing, huge texts. Each import ends merged whole or refused (a message or an
