@@ -1,6 +1,7 @@
 // The import window as a user drives it: showing it, picking a race and a file,
 // importing, the club-name panel, closing; and the check window before it.
 #include "import_fixture.h"
+#include "race_merge_fixture.h"
 
 #include "exchange/TCheckValueWindow.h"
 #include "exchange/TClubNameWindow.h"
@@ -399,4 +400,25 @@ TEST_F(ImportWindow, ARaceFileMergedThroughTheDialogsThenDatedAndRemovedAgain)
     click(w, "BitBtn3");
     EXPECT_EQ(rowCount("Kimberley"), 0);
     exchange::importChecks() = {};
+}
+
+TEST_F(ImportWindow, AnEarlierEditionRaceFileTakesTheNominationBoxes)
+{
+    exchange::importChecks() = {};
+    openAt(race::Level::Division);
+    setOwnClub("Kestrels");
+    addRace("Kimberley", "");
+    giveDbf("CLUBF.DBF", earlierRaceFields(), {birdRow("1", "101", "1500", "1"), clockRow("1", "2", "2")});
+    auto& w = shown();
+    pickRace("Kimberley");
+    click(w, "BitBtn2");
+    pickFile(other(), "CLUBF.dbf");
+    EXPECT_TRUE(w.Panel3->isVisible());
+    testsupport::type(w, "Edit1", QStringLiteral("A"));
+    testsupport::type(w, "Edit3", QStringLiteral("B"));
+    importPicked();
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(column("Kimberley", "DivNom"), Names{"A#1B#1"});
+    EXPECT_EQ(column("Kimberley", "BirdClockDateTime"), Names{"05/02/2026 12:05:09"});
+    EXPECT_EQ(column("Kimberley", "Position"), Names{"1"});
 }

@@ -12,50 +12,16 @@ using namespace exchangetest;
 using exchange::MemberAnswer;
 using Names = std::vector<std::string>;
 using Row = std::vector<std::string>;
+using exchangetest::birdRow;
+using exchangetest::clockRow;
+using exchangetest::earlierRaceFields;
 
 const std::string vel = "VelKimberley";
-
-std::vector<ImportFixture::DbfField> raceFields()
-{
-    std::vector<ImportFixture::DbfField> fields;
-    for (const auto& name : exchange::earlierRaceFields()) {
-        char type = 'C';
-        if (name == "DSpoed" || name == "Afstand" || name == "Koden")
-            type = 'N';
-        else if (name == "Datum")
-            type = 'D';
-        else if (name == "KPosisie" || name == "KLede" || name == "KDuiwe" || name == "KlokKode" || name == "Wed4"
-                 || name == "Enddag" || name == "Klokdag" || name == "Kuur" || name == "KMin" || name == "KSek")
-            type = 'I';
-        fields.push_back({nullptr, type, type == 'N' ? 12 : type == 'D' ? 8 : 10, type == 'N' ? 4 : 0});
-    }
-    for (size_t i = 0; i < fields.size(); ++i)
-        fields[i].name = exchange::earlierRaceFields()[i].c_str();
-    return fields;
-}
-
-// A bird row clocked at 12:05:09 on the clock `klokKode`, released on `datum`.
-Row birdRow(const std::string& lidNo, const std::string& ring, const std::string& speed, const std::string& klokKode,
-            const std::string& datum = "20260502", const std::string& werkVar = "-12")
-{
-    return {lidNo, "ZA",  "2025", ring,     speed, "Hawks", "Flyer " + lidNo, "301.5", werkVar, "7", "5",
-            "20",  "1.5", "A",    "B",      klokKode, datum, "12", "5",       "9",     "",      "",  "",
-            "",    "",    "",     "",       "",   "",    "",    ""};
-}
-
-// A clock row: started at 18:30 and stopped at 20:00 by `enddag`, birds clocked
-// on `klokdag`, released at 07:00, a night of 1:30.
-Row clockRow(const std::string& wed4, const std::string& enddag, const std::string& klokdag,
-             const std::string& beguur = "18")
-{
-    return {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-            wed4, enddag, beguur, "30", "20", "00", klokdag, "7", "00", "1", "30"};
-}
 
 TEST_F(RaceMerge, EarlierEditionClockRowsPlaceEachBirdsTimes)
 {
     openWithRace(race::Level::Division);
-    giveDbf("CLUBF.DBF", raceFields(),
+    giveDbf("CLUBF.DBF", earlierRaceFields(),
             {birdRow("1", "101", "1500", "1"), birdRow("2", "201", "1400", "2"), birdRow("3", "301", "1300", "3"),
              birdRow("4", "401", "1200", "4"), birdRow("5", "501", "1100", "5"),
              birdRow("6", "601", "1000", "9", ""), clockRow("1", "2", "2"), clockRow("2", "3", "3"),
@@ -100,7 +66,7 @@ TEST_F(RaceMerge, EarlierEditionClockRowsPlaceEachBirdsTimes)
 TEST_F(RaceMerge, EarlierEditionMissingReleaseDateIsMarked)
 {
     openWithRace(race::Level::Division);
-    giveDbf("CLUBF.DBF", raceFields(), {birdRow("1", "101", "1500", "1", ""), clockRow("1", "2", "2")});
+    giveDbf("CLUBF.DBF", earlierRaceFields(), {birdRow("1", "101", "1500", "1", ""), clockRow("1", "2", "2")});
     const auto outcome = mergeEarlier("CLUBF.DBF");
     ASSERT_TRUE(outcome.merged) << outcome.message;
     EXPECT_TRUE(outcome.undated);
@@ -115,7 +81,7 @@ TEST_F(RaceMerge, EarlierEditionChecksShowTheFilesOwnFields)
     checks.member = checks.bird = true;
     setFix({{"RegOption", "Only"}});
     addRow("BirdRegister", {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2025"}, {"RingNo", "101"}});
-    giveDbf("CLUBF.DBF", raceFields(), {birdRow("1", "101", "1500", "1"), birdRow("1", "102", "1400", "1")});
+    giveDbf("CLUBF.DBF", earlierRaceFields(), {birdRow("1", "101", "1500", "1"), birdRow("1", "102", "1400", "1")});
     questions.onMember = [](exchange::ImportAnswers& a) { a.setMember(MemberAnswer::Add); };
     const auto outcome = mergeEarlier("CLUBF.DBF");
     ASSERT_TRUE(outcome.merged) << outcome.message;
@@ -148,7 +114,7 @@ TEST_F(RaceMerge, EarlierEditionBadFilesAreRefusedWhole)
     const auto before = everything();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        giveDbf("CLUBF.DBF", raceFields(), c.rows);
+        giveDbf("CLUBF.DBF", earlierRaceFields(), c.rows);
         const auto outcome = mergeEarlier("CLUBF.DBF", c.boxes);
         EXPECT_FALSE(outcome.merged);
         EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;

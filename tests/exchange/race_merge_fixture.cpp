@@ -11,6 +11,40 @@
 
 namespace exchangetest {
 
+std::vector<ImportFixture::DbfField> earlierRaceFields()
+{
+    std::vector<ImportFixture::DbfField> fields;
+    for (const auto& name : exchange::earlierRaceFields()) {
+        char type = 'C';
+        if (name == "DSpoed" || name == "Afstand" || name == "Koden")
+            type = 'N';
+        else if (name == "Datum")
+            type = 'D';
+        else if (name == "KPosisie" || name == "KLede" || name == "KDuiwe" || name == "KlokKode" || name == "Wed4"
+                 || name == "Enddag" || name == "Klokdag" || name == "Kuur" || name == "KMin" || name == "KSek")
+            type = 'I';
+        fields.push_back({nullptr, type, type == 'N' ? 12 : type == 'D' ? 8 : 10, type == 'N' ? 4 : 0});
+    }
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i].name = exchange::earlierRaceFields()[i].c_str();
+    return fields;
+}
+
+std::vector<std::string> birdRow(const std::string& lidNo, const std::string& ring, const std::string& speed,
+                                 const std::string& klokKode, const std::string& datum, const std::string& werkVar)
+{
+    return {lidNo, "ZA",  "2025", ring,     speed, "Hawks", "Flyer " + lidNo, "301.5", werkVar, "7", "5",
+            "20",  "1.5", "A",    "B",      klokKode, datum, "12", "5",       "9",     "",      "",  "",
+            "",    "",    "",     "",       "",   "",    "",    ""};
+}
+
+std::vector<std::string> clockRow(const std::string& wed4, const std::string& enddag, const std::string& klokdag,
+                                  const std::string& beguur)
+{
+    return {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+            wed4, enddag, beguur, "30", "20", "00", klokdag, "7", "00", "1", "30"};
+}
+
 void RaceMerge::SetUp()
 {
     ImportFixture::SetUp();

@@ -62,6 +62,17 @@ private:
     exchange::ImportAnswers& m_answers;
 };
 
+// An earlier-edition race file: its fields, a bird row clocked at 12:05:09 on the
+// clock `klokKode` and released on `datum` ("yyyymmdd"), and a clock row started at
+// 18:30 and stopped at 20:00 by `enddag`, clocking on `klokdag`, released at 07:00,
+// with a night of 1:30.
+std::vector<ImportFixture::DbfField> earlierRaceFields();
+std::vector<std::string> birdRow(const std::string& lidNo, const std::string& ring, const std::string& speed,
+                                 const std::string& klokKode, const std::string& datum = "20260502",
+                                 const std::string& werkVar = "-12");
+std::vector<std::string> clockRow(const std::string& wed4, const std::string& enddag, const std::string& klokdag,
+                                  const std::string& beguur = "18");
+
 class RaceMerge : public ImportFixture {
 protected:
     static constexpr const char* race = "Kimberley";
