@@ -1,12 +1,16 @@
 #include "points_engine.h"
 
+#include "best1_participation.h"
 #include "bird_limits.h"
+#include "inter_club.h"
 #include "league/redev_step.h"
 #include "member_race_lists.h"
 #include "points_schemes.h"
 #include "race/settled_races.h"
 #include "race_passes.h"
+#include "saplo_rating.h"
 #include "store/table.h"
+#include "upr_competitions.h"
 
 namespace schemes {
 
@@ -37,15 +41,19 @@ void redevPass(EngineRun& run)
 
 const std::vector<EnginePass>& enginePasses()
 {
-    // Steps 3, 4, 6, 7, 11 and 14 take their places here as they are built.
+    // Steps 3 and 4 take their places here as they are built.
     static const std::vector<EnginePass> passes = {
         {2, "level totals", aboveClub, levelTotalsPass},
         {5, "co-efficients, positions and distance categories", everyLevel, coefficientPass},
+        {6, "UPR loft, ace and team competitions", everyLevel, uprCompetitionPass},
+        {7, "Saplo rating", everyLevel, saploPass},
         {8, "position renumbering and club-name repair", everyLevel, renumberingPass},
         {9, "selected-member race lists", everyLevel, memberRaceListPass},
         {10, "member and club bird limits", everyLevel, birdLimitPass},
+        {11, "inter-club competitions", aboveClub, interClubPass},
         {12, "points schemes, bird averages and best birds", everyLevel, pointsSchemePass},
         {13, "position reset", everyLevel, positionResetPass},
+        {14, "Best1 participation", everyLevel, best1ParticipationPass},
         {15, "REDEV step", clubOnly, redevPass},
     };
     return passes;

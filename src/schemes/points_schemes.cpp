@@ -4,36 +4,15 @@
 #include "engine_errors.h"
 #include "member_positions.h"
 #include "race/race_types.h"
-#include "race/settled_races.h"
+#include "run_races.h"
 #include "scheme_race.h"
 #include "scoring_places.h"
 
 #include <algorithm>
-#include <map>
 
 namespace schemes {
 
 namespace {
-
-// A race of the run with the types it is run under (one race file for all).
-struct RunRace {
-    std::string name;
-    std::vector<std::string> types;
-};
-
-std::vector<RunRace> runRaces(const EngineRun& run)
-{
-    std::map<std::string, std::vector<std::string>> types;
-    store::Table programme(run.params.database, race::raceProgrammeTable);
-    programme.setFilter("Flown", std::string(race::flownText(race::Flown::Open)));
-    programme.open();
-    for (programme.first(); !programme.eof(); programme.next())
-        types[programme.asString("RaceName")].push_back(programme.asString("RaceType"));
-    std::vector<RunRace> races;
-    for (const std::string& name : run.races)
-        races.push_back({name, types[name]});
-    return races;
-}
 
 bool special(const std::string& type) { return type == race::specialRaceType; }
 
@@ -47,8 +26,7 @@ bool raceCounts(const SchemeRow& scheme, const RunRace& r, store::Table& schemeR
 {
     if (readWord(raceModes, scheme.race) == RaceMode::Selected)
         return hasCountedType(r) && schemeRaces.findKey({scheme.name, r.name});
-    return std::any_of(r.types.begin(), r.types.end(),
-                       [](const std::string& t) { return !special(t) && t != race::additionalRaceType; });
+    return isNormalRace(r);
 }
 
 std::optional<std::int64_t> percentagePlaces(const SchemeRow& scheme, std::int64_t pigeons)
