@@ -4,12 +4,16 @@
 // limits, reset); (b) "Recalculate All Schemes" emptying 150,000 points rows, the
 // other result tables and the CRPU tables, then the whole run; (c) the points
 // schemes' pass alone over the points season at club level (eight schemes), its
-// races made ready once before timing. Each against the same work written
-// straight against SQLite; run_schemes_bench.sh prints the ratios.
+// races made ready once before timing; (d) the competitions' passes alone (UPR
+// loft, ace and team, Saplo, three inter-club competitions) over the competitions
+// season at division level, a first run's rows already written. Each against the
+// same work written straight against SQLite; run_schemes_bench.sh prints the ratios.
 #include "club_tables.h"
+#include "competition_season.h"
 #include "data_folder.h"
 #include "fastest_runs.h"
 #include "points_season.h"
+#include "raw_competitions.h"
 #include "raw_points.h"
 #include "raw_schemes.h"
 #include "season.h"
@@ -18,8 +22,11 @@
 #include "catalogue/race_file.h"
 #include "race/settled_races.h"
 #include "schemes/calculation_run.h"
+#include "schemes/inter_club.h"
 #include "schemes/points_engine.h"
 #include "schemes/points_schemes.h"
+#include "schemes/saplo_rating.h"
+#include "schemes/upr_competitions.h"
 #include "store/engine.h"
 #include "store/table.h"
 
@@ -229,6 +236,65 @@ void pointsRaw(benchmark::State& state)
         state.SkipWithError("no points were written");
 }
 
+void competitionPasses(schemes::EngineRun& run)
+{
+    schemes::uprCompetitionPass(run);
+    schemes::saploPass(run);
+    schemes::interClubPass(run);
+}
+
+// A division folder with the competitions season; one run of the passes has
+// written their rows, so every timed run finds and updates them.
+const std::string& storeCompetitionSeason()
+{
+    static const std::string folder = [] {
+        const std::string f = (bench::dataFolder() / "store-competitions").string();
+        fs::create_directories(f);
+        catalogue::createCatalogueTables(f, {race::Level::Division, 1, 2026});
+        appendAll(f, "RaceMap1", bench::competitionProgramme());
+        appendAll(f, "SchemeRegister", bench::competitionSchemes());
+        appendAll(f, "Nominations", bench::competitionNominations());
+        appendAll(f, "Clubs", bench::competitionClubs());
+        appendAll(f, "MembersList1", bench::competitionMembers());
+        for (int race = 0; race < bench::kSeasonRaces; ++race) {
+            const std::string name = bench::seasonRaceName(race);
+            store::Table(f, name).createTable(catalogue::raceFileDef(name, race::Level::Division));
+            appendAll(f, name, bench::competitionRaceRows(race));
+        }
+        const schemes::EngineParams params = engineParams(f);
+        schemes::EngineRun run{params, schemes::flaggedSchemes(f), race::raceFilesFlown(f, race::Flown::Open), 0, {}};
+        competitionPasses(run);
+        return f;
+    }();
+    return folder;
+}
+
+void competitionsStore(benchmark::State& state)
+{
+    const std::string& folder = storeCompetitionSeason();
+    const schemes::EngineParams params = engineParams(folder);
+    schemes::EngineRun run{params, schemes::flaggedSchemes(folder),
+                           race::raceFilesFlown(folder, race::Flown::Open), 0, {}};
+    for (auto _ : state)
+        competitionPasses(run);
+    if (storeRows(folder, "MainPointsRecord1") == 0)
+        state.SkipWithError("no rows were written");
+}
+
+void competitionsRaw(benchmark::State& state)
+{
+    static bench::RawCompetitions* raw = [] {
+        auto* season = new bench::RawCompetitions((bench::dataFolder() / "raw-competitions").string());
+        season->createSeason();
+        season->run();
+        return season;
+    }();
+    for (auto _ : state)
+        raw->run();
+    if (raw->rows("MainPointsRecord1") == 0)
+        state.SkipWithError("no rows were written");
+}
+
 // One pass per repetition; the fastest of three is reported.
 void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
 
@@ -240,5 +306,7 @@ BENCHMARK(recalculateStore)->Name("recalculate_all/store")->Apply(large);
 BENCHMARK(recalculateRaw)->Name("recalculate_all/raw")->Apply(large);
 BENCHMARK(pointsStore)->Name("scheme_pass/store")->Apply(large);
 BENCHMARK(pointsRaw)->Name("scheme_pass/raw")->Apply(large);
+BENCHMARK(competitionsStore)->Name("competitions/store")->Apply(large);
+BENCHMARK(competitionsRaw)->Name("competitions/raw")->Apply(large);
 
 BENCHMARK_MAIN();
