@@ -1,0 +1,39 @@
+#include "scheme_deletion.h"
+
+#include "scheme_register.h"
+#include "scheme_results.h"
+#include "store/table.h"
+
+namespace schemes {
+
+namespace {
+
+void deleteListRows(const std::string& database, const char* table, const std::string& name)
+{
+    store::Table list(database, table);
+    list.open();
+    if (!list.findKey({name}))
+        return;
+    store::Transaction unit(list);
+    while (!list.eof() && list.hasRow() && list.asString("SchemeName") == name)
+        list.deleteRow();
+    unit.commit();
+}
+
+}
+
+void deleteScheme(const std::string& database, const std::string& name)
+{
+    {
+        store::Table reg(database, schemeRegisterTable);
+        reg.open();
+        if (reg.findKey({name}))
+            reg.deleteRow();
+    }
+    for (const char* table : {"SchemeRaces", "SchemeMembers", "SchemeBirds", "SchemeBirdGroup", "SchemeSecondList",
+                              "SchemesSpecialList"})
+        deleteListRows(database, table, name);
+    clearSchemeResults(database, name);
+}
+
+}
