@@ -32,6 +32,7 @@
 #include "registers/TPreRace.h"
 #include "registers/TRaceAddWindow.h"
 #include "schemes/TRaceMultiWindow.h"
+#include "schemes/TSchemeCreateWindow.h"
 #include "results/TClubResultWindow.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "results/TRaceResultWindow.h"
@@ -67,7 +68,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TResultWindow", [] { return new TResultWindow(catalogue::organisationAlias); }},
         {"TSchemeMenuWindow", {}},
         {"TMemberWindow", maker<TMemberWindow>()},
-        {"TSchemeCreateWindow", {}},
+        {"TSchemeCreateWindow", [] { return new TSchemeCreateWindow(catalogue::organisationAlias); }},
         {"TBirdRegisterWindow", maker<TBirdRegisterWindow>()},
         {"TNewRacePointWindow", maker<TNewRacePointWindow>()},
         {"TPlaceNumberWindow", {}},

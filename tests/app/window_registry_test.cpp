@@ -43,7 +43,7 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
         EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TransferCalcWindow", "CheckValueWindow",
                                      "PCTransferWindow", "TipesTLoadWindow", "ElectronChooseWindow",
                                      "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "ResultWindow",
-                                     "MemberWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
+                                     "MemberWindow", "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
                                      "ResultTransferWindow", "ClubResultWindow", "RaceNomSelectWindow",
                                      "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
                                      "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "ClubSWindow",
