@@ -38,16 +38,16 @@ std::int64_t highestId(store::Table& detail)
     return top;
 }
 
-// Adds one group item to the scheme's list unless it is there.
-void addItem(const std::string& database, const std::string& scheme, ListKind kind, const store::Table& detail)
+// Adds one group item to the scheme's open list unless it is there.
+void addItem(store::Table& list, const std::string& scheme, ListKind kind, const store::Table& detail)
 {
     switch (kind) {
-    case ListKind::RaceName: addSchemeRace(database, scheme, detail.asString("RaceName")); break;
+    case ListKind::RaceName: addSchemeRace(list, scheme, detail.asString("RaceName")); break;
     case ListKind::MemberName:
-        addSchemeMember(database, scheme, detail.asString("MemNo"), detail.asString("MemberName"));
+        addSchemeMember(list, scheme, detail.asString("MemNo"), detail.asString("MemberName"));
         break;
     case ListKind::RingNo:
-        addSchemeBird(database, scheme,
+        addSchemeBird(list, scheme,
                       {detail.asString("MemberName"), detail.asString("Letters"), detail.asString("Year"),
                        detail.asString("RingNo")});
         break;
@@ -129,8 +129,10 @@ std::optional<std::string> applyGroup(const std::string& database, const std::st
     }
     store::Table detail(database, "GroupDetail");
     detail.open();
+    store::Table list(database, wanted->listTable);
+    list.open();
     for (detail.findKey({name}); !detail.eof() && detail.asString("GroupName") == name; detail.next())
-        addItem(database, scheme, kind, detail);
+        addItem(list, scheme, kind, detail);
     return std::nullopt;
 }
 

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace store {
+class Table;
+}
+
 namespace schemes {
 
 inline constexpr const char* raceAlreadyAddedText = "Race Already added to list";
@@ -23,5 +27,12 @@ std::optional<std::string> addSchemeMember(const std::string& database, const st
                                            const std::string& memNo, const std::string& memberName);
 std::optional<std::string> addSchemeBird(const std::string& database, const std::string& scheme,
                                          const BirdItem& bird);
+
+// The same on the list table already open (`SchemeRaces`, `SchemeMembers` or
+// `SchemeBirds`), for a caller adding many items.
+std::optional<std::string> addSchemeRace(store::Table& list, const std::string& scheme, const std::string& raceName);
+std::optional<std::string> addSchemeMember(store::Table& list, const std::string& scheme, const std::string& memNo,
+                                           const std::string& memberName);
+std::optional<std::string> addSchemeBird(store::Table& list, const std::string& scheme, const BirdItem& bird);
 
 }
