@@ -1,5 +1,6 @@
 #include "scheme_deletion.h"
 
+#include "calculation_run.h"
 #include "scheme_register.h"
 #include "scheme_results.h"
 #include "store/table.h"
@@ -8,9 +9,11 @@ namespace schemes {
 
 namespace {
 
-void deleteListRows(const std::string& database, const char* table, const std::string& name)
+void deleteListRows(const std::string& database, const char* table, const std::string& name,
+                    const char* index = "")
 {
     store::Table list(database, table);
+    list.setIndexName(index);
     list.open();
     if (!list.findKey({name}))
         return;
@@ -33,6 +36,8 @@ void deleteScheme(const std::string& database, const std::string& name)
     for (const char* table : {"SchemeRaces", "SchemeMembers", "SchemeBirds", "SchemeBirdGroup", "SchemeSecondList",
                               "SchemesSpecialList"})
         deleteListRows(database, table, name);
+    // The points rows by a keyed walk of their index, found by the name's first 30 characters.
+    deleteListRows(database, pointsTable, resultSchemeName(name), "PonDex");
     clearSchemeResults(database, name);
 }
 
