@@ -1,6 +1,7 @@
 #include "table.h"
 #include "dbase_snapshot.h"
 #include "engine.h"
+#include "money.h"
 #include "table_impl.h"
 #include "platform/paths.h"
 
@@ -402,6 +403,19 @@ void Table::setValue(const std::string& field, const Value& value)
         m_impl->file->fail("Table is not in edit or insert mode");
     const int f = m_impl->fieldOrThrow(field);
     m_impl->edit[static_cast<size_t>(f)] = toStored(m_impl->def().fields[static_cast<size_t>(f)], value, m_impl->label());
+}
+
+void Table::setMoney(const std::string& field, std::int64_t tenThousandths)
+{
+    checkActive("write to");
+    if (m_state != State::Edit && m_state != State::Insert)
+        m_impl->file->fail("Table is not in edit or insert mode");
+    const int f = m_impl->fieldOrThrow(field);
+    const FieldDef& def = m_impl->def().fields[static_cast<size_t>(f)];
+    // Through a double only where the field is no money field anyway.
+    m_impl->edit[static_cast<size_t>(f)] = def.type == FieldType::Currency
+        ? Value{tenThousandths}
+        : toStored(def, static_cast<double>(tenThousandths) / moneyScale, m_impl->label());
 }
 
 void Table::append()

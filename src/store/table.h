@@ -124,6 +124,10 @@ public:
     std::int64_t asInteger(const std::string& field) const;
     double asFloat(const std::string& field) const;
     double asCurrency(const std::string& field) const;
+    // Money in whole ten-thousandths (store/money.h), as a Currency field holds it;
+    // empty reads 0. Another number field is rounded to the nearest ten-thousandth,
+    // a text field read as a decimal (EngineError when it is none).
+    std::int64_t asMoney(const std::string& field) const;
     double asDateTime(const std::string& field) const;   // day count; empty reads 0
 
     // Writes into the row being edited or appended; EngineError outside Edit/Insert.
@@ -137,6 +141,8 @@ public:
     void setInteger(const std::string& field, std::int64_t v) { setValue(field, v); }
     void setFloat(const std::string& field, double v) { setValue(field, v); }
     void setDateTime(const std::string& field, double days) { setValue(field, days); }
+    // Ten-thousandths into a Currency field as they are; another field takes the amount.
+    void setMoney(const std::string& field, std::int64_t tenThousandths);
     void clearField(const std::string& field) { setValue(field, Value{}); }
 
     void append();        // a blank row to fill; posted in key order

@@ -1,4 +1,5 @@
 // Reads of a table object's current row, or of the row being edited.
+#include "money.h"
 #include "table_impl.h"
 
 #include <cmath>
@@ -66,6 +67,23 @@ double Table::asFloat(const std::string& field) const
 double Table::asCurrency(const std::string& field) const
 {
     return std::round(asFloat(field) * 10000.0) / 10000.0;
+}
+
+std::int64_t Table::asMoney(const std::string& field) const
+{
+    const FieldDef* fd = nullptr;
+    const Value* v = cell(field, fd);
+    if (!v || storedIsNull(*v))
+        return 0;
+    if (fd->type == FieldType::Currency) {
+        if (const auto* whole = std::get_if<std::int64_t>(v))
+            return *whole;
+    }
+    if (fd->type == FieldType::String) {
+        if (const auto amount = parseMoney(std::get<std::string>(*v)))
+            return *amount;
+    }
+    return std::llround(storedAsFloat(*fd, *v, m_impl->label()) * static_cast<double>(moneyScale));
 }
 
 double Table::asDateTime(const std::string& field) const

@@ -1,6 +1,9 @@
 #include "text_encoding.h"
 
 #include <cstdint>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 namespace store {
 
@@ -29,6 +32,30 @@ void appendUtf8(std::string& out, std::uint32_t code)
 }
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The code page's byte for a code point; nothing when it has none.
+std::optional<unsigned char> cp1252Byte(std::uint32_t code)
+{
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<unsigned char>(code);
+    for (std::size_t i = 0; i < std::size(cp1252High); ++i)
+        if (cp1252High[i] == code)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+// The code point starting at s[i] of valid UTF-8 and its length in bytes.
+std::pair<std::uint32_t, std::size_t> decodeUtf8(const unsigned char* s, std::size_t i)
+{
+    const unsigned char c = s[i];
+    if (c < 0x80)
+        return {c, 1};
+    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    std::uint32_t code = c & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        code = (code << 6) | (s[i + k] & 0x3F);
+    return {code, length};
+}
 
 }
 
@@ -94,6 +121,26 @@ std::string textFromBytes(std::string_view bytes)
             appendUtf8(out, cp1252High[c - 0x80]);
         else
             appendUtf8(out, c);
+    }
+    return out;
+}
+
+std::string windows1252Bytes(std::string_view text, Unmappable unmappable)
+{
+    if (!isValidUtf8(text))
+        return std::string(text);
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [code, length] = decodeUtf8(s, i);
+        i += length;
+        if (const auto byte = cp1252Byte(code))
+            out += static_cast<char>(*byte);
+        else if (unmappable == Unmappable::QuestionMark)
+            out += '?';
+        else
+            out += "&#" + std::to_string(code) + ";";
     }
     return out;
 }

@@ -41,4 +41,40 @@ TEST(TextEncoding, CharactersAreCountedNotBytes)
     EXPECT_EQ(store::characterCount("\xF0\x9F\x90\xA6"), 1u);           // a bird, four bytes
 }
 
+TEST(TextEncoding, Windows1252BytesForFilesOthersRead)
+{
+    using store::Unmappable;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string plain;   // "?" for what the code page lacks
+        std::string html;    // a character reference instead
+    };
+    const Case cases[] = {
+        {"plain ASCII", "ZA 05-123456", "ZA 05-123456", "ZA 05-123456"},
+        {"Latin-1 letters", "Caf\xC3\xA9 M\xC3\xBCller", "Caf\xE9 M\xFCller", "Caf\xE9 M\xFCller"},
+        {"the euro and curly quotes", "\xE2\x82\xAC\xE2\x80\x9C\xE2\x80\x9D", "\x80\x93\x94", "\x80\x93\x94"},
+        {"a place the code page leaves open", "\xC2\x81", "\x81", "\x81"},
+        {"C1 control it has no byte for", "\xC2\x80", "?", "&#128;"},
+        {"Greek alpha", "a\xCE\xB1z", "a?z", "a&#945;z"},
+        {"a bird, four bytes", "\xF0\x9F\x90\xA6", "?", "&#128038;"},
+        {"not UTF-8: already the bytes", "Caf\xE9", "Caf\xE9", "Caf\xE9"},
+        {"empty", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(store::windows1252Bytes(c.text, Unmappable::QuestionMark), c.plain);
+        EXPECT_EQ(store::windows1252Bytes(c.text, Unmappable::CharacterReference), c.html);
+    }
+}
+
+TEST(TextEncoding, EveryByteGoesBackThroughTheCodePage)
+{
+    for (int b = 1; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        // A lone high byte is not UTF-8, so it is read as the code page.
+        EXPECT_EQ(store::windows1252Bytes(store::textFromBytes(byte), store::Unmappable::QuestionMark), byte) << b;
+    }
+}
+
 }
