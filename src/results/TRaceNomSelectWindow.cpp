@@ -74,9 +74,8 @@ void TRaceNomSelectWindow::buildControls()
     OptionPlace = ui::named<ui::PanelStack>(this, "OptionPlace");
     Panel6 = buildPayoutPanel({"Panel6", "DBGrid2", "BitBtn4"}, DBGrid2, m_normalSource, {"RaceName", "Name", "Total"},
                               BitBtn4, [this] { BitBtn4Click(); });
-    // The progressive "Completed" comes with the progressive payout sections.
     Panel7 = buildPayoutPanel({"Panel7", "DBGrid3", "BitBtn5"}, DBGrid3, m_progressiveSource,
-                              {"PoolAmount", "PrizeMoney", "RaceName"}, BitBtn5, [] {});
+                              {"PoolAmount", "PrizeMoney", "RaceName"}, BitBtn5, [this] { BitBtn5Click(); });
     Label18 = modeLabel(Panel7, "Label18", QStringLiteral("All Prize money must be entered"),
                         [this] { NomSepMouseDown(); });
     Label18->setHighlight(Qt::darkGreen, Qt::darkGreen);
@@ -140,8 +139,7 @@ QWidget* TRaceNomSelectWindow::buildOptionPanels()
     BitBtn3 = ui::button(panels, "BitBtn3", QStringLiteral("Enter Payout Amount"), [this] { BitBtn3Click(); });
     Panel2 = groupOf(panels, "Panel2", QStringLiteral("Normal Pools"), {NorWith, NorSep, BitBtn3});
 
-    // The progressive pools' handlers come with their payout sections.
-    Progsep = modeLabel(panels, "Progsep", QStringLiteral("Print as a seperate page"), [] {});
+    Progsep = modeLabel(panels, "Progsep", QStringLiteral("Print as a seperate page"), [this] { ProgsepMouseDown(); });
     BitBtn6 = ui::button(panels, "BitBtn6", QStringLiteral("Enter Payout Amounts"), [this] { BitBtn6Click(); });
     Panel3 = groupOf(panels, "Panel3", QStringLiteral("Progessive Pools"), {Progsep, BitBtn6});
 

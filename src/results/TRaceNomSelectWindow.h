@@ -110,7 +110,9 @@ public:
     void NorSepMouseDown();
     void BitBtn3Click();
     void BitBtn4Click();
+    void BitBtn5Click();
     void BitBtn6Click();
+    void ProgsepMouseDown();
     void BitBtn1Click();
     void BitBtn9Click();
     void DBGrid4CellClick();

@@ -6,6 +6,7 @@
 #include "member_bird_totals.h"
 #include "organisation/organisation_facts.h"
 #include "print_dispatch.h"
+#include "progressive_payouts.h"
 #include "race_preparation.h"
 #include "scheme_listing.h"
 #include "store/bound_table.h"
@@ -161,6 +162,27 @@ void TRaceNomSelectWindow::BitBtn4Click()
     DBGrid2->commitOpenEdit();
     OptionPlace->bringToFront(OptionPanels);
     BitBtn1->setEnabled(true);
+}
+
+void TRaceNomSelectWindow::BitBtn5Click()
+{
+    DBGrid3->commitOpenEdit();
+    const results::CompletedOutcome outcome = results::completeProgressivePayouts(PolpTable, raceName());
+    m_progressiveSource.refresh();
+    for (const std::string& message : outcome.messages)
+        ui::messages().info(QString::fromStdString(message));
+    if (!outcome.complete)
+        return;
+    OptionPlace->bringToFront(OptionPanels);
+    BitBtn1->setEnabled(true);
+}
+
+void TRaceNomSelectWindow::ProgsepMouseDown()
+{
+    ui::shared().progressivePoolPrintMode = race::PrintMode::Apart;
+    toggleColour(Progsep);
+    results::restoreProgressiveBalances(PolpTable);
+    m_progressiveSource.refresh();
 }
 
 bool TRaceNomSelectWindow::entriesFit()

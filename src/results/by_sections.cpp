@@ -1,10 +1,26 @@
 #include "by_sections.h"
 
+#include "pool_sections.h"
+#include "result_sheet.h"
+
 namespace results {
+
+namespace {
+
+void appendNormalPools(const ByPrintContext& context, ResultSheet& sheet)
+{
+    const PoolReport report = context.level == race::Level::Club ? PoolReport::ClubResult : PoolReport::Result;
+    const auto birds = readPoolBirds(context.database, context.raceName, context.level);
+    for (const store::FieldValues& row : normalPoolSections(context.database, context.raceName, context.level, birds,
+                                                           report))
+        sheet.append(row);
+}
+
+}
 
 ByPrintSections& byPrintSections()
 {
-    static ByPrintSections sections;
+    static ByPrintSections sections{appendNormalPools, {}};
     return sections;
 }
 

@@ -122,15 +122,6 @@ store::FieldValues failedRow(const std::string& memNo, const std::string& member
     return {{"MemNo", memNo}, {"MemberName", memberName}};
 }
 
-store::FieldValues payoutRow(const SheetBird& bird, std::int64_t place, double payout)
-{
-    const double value = payoutValue(payout);
-    store::FieldValues row = birdFields(bird, place, bird.colour, race::Level::Club);
-    setField(row, "MemberName", store::formatFixed(value, 2) + " " + bird.memberName);
-    row.emplace_back("ClubEfficient", value);
-    return row;
-}
-
 ResultSheet::ResultSheet(const std::string& database) : m_sheet(database, resultSheetTable)
 {
     m_sheet.open();

@@ -56,8 +56,6 @@ store::FieldValues firstBirdRow(const SheetBird& bird, std::int64_t position);
 void shortenNames(store::FieldValues& row);
 // A failed-to-ring-out member's row.
 store::FieldValues failedRow(const std::string& memNo, const std::string& memberName);
-// A pool payout row: the payout in `ClubEfficient` and in front of the member's name.
-store::FieldValues payoutRow(const SheetBird& bird, std::int64_t place, double payout);
 
 class ResultSheet {
 public:

@@ -5,6 +5,7 @@
 
 #include "results/TRaceNomSelectWindow.h"
 #include "results/print_dispatch.h"
+#include "results/progressive_payouts.h"
 #include "results/race_preparation.h"
 #include "ui/button_label.h"
 #include "ui/data_grid.h"
@@ -218,4 +219,53 @@ TEST_F(PrintOptions, ASchemePrintShowsTheReportOnlyForTheSchemePicked)
     EXPECT_EQ(shownWindows(), std::vector<std::string>{"TClubResultWindow"});
     EXPECT_TRUE(options().BitBtn1->isEnabled());
     EXPECT_TRUE(options().BitBtn9->isEnabled());
+}
+
+TEST_F(PrintOptions, CompletedSetsPayoutsAndBalancesAndEnablesPrintingOnlyWhenAllPrizesAreIn)
+{
+    addRow("ClubProgPools1", {{"RaceName", "Race"}, {"PoolAmount", 10.0}, {"BRatio", 1}, {"ERatio", 3},
+                              {"PrizeMoney", 100.0}, {"PayoutBal", 7.0}});
+    addRow("ClubProgPools1", {{"RaceName", "Race"}, {"PoolAmount", 20.0}, {"BRatio", 2}});
+    addRow("ClubProgPools1", {{"RaceName", "Other"}, {"PoolAmount", 10.0}, {"BRatio", 1}, {"ERatio", 1}});
+    pick("Race");
+    click(options(), "BitBtn6");
+    EXPECT_EQ(options().OptionPlace->front(), options().Panel7);
+    EXPECT_FALSE(options().BitBtn1->isEnabled());
+
+    click(options(), "BitBtn5");
+    EXPECT_EQ(m_messages.texts(), (std::vector<std::string>{results::prizeMoneyMissingMessage,
+                                                            results::noRatioMessage("20.00")}));
+    EXPECT_EQ(options().OptionPlace->front(), options().Panel7);
+    EXPECT_FALSE(options().BitBtn1->isEnabled());
+    // The race's rows only: 10 x 1/3 kept to four decimals, no ratio pays nothing.
+    EXPECT_EQ(column("ClubProgPools1", "Payout"), (std::vector<std::string>{"", "3.3333", "0"}));
+    EXPECT_EQ(column("ClubProgPools1", "PayoutBal"), (std::vector<std::string>{"", "100", "0"}));
+
+    // The prize money typed into the grid's last row, stake 20 of the race, then "Completed" again.
+    ui::DataGrid& grid = *options().DBGrid3;
+    const int row = grid.rowsShown() - 1;
+    ASSERT_EQ(grid.cellText(row, 2), "Race");
+    grid.setCurrentIndex(grid.model()->index(row, 1));
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(row, 1), QStringLiteral("40"), Qt::EditRole));
+    m_messages.clear();
+    click(options(), "BitBtn5");
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{results::noRatioMessage("20.00")});
+    EXPECT_EQ(options().OptionPlace->front(), options().OptionPanels);
+    EXPECT_TRUE(options().BitBtn1->isEnabled());
+    EXPECT_EQ(column("ClubProgPools1", "PayoutBal"), (std::vector<std::string>{"", "100", "40"}));
+}
+
+TEST_F(PrintOptions, TheProgressiveSeparatePageRestoresEveryRacesBalances)
+{
+    addRow("ClubProgPools1", {{"RaceName", "Race"}, {"PoolAmount", 10.0}, {"PrizeMoney", 100.0}, {"PayoutBal", 5.0}});
+    addRow("ClubProgPools1", {{"RaceName", "Other"}, {"PoolAmount", 10.0}, {"PrizeMoney", 60.0}});
+    addRow("ClubProgPools1", {{"RaceName", "Other"}, {"PoolAmount", 20.0}, {"PayoutBal", 9.0}});
+    pick("Race");
+    const QColor maroon(128, 0, 0);
+    for (const QColor& colour : {QColor(Qt::blue), maroon}) {
+        click(options(), "Progsep");
+        EXPECT_EQ(ui::shared().progressivePoolPrintMode, race::PrintMode::Apart);
+        EXPECT_EQ(colourOf(*options().Progsep), colour);
+        EXPECT_EQ(column("ClubProgPools1", "PayoutBal"), (std::vector<std::string>{"60", "0", "100"}));
+    }
 }
