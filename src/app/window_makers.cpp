@@ -35,6 +35,7 @@
 #include "schemes/TSchemeCreateWindow.h"
 #include "results/TClubResultWindow.h"
 #include "results/TRaceNomSelectWindow.h"
+#include "results/TTextWindow.h"
 #include "results/TRaceResultWindow.h"
 #include "results/TResultWindow.h"
 
@@ -110,7 +111,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TPrintRedevNom", {}},
         {"TDisChangeWindow", maker<TDisChangeWindow>()},
         {"TDeleteDisPointWindow", maker<TDeleteDisPointWindow>()},
-        {"TTextWindow", {}},
+        {"TTextWindow", [] { return new TTextWindow(catalogue::organisationAlias); }},
         {"TCorruptWindow", maker<TCorruptWindow>()},
         {"TFilesRegister", maker<TFilesRegister>()},
         {"TCRPUWindow", {}},

@@ -1,0 +1,214 @@
+// The race result files byte for byte, written from a result sheet as the last
+// report left it: fixed columns, quoted values, the page; the head with and
+// without a programme row; escaping; safe file names; a failed write.
+#include "open_organisation.h"
+
+#include "file_bytes.h"
+#include "results/result_files.h"
+#include "store/table.h"
+#include "temp_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::FieldValues;
+
+// Lines joined as the files end them.
+std::string crlf(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+const char* const T0 = "<TABLE border align=center cellSpacing=0 cellPadding=0 width=\"100%\" border=0>";
+const char* const T2 = "<TABLE border align=center cellSpacing=0 cellPadding=\"2\" width=\"100%\" border=0>";
+
+}
+
+class ResultFiles : public testsupport::OpenOrganisation {
+protected:
+    void SetUp() override
+    {
+        open(race::Level::Club);
+        addRow("FixList", {{"OrgName", "Kestrels"}});
+    }
+    void sheet(const std::vector<FieldValues>& rows)
+    {
+        for (const FieldValues& row : rows)
+            addRow("RaceTemp", row);
+    }
+    results::RaceFilesOutcome write(const std::string& race, bool text, bool csv, bool html)
+    {
+        return results::writeRaceFiles({folder(), m_out.str(), race, m_level, text, csv, html}, {});
+    }
+    std::string file(const std::string& name) const { return testsupport::readBytes(m_out / name); }
+    std::vector<std::string> outFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_out.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static FieldValues firstBird()
+    {
+        return {{"Position", 7},          {"MemberName", "Member One"},
+                {"Year", "05"},           {"Letters", "ZA"},
+                {"RingNo", "1234"},       {"BirdSex", "C"},
+                {"BirdsShipped", 5},      {"Distance", "100.000"},
+                {"ClockVar", " 0"},       {"BirdClockTime", "09:00:00"},
+                {"NightTimeN", "00:00:00"}, {"Velocity", "1234.5678"},
+                {"StateNom", "N1"},       {"ReleaseDateTime", "06/01/2026 07:00:00"},
+                {"OrgName", "Kestrels"}};
+    }
+    testsupport::TempFolder m_out;
+};
+
+TEST_F(ResultFiles, ClubFilesByteForByte)
+{
+    addRace("Race", "Y", {}, false);
+    store::Table programme(folder(), "RaceMap1");
+    programme.open();
+    ASSERT_TRUE(programme.findKey({std::string("Race")}));
+    programme.edit();
+    programme.setInteger("Members", 12);
+    programme.setInteger("Pigeons", 80);
+    programme.post();
+    programme.close();
+    sheet({firstBird(),
+           {{"Position", 12}, {"MemberName", "A Very Long Member Name"}, {"Year", "2026"}, {"Letters", "ABCDEFGHI"},
+            {"RingNo", "1234567"}, {"BirdsShipped", 3}, {"Distance", "9.500"}, {"ClockVar", "-12"},
+            {"Velocity", "987.0000"}},
+           {{"Position", 123}, {"MemberName", "X"}},
+           {{"MemberName", "LOFTS THAT DID NOT MAKE THE BOARD"}},
+           {{"MemberName", "NORMAL POOLS ABCDEFGHIJ"}}});
+
+    const auto outcome = write("Race", true, true, true);
+    EXPECT_FALSE(outcome.problem);
+    EXPECT_EQ(outcome.rows, 5);
+
+    const std::string indent(20, ' ');
+    EXPECT_EQ(file("Race.txt"),
+              crlf({indent + "Kestrels", "", indent + "Race", "",
+                    "Release Date Time: 06/01/2026 07:00:00              Members/Flyers: 12    Birds: 80", "",
+                    "Pos    Fancier                   Bird Detail   Sex Ship Distance  Var Clock Time Velocity  Nom",
+                    "  7   Member One             05 ZA        1234  C  5  100.000    0  09:00:00  1234.5678  N1",
+                    " 12   A Very Long Member N 2026 ABCDEFG1234567     3  9.500  -12    987.0000  ",
+                    "123   X                          0         ",
+                    "  0   LOFTS THAT DID NOT MAKE THE BOARD       0         ",
+                    "  0   NORMAL POOLS ABCDEFG       0         "}));
+    EXPECT_EQ(file("Race.csv"),
+              crlf({R"("","Kestrels")", "", R"("","Race")", "",
+                    R"("Release: ","06/01/2026 07:00:00","Members: 12","","Birds: 80")", "",
+                    R"("Pos","Fancier","Year","Letters","RingNo","Sex","Ship","Distance","Var","Clock Time","To Win","Velocity","Nom")",
+                    R"("  7","Member One          ","2005","ZA     ","   1234","C","5","100.000","   0","09:00:00","00:00:00","1234.5678","N1",)",
+                    R"(" 12","A Very Long Member N","2026","ABCDEFG","1234567"," ","3","9.500"," -12","","","987.0000","",)",
+                    R"("123","X                   ","","",""," ","0","","","","","","",)",
+                    R"("  0","LOFTS THAT DID NOT MAKE THE BOARD","","",""," ","0","","","","","","",)",
+                    R"("  0","NORMAL POOLS ABCDEFG","","",""," ","0","","","","","","",)"}));
+    EXPECT_EQ(file("Race.htm"),
+              crlf({"<HTML>", "<BODY>", "<H2><B><CENTER>Kestrels</CENTER></B></H2>", "<H1><CENTER>Race</CENTER></H1>",
+                    T2, "<TR>", "<TH>Release:06/01/2026 07:00:00</TH><TH>Members:12</TH><TH>Birds:80</TH>", "</TR>",
+                    "</TABLE>", T0, "<TR>",
+                    "<TH>Pos</TH><TH>Fancier</TH><TH>Bird Detail</TH><TH>Sex</TH><TH>Ship</TH><TH>Distance</TH>"
+                    "<TH>Var</TH><TH>Clock Time</TH><TH>To Win</TH><TH>Velocity</TH><TH>Nom</TH>",
+                    "</TR>", "<tr>",
+                    R"(<TD align="center">  7</TD><TD>Member One          </TD><TD nowrap>2005ZA        1234</TD><TD align="center">C</TD><TD align="center">5</TD><TD align="center">100.000</TD><TD align="center">   0</TD><TD align="center">09:00:00</TD><TD>00:00:00</TD><TD align="center">1234.5678</TD><TD>N1</TD>)",
+                    "</TR>", "<tr>",
+                    R"(<TD align="center"> 12</TD><TD>A Very Long Member N</TD><TD nowrap>2026ABCDEFG1234567</TD><TD align="center"> </TD><TD align="center">3</TD><TD align="center">9.500</TD><TD align="center"> -12</TD><TD align="center"></TD><TD></TD><TD align="center">987.0000</TD><TD></TD>)",
+                    "</TR>", "<tr>",
+                    R"(<TD align="center">123</TD><TD>X                   </TD><TD nowrap></TD><TD align="center"> </TD><TD align="center">0</TD><TD align="center"></TD><TD align="center"></TD><TD align="center"></TD><TD></TD><TD align="center"></TD><TD></TD>)",
+                    "</TR>", "<tr>",
+                    R"(<TD align="center">  0</TD><TD>LOFTS THAT DID NOT MAKE THE BOARD</TD><TD nowrap></TD><TD align="center"> </TD><TD align="center">0</TD><TD align="center"></TD><TD align="center"></TD><TD align="center"></TD><TD></TD><TD align="center"></TD><TD></TD>)",
+                    "</TR>", "<tr>",
+                    R"(<TD align="center">  0</TD><TD>NORMAL POOLS ABCDEFG</TD><TD nowrap></TD><TD align="center"> </TD><TD align="center">0</TD><TD align="center"></TD><TD align="center"></TD><TD align="center"></TD><TD></TD><TD align="center"></TD><TD></TD>)",
+                    "</TR>", "</TABLE>", "</BODY>", "</HTML>"}));
+    EXPECT_EQ(outFiles(), (std::vector<std::string>{"Race.csv", "Race.htm", "Race.txt"}));
+}
+
+TEST_F(ResultFiles, AboveAClubTheOrganisationHasAColumn)
+{
+    open(race::Level::Division);
+    addRow("FixList", {{"OrgName", "Highveld"}});
+    sheet({firstBird()});
+    EXPECT_FALSE(write("Race", true, true, true).problem);
+    const auto line = [&](const std::string& name, int index) {
+        const std::string bytes = file(name);
+        std::size_t at = 0;
+        for (int i = 0; i < index; ++i)
+            at = bytes.find("\r\n", at) + 2;
+        return bytes.substr(at, bytes.find("\r\n", at) - at);
+    };
+    EXPECT_EQ(line("Race.txt", 6),
+              "Pos    Fancier             OrgName      Bird Detail     Sex Ship Distance  Var Clock Time Velocity Nom");
+    EXPECT_EQ(line("Race.txt", 7),
+              "  7   Member One           Kestrels   05 ZA        1234  C  5  100.000    0  09:00:00  1234.5678  N1");
+    EXPECT_EQ(line("Race.csv", 6),
+              R"("Pos","Fancier","OrgName","Year","Letters","RingNo","Sex","Ship","Distance","Var","Clock Time","To Win","Velocity","Nom")");
+    const std::string csvStart = R"("  7","Member One          ","Kestrels",)";
+    EXPECT_EQ(line("Race.csv", 7).substr(0, csvStart.size()), csvStart);
+    EXPECT_EQ(line("Race.htm", 11),
+              "<TH>Pos</TH><TH>Fancier</TH><TH>OrgName</TH><TH>Bird Detail</TH><TH>Sex</TH><TH>Ship</TH>"
+              "<TH>Distance</TH><TH>Var</TH><TH>Clock Time</TH><TH>To Win</TH><TH>Velocity</TH><TH>Nom</TH>");
+    const std::string htmStart =
+        R"(<TD align="center">  7</TD><TD>Member One          </TD><TD nowrap>Kestrels</TD><TD nowrap>2005)";
+    EXPECT_EQ(line("Race.htm", 14).substr(0, htmStart.size()), htmStart);
+}
+
+TEST_F(ResultFiles, AnEmptySheetOfARaceWithoutProgrammeRowWritesTheHeadsOnly)
+{
+    EXPECT_EQ(write("Race", true, true, false).rows, 0);
+    const std::string indent(20, ' ');
+    EXPECT_EQ(file("Race.txt"),
+              crlf({indent + "Kestrels", "", indent + "Race", "",
+                    "Release Date Time:               Members/Flyers:     Birds: ", "",
+                    "Pos    Fancier                   Bird Detail   Sex Ship Distance  Var Clock Time Velocity  Nom"}));
+    const std::string csvHead =
+        crlf({R"("","Kestrels")", "", R"("","Race")", "", R"("Release: ","","Members: ","","Birds: ")"});
+    EXPECT_EQ(file("Race.csv").substr(0, csvHead.size()), csvHead);
+    EXPECT_EQ(outFiles(), (std::vector<std::string>{"Race.csv", "Race.txt"}));
+}
+
+TEST_F(ResultFiles, ValuesAreEscapedQuotedAndWrittenInTheOldCodePage)
+{
+    FieldValues bird = firstBird();
+    for (auto& [field, value] : bird)
+        if (field == "MemberName")
+            value = std::string("Smith & \"Sons\" <1>");
+        else if (field == "StateNom")
+            value = std::string("Caf\xC3\xA9 \xCE\xB1");   // e acute, Greek alpha
+    sheet({bird});
+    addRow("FixList", {{"OrgName", "Ignored"}});   // only the first row names the organisation
+    EXPECT_FALSE(write("A/B?C", true, true, true).problem);
+    EXPECT_EQ(outFiles(), (std::vector<std::string>{"A_B_C.csv", "A_B_C.htm", "A_B_C.txt"}));
+    const std::string txt = file("A_B_C.txt"), csv = file("A_B_C.csv"), htm = file("A_B_C.htm");
+    EXPECT_NE(txt.find("  7   Smith & \"Sons\" <1>   "), std::string::npos);
+    EXPECT_NE(txt.find("  Caf\xE9 ?\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(R"("  7","Smith & ""Sons"" <1>  ",)"), std::string::npos);
+    EXPECT_NE(csv.find("\"Caf\xE9 ?\",\r\n"), std::string::npos);
+    EXPECT_NE(htm.find("<TD>Smith &amp; &quot;Sons&quot; &lt;1&gt;  </TD>"), std::string::npos);
+    EXPECT_NE(htm.find("<TD>Caf\xE9 &#945;</TD>"), std::string::npos);
+    EXPECT_NE(htm.find("<H1><CENTER>A/B?C</CENTER></H1>"), std::string::npos);
+}
+
+TEST_F(ResultFiles, AFileThatCannotTakeItsPlaceLeavesTheEarlierFiles)
+{
+    sheet({firstBird()});
+    testsupport::writeBytes(m_out / "Race.csv", "old");
+    fs::create_directory(m_out / "Race.txt");   // nothing can be renamed over it
+    testsupport::writeBytes(m_out / "Race.txt" / "inside", "x");
+    const auto outcome = write("Race", true, true, false);
+    ASSERT_TRUE(outcome.problem);
+    EXPECT_NE(outcome.problem->find((m_out / "Race.txt").string()), std::string::npos) << *outcome.problem;
+    EXPECT_EQ(file("Race.csv"), "old");
+    EXPECT_EQ(outFiles(), (std::vector<std::string>{"Race.csv", "Race.txt"}));   // no copy left aside
+
+    const auto missing = results::writeRaceFiles({folder(), (m_out / "none").string(), "Race", m_level, true}, {});
+    ASSERT_TRUE(missing.problem);
+    EXPECT_NE(missing.problem->find("none"), std::string::npos);
+}
