@@ -1,5 +1,6 @@
 #include "by_sections.h"
 
+#include "nomination_sections.h"
 #include "pool_sections.h"
 #include "result_sheet.h"
 
@@ -16,11 +17,19 @@ void appendNormalPools(const ByPrintContext& context, ResultSheet& sheet)
         sheet.append(row);
 }
 
+void appendNominations(const ByPrintContext& context, ResultSheet& sheet)
+{
+    const NominationReport report =
+        context.level == race::Level::Club ? NominationReport::ClubResult : NominationReport::Result;
+    for (const store::FieldValues& row : nominationSections(context.database, context.raceName, context.level, report))
+        sheet.append(row);
+}
+
 }
 
 ByPrintSections& byPrintSections()
 {
-    static ByPrintSections sections{appendNormalPools, {}};
+    static ByPrintSections sections{appendNormalPools, appendNominations};
     return sections;
 }
 

@@ -1,5 +1,6 @@
 #include "money.h"
 
+#include <cmath>
 #include <limits>
 
 namespace store {
@@ -90,6 +91,19 @@ std::string moneyText(Money amount, int decimals)
         text += "." + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
     }
     return negative && units != 0 ? "-" + text : text;
+}
+
+Money moneyFromDouble(double amount) { return static_cast<Money>(std::nearbyint(amount * moneyScale)); }
+
+Money scaledMoney(Money amount, std::int64_t numerator, std::int64_t denominator)
+{
+    const __int128 product = static_cast<__int128>(amount) * numerator;
+    __int128 quotient = product / denominator;
+    const __int128 rest = product % denominator;
+    const __int128 twice = (rest < 0 ? -rest : rest) * 2;
+    if (twice > denominator || (twice == denominator && quotient % 2 != 0))
+        quotient += product < 0 ? -1 : 1;
+    return static_cast<Money>(quotient);
 }
 
 }

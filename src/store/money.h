@@ -20,6 +20,14 @@ std::optional<Money> parseMoney(std::string_view text);
 // fraction rounded half away from zero: 1234567 with 2 gives "123.46".
 std::string moneyText(Money amount, int decimals);
 
+// A real amount to the nearest ten-thousandth, a half to the even neighbour, as a
+// currency value keeps it. Out-of-range amounts are the caller's to avoid.
+Money moneyFromDouble(double amount);
+
+// amount x numerator / denominator (denominator above 0) to the nearest
+// ten-thousandth, a half to the even neighbour; worked out without a double.
+Money scaledMoney(Money amount, std::int64_t numerator, std::int64_t denominator);
+
 inline double moneyAsDouble(Money amount) { return static_cast<double>(amount) / moneyScale; }
 
 }

@@ -59,6 +59,24 @@ TEST(Money, TextsToTheDecimalsAsked)
     }
 }
 
+TEST(Money, ScaledAndFromRealsHalfToEven)
+{
+    struct Case { Money amount; std::int64_t num, den; Money want; };
+    const Case cases[] = {
+        {10000000, 50, 100, 5000000},   // 1000 x 50%
+        {5, 50, 100, 2},                // 2.5 ten-thousandths: down to even
+        {7, 50, 100, 4},                // 3.5: up to even
+        {-7, 50, 100, -4},
+        {3, 1, 3, 1},
+        {100000, 1, 3, 33333},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << " x " << c.num << "/" << c.den);
+        EXPECT_EQ(store::scaledMoney(c.amount, c.num, c.den), c.want);
+    }
+    EXPECT_EQ(store::moneyFromDouble(1234.5678), 12345678);
+}
+
 class MoneyField : public StoreTest {};
 
 TEST_F(MoneyField, ReadAndWrittenAsTenThousandths)
