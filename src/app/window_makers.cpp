@@ -33,8 +33,10 @@
 #include "registers/TRaceAddWindow.h"
 #include "schemes/TRaceMultiWindow.h"
 #include "schemes/TSchemeCreateWindow.h"
+#include "results/TClubAResultWindow.h"
 #include "results/TClubResultWindow.h"
 #include "results/TRaceNomSelectWindow.h"
+#include "results/TResultAWindow.h"
 #include "results/TTextWindow.h"
 #include "results/TRaceResultWindow.h"
 #include "results/TResultWindow.h"
@@ -79,8 +81,8 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TQRListForm", {}},
         {"TClubResultWindow", [] { return new TClubResultWindow(catalogue::organisationAlias); }},
         {"TRaceNomSelectWindow", [] { return new TRaceNomSelectWindow(catalogue::organisationAlias); }},
-        {"TClubAResultWindow", {}},
-        {"TResultAWindow", {}},
+        {"TClubAResultWindow", [] { return new TClubAResultWindow(catalogue::organisationAlias); }},
+        {"TResultAWindow", [] { return new TResultAWindow(catalogue::organisationAlias); }},
         {"TDistanceDrukWindow", {}},
         {"TMemberPrintWindow", {}},
         {"TClearDataWindow", maker<TClearDataWindow>()},

@@ -44,30 +44,6 @@ std::int64_t keepPlaceCount(const std::string& database, std::int64_t places)
     return count.asInteger("Nommer");
 }
 
-void readFixedCaptions(const std::string& database, ReportCaptions& c)
-{
-    store::Table fixed(database, "FixList");
-    fixed.open();
-    fixed.first();
-    if (!fixed.hasRow())
-        return;
-    c.organisation = fixed.asString("OrgName");
-    c.secretary = fixed.asString("RaceSec");
-    c.telephone = fixed.asString("SecTel");
-}
-
-void readRaceCaptions(const std::string& database, ReportCaptions& c)
-{
-    store::Table programme(database, "RaceMap1");
-    programme.open();
-    if (!programme.findKey({c.raceName}))
-        return;
-    c.members = textOf(programme, "Members");
-    c.birds = textOf(programme, "Pigeons");
-    c.releaseWeather = programme.asString("Weather");
-    c.arrivalWeather = programme.asString("Wind");
-}
-
 double readVarLimit(const std::string& database)
 {
     store::Table fixed(database, "FixList");
@@ -215,6 +191,30 @@ ReportOutcome buildRaceResult(const ReportRequest& request)
     readFixedCaptions(db, out.captions);
     readRaceCaptions(db, out.captions);
     return out;
+}
+
+void readFixedCaptions(const std::string& database, ReportCaptions& c)
+{
+    store::Table fixed(database, "FixList");
+    fixed.open();
+    fixed.first();
+    if (!fixed.hasRow())
+        return;
+    c.organisation = fixed.asString("OrgName");
+    c.secretary = fixed.asString("RaceSec");
+    c.telephone = fixed.asString("SecTel");
+}
+
+void readRaceCaptions(const std::string& database, ReportCaptions& c)
+{
+    store::Table programme(database, "RaceMap1");
+    programme.open();
+    if (!programme.findKey({c.raceName}))
+        return;
+    c.members = textOf(programme, "Members");
+    c.birds = textOf(programme, "Pigeons");
+    c.releaseWeather = programme.asString("Weather");
+    c.arrivalWeather = programme.asString("Wind");
 }
 
 }

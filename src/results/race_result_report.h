@@ -48,6 +48,11 @@ struct ReportOutcome {
     ReportCaptions captions;
 };
 
+// `FixList`'s organisation, secretary and telephone; the totals and weather of
+// `c.raceName` in `RaceMap1`. What is missing stays as it was.
+void readFixedCaptions(const std::string& database, ReportCaptions& c);
+void readRaceCaptions(const std::string& database, ReportCaptions& c);
+
 // Engine errors propagate; the sheet then keeps what it held before.
 ReportOutcome buildRaceResult(const ReportRequest& request);
 

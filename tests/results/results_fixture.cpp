@@ -1,9 +1,11 @@
 #include "results_fixture.h"
 
 #include "catalogue/organisation_alias.h"
+#include "results/TClubAResultWindow.h"
 #include "results/TClubResultWindow.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "results/TRaceResultWindow.h"
+#include "results/TResultAWindow.h"
 #include "results/TResultWindow.h"
 #include "store/engine.h"
 #include "ui/data_grid.h"
@@ -62,8 +64,9 @@ void ResultsTest::openAt(race::Level level, bool realReports)
         {"TClubResultWindow",
          report("TClubResultWindow", [] { return new TClubResultWindow(catalogue::organisationAlias); })},
         {"TRaceNomSelectWindow", [] { return new TRaceNomSelectWindow(catalogue::organisationAlias); }},
-        {"TClubAResultWindow", fake("TClubAResultWindow").make},
-        {"TResultAWindow", fake("TResultAWindow").make},
+        {"TClubAResultWindow",
+         report("TClubAResultWindow", [] { return new TClubAResultWindow(catalogue::organisationAlias); })},
+        {"TResultAWindow", report("TResultAWindow", [] { return new TResultAWindow(catalogue::organisationAlias); })},
         {"TTextWindow", fake("TTextWindow").make},
     });
     m_registry->createAll();
