@@ -6,11 +6,7 @@ namespace results {
 
 namespace {
 
-constexpr const char* CO = "<TD align=\"center\">";
-constexpr const char* SP = "</TD><TD>";
-constexpr const char* SC = "</TD><TD align=\"center\">";
-constexpr const char* NW = "</TD><TD nowrap>";
-constexpr const char* EN = "</TD>";
+using namespace cells;
 
 // Widths count characters: a name may hold letters beyond ASCII.
 int length(const std::string& text) { return static_cast<int>(QString::fromStdString(text).size()); }

@@ -52,6 +52,15 @@ std::string htmlEscaped(const std::string& text);
 // A value between double quotes, a quote inside doubled.
 std::string csvQuoted(const std::string& value);
 
+// The cell pieces the pages' rows are written with.
+namespace cells {
+inline constexpr const char* CO = "<TD align=\"center\">";
+inline constexpr const char* SP = "</TD><TD>";
+inline constexpr const char* SC = "</TD><TD align=\"center\">";
+inline constexpr const char* NW = "</TD><TD nowrap>";
+inline constexpr const char* EN = "</TD>";
+}
+
 inline constexpr const char* htmlTable0 =
     "<TABLE border align=center cellSpacing=0 cellPadding=0 width=\"100%\" border=0>";
 inline constexpr const char* htmlTable2 =

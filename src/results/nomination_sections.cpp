@@ -54,11 +54,6 @@ bool isClubReport(NominationReport report)
     return report == NominationReport::ClubResult || report == NominationReport::ClubSeparatePage;
 }
 
-std::string firstCharacters(const std::string& text, int count)
-{
-    return count <= 0 ? text : QString::fromStdString(text).left(count).toStdString();
-}
-
 struct Nomination {
     std::string name, type;
     int digit = 0;                     // the level's digit; its bird field holds the entries
@@ -170,12 +165,7 @@ store::FieldValues birdRow(const SheetBird& b, std::int64_t place, const Payout&
         {"BirdClockTime", b.birdClockTime},
         {"Velocity", velocityOrZero(b.velocity, v)},
     };
-    if (v.releaseDateTime)
-        row.emplace_back("ReleaseDateTime", b.releaseDateTime);
-    if (v.orgChars >= 0)
-        row.emplace_back("OrgName", firstCharacters(b.club, v.orgChars));
-    if (v.fedChars >= 0)
-        row.emplace_back("FedName", firstCharacters(b.federation, v.fedChars));
+    addReleaseAndClubs(row, b, v.releaseDateTime, v.orgChars, v.fedChars);
     return row;
 }
 

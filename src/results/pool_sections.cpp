@@ -25,11 +25,6 @@ constexpr std::array<std::array<PoolRowLayout, 2>, 4> kLayouts{{
     {{{0, 8, false, false, true, -1, -1}, {0, 0, false, true, true, -1, -1}}},
 }};
 
-std::string firstCharacters(const std::string& text, int count)
-{
-    return count <= 0 ? text : QString::fromStdString(text).left(count).toStdString();
-}
-
 std::string numberText(double value, const std::string& text, bool bareZero)
 {
     return bareZero && value == 0 ? std::string("0") : text;
@@ -93,12 +88,7 @@ store::FieldValues poolPayoutRow(const PoolBird& pb, std::int64_t position, stor
         {"ClockVar", clockVarText(b.clockVar)},
         {"BirdColour", colour},
     };
-    if (layout.releaseDateTime)
-        row.emplace_back("ReleaseDateTime", b.releaseDateTime);
-    if (layout.orgChars >= 0)
-        row.emplace_back("OrgName", firstCharacters(b.club, layout.orgChars));
-    if (layout.fedChars >= 0)
-        row.emplace_back("FedName", firstCharacters(b.federation, layout.fedChars));
+    addReleaseAndClubs(row, b, layout.releaseDateTime, layout.orgChars, layout.fedChars);
     return row;
 }
 

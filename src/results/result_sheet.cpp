@@ -9,11 +9,6 @@ namespace results {
 
 namespace {
 
-// The first characters of a text, counted as characters.
-std::string firstCharacters(const std::string& text, int count)
-{
-    return QString::fromStdString(text).left(count).toStdString();
-}
 
 store::FieldValues birdFields(const SheetBird& bird, std::int64_t position, const std::string& colour,
                               race::Level level)
@@ -120,6 +115,17 @@ void shortenNames(store::FieldValues& row)
 store::FieldValues failedRow(const std::string& memNo, const std::string& memberName)
 {
     return {{"MemNo", memNo}, {"MemberName", memberName}};
+}
+
+void addReleaseAndClubs(store::FieldValues& row, const SheetBird& bird, bool releaseDateTime, int orgChars,
+                        int fedChars)
+{
+    if (releaseDateTime)
+        row.emplace_back("ReleaseDateTime", bird.releaseDateTime);
+    if (orgChars >= 0)
+        row.emplace_back("OrgName", firstCharacters(bird.club, orgChars));
+    if (fedChars >= 0)
+        row.emplace_back("FedName", firstCharacters(bird.federation, fedChars));
 }
 
 ResultSheet::ResultSheet(const std::string& database) : m_sheet(database, resultSheetTable)

@@ -57,6 +57,11 @@ void shortenNames(store::FieldValues& row);
 // A failed-to-ring-out member's row.
 store::FieldValues failedRow(const std::string& memNo, const std::string& memberName);
 
+// The release, the club and the federation as a row variant writes them: a width
+// of 0 keeps the whole name, a negative one leaves the field out.
+void addReleaseAndClubs(store::FieldValues& row, const SheetBird& bird, bool releaseDateTime, int orgChars,
+                        int fedChars);
+
 class ResultSheet {
 public:
     // Empties the sheet and starts the report's unit. Engine errors propagate.

@@ -18,6 +18,11 @@ std::string clockVarText(std::int64_t seconds)
 
 double payoutValue(double amount) { return store::parseFloat(store::formatFixed(amount, 2)).value_or(0.0); }
 
+std::string firstCharacters(const std::string& text, int count)
+{
+    return count <= 0 ? text : QString::fromStdString(text).left(count).toStdString();
+}
+
 std::string boardColour(const std::string& colour)
 {
     // Characters, not bytes: a colour may hold letters beyond ASCII.

@@ -14,6 +14,8 @@ std::string distanceText(double distance);
 std::string clockVarText(std::int64_t seconds);
 // A payout held to two decimals, as its fixed text reads back.
 double payoutValue(double amount);
+// The first `count` characters (not bytes) of a text; a count of 0 or less keeps it whole.
+std::string firstCharacters(const std::string& text, int count);
 // A colour on a board row: blanks around it removed, then its first 4 characters.
 std::string boardColour(const std::string& colour);
 

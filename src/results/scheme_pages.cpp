@@ -18,10 +18,7 @@ namespace results {
 
 namespace {
 
-constexpr const char* CO = "<TD align=\"center\">";
-constexpr const char* SP = "</TD><TD>";
-constexpr const char* SC = "</TD><TD align=\"center\">";
-constexpr const char* EN = "</TD>";
+using namespace cells;
 
 std::string whole(double value)
 {

@@ -45,12 +45,12 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
                                      "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "ResultWindow",
                                      "MemberWindow", "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
                                      "ResultTransferWindow", "ClubResultWindow", "RaceNomSelectWindow",
-                                     "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
+                                     "ClubAResultWindow", "ResultAWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
                                      "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "ClubSWindow",
                                      "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
-                                     "DeleteDisPointWindow", "CorruptWindow", "FilesRegister", "PreRace"}));
+                                     "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
-        EXPECT_EQ(registry.find("TextWindow"), nullptr);
+        EXPECT_EQ(registry.find("CRPUWindow"), nullptr);
     }
     EXPECT_TRUE(messages.none());
 }

@@ -6,33 +6,13 @@
 
 #include "results/by_sections.h"
 #include "results/nomination_sections.h"
+#include "written_rows.h"
 
 #include <algorithm>
 
 namespace {
 
 using Rows = std::vector<std::string>;
-
-std::string text(const store::FieldValues& row, const std::string& field)
-{
-    for (const auto& [name, value] : row)
-        if (name == field) {
-            if (const auto* s = std::get_if<std::string>(&value))
-                return *s;
-            if (const auto* i = std::get_if<std::int64_t>(&value))
-                return std::to_string(*i);
-            return "<number>";
-        }
-    return "<none>";
-}
-
-Rows fieldOf(const std::vector<store::FieldValues>& rows, const std::string& field)
-{
-    Rows out;
-    for (const auto& row : rows)
-        out.push_back(text(row, field));
-    return out;
-}
 
 }
 
@@ -68,11 +48,11 @@ TEST_F(NominationSections, PlainNominationsListTheirEntrantsByLevelAndExactName)
     }
     race(birds);
     const auto rows = sections(results::NominationReport::ClubResult);
-    EXPECT_EQ(fieldOf(rows, "MemberName"),
+    EXPECT_EQ(resultstest::fieldColumn(rows, "MemberName"),
               (Rows{"NOMINATION RESULT: AA", "500.00 Member 1", "200.00 Member 2", "100.00 Member 3",
                     "100.00 Member 4", "50.00 Member 5", "50.00 Member 6", "0.00 Member 7",   // P7th set, not paid
                     "NOMINATION RESULT: BB", "Member 3"}));
-    EXPECT_EQ(fieldOf(rows, "Position"), (Rows{"<none>", "1", "2", "3", "4", "5", "6", "7", "<none>", "1"}));
+    EXPECT_EQ(resultstest::fieldColumn(rows, "Position"), (Rows{"<none>", "1", "2", "3", "4", "5", "6", "7", "<none>", "1"}));
 }
 
 TEST_F(NominationSections, AveragesRankMembersThroughTheWorkTable)
@@ -87,11 +67,11 @@ TEST_F(NominationSections, AveragesRankMembersThroughTheWorkTable)
           bird("3", "31", 1000), failed("4")});
     const auto rows = sections(results::NominationReport::ClubResult);
     // The nominated average comes first whatever the names' order.
-    EXPECT_EQ(fieldOf(rows, "MemberName"), (Rows{"NOMINATION RESULT: NOM", "Member 1", "Member 2",
+    EXPECT_EQ(resultstest::fieldColumn(rows, "MemberName"), (Rows{"NOMINATION RESULT: NOM", "Member 1", "Member 2",
                                                  "NOMINATION RESULT: CLK", "Member 1", "Member 2", "Member 3"}));
-    EXPECT_EQ(fieldOf(rows, "Velocity"),
+    EXPECT_EQ(resultstest::fieldColumn(rows, "Velocity"),
               (Rows{"<none>", "1450.0000", "617.2839", "<none>", "1475.0000", "617.2839", "500.0000"}));
-    EXPECT_EQ(fieldOf(rows, "Position"), (Rows{"<none>", "1", "2", "<none>", "1", "2", "3"}));
+    EXPECT_EQ(resultstest::fieldColumn(rows, "Position"), (Rows{"<none>", "1", "2", "<none>", "1", "2", "3"}));
     EXPECT_EQ(rowCount("NominationTemp1"), 0);
 }
 
@@ -109,7 +89,7 @@ TEST_F(NominationSections, AClubRoundsInCurrencyHalfToEvenAHigherLevelInReals)
         open(c.level);
         nomination("AA", "Normal Nomination", c.level_text, 0.0099, {50});
         race({bird("1", "11", 1500, {{c.level == race::Level::Club ? "ClubNom" : "DivNom", "AA#1"}})});
-        EXPECT_EQ(fieldOf(sections(c.report), "MemberName").at(1), c.want);
+        EXPECT_EQ(resultstest::fieldColumn(sections(c.report), "MemberName").at(1), c.want);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "results/by_sections.h"
 #include "results/pool_sections.h"
 #include "store/table.h"
+#include "written_rows.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,26 +15,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-std::string text(const store::FieldValues& row, const std::string& field)
-{
-    for (const auto& [name, value] : row)
-        if (name == field) {
-            if (const auto* s = std::get_if<std::string>(&value))
-                return *s;
-            if (const auto* i = std::get_if<std::int64_t>(&value))
-                return std::to_string(*i);
-            return "<number>";
-        }
-    return "<none>";
-}
-
-Rows memberNames(const std::vector<store::FieldValues>& rows)
-{
-    Rows names;
-    for (const auto& row : rows)
-        names.push_back(text(row, "MemberName"));
-    return names;
-}
+Rows memberNames(const std::vector<store::FieldValues>& rows) { return resultstest::fieldColumn(rows, "MemberName"); }
 
 }
 
@@ -223,11 +205,11 @@ TEST_F(PoolSections, EachReportCopiesTheBirdInItsOwnLayout)
         const auto row = results::poolPayoutRow(b, 3, 125000, results::poolRowLayout(c.report, c.kind));
         Rows got;
         for (const char* field : {"MemberName", "Letters", "Distance", "Velocity", "BirdColour", "OrgName", "FedName"})
-            got.push_back(text(row, field));
+            got.push_back(resultstest::fieldText(row, field));
         EXPECT_EQ(got, c.want);
-        EXPECT_EQ(text(row, "Position"), "3");
+        EXPECT_EQ(resultstest::fieldText(row, "Position"), "3");
         const bool release = c.report == PoolReport::Result || c.report == PoolReport::ClubResult
             || c.report == PoolReport::ClubSeparatePage;
-        EXPECT_EQ(text(row, "ReleaseDateTime") != "<none>", release);
+        EXPECT_EQ(resultstest::fieldText(row, "ReleaseDateTime") != "<none>", release);
     }
 }

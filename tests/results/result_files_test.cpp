@@ -7,6 +7,7 @@
 #include "results/result_files.h"
 #include "store/table.h"
 #include "temp_folder.h"
+#include "written_rows.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,17 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::FieldValues;
+using resultstest::crlf;
+const char* const T0 = resultstest::table0Line;
 
-// Lines joined as the files end them.
-std::string crlf(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\r\n";
-    return out;
-}
-
-const char* const T0 = "<TABLE border align=center cellSpacing=0 cellPadding=0 width=\"100%\" border=0>";
 const char* const T2 = "<TABLE border align=center cellSpacing=0 cellPadding=\"2\" width=\"100%\" border=0>";
 
 }

@@ -8,20 +8,14 @@
 #include "results/scheme_pages.h"
 #include "store/table.h"
 #include "temp_folder.h"
+#include "written_rows.h"
 
 #include <filesystem>
 
 namespace {
 
-std::string crlf(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\r\n";
-    return out;
-}
-
-const char* const T0 = "<TABLE border align=center cellSpacing=0 cellPadding=0 width=\"100%\" border=0>";
+using resultstest::crlf;
+const char* const T0 = resultstest::table0Line;
 
 }
 
