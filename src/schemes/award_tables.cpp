@@ -10,4 +10,10 @@ void emptyCrpuAwardTables(const std::string& database)
         store::Table(database, name).emptyTable();
 }
 
+void emptyUprAwardTables(const std::string& database)
+{
+    for (const char* name : uprAwardTables)
+        store::Table(database, name).emptyTable();
+}
+
 }

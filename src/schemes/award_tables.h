@@ -23,5 +23,7 @@ inline constexpr std::array<const char*, 16> uprAwardTables = {
 // Empties the twenty CRPU award tables in order (rows go, tables stay). Engine
 // errors propagate; the tables before the failing one stay emptied.
 void emptyCrpuAwardTables(const std::string& database);
+// The same for the sixteen UPR award tables.
+void emptyUprAwardTables(const std::string& database);
 
 }

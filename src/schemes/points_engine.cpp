@@ -2,6 +2,7 @@
 
 #include "best1_participation.h"
 #include "bird_limits.h"
+#include "crpu_awards.h"
 #include "inter_club.h"
 #include "league/redev_step.h"
 #include "member_race_lists.h"
@@ -10,6 +11,7 @@
 #include "race_passes.h"
 #include "saplo_rating.h"
 #include "store/table.h"
+#include "upr_awards.h"
 #include "upr_competitions.h"
 
 namespace schemes {
@@ -41,9 +43,10 @@ void redevPass(EngineRun& run)
 
 const std::vector<EnginePass>& enginePasses()
 {
-    // Steps 3 and 4 take their places here as they are built.
     static const std::vector<EnginePass> passes = {
         {2, "level totals", aboveClub, levelTotalsPass},
+        {3, "CRPU award tables", everyLevel, crpuAwardPass},
+        {4, "UPR award tables", everyLevel, uprAwardPass},
         {5, "co-efficients, positions and distance categories", everyLevel, coefficientPass},
         {6, "UPR loft, ace and team competitions", everyLevel, uprCompetitionPass},
         {7, "Saplo rating", everyLevel, saploPass},
