@@ -1,0 +1,155 @@
+#include "docx_writer.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* contentTypes =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+    R"(<Default Extension="xml" ContentType="application/xml"/>)"
+    R"(<Override PartName="/word/document.xml" )"
+    R"(ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
+    R"(</Types>)";
+
+constexpr const char* packageRels =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" )"
+    R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" )"
+    R"(Target="word/document.xml"/>)"
+    R"(</Relationships>)";
+
+std::string escaped(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default:
+            // XML 1.0 has no place for other control characters.
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string run(const std::string& text, int pointSize, bool bold)
+{
+    std::string props;
+    if (bold)
+        props += "<w:b/>";
+    if (pointSize > 0)
+        props += "<w:sz w:val=\"" + std::to_string(pointSize * 2) + "\"/>";   // half-points
+    std::string xml = "<w:r>";
+    if (!props.empty())
+        xml += "<w:rPr>" + props + "</w:rPr>";
+    return xml + "<w:t xml:space=\"preserve\">" + escaped(text) + "</w:t></w:r>";
+}
+
+std::string paragraph(const DocxParagraph& p) { return "<w:p>" + run(p.text, p.pointSize, p.bold) + "</w:p>"; }
+
+std::string table(const DocxTable& t)
+{
+    std::size_t columns = 0;
+    for (const auto& row : t.rows)
+        columns = std::max(columns, row.size());
+    std::string xml = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>";
+    for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+        xml += std::string("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
+    xml += "</w:tblBorders><w:tblLayout w:type=\"autofit\"/></w:tblPr><w:tblGrid>";
+    for (std::size_t c = 0; c < columns; ++c)
+        xml += "<w:gridCol/>";
+    xml += "</w:tblGrid>";
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        const bool heading = t.headingRow && r == 0;
+        xml += heading ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>";
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::string text = c < t.rows[r].size() ? t.rows[r][c] : std::string();
+            xml += "<w:tc>";
+            if (heading)
+                xml += "<w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"C0C0C0\"/></w:tcPr>";
+            xml += "<w:p>" + run(text, 0, heading) + "</w:p></w:tc>";
+        }
+        xml += "</w:tr>";
+    }
+    return xml + "</w:tbl>";
+}
+
+std::string sectionProperties(bool landscape)
+{
+    // A4 in twentieths of a point, margins of 2 cm.
+    const char* size = landscape ? R"(<w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/>)"
+                                 : R"(<w:pgSz w:w="11906" w:h="16838"/>)";
+    return std::string("<w:sectPr>") + size +
+           R"(<w:pgMar w:top="1134" w:right="1134" w:bottom="1134" w:left="1134" w:header="709" w:footer="709" )"
+           R"(w:gutter="0"/></w:sectPr>)";
+}
+
+struct Visit {
+    std::string& xml;
+    void operator()(const DocxParagraph& p) const { xml += paragraph(p); }
+    // A table may not end a document's body next to its section: a paragraph follows each.
+    void operator()(const DocxTable& t) const { xml += table(t) + "<w:p/>"; }
+};
+
+bool addPart(zip_t* archive, const char* name, const std::string& data)
+{
+    zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+    if (!source)
+        return false;
+    if (zip_file_add(archive, name, source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    return true;
+}
+
+}
+
+std::string docxBodyXml(const DocxDocument& document)
+{
+    std::string xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+                      "<w:body>";
+    for (const auto& block : document.blocks)
+        std::visit(Visit{xml}, block);
+    return xml + sectionProperties(document.landscape) + "</w:body></w:document>";
+}
+
+std::optional<std::string> writeDocx(const std::string& path, const DocxDocument& document)
+{
+    const std::string failure = "Cannot create file " + path;
+    // The parts must outlive the archive: libzip reads them when it closes.
+    const std::string body = docxBodyXml(document);
+    const std::string types = contentTypes, rels = packageRels;
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return failure;
+    const bool added = addPart(archive, "[Content_Types].xml", types) && addPart(archive, "_rels/.rels", rels) &&
+                       addPart(archive, "word/document.xml", body);
+    if (!added) {
+        zip_discard(archive);
+        return failure;
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        std::remove(path.c_str());
+        return failure;
+    }
+    return std::nullopt;
+}
+
+}
