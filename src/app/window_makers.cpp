@@ -31,6 +31,7 @@
 #include "registers/TNewRacePointWindow.h"
 #include "registers/TPreRace.h"
 #include "registers/TRaceAddWindow.h"
+#include "schemes/TCUDataWindow.h"
 #include "schemes/TRaceMultiWindow.h"
 #include "schemes/TSchemeCreateWindow.h"
 #include "results/TClubAResultWindow.h"
@@ -117,7 +118,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TCorruptWindow", maker<TCorruptWindow>()},
         {"TFilesRegister", maker<TFilesRegister>()},
         {"TCRPUWindow", {}},
-        {"TCUDataWindow", {}},
+        {"TCUDataWindow", [] { return new TCUDataWindow(catalogue::organisationAlias); }},
         {"TDarkWindow", {}},
         {"TFirstThreeWindow", {}},
         {"TFilterResult", {}},

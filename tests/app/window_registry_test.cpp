@@ -48,7 +48,8 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
                                      "ClubAResultWindow", "ResultAWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
                                      "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "ClubSWindow",
                                      "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
-                                     "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "PreRace"}));
+                                     "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "CUDataWindow",
+                                     "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("CRPUWindow"), nullptr);
     }

@@ -1,0 +1,50 @@
+#include "save_file_question.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace ui {
+
+namespace {
+
+class DialogQuestion final : public SaveFileQuestion {
+public:
+    std::optional<QString> ask(QWidget* parent, const QString& title, const QString& suggestedPath,
+                               const QString& filter) override
+    {
+        const QString path = QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    }
+};
+
+SaveFileQuestion* installed = nullptr;
+QString lastFolder;
+
+SaveFileQuestion& question()
+{
+    static DialogQuestion dialog;
+    return installed ? *installed : dialog;
+}
+
+}
+
+std::optional<QString> askSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,
+                                   const QString& filter, const QString& extension)
+{
+    const QString folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
+    std::optional<QString> path = question().ask(parent, title, QDir(folder).filePath(suggestedName), filter);
+    if (!path)
+        return std::nullopt;
+    const QFileInfo info(*path);
+    if (info.suffix().isEmpty())
+        *path += u'.' + extension;
+    lastFolder = info.absolutePath();
+    return path;
+}
+
+void setSaveFileQuestion(SaveFileQuestion* q) { installed = q; }
+
+}
