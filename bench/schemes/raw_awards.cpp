@@ -33,6 +33,10 @@ store::TableDef catalogueDef(const std::string& table)
     return catalogue::findCatalogueEntry(table)->layoutAt(race::Level::Club);
 }
 
+// The catalogue's spelling of a table named without regard to case ("OldBirdMId"):
+// one file per table, whatever the list calls it.
+std::string catalogueName(const std::string& table) { return catalogueDef(table).name; }
+
 struct RaceRow {
     std::string memNo, member, club, letters, year, ring;
     double velocity, distance, date;
@@ -202,9 +206,9 @@ void RawAwards::createSeason()
 {
     fs::create_directories(m_folder);
     for (const char* name : schemes::crpuAwardTables)
-        RawFile(path(name)).create(catalogueDef(name));
+        RawFile(path(catalogueName(name))).create(catalogueDef(name));
     for (const char* name : schemes::uprAwardTables)
-        RawFile(path(name)).create(catalogueDef(name));
+        RawFile(path(catalogueName(name))).create(catalogueDef(name));
     RawFile(path("USumBird")).create(catalogueDef("USumBird"));
     for (int race = 0; race < kAwardRaces; ++race) {
         const std::string name = awardRaceName(race);
@@ -218,7 +222,7 @@ void RawAwards::crpu() const
 {
     const auto at = [this](const std::string& t) { return path(t); };
     for (const char* name : schemes::crpuAwardTables)
-        RawFile(path(name)).exec("DELETE FROM data");
+        RawFile(path(catalogueName(name))).exec("DELETE FROM data");
     static const char* const birds[3][3] = {{"YoungBirdShort", "YoungBirdMid", "YoungBirdLong"},
                                             {"YearBirdShort", "YearBirdMid", "YearBirdLong"},
                                             {"OldBirdShort", "OldBirdMid", "OldBirdL"}};
