@@ -1,0 +1,193 @@
+#include "race_extraction.h"
+
+#include "catalogue/catalogue_entry.h"
+#include "catalogue/race_file.h"
+#include "platform/paths.h"
+#include "store/engine.h"
+#include "store/errors.h"
+#include "store/index_rename.h"
+#include "store/table.h"
+
+#include <functional>
+#include <string_view>
+
+namespace results {
+
+namespace {
+
+using Keep = std::function<bool(const store::Table&)>;
+
+bool endsWithDb(const std::string& name)
+{
+    return name.size() > 3 && platform::sameNoCase(name.substr(name.size() - 3), ".db");
+}
+
+std::string raceName(const std::string& fileName)
+{
+    return fileName.substr(0, fileName.size() - 3);
+}
+
+std::optional<std::string> sourceProblem(const ExtractionSource& source)
+{
+    if (source.fileName.empty())
+        return "Select the race file to filter first.";
+    if (!endsWithDb(source.fileName))
+        return "\"" + source.fileName + "\" is not a race file.";
+    store::Table probe(source.folder, raceName(source.fileName));
+    if (!probe.exists())
+        return "The race file \"" + source.fileName + "\" is not there.";
+    return std::nullopt;
+}
+
+// A copy must not take the place of the folder's own tables or of a race in its
+// programme: filtering would throw away that race's birds.
+std::optional<std::string> copyNameProblem(const std::string& folder, const std::string& copy)
+{
+    const std::string table = raceName(copy);
+    for (const auto& entry : catalogue::tableCatalogue())
+        if (platform::sameNoCase(entry.name(), table))
+            return "\"" + copy + "\" would replace the table " + entry.name() + ". Nothing was copied.";
+    store::Table programme(folder, "RaceMap1");
+    if (!programme.exists())
+        return std::nullopt;
+    programme.open();
+    for (programme.first(); !programme.eof(); programme.next())
+        if (platform::sameNoCase(programme.asString("RaceName"), table))
+            return "\"" + copy + "\" would replace the race " + programme.asString("RaceName")
+                + " of the race programme. Nothing was copied.";
+    return std::nullopt;
+}
+
+// The fields a race file has whatever its age (the last, `SecFrac`, came later)
+// and its four orders under the race's name.
+bool isRaceFile(const store::TableDef& def, const std::string& race)
+{
+    const store::TableDef want = catalogue::raceFileDef(race, race::Level::Club);
+    for (const auto& field : want.fields)
+        if (field.name != "SecFrac" && def.fieldIndex(field.name) < 0)
+            return false;
+    const auto names = catalogue::raceIndexNames(race);
+    for (const auto* name : {&names.velocity, &names.member, &names.special, &names.club})
+        if (!def.findIndex(*name))
+            return false;
+    return true;
+}
+
+std::vector<store::IndexRename> indexRenames(const std::string& from, const std::string& to)
+{
+    const auto a = catalogue::raceIndexNames(from), b = catalogue::raceIndexNames(to);
+    return {{a.velocity, b.velocity}, {a.member, b.member}, {a.special, b.special}, {a.club, b.club}};
+}
+
+// Copies the source aside, filters it in one unit, names its orders after the
+// copy and puts it in place: a failure at any point leaves no copy behind, and
+// an earlier copy of the same name stays until the new one is whole.
+std::optional<std::string> makeCopy(const ExtractionSource& source, const std::string& copy, const Keep& keep)
+{
+    const std::string race = raceName(source.fileName), copyRace = raceName(copy);
+    const std::string aside = "Extracting~" + copyRace;
+    const std::string from = store::Table(source.folder, race).filePath();
+    const std::string asidePath = store::Table(source.folder, aside).filePath();
+    const std::string target = store::Table(source.folder, copyRace).filePath();
+    try {
+        store::copyTableFile(from, asidePath);
+        {
+            store::Table t(source.folder, aside);
+            t.open();
+            if (!isRaceFile(t.definition(), race)) {
+                t.close();
+                store::deleteTableFile(asidePath, false);
+                return "\"" + source.fileName + "\" is not a race file. Nothing was copied.";
+            }
+            store::Transaction unit(t);
+            t.first();
+            while (!t.eof()) {
+                if (keep(t))
+                    t.next();
+                else
+                    t.deleteRow();
+            }
+            unit.commit();
+        }
+        store::renameIndexes(asidePath, indexRenames(race, copyRace));
+        store::replaceTableFile(asidePath, target);
+    } catch (const store::EngineError&) {
+        store::deleteTableFile(asidePath, false);
+        throw;
+    }
+    return std::nullopt;
+}
+
+ExtractionOutcome run(const ExtractionSource& source, const std::vector<std::pair<std::string, Keep>>& copies)
+{
+    ExtractionOutcome out;
+    if ((out.problem = sourceProblem(source)))
+        return out;
+    for (const auto& [name, keep] : copies)
+        if ((out.problem = copyNameProblem(source.folder, name)))
+            return out;
+    for (const auto& [name, keep] : copies) {
+        if ((out.problem = makeCopy(source, name, keep)))
+            return out;
+        out.copies.push_back(name);
+    }
+    return out;
+}
+
+}
+
+std::optional<std::string> extractionTextProblem(const std::string& what, const std::string& text)
+{
+    if (text.empty())
+        return "Type the " + what + " to extract first.";
+    constexpr std::string_view refused = "\\/:*?\"<>|.;()";
+    for (unsigned char ch : text)
+        if (ch < 0x20 || ch == 0x7f || refused.find(static_cast<char>(ch)) != std::string_view::npos)
+            return "The " + what + " \"" + text
+                + "\" goes into a file name and may not hold \\ / : * ? \" < > | . ; ( ) or control characters.";
+    return std::nullopt;
+}
+
+std::string extractionCopyName(const std::string& fileName, const std::string& suffix)
+{
+    return raceName(fileName) + " " + suffix + ".db";
+}
+
+ExtractionOutcome extractYear(const ExtractionSource& source, const std::string& year, const std::string& shortYear)
+{
+    if (auto problem = extractionTextProblem("bird year", year))
+        return {{}, problem};
+    return run(source, {{extractionCopyName(source.fileName, year), [&](const store::Table& t) {
+                             const std::string y = t.asString("Year");
+                             return y == shortYear || y == year;
+                         }}});
+}
+
+ExtractionOutcome extractGroupCodes(const ExtractionSource& source, const std::vector<std::string>& codes)
+{
+    std::vector<std::pair<std::string, Keep>> copies;
+    for (const auto& code : codes) {
+        if (code.empty())
+            continue;
+        if (auto problem = extractionTextProblem("group code", code))
+            return {{}, problem};
+        copies.emplace_back(extractionCopyName(source.fileName, "G" + code),
+                            [code](const store::Table& t) { return t.asString("Group") == code; });
+    }
+    if (copies.empty())
+        return {};
+    return run(source, copies);
+}
+
+ExtractionOutcome extractNomination(const ExtractionSource& source, const std::string& nomination)
+{
+    if (auto problem = extractionTextProblem("nomination", nomination))
+        return {{}, problem};
+    return run(source, {{extractionCopyName(source.fileName, nomination), [&](const store::Table& t) {
+                             const std::string joined = t.asString("ClubNom") + t.asString("DivNom")
+                                 + t.asString("FedNom") + t.asString("CombNom");
+                             return joined.find(nomination) != std::string::npos;
+                         }}});
+}
+
+}
