@@ -36,6 +36,7 @@
 #include "schemes/TSchemeCreateWindow.h"
 #include "results/TClubAResultWindow.h"
 #include "results/TClubResultWindow.h"
+#include "results/TFilterResult.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "results/TResultAWindow.h"
 #include "results/TTextWindow.h"
@@ -121,7 +122,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TCUDataWindow", [] { return new TCUDataWindow(catalogue::organisationAlias); }},
         {"TDarkWindow", {}},
         {"TFirstThreeWindow", {}},
-        {"TFilterResult", {}},
+        {"TFilterResult", maker<TFilterResult>()},
         {"TPreRace", maker<TPreRace>()},
     };
 }

@@ -120,6 +120,8 @@ TEST_F(OptionWindowTest, LabelsRefuseUntilTheirTablesHaveRows)
             // The import asks which checks to run first, at every showing.
             if (name == "Label7")
                 modals.then([](QDialog& checks) { EXPECT_EQ(checks.objectName(), "CheckValueWindow"); });
+            if (name == "Label9")
+                modals.then([](QDialog& extraction) { EXPECT_EQ(extraction.objectName(), "FilterResult"); });
             click(option(), label.name);
             const std::string want = refusal(label.name, stage);
             EXPECT_EQ(messages.texts(), want.empty() ? std::vector<std::string>{} : std::vector<std::string>{want});

@@ -49,7 +49,7 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
                                      "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "ClubSWindow",
                                      "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
                                      "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "CUDataWindow",
-                                     "PreRace"}));
+                                     "FilterResult", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("CRPUWindow"), nullptr);
     }
