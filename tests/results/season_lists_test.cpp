@@ -8,6 +8,8 @@
 #include "results/certificate_run.h"
 #include "results/first_three.h"
 #include "store/engine.h"
+#include "store/errors.h"
+#include "store/table.h"
 #include "table_rows.h"
 
 namespace {
@@ -149,6 +151,18 @@ TEST_F(Certificates, VariablePlacesComeFromEachRacesRow)
     store::engine().closeAll();
     EXPECT_EQ(certificate("10", {}).rows, 1);
     EXPECT_EQ(m_races, Texts{"Aliwal"});
+}
+
+TEST_F(Certificates, AnEngineErrorStillNumbersTheRacesAlreadyMarked)
+{
+    // A settled race whose file lacks the race fields: the limits fail on it,
+    // after Kimberley has been marked.
+    addRow("RaceMap1", {{"RaceName", "Zeerust"}, {"RaceType", "Young Birds"}, {"Flown", "Y"}});
+    store::Table(folder(), "Zeerust").createTable({"Zeerust", {{"MemNo", store::FieldType::String, 10}}, {}});
+    store::engine().closeAll();
+
+    EXPECT_THROW(certificate("10", {std::int64_t{3}}), store::EngineError);
+    EXPECT_EQ(spes(), (Texts{"", "1", "2", "3", "4", "5", "6"}));
 }
 
 TEST(CertificateNumbers, PlacesAndOffsetAsTyped)
