@@ -1,0 +1,314 @@
+// Merging other organisations' race files into a race of ours, through the race
+// import as the import window runs it (each file opened, merged, closed) and
+// against plain SQLite doing the same reads and writes (RawRaceMerge):
+// - 30 club race files of 500 birds each merged one after another into a
+//   division's race, with the member, distance, bird and seconds-per-hour checks
+//   on and nothing to ask: every member, distance and bird is on the registers;
+//   each file writes its birds, its nominations by their key, then the race's
+//   totals and date, and the positions are renumbered.
+// The same at a quarter of each file, for its growth. Each pass starts from a
+// copy of the same tables, made untimed. run_exchange_bench.sh prints the ratio
+// and the growth.
+#include "club_tables.h"
+#include "data_folder.h"
+#include "division_race.h"
+#include "fastest_runs.h"
+#include "raw_file.h"
+#include "raw_import.h"
+#include "raw_race_merge.h"
+
+#include "catalogue/race_file.h"
+#include "exchange/import_source.h"
+#include "exchange/race_merge.h"
+#include "registers/bird_registration.h"
+#include "store/bound_table.h"
+#include "store/engine.h"
+#include "store/foreign_table.h"
+#include "store/table.h"
+#include "store/text_format.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 30;
+constexpr int kBirds = 500;                // a club's file
+constexpr int kBirdsPerMember = 5;
+constexpr int kStations = 10;
+constexpr std::int64_t kVarLimit = 10;
+const std::string kRace = "Kimberley";
+const std::string kStation = "Station 0";
+const std::string kDivision = "North Division";
+// The tables a merge writes or reads for its checks: put back before each pass.
+const char* const kRestored[] = {"RaceMap1", "Nominations", "MembersList1", "DistanceRecord", "BirdRegister",
+                                 "Clubs"};
+
+std::string station(int s) { return "Station " + std::to_string(s); }
+std::string fileTable(int file) { return "ClubRace" + std::to_string(file + 1); }
+std::string memNo(int file, int member) { return std::to_string(10000 + file * 1000 + member); }
+std::string memberName(const std::string& no) { return "Member " + no; }
+double distance(int member) { return 300.0 + member % 50 + 0.125; }
+
+const double kReleaseDate = *store::parseDate("05/02/2026");
+const double kReleaseTime = *store::parseTime("07:00:00");
+
+// A club's race file: its members' birds, every bird, member and distance as the
+// division's registers hold them.
+bench::Rows clubFile(int file, int birds)
+{
+    bench::Rows rows;
+    for (int b = 0; b < birds; ++b) {
+        const int member = b / kBirdsPerMember;
+        const std::string no = memNo(file, member);
+        const int ring = file * 100000 + b;
+        rows.push_back({{"MemNo", no},
+                        {"MemberName", memberName(no)},
+                        {"Letters", "ZA"},
+                        {"Year", "2026"},
+                        {"RingNo", std::to_string(100000 + ring)},
+                        {"Velocity", 1000.0 + ((ring * 7919) % 100000) / 100.0},
+                        {"Distance", distance(member)},
+                        {"ClubName", bench::divisionClubName(file)},
+                        {"OrgName", bench::divisionClubName(file)},
+                        {"ClubMembers", std::int64_t{birds / kBirdsPerMember}},
+                        {"ClubPigeons", std::int64_t{birds}},
+                        {"VarLimit", kVarLimit},
+                        {"DivNom", "Pool A#1Pool B#4"},
+                        {"ReleaseDate", kReleaseDate},
+                        {"ReleaseTime", kReleaseTime},
+                        {"ReleaseDateTime", kReleaseDate + kReleaseTime},
+                        {"BirdColour", "Blue"},
+                        {"BirdSex", "C"}});
+    }
+    return rows;
+}
+
+// The division's registers for the clubs' members and birds, and the race's programme row.
+bench::Tables division(int birds)
+{
+    bench::Tables t;
+    const int members = birds / kBirdsPerMember;
+    for (int s = 0; s < kStations; ++s)
+        t["DistPoint"].push_back({{"RaceName", station(s)}});
+    t["RaceMap1"].push_back({{"RaceName", kRace}, {"RaceType", "Normal Program Races"}, {"Flown", "N"},
+                             {"RacePoint", kStation}, {"RaceDate", 0.0}});
+    t["FixList"].push_back({{"OrgName", kDivision}, {"RegOption", registers::onlyRegistered},
+                            {"VarLimit", kVarLimit}, {"Measure", "Km"}});
+    for (int f = 0; f < kFiles; ++f) {
+        const std::string club = bench::divisionClubName(f);
+        t["Clubs"].push_back({{"OrgName", club}});
+        for (int m = 0; m < members; ++m) {
+            const std::string no = memNo(f, m);
+            t["MembersList1"].push_back({{"MemNo", no}, {"MemberName", memberName(no)}, {"OrgName", club}});
+            for (int s = 0; s < kStations; ++s)
+                t["DistanceRecord"].push_back({{"MemNo", no}, {"RaceName", station(s)},
+                                               {"Distance", distance(m) + s}, {"MemberName", memberName(no)},
+                                               {"OrgName", club}});
+        }
+        for (const auto& row : clubFile(f, birds)) {
+            bench::Row bird;
+            for (const auto& [field, value] : row)
+                if (field == "MemNo" || field == "Letters" || field == "Year" || field == "RingNo"
+                    || field == "MemberName")
+                    bird.push_back({field, value});
+            t["BirdRegister"].push_back(std::move(bird));
+        }
+    }
+    return t;
+}
+
+std::string sizeName(const std::string& what, int birds) { return what + "-" + std::to_string(birds); }
+
+std::string tableFile(const std::string& folder, const std::string& table)
+{
+    return store::Table(folder, table).filePath();
+}
+
+// One size of the comparison: the division through the store and in raw files,
+// each with a pristine copy of the tables a merge touches, and the clubs' files.
+struct Size {
+    int birds;
+    std::string storeDivision, storePristine, storeOther;
+    std::string rawDivision, rawPristine, rawOther;
+    store::TableDef raceDef = catalogue::raceFileDef(kRace, race::Level::Division);
+
+    explicit Size(int n) : birds(n)
+    {
+        const bench::Tables tables = division(n);
+        storeDivision = bench::clubFolder(sizeName("race-merge-store", n), race::Level::Division);
+        for (const auto& [name, rows] : tables)
+            store::Table(storeDivision, name).emptyTable();   // the catalogue's own rows give way
+        bench::fillTables(storeDivision, tables);
+        store::Table(storeDivision, kRace).createTable(raceDef);
+
+        storePristine = bench::subFolder(sizeName("race-merge-store-pristine", n)).string();
+        storeOther = bench::subFolder(sizeName("race-merge-store-other", n)).string();
+        rawDivision = bench::subFolder(sizeName("race-merge-raw", n)).string();
+        rawPristine = bench::subFolder(sizeName("race-merge-raw-pristine", n)).string();
+        rawOther = bench::subFolder(sizeName("race-merge-raw-other", n)).string();
+
+        const bench::RawImport raw(rawDivision);
+        for (const auto& [name, rows] : tables) {
+            bench::RawFile file(raw.path(name));
+            file.create(store::openedTable(storeDivision, name)->definition());
+            file.insert(rows);
+        }
+        bench::RawFile(raw.path("Nominations")).create(store::openedTable(storeDivision, "Nominations")->definition());
+        bench::RawFile(raw.path(kRace)).create(raceDef);
+        store::engine().closeAll();
+        for (const auto& table : restored()) {
+            store::copyTableFile(tableFile(storeDivision, table), tableFile(storePristine, table));
+            fs::copy_file(raw.path(table), bench::RawImport(rawPristine).path(table));
+        }
+
+        for (int f = 0; f < kFiles; ++f) {
+            const bench::Tables file{{fileTable(f), clubFile(f, n)}};
+            const store::TableDef def = catalogue::raceFileDef(fileTable(f), race::Level::Club);
+            store::Table(storeOther, fileTable(f)).createTable(def);
+            bench::fillTables(storeOther, file);
+            bench::RawFile rawFile(bench::RawImport(rawOther).path(fileTable(f)));
+            rawFile.create(def);
+            rawFile.insert(file.begin()->second);
+        }
+        store::engine().closeAll();
+    }
+
+    static std::vector<std::string> restored()
+    {
+        std::vector<std::string> tables(std::begin(kRestored), std::end(kRestored));
+        tables.push_back(kRace);
+        return tables;
+    }
+
+    void restoreStore() const
+    {
+        store::engine().closeAll();
+        for (const auto& table : restored())
+            store::copyTableFile(tableFile(storePristine, table), tableFile(storeDivision, table));
+    }
+
+    void restoreRaw() const
+    {
+        for (const auto& table : restored()) {
+            const std::string work = bench::RawImport(rawDivision).path(table);
+            bench::removeDatabase(work);
+            fs::copy_file(bench::RawImport(rawPristine).path(table), work);
+        }
+    }
+};
+
+const Size& size(int birds)
+{
+    static std::map<int, std::unique_ptr<Size>> made;
+    auto& s = made[birds];
+    if (!s)
+        s = std::make_unique<Size>(birds);
+    return *s;
+}
+
+// Every question is a conflict the benchmark's files must not have.
+class NoQuestions : public exchange::ImportQuestions {
+public:
+    int asked = 0;
+    void missingMember(const exchange::ConflictMember&) override { ++asked; }
+    void differingName(const exchange::ConflictMember&, const exchange::ConflictMember&) override { ++asked; }
+    void differingDistance(const exchange::ConflictMember&, const exchange::ConflictMember&) override { ++asked; }
+    void differingVariation(const exchange::VariationSide&, const exchange::VariationSide&) override { ++asked; }
+    void differingDarkHours(const std::vector<std::string>&, const std::vector<std::string>&) override { ++asked; }
+    void missingClub(const std::string&) override { ++asked; }
+    void unregisteredBird(const registers::WarnedBird&) override { ++asked; }
+};
+
+// The import window's click on each club's file in turn: opened, merged, closed.
+// The number of files merged without a question or a message.
+int mergeThroughStore(const Size& s)
+{
+    exchange::ImportChecks checks;
+    checks.member = checks.distance = checks.bird = checks.variation = true;
+    exchange::MemoryAnswers answers;
+    NoQuestions questions;
+    const exchange::RaceImportPlace place{s.storeDivision, race::Level::Division, kRace, kStation};
+    int merged = 0;
+    for (int f = 0; f < kFiles; ++f) {
+        const std::string fileName = fileTable(f) + ".db";
+        store::Table source;
+        store::ForeignCopy copy;
+        if (exchange::openImportSource(source, copy, s.storeOther, fileName, exchange::ImportKind::RaceFile)
+            != exchange::SourceOpening::Opened)
+            return merged;
+        const exchange::RaceImportOutcome outcome =
+            exchange::mergeRaceFile(source, fileName, place, checks, answers, questions);
+        copy.close();
+        store::closeAndUnbind(source);
+        if (outcome.merged && outcome.message.empty() && questions.asked == 0)
+            ++merged;
+    }
+    return merged;
+}
+
+std::int64_t storeRows(const std::string& folder, const std::string& table)
+{
+    store::Table t(folder, table);
+    t.open();
+    return t.recordCount();
+}
+
+// After a pass: every file merged, every bird in the race, both nominations on file.
+void checkAfter(benchmark::State& state, int merged, std::int64_t raceRows, std::int64_t nominations, int birds)
+{
+    bench::expectCount(state, merged, kFiles, "files merged");
+    bench::expectCount(state, static_cast<int>(raceRows), kFiles * birds, "race rows");
+    bench::expectCount(state, static_cast<int>(nominations), 2, "nominations");
+}
+
+void mergeStore(benchmark::State& state, int birds)
+{
+    const Size& s = size(birds);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.restoreStore();
+        state.ResumeTiming();
+        const int merged = mergeThroughStore(s);
+        state.PauseTiming();
+        checkAfter(state, merged, storeRows(s.storeDivision, kRace), storeRows(s.storeDivision, "Nominations"),
+                   birds);
+        state.ResumeTiming();
+    }
+}
+
+void mergeRaw(benchmark::State& state, int birds)
+{
+    const Size& s = size(birds);
+    const bench::RawImport raw(s.rawDivision);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.restoreRaw();
+        state.ResumeTiming();
+        int merged = 0;
+        {
+            bench::RawRaceMerge merge(s.rawDivision, kRace, kStation, s.raceDef);
+            for (int f = 0; f < kFiles; ++f)
+                if (merge.merge(bench::RawImport(s.rawOther).path(fileTable(f))) == birds)
+                    ++merged;
+        }
+        state.PauseTiming();
+        checkAfter(state, merged, raw.rowCount(kRace), raw.rowCount("Nominations"), birds);
+        state.ResumeTiming();
+    }
+}
+
+// One pass per repetition; the fastest of five is reported.
+void passes(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
+
+}
+
+BENCHMARK_CAPTURE(mergeStore, clubs, kBirds)->Name("race_merge/store")->Apply(passes);
+BENCHMARK_CAPTURE(mergeRaw, clubs, kBirds)->Name("race_merge/raw")->Apply(passes);
+// A quarter of every file: the merges must cost about a quarter of the time.
+BENCHMARK_CAPTURE(mergeStore, clubs_quarter, kBirds / 4)->Name("race_merge_quarter/store")->Apply(passes);
