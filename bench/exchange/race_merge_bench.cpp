@@ -6,6 +6,9 @@
 //   on and nothing to ask: every member, distance and bird is on the registers;
 //   each file writes its birds, its nominations by their key, then the race's
 //   totals and date, and the positions are renumbered.
+// - an earlier-edition race file of 5,000 bird rows of ten of those clubs and 20
+//   clock rows merged into the same race, empty, with the same checks and two
+//   nomination boxes filled (read with shapelib on both sides).
 // The same at a quarter of each file, for its growth. Each pass starts from a
 // copy of the same tables, made untimed. run_exchange_bench.sh prints the ratio
 // and the growth.
@@ -18,6 +21,7 @@
 #include "raw_race_merge.h"
 
 #include "catalogue/race_file.h"
+#include "exchange/earlier_race_merge.h"
 #include "exchange/import_source.h"
 #include "exchange/race_merge.h"
 #include "registers/bird_registration.h"
@@ -28,10 +32,12 @@
 #include "store/text_format.h"
 
 #include <benchmark/benchmark.h>
+#include <shapefil.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -42,6 +48,11 @@ constexpr int kBirds = 500;                // a club's file
 constexpr int kBirdsPerMember = 5;
 constexpr int kStations = 10;
 constexpr std::int64_t kVarLimit = 10;
+constexpr int kEarlierClubs = 10;           // the clubs of the earlier-edition file
+constexpr int kClocks = 20;
+const char* const kEarlierFile = "WEDLYS.DBF";
+const char* const kEarlierFileOnDisk = "WEDLYS.dbf";   // shapelib writes its own ending
+const std::vector<std::string> kBoxes{"Pool A", "Pool B"};
 const std::string kRace = "Kimberley";
 const std::string kStation = "Station 0";
 const std::string kDivision = "North Division";
@@ -123,6 +134,85 @@ bench::Tables division(int birds)
     return t;
 }
 
+// An earlier-edition race file: the birds of the first clubs' files, each clocked
+// on one of the clock rows, which follow them.
+void writeEarlierRace(const std::string& path, int birds)
+{
+    struct Field {
+        const char* name;
+        DBFFieldType type;
+        int width, decimals;
+    };
+    const Field fields[] = {
+        {"LidNo", FTString, 10, 0},    {"Letters", FTString, 10, 0},  {"Jaar", FTString, 10, 0},
+        {"RingNo", FTString, 10, 0},   {"DSpoed", FTDouble, 12, 4},   {"KlubNaam", FTString, 30, 0},
+        {"Naam", FTString, 30, 0},     {"Afstand", FTDouble, 12, 4},  {"WerkVar", FTString, 10, 0},
+        {"KPosisie", FTInteger, 10, 0}, {"KLede", FTInteger, 10, 0},  {"KDuiwe", FTInteger, 10, 0},
+        {"Koden", FTDouble, 12, 4},    {"Kategorie", FTString, 10, 0}, {"KategorieB", FTString, 10, 0},
+        {"KlokKode", FTInteger, 10, 0}, {"Datum", FTDate, 8, 0},      {"Kuur", FTInteger, 10, 0},
+        {"KMin", FTInteger, 10, 0},    {"KSek", FTInteger, 10, 0},    {"Wed4", FTInteger, 10, 0},
+        {"Enddag", FTInteger, 10, 0},  {"Beguur", FTString, 10, 0},   {"Begmin", FTString, 10, 0},
+        {"Enduur", FTString, 10, 0},   {"Endmin", FTString, 10, 0},   {"Klokdag", FTInteger, 10, 0},
+        {"Losuur", FTString, 10, 0},   {"Losmin", FTString, 10, 0},   {"Naguur", FTString, 10, 0},
+        {"Nagmin", FTString, 10, 0}};
+    DBFHandle h = DBFCreate(path.c_str());
+    if (!h)
+        throw std::runtime_error("cannot create " + path);
+    for (const auto& f : fields)
+        DBFAddField(h, f.name, f.type, f.width, f.decimals);
+    int row = 0;
+    const auto text = [&](int col, const std::string& value) { DBFWriteStringAttribute(h, row, col, value.c_str()); };
+    const auto number = [&](int col, double value) { DBFWriteDoubleAttribute(h, row, col, value); };
+    for (int f = 0; f < kEarlierClubs; ++f) {
+        const int perClub = birds / kEarlierClubs;
+        const bench::Rows club = clubFile(f, perClub);
+        for (int b = 0; b < perClub; ++b, ++row) {
+            const auto value = [&](const char* field) {
+                for (const auto& [name, v] : club[static_cast<std::size_t>(b)])
+                    if (name == field)
+                        return v;
+                return store::Value{};
+            };
+            const auto str = [&](const char* field) { return std::get<std::string>(value(field)); };
+            text(0, str("MemNo"));
+            text(1, str("Letters"));
+            text(2, str("Year"));
+            text(3, str("RingNo"));
+            number(4, std::get<double>(value("Velocity")));
+            text(5, str("ClubName"));
+            text(6, str("MemberName"));
+            number(7, std::get<double>(value("Distance")));
+            text(8, "-12");
+            number(9, b + 1);
+            number(10, perClub / kBirdsPerMember);
+            number(11, perClub);
+            number(12, 1.5);
+            text(13, "A");
+            text(14, "B");
+            number(15, (b / kBirdsPerMember) % kClocks + 1);
+            std::string datum = "20260502";
+            DBFWriteAttributeDirectly(h, row, 16, datum.data());
+            number(17, 12);
+            number(18, 5);
+            number(19, b % 60);
+        }
+    }
+    for (int c = 0; c < kClocks; ++c, ++row) {
+        number(20, c + 1);
+        number(21, 2 + c % 4);   // each day of stopping and of clocking
+        text(22, "18");
+        text(23, "30");
+        text(24, "20");
+        text(25, "00");
+        number(26, 2 + (c / 4) % 4);
+        text(27, "7");
+        text(28, "00");
+        text(29, "1");
+        text(30, "30");
+    }
+    DBFClose(h);
+}
+
 std::string sizeName(const std::string& what, int birds) { return what + "-" + std::to_string(birds); }
 
 std::string tableFile(const std::string& folder, const std::string& table)
@@ -176,6 +266,8 @@ struct Size {
             rawFile.create(def);
             rawFile.insert(file.begin()->second);
         }
+        writeEarlierRace((fs::path(storeOther) / kEarlierFile).string(), n * kEarlierClubs);
+        fs::copy_file(fs::path(storeOther) / kEarlierFileOnDisk, fs::path(rawOther) / kEarlierFileOnDisk);
         store::engine().closeAll();
     }
 
@@ -225,30 +317,56 @@ public:
     void unregisteredBird(const registers::WarnedBird&) override { ++asked; }
 };
 
-// The import window's click on each club's file in turn: opened, merged, closed.
-// The number of files merged without a question or a message.
-int mergeThroughStore(const Size& s)
+exchange::ImportChecks everyCheck()
 {
     exchange::ImportChecks checks;
     checks.member = checks.distance = checks.bird = checks.variation = true;
+    return checks;
+}
+
+enum class Job { ClubFiles, EarlierFile };
+
+// The import window's click on each club's file in turn (opened, merged,
+// closed), or on the earlier-edition file with the boxes filled. The number of
+// files merged without a question or a message.
+int mergeThroughStore(const Size& s, Job job)
+{
+    exchange::ImportChecks checks = everyCheck();
     exchange::MemoryAnswers answers;
     NoQuestions questions;
     const exchange::RaceImportPlace place{s.storeDivision, race::Level::Division, kRace, kStation};
+    const bool earlier = job == Job::EarlierFile;
     int merged = 0;
-    for (int f = 0; f < kFiles; ++f) {
-        const std::string fileName = fileTable(f) + ".db";
+    for (int f = 0; f < (earlier ? 1 : kFiles); ++f) {
+        const std::string fileName = earlier ? kEarlierFile : fileTable(f) + ".db";
         store::Table source;
         store::ForeignCopy copy;
-        if (exchange::openImportSource(source, copy, s.storeOther, fileName, exchange::ImportKind::RaceFile)
-            != exchange::SourceOpening::Opened)
+        const auto kind = earlier ? exchange::ImportKind::EarlierRaceFile : exchange::ImportKind::RaceFile;
+        if (exchange::openImportSource(source, copy, s.storeOther, fileName, kind) != exchange::SourceOpening::Opened)
             return merged;
-        const exchange::RaceImportOutcome outcome =
-            exchange::mergeRaceFile(source, fileName, place, checks, answers, questions);
+        const exchange::RaceImportOutcome outcome = earlier
+            ? exchange::mergeEarlierRaceFile(source, fileName, place, kBoxes, checks, answers, questions)
+            : exchange::mergeRaceFile(source, fileName, place, checks, answers, questions);
         copy.close();
         store::closeAndUnbind(source);
         if (outcome.merged && outcome.message.empty() && questions.asked == 0)
             ++merged;
     }
+    return merged;
+}
+
+int mergeRaw(const Size& s, Job job)
+{
+    bench::RawRaceMerge merge(s.rawDivision, kRace, kStation, s.raceDef);
+    if (job == Job::EarlierFile) {
+        const std::string nominations = kBoxes[0] + "#1" + kBoxes[1] + "#1";
+        return merge.mergeEarlier((fs::path(s.rawOther) / kEarlierFileOnDisk).string(), nominations)
+            == s.birds * kEarlierClubs;
+    }
+    int merged = 0;
+    for (int f = 0; f < kFiles; ++f)
+        if (merge.merge(bench::RawImport(s.rawOther).path(fileTable(f))) == s.birds)
+            ++merged;
     return merged;
 }
 
@@ -259,30 +377,33 @@ std::int64_t storeRows(const std::string& folder, const std::string& table)
     return t.recordCount();
 }
 
-// After a pass: every file merged, every bird in the race, both nominations on file.
-void checkAfter(benchmark::State& state, int merged, std::int64_t raceRows, std::int64_t nominations, int birds)
+// After a pass: every file merged, every bird in the race, and the club files'
+// two nominations on file (an earlier-edition file keeps its own in its rows).
+void checkAfter(benchmark::State& state, Job job, int merged, std::int64_t raceRows, std::int64_t nominations,
+                int birds)
 {
-    bench::expectCount(state, merged, kFiles, "files merged");
-    bench::expectCount(state, static_cast<int>(raceRows), kFiles * birds, "race rows");
-    bench::expectCount(state, static_cast<int>(nominations), 2, "nominations");
+    const bool earlier = job == Job::EarlierFile;
+    bench::expectCount(state, merged, earlier ? 1 : kFiles, "files merged");
+    bench::expectCount(state, static_cast<int>(raceRows), (earlier ? kEarlierClubs : kFiles) * birds, "race rows");
+    bench::expectCount(state, static_cast<int>(nominations), earlier ? 0 : 2, "nominations");
 }
 
-void mergeStore(benchmark::State& state, int birds)
+void storeJob(benchmark::State& state, Job job, int birds)
 {
     const Size& s = size(birds);
     for (auto _ : state) {
         state.PauseTiming();
         s.restoreStore();
         state.ResumeTiming();
-        const int merged = mergeThroughStore(s);
+        const int merged = mergeThroughStore(s, job);
         state.PauseTiming();
-        checkAfter(state, merged, storeRows(s.storeDivision, kRace), storeRows(s.storeDivision, "Nominations"),
+        checkAfter(state, job, merged, storeRows(s.storeDivision, kRace), storeRows(s.storeDivision, "Nominations"),
                    birds);
         state.ResumeTiming();
     }
 }
 
-void mergeRaw(benchmark::State& state, int birds)
+void rawJob(benchmark::State& state, Job job, int birds)
 {
     const Size& s = size(birds);
     const bench::RawImport raw(s.rawDivision);
@@ -290,15 +411,9 @@ void mergeRaw(benchmark::State& state, int birds)
         state.PauseTiming();
         s.restoreRaw();
         state.ResumeTiming();
-        int merged = 0;
-        {
-            bench::RawRaceMerge merge(s.rawDivision, kRace, kStation, s.raceDef);
-            for (int f = 0; f < kFiles; ++f)
-                if (merge.merge(bench::RawImport(s.rawOther).path(fileTable(f))) == birds)
-                    ++merged;
-        }
+        const int merged = mergeRaw(s, job);
         state.PauseTiming();
-        checkAfter(state, merged, raw.rowCount(kRace), raw.rowCount("Nominations"), birds);
+        checkAfter(state, job, merged, raw.rowCount(kRace), raw.rowCount("Nominations"), birds);
         state.ResumeTiming();
     }
 }
@@ -308,7 +423,12 @@ void passes(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
 
 }
 
-BENCHMARK_CAPTURE(mergeStore, clubs, kBirds)->Name("race_merge/store")->Apply(passes);
-BENCHMARK_CAPTURE(mergeRaw, clubs, kBirds)->Name("race_merge/raw")->Apply(passes);
-// A quarter of every file: the merges must cost about a quarter of the time.
-BENCHMARK_CAPTURE(mergeStore, clubs_quarter, kBirds / 4)->Name("race_merge_quarter/store")->Apply(passes);
+BENCHMARK_CAPTURE(storeJob, clubs, Job::ClubFiles, kBirds)->Name("race_merge/store")->Apply(passes);
+BENCHMARK_CAPTURE(rawJob, clubs, Job::ClubFiles, kBirds)->Name("race_merge/raw")->Apply(passes);
+BENCHMARK_CAPTURE(storeJob, earlier, Job::EarlierFile, kBirds)->Name("earlier_race_file/store")->Apply(passes);
+BENCHMARK_CAPTURE(rawJob, earlier, Job::EarlierFile, kBirds)->Name("earlier_race_file/raw")->Apply(passes);
+// A quarter of every file: each merge must cost about a quarter of the time.
+BENCHMARK_CAPTURE(storeJob, clubs_quarter, Job::ClubFiles, kBirds / 4)->Name("race_merge_quarter/store")
+    ->Apply(passes);
+BENCHMARK_CAPTURE(storeJob, earlier_quarter, Job::EarlierFile, kBirds / 4)->Name("earlier_race_file_quarter/store")
+    ->Apply(passes);

@@ -9,9 +9,15 @@
 #include "race/nomination_level.h"
 #include "race/nomination_string.h"
 #include "registers/bird_registration.h"
+#include "store/text_format.h"
+#include "store/value.h"
+
+#include <shapefil.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <variant>
 
 namespace bench {
@@ -30,6 +36,72 @@ double realOf(const store::Value& v)
     if (const auto* i = std::get_if<std::int64_t>(&v))
         return static_cast<double>(*i);
     return 0;
+}
+
+// What an earlier-edition bird row writes after its key, in this order.
+const char* const earlierRowFields[] = {
+    "Velocity",  "ClubName",    "MemberName", "Distance",     "ClockVar",          "Position",
+    "ClubMembers", "ClubPigeons", "ClubEfficient", "CatagoryA", "CatagoryB",        "Province",
+    "VarLimit",  "DivName",     "OrgName",    "DivNom",       "StartClockDateTime", "EndClockDateTime",
+    "BirdClockTime", "BirdClockDate", "BirdClockDateTime", "ReleaseDateTime", "ReleaseTime", "ReleaseDate",
+    "NightTimeN"};
+enum EarlierColumn {
+    EVelocity = 4, EClubName, EMemberName, EDistance, EClockVar, EPosition, EClubMembers, EClubPigeons,
+    EClubEfficient, ECatagoryA, ECatagoryB, EProvince, EVarLimit, EDivName, EOrgName, EDivNom, EStartClock,
+    EEndClock, EBirdClockTime, EBirdClockDate, EBirdClockDateTime, EReleaseDateTime, EReleaseTime, EReleaseDate,
+    ENightTimeN, EColumns
+};
+
+struct DbfCloser {
+    void operator()(DBFInfo* h) const { DBFClose(h); }
+};
+
+std::string trimmed(const char* text)
+{
+    std::string s(text ? text : "");
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// A clock row of an earlier-edition file, its times of day worked out.
+struct Clock {
+    std::string wed4;
+    std::int64_t enddag = 0, klokdag = 0;
+    double start = 0, stop = 0, release = 0, night = 0;
+};
+
+// The time of day of an hour and a minute text; nothing when it is none.
+std::optional<double> timeOf(const std::string& hour, const std::string& minute)
+{
+    const auto t = store::parseTime(hour + ":" + minute + ":00");
+    if (!t || *t >= 1.0)
+        return std::nullopt;
+    return t;
+}
+
+// A bird row's clock values from a matching clock row; `day` is its `Datum`.
+void applyClock(Values& row, const Clock& c, double day, double bird)
+{
+    if (c.enddag >= 2 && c.enddag <= 5) {
+        static constexpr double stopDays[] = {0, 0, 1, 2};
+        row[EStartClock] = day - static_cast<double>(c.enddag - 1) + c.start;
+        row[EEndClock] = day + stopDays[c.enddag - 2] + c.stop;
+        if (c.enddag == 5)
+            row[EBirdClockTime] = bird;
+    }
+    if (c.klokdag >= 2 && c.klokdag <= 5) {
+        static constexpr double clockDays[] = {0, 0, 1, 2};
+        const double date = day + clockDays[c.klokdag - 2];
+        row[EBirdClockDate] = date;
+        row[EBirdClockDateTime] = date + bird;
+        row[EBirdClockTime] = bird;
+    }
+    row[EReleaseDateTime] = day + c.release;
+    row[EReleaseTime] = c.release;
+    row[EReleaseDate] = day;
+    row[ENightTimeN] = store::formatTime(c.night);
 }
 
 }
@@ -87,18 +159,29 @@ RawRaceMerge::RawRaceMerge(const std::string& folder, const std::string& raceNam
     m_setRaceDate = prepare(*m_programme, "UPDATE data SET \"RaceDate\" = ? WHERE \"RaceName\" = ?");
     m_raceDate = prepare(*m_programme, "SELECT \"RaceDate\" FROM data WHERE \"RaceName\" = ?");
     m_setTotals = prepare(*m_programme, "UPDATE data SET \"Members\" = ?, \"Pigeons\" = ? WHERE \"RaceName\" = ?");
+
+    m_earlierFields = keyFields;
+    for (const char* field : earlierRowFields)
+        m_earlierFields.push_back(field);
+    std::string earlierSets;
+    for (std::size_t i = kKey; i < m_earlierFields.size(); ++i)
+        earlierSets += (earlierSets.empty() ? "" : ", ") + quoted(m_earlierFields[i]) + " = ?";
+    m_updateEarlier = prepare(*m_raceFile, "UPDATE data SET " + earlierSets + " WHERE rowid = ?");
+    m_addEarlier = prepare(*m_raceFile, "INSERT INTO data (" + fieldList(m_earlierFields) + ") VALUES ("
+                                            + marks(m_earlierFields.size()) + ")");
 }
 
 RawRaceMerge::~RawRaceMerge() = default;
 
 RawRaceMerge::Settings RawRaceMerge::settings()
 {
-    Statement st(m_fixList->db(), "SELECT \"OrgName\", \"RegOption\", \"VarLimit\" FROM data LIMIT 1");
+    Statement st(m_fixList->db(), "SELECT \"OrgName\", \"RegOption\", \"VarLimit\", \"Province\" FROM data LIMIT 1");
     Settings s;
     if (st.row()) {
         s.orgName = st.text(0);
         s.regOption = st.text(1);
         s.varLimit = st.real(2);
+        s.province = st.text(3);
     }
     return s;
 }
@@ -159,6 +242,68 @@ void RawRaceMerge::completeRace(bool anyUndated)
     m_raceDate->reset();
 }
 
+void RawRaceMerge::begin()
+{
+    for (RawFile* f : {m_raceFile.get(), m_programme.get(), m_nominations.get(), m_members.get(), m_distances.get(),
+                       m_birds.get(), m_clubs.get()})
+        f->exec("BEGIN IMMEDIATE");
+    // The race's date starts as the release date of its first row in key order.
+    m_setRaceDate->query({m_firstRow->query({}) ? store::Value{m_firstRow->real(0)} : store::Value{0.0}, m_raceName});
+    m_firstRow->reset();
+}
+
+void RawRaceMerge::resetLookUps()
+{
+    for (Statement* st : {m_findClub, m_findMember, m_findDistance, m_findBird, m_findRow})
+        st->reset();
+}
+
+void RawRaceMerge::finish(bool anyUndated)
+{
+    resetLookUps();
+    completeRace(anyUndated);
+    for (RawFile* f : {m_raceFile.get(), m_programme.get(), m_nominations.get(), m_members.get(), m_distances.get(),
+                       m_birds.get(), m_clubs.get()})
+        f->exec("COMMIT");
+    m_positions->renumber(false);
+}
+
+void RawRaceMerge::rollback()
+{
+    resetLookUps();
+    for (RawFile* f : {m_raceFile.get(), m_programme.get(), m_nominations.get(), m_members.get(), m_distances.get(),
+                       m_birds.get(), m_clubs.get()})
+        f->exec("ROLLBACK");
+}
+
+bool RawRaceMerge::memberMatches(const store::Value& memNo, const std::string& name)
+{
+    return m_findMember->query({memNo}) && m_findMember->text(0) == name;
+}
+
+bool RawRaceMerge::distanceMatches(const store::Value& memNo, double distance)
+{
+    return !m_findDistance->query({memNo, m_racePoint}) || m_findDistance->real(0) == distance;
+}
+
+bool RawRaceMerge::birdMayFly(const Values& key, const Settings& s)
+{
+    return !registers::registrationRequired(s.regOption) || m_findBird->query(key);
+}
+
+void RawRaceMerge::writeRow(const Values& row, Statement* update, Statement* add)
+{
+    if (m_findRow->query(Values(row.begin(), row.begin() + kKey))) {
+        const std::int64_t rowid = m_findRow->integer(0);
+        m_findRow->reset();
+        Values values(row.begin() + kKey, row.end());
+        values.emplace_back(rowid);
+        update->query(values);
+    } else {
+        add->query(row);
+    }
+}
+
 int RawRaceMerge::merge(const std::string& sourcePath)
 {
     const Settings s = settings();
@@ -176,35 +321,20 @@ int RawRaceMerge::merge(const std::string& sourcePath)
                       divName = column("DivName");
     const std::size_t counts[] = {column("DivMembers"), column("DivPigeons"),  column("FedMembers"),
                                   column("FedPigeons"), column("CombMembers"), column("CombPigeons")};
-    RawFile* written[] = {m_raceFile.get(), m_programme.get(), m_nominations.get(), m_members.get(),
-                          m_distances.get(), m_birds.get(),    m_clubs.get()};
-    for (RawFile* f : written)
-        f->exec("BEGIN IMMEDIATE");
-    if (m_firstRow->query({}))
-        m_setRaceDate->query({m_firstRow->real(0), m_raceName});
-    else
-        m_setRaceDate->query({0.0, m_raceName});
-    m_firstRow->reset();
-
-    const bool birdCheck = registers::registrationRequired(s.regOption);
+    begin();
     int merged = 0;
     bool undated = false;
-    bool refused = false;
     for (Values row : rows) {
-        const std::string letters = textOf(row[1]);
-        if (race::isFailedToRingOut(letters) || realOf(row[velocity]) == 0)
+        if (race::isFailedToRingOut(textOf(row[1])) || realOf(row[velocity]) == 0)
             continue;
         const std::string clubName = textOf(row[club]);
         const std::string org = textOf(row[orgName]);
         if (org.empty() || org.rfind("Label", 0) == 0)
             row[orgName] = clubName;
-        if (!clubName.empty() && !m_findClub->query({clubName}))
-            refused = true;
+        bool refused = !clubName.empty() && !m_findClub->query({clubName});
         writeNominations(textOf(row[divNom]));
-        if (!m_findMember->query({row[0]}) || m_findMember->text(0) != textOf(row[memberName]))
-            refused = true;
-        if (m_findDistance->query({row[0], m_racePoint}) && m_findDistance->real(0) != realOf(row[distance]))
-            refused = true;
+        refused = refused || !memberMatches(row[0], textOf(row[memberName]))
+            || !distanceMatches(row[0], realOf(row[distance]));
         if (realOf(row[varLimit]) != s.varLimit)
             row[varLimit] = static_cast<std::int64_t>(std::llround(s.varLimit));
         const store::Value cm = row[clubMembers], cp = row[clubPigeons], fm = row[fedMembers], fp = row[fedPigeons];
@@ -212,33 +342,136 @@ int RawRaceMerge::merge(const std::string& sourcePath)
         for (std::size_t i = 0; i < 6; ++i)
             row[counts[i]] = levelCounts[i];
         row[divName] = s.orgName;
-        if (birdCheck && !m_findBird->query(Values(row.begin(), row.begin() + kKey)))
-            refused = true;
-        if (refused)
-            break;
-        if (m_findRow->query(Values(row.begin(), row.begin() + kKey))) {
-            const std::int64_t rowid = m_findRow->integer(0);
-            m_findRow->reset();
-            Values values(row.begin() + kKey, row.end());
-            values.emplace_back(rowid);
-            m_updateRow->query(values);
-        } else {
-            m_addRow->query(row);
+        if (refused || !birdMayFly(Values(row.begin(), row.begin() + kKey), s)) {
+            rollback();
+            return -1;
         }
+        writeRow(row, m_updateRow, m_addRow);
         undated = undated || exchange::isUndated(realOf(row[releaseDate]));
         ++merged;
     }
-    for (Statement* st : {m_findClub, m_findMember, m_findDistance, m_findBird, m_findRow})
-        st->reset();
-    if (refused) {
-        for (RawFile* f : written)
-            f->exec("ROLLBACK");
+    finish(undated);
+    return merged;
+}
+
+int RawRaceMerge::mergeEarlier(const std::string& dbfPath, const std::string& nominations)
+{
+    const Settings s = settings();
+    const std::unique_ptr<DBFInfo, DbfCloser> dbf(DBFOpen(dbfPath.c_str(), "rb"));
+    if (!dbf)
         return -1;
+    DBFHandle h = dbf.get();
+    enum Source {
+        LidNo, Letters, Jaar, RingNo, DSpoed, KlubNaam, Naam, Afstand, WerkVar, KPosisie, KLede, KDuiwe, Koden,
+        Kategorie, KategorieB, KlokKode, Datum, Kuur, KMin, KSek, Wed4, Enddag, Beguur, Begmin, Enduur, Endmin,
+        Klokdag, Losuur, Losmin, Naguur, Nagmin, SourceFields
+    };
+    const char* const names[] = {"LidNo",   "Letters", "Jaar",    "RingNo",    "DSpoed",     "KlubNaam",
+                                 "Naam",    "Afstand", "WerkVar", "KPosisie",  "KLede",      "KDuiwe",
+                                 "Koden",   "Kategorie", "KategorieB", "KlokKode", "Datum",   "Kuur",
+                                 "KMin",    "KSek",    "Wed4",    "Enddag",    "Beguur",     "Begmin",
+                                 "Enduur",  "Endmin",  "Klokdag", "Losuur",    "Losmin",     "Naguur",
+                                 "Nagmin"};
+    int col[SourceFields];
+    for (int f = 0; f < SourceFields; ++f)
+        if ((col[f] = DBFGetFieldIndex(h, names[f])) < 0)
+            return -1;
+    const int records = DBFGetRecordCount(h);
+    const auto text = [&](int r, int f) { return trimmed(DBFReadStringAttribute(h, r, col[f])); };
+    // A number must be there: a blank one refuses the file.
+    bool blank = false;
+    const auto whole = [&](int r, int f) {
+        blank = blank || DBFIsAttributeNULL(h, r, col[f]);
+        return std::int64_t{DBFReadIntegerAttribute(h, r, col[f])};
+    };
+    const auto real = [&](int r, int f) {
+        blank = blank || DBFIsAttributeNULL(h, r, col[f]);
+        return DBFReadDoubleAttribute(h, r, col[f]);
+    };
+
+    std::vector<Clock> clocks;
+    for (int r = 0; r < records; ++r) {
+        Clock c;
+        c.wed4 = text(r, Wed4);
+        if (c.wed4.empty())
+            continue;
+        c.enddag = text(r, Enddag).empty() ? 0 : whole(r, Enddag);
+        c.klokdag = text(r, Klokdag).empty() ? 0 : whole(r, Klokdag);
+        const auto start = timeOf(text(r, Beguur), text(r, Begmin)), stop = timeOf(text(r, Enduur), text(r, Endmin));
+        const auto release = timeOf(text(r, Losuur), text(r, Losmin)), night = timeOf(text(r, Naguur), text(r, Nagmin));
+        if (!start || !stop || !release || !night)
+            return -1;
+        c.start = *start;
+        c.stop = *stop;
+        c.release = *release;
+        c.night = *night;
+        clocks.push_back(std::move(c));
     }
-    completeRace(undated);
-    for (RawFile* f : written)
-        f->exec("COMMIT");
-    m_positions->renumber(false);
+
+    std::vector<Values> rows;
+    for (int r = 0; r < records; ++r) {
+        if (text(r, LidNo).empty())
+            continue;
+        Values row(EColumns);
+        row[0] = text(r, LidNo);
+        row[1] = text(r, Letters);
+        row[2] = text(r, Jaar);
+        row[3] = text(r, RingNo);
+        row[EVelocity] = real(r, DSpoed);
+        row[EClubName] = row[EOrgName] = text(r, KlubNaam);
+        row[EMemberName] = text(r, Naam);
+        row[EDistance] = real(r, Afstand);
+        row[EClockVar] = whole(r, WerkVar);
+        row[EPosition] = whole(r, KPosisie);
+        row[EClubMembers] = whole(r, KLede);
+        row[EClubPigeons] = whole(r, KDuiwe);
+        row[EClubEfficient] = real(r, Koden);
+        row[ECatagoryA] = text(r, Kategorie);
+        row[ECatagoryB] = text(r, KategorieB);
+        row[EProvince] = s.province;
+        row[EVarLimit] = static_cast<std::int64_t>(std::llround(s.varLimit));
+        row[EDivName] = s.orgName;
+        row[EDivNom] = nominations;
+        const std::string code = text(r, KlokKode);
+        bool read = false;
+        double day = 0, bird = 0;
+        for (const auto& c : clocks) {
+            if (c.wed4 != code || code.empty())
+                continue;
+            if (!read) {
+                const std::string datum = text(r, Datum);
+                if (datum.size() != 8)
+                    return -1;
+                day = store::encodeDate(std::stoi(datum.substr(0, 4)), std::stoi(datum.substr(4, 2)),
+                                        std::stoi(datum.substr(6, 2)));
+                const std::int64_t hour = whole(r, Kuur), minute = whole(r, KMin), second = whole(r, KSek);
+                if (hour < 0 || hour >= 24 || minute < 0 || minute >= 60 || second < 0 || second >= 60)
+                    return -1;
+                bird = store::encodeTime(static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
+                read = true;
+            }
+            applyClock(row, c, day, bird);
+        }
+        rows.push_back(std::move(row));
+    }
+    if (blank || !allFit(rows, m_earlierFields, m_race))
+        return -1;
+
+    begin();
+    int merged = 0;
+    bool undated = false;
+    for (const Values& row : rows) {
+        if (!memberMatches(row[0], textOf(row[EMemberName])) || !distanceMatches(row[0], realOf(row[EDistance]))
+            || !birdMayFly(Values(row.begin(), row.begin() + kKey), s)) {
+            rollback();
+            return -1;
+        }
+        writeRow(row, m_updateEarlier, m_addEarlier);
+        undated = undated
+            || (!std::holds_alternative<std::monostate>(row[EReleaseDate]) && exchange::isUndated(realOf(row[EReleaseDate])));
+        ++merged;
+    }
+    finish(undated);
     return merged;
 }
 

@@ -6,9 +6,12 @@
 // look-ups, the level's nominations written by their key and the race row
 // written by its key; then the programme's totals and date from the race's rows,
 // every written file committed once at the end of the file, and the positions
-// renumbered in a transaction of their own, as the merge does.
+// renumbered in a transaction of their own, as the merge does. A race file of
+// the earlier edition is read with shapelib, its bird rows taking their clock,
+// release and night times from its clock rows; it writes no nominations.
 #pragma once
 #include "raw_positions.h"
+#include "raw_source.h"
 #include "raw_sql.h"
 #include "store/table_def.h"
 
@@ -34,13 +37,27 @@ public:
     // value does not fit or a row would need a question answered (a missing
     // member or club, a different name or distance, an unregistered bird).
     int merge(const std::string& sourcePath);
+    // Merges an earlier-edition race file (dBASE) with the nomination string of
+    // the window's boxes; returns the bird rows merged, or -1 as merge() does.
+    int mergeEarlier(const std::string& dbfPath, const std::string& nominations);
 
 private:
     struct Settings {
-        std::string orgName, regOption;
+        std::string orgName, regOption, province;
         double varLimit = 0;
     };
     Settings settings();
+    void begin();
+    // The programme's totals and date, the commit, the renumbering.
+    void finish(bool anyUndated);
+    void rollback();
+    void resetLookUps();
+    bool memberMatches(const store::Value& memNo, const std::string& name);
+    bool distanceMatches(const store::Value& memNo, double distance);
+    bool birdMayFly(const Values& key, const Settings& s);
+    // The race row of the key (the first four values) gets the other values of
+    // `fields` (the earlier edition's list or the whole row's), added when missing.
+    void writeRow(const Values& row, Statement* update, Statement* add);
     void writeNominations(const std::string& text);
     // The programme's totals and, unless a merged row was undated, its date from the slowest row.
     void completeRace(bool anyUndated);
@@ -52,6 +69,8 @@ private:
         m_fixList;
     std::unique_ptr<RawPositions> m_positions;
     std::vector<std::unique_ptr<Statement>> m_statements;
+    std::vector<std::string> m_earlierFields;   // written from an earlier-edition row
+    Statement *m_updateEarlier = nullptr, *m_addEarlier = nullptr;
     Statement *m_findClub = nullptr, *m_findMember = nullptr, *m_findDistance = nullptr, *m_findBird = nullptr,
               *m_findNomination = nullptr, *m_updateNomination = nullptr, *m_addNomination = nullptr,
               *m_findRow = nullptr, *m_updateRow = nullptr, *m_addRow = nullptr, *m_firstRow = nullptr,
