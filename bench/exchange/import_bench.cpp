@@ -10,8 +10,10 @@
 // Each job also at a quarter of its size, for its growth. Each pass starts from
 // a copy of the same tables, made untimed. run_exchange_bench.sh prints the
 // ratios and the growth.
+#include "both_sides.h"
 #include "club_tables.h"
 #include "data_folder.h"
+#include "dbf_file.h"
 #include "fastest_runs.h"
 #include "raw_file.h"
 #include "raw_import.h"
@@ -20,17 +22,12 @@
 #include "exchange/import_source.h"
 #include "exchange/register_files.h"
 #include "store/bound_table.h"
-#include "store/engine.h"
 #include "store/foreign_table.h"
 #include "store/table.h"
 
 #include <benchmark/benchmark.h>
-#include <shapefil.h>
 
 #include <filesystem>
-#include <map>
-#include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -115,23 +112,15 @@ bench::Rows birdFile(int members)
 
 void writeEarlierMembers(const std::string& path, int members)
 {
-    struct Field {
-        const char* name;
-        DBFFieldType type;
-        int width, decimals;
-    };
-    const Field fields[] = {{"LidNo", FTString, 10, 0},   {"Naam", FTString, 30, 0},    {"Voorl", FTString, 14, 0},
-                            {"Van", FTString, 20, 0},     {"Groep", FTString, 4, 0},    {"Adres1", FTString, 30, 0},
-                            {"Adres2", FTString, 30, 0},  {"Adres3", FTString, 30, 0},  {"Adres4", FTString, 30, 0},
-                            {"Poskode", FTString, 6, 0},  {"Breed1", FTInteger, 4, 0},  {"Breed2", FTInteger, 4, 0},
-                            {"Breed3", FTDouble, 8, 2},   {"Long1", FTInteger, 4, 0},   {"Long2", FTInteger, 4, 0},
-                            {"Long3", FTDouble, 8, 2},    {"Huistel", FTString, 15, 0}, {"WerkTel", FTString, 15, 0},
-                            {"KlubNaam", FTString, 30, 0}};
-    DBFHandle h = DBFCreate(path.c_str());
-    if (!h)
-        throw std::runtime_error("cannot create " + path);
-    for (const auto& f : fields)
-        DBFAddField(h, f.name, f.type, f.width, f.decimals);
+    DBFHandle h = bench::createDbf(path, {
+        {"LidNo", FTString, 10, 0}, {"Naam", FTString, 30, 0}, {"Voorl", FTString, 14, 0},
+        {"Van", FTString, 20, 0}, {"Groep", FTString, 4, 0}, {"Adres1", FTString, 30, 0},
+        {"Adres2", FTString, 30, 0}, {"Adres3", FTString, 30, 0}, {"Adres4", FTString, 30, 0},
+        {"Poskode", FTString, 6, 0}, {"Breed1", FTInteger, 4, 0}, {"Breed2", FTInteger, 4, 0},
+        {"Breed3", FTDouble, 8, 2}, {"Long1", FTInteger, 4, 0}, {"Long2", FTInteger, 4, 0},
+        {"Long3", FTDouble, 8, 2}, {"Huistel", FTString, 15, 0}, {"WerkTel", FTString, 15, 0},
+        {"KlubNaam", FTString, 30, 0}
+    });
     int row = 0;
     for (int m = firstFileMember(members); m < firstFileMember(members) + members; ++m, ++row) {
         const std::string texts[] = {memNo(m),       " " + memberName(m), "Jan",  "Surname", "A1",
@@ -153,24 +142,16 @@ std::string sizeName(const std::string& what, int members) { return what + "-" +
 // One size of the comparison: the division through the store and in raw files,
 // each with a pristine copy of the tables an import writes, and the other
 // organisation's files of both kinds.
-struct Size {
-    std::string storeDivision, storePristine, storeOther;
-    std::string rawDivision, rawPristine, rawOther;
+struct Size : bench::BothSides {
+    std::string storeOther, rawOther;
     store::TableDef members, birds;
 
     explicit Size(int n)
+        : BothSides("import", n, race::Level::Division, division(n), {std::begin(kWritten), std::end(kWritten)})
     {
-        const bench::Tables tables = division(n);
-        storeDivision = bench::clubFolder(sizeName("import-store", n), race::Level::Division);
-        for (const auto& [name, rows] : tables)
-            store::Table(storeDivision, name).emptyTable();   // the catalogue's own rows give way
-        bench::fillTables(storeDivision, tables);
-        members = store::openedTable(storeDivision, "MembersList1")->definition();
-        birds = store::openedTable(storeDivision, "BirdRegister")->definition();
-
-        storePristine = bench::subFolder(sizeName("import-store-pristine", n)).string();
-        for (const char* table : kWritten)
-            store::copyTableFile(tableFile(storeDivision, table), tableFile(storePristine, table));
+        keep();
+        members = store::openedTable(storeFolder, "MembersList1")->definition();
+        birds = store::openedTable(storeFolder, "BirdRegister")->definition();
 
         storeOther = bench::subFolder(sizeName("import-store-other", n)).string();
         const bench::Tables files{{"MembersList1", memberFile(n)}, {"BirdRegister", birdFile(n)}};
@@ -178,17 +159,6 @@ struct Size {
             store::Table(storeOther, name).createTable(name == "BirdRegister" ? birds : members);
         bench::fillTables(storeOther, files);
         writeEarlierMembers((fs::path(storeOther) / kEarlierFile).string(), n);
-
-        rawDivision = bench::subFolder(sizeName("import-raw", n)).string();
-        const bench::RawImport raw(rawDivision);
-        for (const auto& [name, rows] : tables) {
-            bench::RawFile file(raw.path(name));
-            file.create(store::openedTable(storeDivision, name)->definition());
-            file.insert(rows);
-        }
-        rawPristine = bench::subFolder(sizeName("import-raw-pristine", n)).string();
-        for (const char* table : kWritten)
-            fs::copy_file(raw.path(table), bench::RawImport(rawPristine).path(table));
 
         rawOther = bench::subFolder(sizeName("import-raw-other", n)).string();
         const bench::RawImport other(rawOther);
@@ -199,37 +169,9 @@ struct Size {
         }
         fs::copy_file(fs::path(storeOther) / kEarlierFileOnDisk, fs::path(rawOther) / kEarlierFileOnDisk);
     }
-
-    static std::string tableFile(const std::string& folder, const std::string& table)
-    {
-        return store::Table(folder, table).filePath();
-    }
-
-    void restoreStore() const
-    {
-        store::engine().closeAll();
-        for (const char* table : kWritten)
-            store::copyTableFile(tableFile(storePristine, table), tableFile(storeDivision, table));
-    }
-
-    void restoreRaw() const
-    {
-        for (const char* table : kWritten) {
-            const std::string work = bench::RawImport(rawDivision).path(table);
-            bench::removeDatabase(work);
-            fs::copy_file(bench::RawImport(rawPristine).path(table), work);
-        }
-    }
 };
 
-const Size& size(int members)
-{
-    static std::map<int, std::unique_ptr<Size>> made;
-    auto& s = made[members];
-    if (!s)
-        s = std::make_unique<Size>(members);
-    return *s;
-}
+const Size& size(int members) { return bench::setupOfSize<Size>(members); }
 
 // The import window's click on a register file: opened, then imported.
 bool importThroughStore(const Size& s, const char* fileName)
@@ -239,7 +181,7 @@ bool importThroughStore(const Size& s, const char* fileName)
     store::ForeignCopy copy;
     if (exchange::openImportSource(source, copy, s.storeOther, fileName, kind) != exchange::SourceOpening::Opened)
         return false;
-    const exchange::ImportPlace place{s.storeDivision, race::Level::Division, "Division"};
+    const exchange::ImportPlace place{s.storeFolder, race::Level::Division, "Division"};
     const bool imported = exchange::importRegisterFile(kind, source, fileName, place).imported;
     store::closeAndUnbind(source);
     return imported;
@@ -273,39 +215,32 @@ void checkAfter(benchmark::State& state, Job job, const std::string& folder, int
 void importStore(benchmark::State& state, Job job, int members)
 {
     const Size& s = size(members);
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.restoreStore();
-        state.ResumeTiming();
-        if (!importThroughStore(s, fileOf(job)))
-            state.SkipWithError("the file was not imported");
-        state.PauseTiming();
-        checkAfter(state, job, s.storeDivision, members, true);
-        state.ResumeTiming();
-    }
+    bench::timedPasses(
+        state, [&] { s.restoreStore(); },
+        [&] {
+            if (!importThroughStore(s, fileOf(job)))
+                state.SkipWithError("the file was not imported");
+        },
+        [&] { checkAfter(state, job, s.storeFolder, members, true); });
 }
 
 void importRaw(benchmark::State& state, Job job, int members)
 {
     const Size& s = size(members);
-    const bench::RawImport raw(s.rawDivision);
+    const bench::RawImport raw(s.rawFolder);
     const std::string source = job == Job::EarlierMembers
         ? (fs::path(s.rawOther) / kEarlierFileOnDisk).string()
-        : bench::RawImport(s.rawOther).path(
-                                   job == Job::Members ? "MembersList1" : "BirdRegister");
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.restoreRaw();
-        state.ResumeTiming();
-        const int written = job == Job::Members ? raw.importMembers(source, s.members)
-            : job == Job::Birds                 ? raw.importBirds(source, s.birds)
-                                                : raw.importEarlierMembers(source, s.members);
-        if (written < 0)
-            state.SkipWithError("the file was not imported");
-        state.PauseTiming();
-        checkAfter(state, job, s.rawDivision, members, false);
-        state.ResumeTiming();
-    }
+        : bench::RawImport(s.rawOther).path(job == Job::Members ? "MembersList1" : "BirdRegister");
+    bench::timedPasses(
+        state, [&] { s.restoreRaw(); },
+        [&] {
+            const int written = job == Job::Members ? raw.importMembers(source, s.members)
+                : job == Job::Birds                 ? raw.importBirds(source, s.birds)
+                                                    : raw.importEarlierMembers(source, s.members);
+            if (written < 0)
+                state.SkipWithError("the file was not imported");
+        },
+        [&] { checkAfter(state, job, s.rawFolder, members, false); });
 }
 
 // One pass per repetition; the fastest of five is reported.

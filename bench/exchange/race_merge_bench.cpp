@@ -12,8 +12,10 @@
 // The same at a quarter of each file, for its growth. Each pass starts from a
 // copy of the same tables, made untimed. run_exchange_bench.sh prints the ratio
 // and the growth.
+#include "both_sides.h"
 #include "club_tables.h"
 #include "data_folder.h"
+#include "dbf_file.h"
 #include "division_race.h"
 #include "fastest_runs.h"
 #include "raw_file.h"
@@ -32,12 +34,8 @@
 #include "store/text_format.h"
 
 #include <benchmark/benchmark.h>
-#include <shapefil.h>
 
 #include <filesystem>
-#include <map>
-#include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -138,12 +136,7 @@ bench::Tables division(int birds)
 // on one of the clock rows, which follow them.
 void writeEarlierRace(const std::string& path, int birds)
 {
-    struct Field {
-        const char* name;
-        DBFFieldType type;
-        int width, decimals;
-    };
-    const Field fields[] = {
+    DBFHandle h = bench::createDbf(path, {
         {"LidNo", FTString, 10, 0},    {"Letters", FTString, 10, 0},  {"Jaar", FTString, 10, 0},
         {"RingNo", FTString, 10, 0},   {"DSpoed", FTDouble, 12, 4},   {"KlubNaam", FTString, 30, 0},
         {"Naam", FTString, 30, 0},     {"Afstand", FTDouble, 12, 4},  {"WerkVar", FTString, 10, 0},
@@ -154,12 +147,7 @@ void writeEarlierRace(const std::string& path, int birds)
         {"Enddag", FTInteger, 10, 0},  {"Beguur", FTString, 10, 0},   {"Begmin", FTString, 10, 0},
         {"Enduur", FTString, 10, 0},   {"Endmin", FTString, 10, 0},   {"Klokdag", FTInteger, 10, 0},
         {"Losuur", FTString, 10, 0},   {"Losmin", FTString, 10, 0},   {"Naguur", FTString, 10, 0},
-        {"Nagmin", FTString, 10, 0}};
-    DBFHandle h = DBFCreate(path.c_str());
-    if (!h)
-        throw std::runtime_error("cannot create " + path);
-    for (const auto& f : fields)
-        DBFAddField(h, f.name, f.type, f.width, f.decimals);
+        {"Nagmin", FTString, 10, 0}});
     int row = 0;
     const auto text = [&](int col, const std::string& value) { DBFWriteStringAttribute(h, row, col, value.c_str()); };
     const auto number = [&](int col, double value) { DBFWriteDoubleAttribute(h, row, col, value); };
@@ -215,48 +203,31 @@ void writeEarlierRace(const std::string& path, int birds)
 
 std::string sizeName(const std::string& what, int birds) { return what + "-" + std::to_string(birds); }
 
-std::string tableFile(const std::string& folder, const std::string& table)
+std::vector<std::string> restored()
 {
-    return store::Table(folder, table).filePath();
+    std::vector<std::string> tables(std::begin(kRestored), std::end(kRestored));
+    tables.push_back(kRace);
+    return tables;
 }
 
 // One size of the comparison: the division through the store and in raw files,
-// each with a pristine copy of the tables a merge touches, and the clubs' files.
-struct Size {
+// each with a pristine copy of the tables a merge touches, the race empty, and
+// the clubs' files of both editions.
+struct Size : bench::BothSides {
     int birds;
-    std::string storeDivision, storePristine, storeOther;
-    std::string rawDivision, rawPristine, rawOther;
+    std::string storeOther, rawOther;
     store::TableDef raceDef = catalogue::raceFileDef(kRace, race::Level::Division);
 
-    explicit Size(int n) : birds(n)
+    explicit Size(int n) : BothSides("race-merge", n, race::Level::Division, division(n), restored()), birds(n)
     {
-        const bench::Tables tables = division(n);
-        storeDivision = bench::clubFolder(sizeName("race-merge-store", n), race::Level::Division);
-        for (const auto& [name, rows] : tables)
-            store::Table(storeDivision, name).emptyTable();   // the catalogue's own rows give way
-        bench::fillTables(storeDivision, tables);
-        store::Table(storeDivision, kRace).createTable(raceDef);
-
-        storePristine = bench::subFolder(sizeName("race-merge-store-pristine", n)).string();
-        storeOther = bench::subFolder(sizeName("race-merge-store-other", n)).string();
-        rawDivision = bench::subFolder(sizeName("race-merge-raw", n)).string();
-        rawPristine = bench::subFolder(sizeName("race-merge-raw-pristine", n)).string();
-        rawOther = bench::subFolder(sizeName("race-merge-raw-other", n)).string();
-
-        const bench::RawImport raw(rawDivision);
-        for (const auto& [name, rows] : tables) {
-            bench::RawFile file(raw.path(name));
-            file.create(store::openedTable(storeDivision, name)->definition());
-            file.insert(rows);
-        }
-        bench::RawFile(raw.path("Nominations")).create(store::openedTable(storeDivision, "Nominations")->definition());
+        store::Table(storeFolder, kRace).createTable(raceDef);
+        const bench::RawImport raw(rawFolder);
+        bench::RawFile(raw.path("Nominations")).create(store::openedTable(storeFolder, "Nominations")->definition());
         bench::RawFile(raw.path(kRace)).create(raceDef);
-        store::engine().closeAll();
-        for (const auto& table : restored()) {
-            store::copyTableFile(tableFile(storeDivision, table), tableFile(storePristine, table));
-            fs::copy_file(raw.path(table), bench::RawImport(rawPristine).path(table));
-        }
+        keep();
 
+        storeOther = bench::subFolder(sizeName("race-merge-store-other", n)).string();
+        rawOther = bench::subFolder(sizeName("race-merge-raw-other", n)).string();
         for (int f = 0; f < kFiles; ++f) {
             const bench::Tables file{{fileTable(f), clubFile(f, n)}};
             const store::TableDef def = catalogue::raceFileDef(fileTable(f), race::Level::Club);
@@ -270,39 +241,9 @@ struct Size {
         fs::copy_file(fs::path(storeOther) / kEarlierFileOnDisk, fs::path(rawOther) / kEarlierFileOnDisk);
         store::engine().closeAll();
     }
-
-    static std::vector<std::string> restored()
-    {
-        std::vector<std::string> tables(std::begin(kRestored), std::end(kRestored));
-        tables.push_back(kRace);
-        return tables;
-    }
-
-    void restoreStore() const
-    {
-        store::engine().closeAll();
-        for (const auto& table : restored())
-            store::copyTableFile(tableFile(storePristine, table), tableFile(storeDivision, table));
-    }
-
-    void restoreRaw() const
-    {
-        for (const auto& table : restored()) {
-            const std::string work = bench::RawImport(rawDivision).path(table);
-            bench::removeDatabase(work);
-            fs::copy_file(bench::RawImport(rawPristine).path(table), work);
-        }
-    }
 };
 
-const Size& size(int birds)
-{
-    static std::map<int, std::unique_ptr<Size>> made;
-    auto& s = made[birds];
-    if (!s)
-        s = std::make_unique<Size>(birds);
-    return *s;
-}
+const Size& size(int birds) { return bench::setupOfSize<Size>(birds); }
 
 // Every question is a conflict the benchmark's files must not have.
 class NoQuestions : public exchange::ImportQuestions {
@@ -334,7 +275,7 @@ int mergeThroughStore(const Size& s, Job job)
     exchange::ImportChecks checks = everyCheck();
     exchange::MemoryAnswers answers;
     NoQuestions questions;
-    const exchange::RaceImportPlace place{s.storeDivision, race::Level::Division, kRace, kStation};
+    const exchange::RaceImportPlace place{s.storeFolder, race::Level::Division, kRace, kStation};
     const bool earlier = job == Job::EarlierFile;
     int merged = 0;
     for (int f = 0; f < (earlier ? 1 : kFiles); ++f) {
@@ -357,7 +298,7 @@ int mergeThroughStore(const Size& s, Job job)
 
 int mergeRaw(const Size& s, Job job)
 {
-    bench::RawRaceMerge merge(s.rawDivision, kRace, kStation, s.raceDef);
+    bench::RawRaceMerge merge(s.rawFolder, kRace, kStation, s.raceDef);
     if (job == Job::EarlierFile) {
         const std::string nominations = kBoxes[0] + "#1" + kBoxes[1] + "#1";
         return merge.mergeEarlier((fs::path(s.rawOther) / kEarlierFileOnDisk).string(), nominations)
@@ -391,31 +332,23 @@ void checkAfter(benchmark::State& state, Job job, int merged, std::int64_t raceR
 void storeJob(benchmark::State& state, Job job, int birds)
 {
     const Size& s = size(birds);
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.restoreStore();
-        state.ResumeTiming();
-        const int merged = mergeThroughStore(s, job);
-        state.PauseTiming();
-        checkAfter(state, job, merged, storeRows(s.storeDivision, kRace), storeRows(s.storeDivision, "Nominations"),
-                   birds);
-        state.ResumeTiming();
-    }
+    int merged = 0;
+    bench::timedPasses(
+        state, [&] { s.restoreStore(); }, [&] { merged = mergeThroughStore(s, job); },
+        [&] {
+            checkAfter(state, job, merged, storeRows(s.storeFolder, kRace), storeRows(s.storeFolder, "Nominations"),
+                       birds);
+        });
 }
 
 void rawJob(benchmark::State& state, Job job, int birds)
 {
     const Size& s = size(birds);
-    const bench::RawImport raw(s.rawDivision);
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.restoreRaw();
-        state.ResumeTiming();
-        const int merged = mergeRaw(s, job);
-        state.PauseTiming();
-        checkAfter(state, job, merged, raw.rowCount(kRace), raw.rowCount("Nominations"), birds);
-        state.ResumeTiming();
-    }
+    const bench::RawImport raw(s.rawFolder);
+    int merged = 0;
+    bench::timedPasses(
+        state, [&] { s.restoreRaw(); }, [&] { merged = mergeRaw(s, job); },
+        [&] { checkAfter(state, job, merged, raw.rowCount(kRace), raw.rowCount("Nominations"), birds); });
 }
 
 // One pass per repetition; the fastest of five is reported.
