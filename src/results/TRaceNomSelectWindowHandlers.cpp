@@ -2,6 +2,7 @@
 // payout panels, "Effect Changes Made" and the two prints.
 #include "TRaceNomSelectWindow.h"
 #include "TRaceViewWindow.h"
+#include "TTextWindow.h"
 #include "level_pool_tables.h"
 #include "member_bird_totals.h"
 #include "organisation/organisation_facts.h"
@@ -224,7 +225,13 @@ void TRaceNomSelectWindow::BitBtn1Click()
     close();
     const results::PrintModes modes{shared.nominationPrintMode, shared.normalPoolPrintMode,
                                     shared.progressivePoolPrintMode};
+    auto* exporter = ui::windows() ? dynamic_cast<TTextWindow*>(ui::windows()->byClass("TTextWindow")) : nullptr;
+    if (exporter)
+        exporter->keptResult.reset();
     for (results::PrintStep step : results::normalPrintSteps(modes, exportAsked())) {
+        // The separate page replaces the sheet: the files still want the result before it.
+        if (step == results::PrintStep::SeparatePage && exporter && exportAsked())
+            exporter->keptResult = results::keepResultSheet(m_database);
         if (step != results::PrintStep::ExportWindow) {
             showAndClose(results::printStepWindow(step, level));
             continue;

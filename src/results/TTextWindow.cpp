@@ -100,6 +100,7 @@ void TTextWindow::FormShow()
 
 void TTextWindow::FormClose()
 {
+    keptResult.reset();
     for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3"})
         if (QCheckBox* box = saveBox(name))
             box->setChecked(false);
@@ -119,8 +120,10 @@ void TTextWindow::BitBtn1Click()
             return;
         }
     }
-    const results::RaceFilesRequest files{m_database,         folder,           Label12->value().toStdString(), level,
-                                          ticked("CheckBox3"), ticked("CheckBox1"), ticked("CheckBox2")};
+    const results::RaceFilesRequest files{m_database,          folder,
+                                          Label12->value().toStdString(), level,
+                                          ticked("CheckBox3"), ticked("CheckBox1"),
+                                          ticked("CheckBox2"), keptResult ? &*keptResult : nullptr};
     const auto written = results::writeRaceFiles(files, [this](std::int64_t rows) { Edit1->setText(QString::number(rows)); });
     if (written.problem) {
         // The boxes stay ticked, so the same files can be tried again elsewhere.

@@ -3,8 +3,10 @@
 // (scheme_pages.h) into the folder picked here. Non-modal; it lives for the run
 // and keeps its folder and its flag labels between uses.
 #pragma once
+#include "result_files.h"
 #include "ui/form_dialog.h"
 
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -44,6 +46,10 @@ public:
         std::string title;
     };
     SchemeAsk schemeAsk;
+
+    // The race result's rows a print run kept before its separate page replaced
+    // them; written ahead of the page's. Dropped when the window closes.
+    std::optional<results::KeptResult> keptResult;
 
     void FormShow() override;
     void FormClose() override;

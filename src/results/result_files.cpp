@@ -35,6 +35,14 @@ ExportSource exportSource(const store::Table& sheet)
     return s;
 }
 
+std::string firstRelease(store::Table& sheet)
+{
+    sheet.first();
+    if (sheet.hasRow() && !sheet.isNull("ReleaseDateTime"))
+        return store::formatDateTimeOrDate(sheet.asDateTime("ReleaseDateTime"));
+    return {};
+}
+
 ExportHead exportHead(const RaceFilesRequest& request, store::Table& sheet)
 {
     ExportHead head;
@@ -46,12 +54,22 @@ ExportHead exportHead(const RaceFilesRequest& request, store::Table& sheet)
         head.members = programme.asString("Members");
         head.birds = programme.asString("Pigeons");
     }
-    sheet.first();
-    if (sheet.hasRow() && !sheet.isNull("ReleaseDateTime"))
-        head.release = store::formatDateTimeOrDate(sheet.asDateTime("ReleaseDateTime"));
+    const bool kept = request.before && !request.before->rows.empty();
+    head.release = kept ? request.before->release : firstRelease(sheet);
     return head;
 }
 
+}
+
+KeptResult keepResultSheet(const std::string& database)
+{
+    store::Table sheet(database, resultSheetTable);
+    sheet.open();
+    KeptResult kept;
+    kept.release = firstRelease(sheet);
+    for (sheet.first(); !sheet.eof(); sheet.next())
+        kept.rows.push_back(exportSource(sheet));
+    return kept;
 }
 
 std::string safeFileName(const std::string& name)
@@ -89,8 +107,8 @@ RaceFilesOutcome writeRaceFiles(const RaceFilesRequest& request, const std::func
             html.emplace(base + ".htm", store::Unmappable::CharacterReference);
             html->writeLines(htmlHead(head, club));
         }
-        for (sheet.first(); !sheet.eof(); sheet.next()) {
-            const ExportRow row = prepareExportRow(exportSource(sheet));
+        const auto writeRow = [&](const ExportSource& source) {
+            const ExportRow row = prepareExportRow(source);
             if (text)
                 text->writeLine(textLine(row, club));
             if (csv)
@@ -100,7 +118,12 @@ RaceFilesOutcome writeRaceFiles(const RaceFilesRequest& request, const std::func
             ++out.rows;
             if (rowDone)
                 rowDone(out.rows);
-        }
+        };
+        if (request.before)
+            for (const ExportSource& source : request.before->rows)
+                writeRow(source);
+        for (sheet.first(); !sheet.eof(); sheet.next())
+            writeRow(exportSource(sheet));
         if (html)
             html->writeLines(htmlPageEnd());
         for (std::optional<ReplacingFile>* file : {&text, &csv, &html})

@@ -3,14 +3,26 @@
 // chosen folder, as 8-bit Windows-1252 text with CR LF. Each file is written
 // aside and takes its place only when whole.
 #pragma once
+#include "export_rows.h"
 #include "race/level.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace results {
+
+// A race result's rows as the files write them, read before a separate page
+// takes the sheet's place, so that the files hold the result and then the page.
+struct KeptResult {
+    std::string release;   // the first row's release date and time, or empty
+    std::vector<ExportSource> rows;
+};
+
+// The sheet's rows in append order. Engine errors propagate.
+KeptResult keepResultSheet(const std::string& database);
 
 struct RaceFilesRequest {
     std::string database;   // the organisation's alias or folder
@@ -18,6 +30,7 @@ struct RaceFilesRequest {
     std::string raceName;   // base name of the files and title
     race::Level level = race::Level::Club;
     bool text = false, csv = false, html = false;
+    const KeptResult* before = nullptr;   // rows written ahead of the sheet's; their release heads the files
 };
 
 struct RaceFilesOutcome {

@@ -205,3 +205,40 @@ TEST_F(ResultFiles, AFileThatCannotTakeItsPlaceLeavesTheEarlierFiles)
     ASSERT_TRUE(missing.problem);
     EXPECT_NE(missing.problem->find("none"), std::string::npos);
 }
+
+TEST_F(ResultFiles, ResultKeptBeforeASeparatePageIsWrittenAheadOfThePage)
+{
+    sheet({firstBird(), {{"Position", 12}, {"MemberName", "Member Two"}}});
+    const results::KeptResult kept = results::keepResultSheet(folder());
+    store::Table raceTemp(folder(), "RaceTemp");
+    raceTemp.emptyTable();
+    // The page's rows carry no release: the files' head takes the result's.
+    sheet({{{"MemberName", "NOMINATION RESULT: AA"}}, {{"MemberName", "10.00 Member One"}}});
+
+    results::RaceFilesRequest request{folder(), m_out.str(), "Race", m_level, true, true, false};
+    request.before = &kept;
+    const auto outcome = results::writeRaceFiles(request, {});
+    EXPECT_FALSE(outcome.problem);
+    EXPECT_EQ(outcome.rows, 4);
+    const std::string indent(20, ' ');
+    EXPECT_EQ(file("Race.txt"),
+              crlf({indent + "Kestrels", "", indent + "Race", "",
+                    "Release Date Time: 06/01/2026 07:00:00              Members/Flyers:     Birds: ", "",
+                    "Pos    Fancier                   Bird Detail   Sex Ship Distance  Var Clock Time Velocity  Nom",
+                    "  7   Member One             05 ZA        1234  C  5  100.000    0  09:00:00  1234.5678  N1",
+                    " 12   Member Two                 0         ",
+                    "  0   NOMINATION RESULT: A       0         ",
+                    "  0   10.00 Member One           0         "}));
+    const std::string csv = file("Race.csv");
+    const std::string csvRows = crlf({
+        R"("  7","Member One          ","2005","ZA     ","   1234","C","5","100.000","   0","09:00:00","00:00:00","1234.5678","N1",)",
+        R"(" 12","Member Two          ","","",""," ","0","","","","","","",)",
+        R"("  0","NOMINATION RESULT: A","","",""," ","0","","","","","","",)",
+        R"("  0","10.00 Member One    ","","",""," ","0","","","","","","",)"});
+    ASSERT_GE(csv.size(), csvRows.size());
+    EXPECT_EQ(csv.substr(csv.size() - csvRows.size()), csvRows);
+
+    // Nothing kept: the sheet alone, headed by its own first row.
+    EXPECT_EQ(write("Race", true, false, false).rows, 2);
+    EXPECT_NE(file("Race.txt").find("Release Date Time:               Members"), std::string::npos);
+}

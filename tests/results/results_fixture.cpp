@@ -7,6 +7,7 @@
 #include "results/TRaceResultWindow.h"
 #include "results/TResultAWindow.h"
 #include "results/TResultWindow.h"
+#include "results/TTextWindow.h"
 #include "store/engine.h"
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
@@ -67,7 +68,7 @@ void ResultsTest::openAt(race::Level level, bool realReports)
         {"TClubAResultWindow",
          report("TClubAResultWindow", [] { return new TClubAResultWindow(catalogue::organisationAlias); })},
         {"TResultAWindow", report("TResultAWindow", [] { return new TResultAWindow(catalogue::organisationAlias); })},
-        {"TTextWindow", fake("TTextWindow").make},
+        {"TTextWindow", report("TTextWindow", [] { return new TTextWindow(catalogue::organisationAlias); })},
     });
     m_registry->createAll();
     ui::setWindows(m_registry.get());

@@ -1,6 +1,6 @@
 // An open organisation with the results windows in the program's registry, the
-// reports and the export window as fakes that write down when they are shown, and
-// small writers of races and birds.
+// reports and the export window as fakes that write down when they are shown (or
+// the real ones), and small writers of races and birds.
 #pragma once
 #include "open_organisation.h"
 #include "scripted_messages.h"
@@ -18,7 +18,7 @@ protected:
     void TearDown() override;
 
     // Opens the organisation at the level and makes the program's windows; the
-    // level reports are the real ones when asked for, else fakes.
+    // level reports and the export window are the real ones when asked for, else fakes.
     void openAt(race::Level level, bool realReports = false);
     TRaceResultWindow& picker();
     TRaceNomSelectWindow& options();

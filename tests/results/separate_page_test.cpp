@@ -5,9 +5,16 @@
 
 #include "previewed.h"
 #include "report/rendered.h"
+#include "file_bytes.h"
 #include "results/TRaceNomSelectWindow.h"
+#include "results/TTextWindow.h"
 #include "store/table.h"
+#include "temp_folder.h"
+#include "ui/file_lists.h"
 #include "window_test.h"
+#include "written_rows.h"
+
+#include <QCheckBox>
 
 using testsupport::click;
 using testsupport::type;
@@ -80,4 +87,34 @@ TEST_F(SeparatePages, AboveAClubThePageListsItsOwnLevelWithTheClubs)
     EXPECT_EQ(page.texts("MemberT"), (QStringList{"NOMINATION RESULT: CC", "10.00 Member 1"}));
     EXPECT_EQ(page.texts("ClubT").at(1), "Kestrels of ");
     EXPECT_EQ(page.texts("QRLabel8"), QStringList{"Release Weather:"});
+}
+
+TEST_F(SeparatePages, TheTextFileOfAnApartPrintHoldsTheResultThenThePage)
+{
+    openAt(race::Level::Club, true);
+    addSettledRace("Race", {{"1", "A", 1500, "Kestrels"}, {"2", "B", 1400, "Kestrels"}}, 2, 2);
+    addRow("Nominations", {{"RaceName", "Race"}, {"NomName", "AA"}, {"NomsType", "Normal Nomination"},
+                           {"NomsLevel", "Club"}, {"Total", 10.0}, {"P1st", 100}});
+    enter("1", "A", "ClubNom", "AA#1");
+    options().findChild<QCheckBox*>(QStringLiteral("CheckBox3"))->setChecked(true);   // Text
+    print({"NomSep"});
+
+    auto& exporter = *m_registry->get<TTextWindow>();
+    ASSERT_TRUE(exporter.isVisible());
+    testsupport::TempFolder out;
+    exporter.DirectoryListBox1->setFolder(QString::fromStdString(out.str()));
+    click(exporter, "BitBtn1");
+    // The result's rows, release and all, then the page's.
+    const std::string indent(20, ' ');
+    EXPECT_EQ(testsupport::readBytes(out / "Race.txt"),
+              resultstest::crlf(
+                  {indent + "Kestrels", "", indent + "Race", "",
+                   "Release Date Time: 12/30/1899              Members/Flyers: 2    Birds: 2", "",
+                   "Pos    Fancier                   Bird Detail   Sex Ship Distance  Var Clock Time Velocity  Nom",
+                   "  1   Member 1             2026 ZA           A     1  250.000    0  00:00:00  1500.0000  AA ",
+                   "  2   Member 2             2026 ZA           B     1  250.000    0  00:00:00  1400.0000  ",
+                   "  0   LOFTS THAT DID NOT MAKE THE BOARD       0         ",
+                   "  0   NOMINATION RESULT: A       0         ",
+                   "  1   10.00 Member 1       2026 ZA           A     0  250.000    0  00:00:00  1500.0000  "}));
+    EXPECT_FALSE(exporter.keptResult);   // closing drops what the run kept
 }
