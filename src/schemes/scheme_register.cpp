@@ -24,7 +24,9 @@ std::int64_t wholeOrZero(const store::Table& table, const char* field)
     return table.isNull(field) ? 0 : table.asInteger(field);
 }
 
-SchemeRow readRow(const store::Table& t)
+}
+
+SchemeRow readSchemeRow(const store::Table& t)
 {
     SchemeRow row;
     row.name = t.asString("SchemeName");
@@ -42,8 +44,6 @@ SchemeRow readRow(const store::Table& t)
     return row;
 }
 
-}
-
 std::vector<SchemeRow> flaggedSchemes(const std::string& database)
 {
     store::Table table(database, schemeRegisterTable);
@@ -51,7 +51,7 @@ std::vector<SchemeRow> flaggedSchemes(const std::string& database)
     table.open();
     std::vector<SchemeRow> rows;
     for (table.first(); !table.eof(); table.next())
-        rows.push_back(readRow(table));
+        rows.push_back(readSchemeRow(table));
     return rows;
 }
 

@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace store {
+class Table;
+}
+
 namespace schemes {
 
 using race::schemeRegisterTable;
@@ -114,6 +118,9 @@ struct SchemeRow {
     std::optional<Award> awardKind() const { return readWord(awards, award); }
     std::optional<PlaceVar> placeRule() const { return readWord(placeVars, placeVar); }
 };
+
+// The current row of a table on `SchemeRegister`.
+SchemeRow readSchemeRow(const store::Table& table);
 
 // The rows flagged for the run (`Calc` "Y") in `SchemeName` order. `database` is an
 // alias or a folder; engine errors propagate.
