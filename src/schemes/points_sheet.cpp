@@ -11,7 +11,6 @@ namespace schemes {
 
 namespace {
 
-constexpr const char* normalRaces = "Normal Program Races";
 constexpr int subNameWidth = 15;
 
 bool isInterClub(const SchemeRow& scheme)
@@ -25,9 +24,7 @@ std::string cut(const std::string& text, std::size_t width)
     return text.substr(0, std::min(width, text.size()));
 }
 
-struct FlownRace {
-    std::string name, type;
-};
+}
 
 std::vector<FlownRace> flownRaces(const std::string& database)
 {
@@ -51,6 +48,8 @@ std::set<std::string> listedRaces(const std::string& database, const std::string
         names.insert(listed.asString("RaceName"));
     return names;
 }
+
+namespace {
 
 // Which races take a column and of what kind the values are.
 struct Layout {

@@ -6,6 +6,7 @@
 #include "scheme_register.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ namespace schemes {
 inline constexpr const char* pointsSheetTable = "PointTemp3";
 inline constexpr int sheetNameWidth = 19;
 inline constexpr int sheetClubWidth = 12;
+
+inline constexpr const char* normalRaces = "Normal Program Races";
+
+struct FlownRace {
+    std::string name, type;
+};
+
+// `RaceMap1`'s flown races ("Y") in date order ("DatDex").
+std::vector<FlownRace> flownRaces(const std::string& database);
+// The scheme's own races (`SchemeRaces`); none when it lists none.
+std::set<std::string> listedRaces(const std::string& database, const std::string& schemeName);
 
 // Full: the grid's build ("FirstA" renumbering, Saplo averages, real values
 // without a race list). Plain: the count buttons' rebuild, whole numbers only and
