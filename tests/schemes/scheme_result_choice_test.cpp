@@ -2,6 +2,10 @@
 #include "scheme_sheets_fixture.h"
 
 #include "schemes/scheme_result_choice.h"
+#include "schemes/upr_lists.h"
+#include "store/errors.h"
+
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -109,6 +113,36 @@ TEST(SchemePageRequest, CarriesTheSchemeAndTheLastColumn)
     EXPECT_EQ(request.pointsColumns, "14");
     row.race = "All";
     EXPECT_FALSE(schemes::schemePageRequest(results::SchemePageKind::Points, row, "1").selectedRacesOnly);
+}
+
+}
+
+namespace {
+
+TEST_F(SchemeResultChoiceTest, ABuildThatFailsNamesTheScheme)
+{
+    deleteTableFiles("MainPointsRecord1");
+    deleteTableFiles("BestBird3");
+    const std::vector<std::pair<const char*, std::function<void()>>> builds = {
+        {"points sheet", [&] { schemes::buildPointsSheet(folder(), scheme("Spring"), schemes::SheetForm::Full); }},
+        {"best birds", [&] {
+             schemes::buildBestBirdList(folder(), scheme("Spring", "Points", "Best"), 5, schemes::BestBirdSource::Bird);
+         }},
+        {"averages", [&] {
+             addSchemeMember("Spring", "A");
+             schemes::buildAverageList(folder(), scheme("Spring", "Points", "Best1"));
+         }},
+        {"upr list", [&] { schemes::buildUprList(folder(), "Spring", schemes::uprCategories[0]); }},
+    };
+    for (const auto& [what, build] : builds) {
+        SCOPED_TRACE(what);
+        try {
+            build();
+            ADD_FAILURE() << "no error";
+        } catch (const store::EngineError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("Spring: "));
+        }
+    }
 }
 
 }
