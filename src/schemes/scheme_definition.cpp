@@ -46,7 +46,7 @@ const std::vector<Sequence>& sequence()
         {Option::Per10Positions, Gate::Busy, {{"PointBasis", "Second"}}, ListKind::Second, NL::Second,
          WizardGroup::Places},
         {Option::AllBirdsCount, Gate::Busy, {{"PointBasis", "All"}}, ListKind::None, NL::None, WizardGroup::Places},
-        {Option::SpecPerPosition, Gate::Busy, {}, ListKind::None, {}, WizardGroup::SpecialPerPosition},
+        {Option::SpecialPerPosition, Gate::Busy, {}, ListKind::None, {}, WizardGroup::SpecialPerPosition},
         {Option::SpecialAllBirds, Gate::Busy, {{"PointBasis", "Spes2"}}, ListKind::Special, NL::Special,
          WizardGroup::Places},
         {Option::SpecialOnlyFirstBird, Gate::Busy, {}, ListKind::None, {}, WizardGroup::BasisForCalculation},

@@ -50,7 +50,7 @@ enum class Option {
     AllRaces, SelectedRaces,
     AllMembers, SelectMembers, PositionForMembersOnly, OnlyPointsIfOnBoard,
     AllBirds, SelectBirds, BirdGroup, NominatedBirds, BestBird, BestBird25,
-    OnlyFirstBirdCounts, Per10Positions, AllBirdsCount, SpecPerPosition,
+    OnlyFirstBirdCounts, Per10Positions, AllBirdsCount, SpecialPerPosition,
     SpecialAllBirds, SpecialOnlyFirstBird, RetainOnlyFirstBird, RetainAllBirds,
     NormalScheme, OneBirdAverages,
     FixedPlaces, VariablePlacesOption, TopTenPercent, TopTwentyPercent, PerRacePlaces,
