@@ -223,3 +223,27 @@ TEST_F(CUDataWindow, UprMailStopsAtAMissingFileAndSaysAFailedOpen)
 }
 
 }
+
+// The three grids only show rows: keys typed into them, as a user might type into
+// any list, add no row and change none.
+TEST_F(CUDataWindow, KeysTypedIntoTheGridsAddAndChangeNothing)
+{
+    const auto untouchedByKeys = [](ui::DataGrid& g, int rows) {
+        const QString first = g.cellText(0, 0);
+        testsupport::typeIntoList(g);
+        EXPECT_EQ(g.rowsShown(), rows) << g.objectName().toStdString();
+        EXPECT_FALSE(g.newRowOpen()) << g.objectName().toStdString();
+        EXPECT_EQ(g.cellText(0, 0), first) << g.objectName().toStdString();
+    };
+
+    auto& w = shown(schemes::AwardFamily::Crpu, "Old Bird Short");
+    untouchedByKeys(*grid("DBGrid1"), 2);
+    clickGridRow(w, "DBGrid1", "100", 3);
+    untouchedByKeys(*grid("DBGrid2"), 5);
+    click(w, "BitBtn2");
+    w.close();
+
+    shown(schemes::AwardFamily::Upr, "Old Bird Short");
+    untouchedByKeys(*grid("DBGrid3"), 1);
+    EXPECT_TRUE(m_messages.none());
+}
