@@ -176,8 +176,8 @@ TNormalSchemePanel::TNormalSchemePanel(SchemeWindowHost& host, QWidget* parent)
              {QStringLiteral("You determine the points for"), QStringLiteral("every position flown")});
 
     SpecialGroup = group("SpecialGroup", QStringLiteral("Special per Position"));
-    option(SpecialGroup, "SpecFirstBox", QStringLiteral("Only 1st Bird Count"), Option::SpecialOnlyFirstBird);
-    option(SpecialGroup, "SpecAllBox", QStringLiteral("All Birds Count"), Option::SpecialAllBirds);
+    option(SpecialGroup, "SpecialFirstBox", QStringLiteral("Only 1st Bird Count"), Option::SpecialOnlyFirstBird);
+    option(SpecialGroup, "SpecialAllBox", QStringLiteral("All Birds Count"), Option::SpecialAllBirds);
     BasisGroup = group("BasisGroup", QStringLiteral("Basis for Calculation"));
     option(BasisGroup, "RetainFirstBox", QStringLiteral("Retain only First Bird"), Option::RetainOnlyFirstBird);
     option(BasisGroup, "RetainAllBox", QStringLiteral("Retain All Birds"), Option::RetainAllBirds);
