@@ -12,6 +12,12 @@ RawFile::~RawFile() { sqlite3_close(m_db); }
 
 void RawFile::exec(const std::string& sql) { bench::exec(m_db, sql); }
 
+std::int64_t RawFile::rowCount() const
+{
+    Statement count(m_db, "SELECT count(*) FROM data");
+    return count.row() ? count.integer(0) : 0;
+}
+
 void RawFile::create(const store::TableDef& def) { createTable(m_db, "data", def); }
 
 void RawFile::insert(const std::vector<std::vector<std::pair<std::string, store::Value>>>& rows)

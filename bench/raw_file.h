@@ -5,6 +5,7 @@
 #include "store/table_def.h"
 #include "store/value.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@ public:
 
     void create(const store::TableDef& def);   // the table "data" with the layout's indexes
     void exec(const std::string& sql);
+    std::int64_t rowCount() const;   // the rows of "data"
     // Appends rows given as (field, value) pairs, all in one transaction.
     void insert(const std::vector<std::vector<std::pair<std::string, store::Value>>>& rows);
     sqlite3* db() const { return m_db; }

@@ -178,9 +178,7 @@ int RawImport::importEarlierMembers(const std::string& dbfPath, const store::Tab
 
 std::int64_t RawImport::rowCount(const std::string& table) const
 {
-    RawFile file(path(table));
-    Statement st(file.db(), "SELECT count(*) FROM data");
-    return st.row() ? st.integer(0) : 0;
+    return RawFile(path(table)).rowCount();
 }
 
 }

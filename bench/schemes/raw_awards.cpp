@@ -417,10 +417,7 @@ std::int64_t RawAwards::summary(const std::string& keyName) const
 
 std::int64_t RawAwards::rows(const std::string& table) const
 {
-    RawFile file(path(table));
-    Statement count(file.db(), "SELECT COUNT(*) FROM data");
-    count.row();
-    return count.integer(0);
+    return RawFile(path(table)).rowCount();
 }
 
 }

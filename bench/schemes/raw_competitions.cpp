@@ -279,10 +279,7 @@ void RawCompetitions::run() const
 
 std::int64_t RawCompetitions::rows(const std::string& table) const
 {
-    RawFile file(path(table));
-    Statement count(file.db(), "SELECT count(*) FROM data");
-    count.row();
-    return count.integer(0);
+    return RawFile(path(table)).rowCount();
 }
 
 }

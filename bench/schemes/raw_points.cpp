@@ -425,10 +425,7 @@ void RawPoints::run() const
 
 std::int64_t RawPoints::rows(const std::string& table) const
 {
-    RawFile file(path(table));
-    Statement count(file.db(), "SELECT COUNT(*) FROM data");
-    count.row();
-    return count.integer(0);
+    return RawFile(path(table)).rowCount();
 }
 
 }

@@ -61,10 +61,7 @@ void RawSchemeLists::empty(const std::string& table) const { RawFile(path(table)
 
 std::int64_t RawSchemeLists::rows(const std::string& table) const
 {
-    RawFile file(path(table));
-    Statement count(file.db(), "SELECT count(*) FROM data");
-    count.row();
-    return count.integer(0);
+    return RawFile(path(table)).rowCount();
 }
 
 void RawSchemeLists::deleteScheme(const std::string& name) const

@@ -116,10 +116,7 @@ void RawSchemes::fillPoints() const
 
 std::int64_t RawSchemes::rows(const std::string& table) const
 {
-    RawFile file(path(table));
-    Statement count(file.db(), "SELECT COUNT(*) FROM data");
-    count.row();
-    return count.integer(0);
+    return RawFile(path(table)).rowCount();
 }
 
 void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) const
