@@ -16,6 +16,10 @@ constexpr const char* contentTypes =
     R"(<Default Extension="xml" ContentType="application/xml"/>)"
     R"(<Override PartName="/word/document.xml" )"
     R"(ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
+    R"(<Override PartName="/word/styles.xml" )"
+    R"(ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>)"
+    R"(<Override PartName="/docProps/core.xml" )"
+    R"(ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>)"
     R"(</Types>)";
 
 constexpr const char* packageRels =
@@ -24,7 +28,23 @@ constexpr const char* packageRels =
     R"(<Relationship Id="rId1" )"
     R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" )"
     R"(Target="word/document.xml"/>)"
+    R"(<Relationship Id="rId2" )"
+    R"(Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties" )"
+    R"(Target="docProps/core.xml"/>)"
     R"(</Relationships>)";
+
+constexpr const char* documentRels =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" )"
+    R"(Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" )"
+    R"(Target="styles.xml"/>)"
+    R"(</Relationships>)";
+
+constexpr const char* coreProperties =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties" )"
+    R"(xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:creator>Pavorin</dc:creator></cp:coreProperties>)";
 
 std::string escaped(const std::string& text)
 {
@@ -37,12 +57,29 @@ std::string escaped(const std::string& text)
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         default:
-            // XML 1.0 has no place for other control characters.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+            // XML 1.0 has no place for the other control characters.
+            if (static_cast<unsigned char>(c) >= 0x20)
                 out += c;
         }
     }
     return out;
+}
+
+std::string textPieces(const std::string& text)
+{
+    // A tab inside <w:t> would be read as a blank: each one is a <w:tab/> of its own.
+    std::string xml;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t tab = text.find('\t', from);
+        const std::string piece = text.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
+        if (!piece.empty())
+            xml += "<w:t xml:space=\"preserve\">" + escaped(piece) + "</w:t>";
+        if (tab == std::string::npos)
+            return xml;
+        xml += "<w:tab/>";
+        from = tab + 1;
+    }
 }
 
 std::string run(const std::string& text, int pointSize, bool bold)
@@ -55,36 +92,68 @@ std::string run(const std::string& text, int pointSize, bool bold)
     std::string xml = "<w:r>";
     if (!props.empty())
         xml += "<w:rPr>" + props + "</w:rPr>";
-    return xml + "<w:t xml:space=\"preserve\">" + escaped(text) + "</w:t></w:r>";
+    return xml + textPieces(text) + "</w:r>";
 }
 
-std::string paragraph(const DocxParagraph& p) { return "<w:p>" + run(p.text, p.pointSize, p.bold) + "</w:p>"; }
+std::string paragraph(const DocxParagraph& p)
+{
+    std::string xml = "<w:p>" + run(p.text, p.pointSize, p.bold);
+    for (const auto& more : p.more)
+        xml += run(more.text, p.pointSize, more.bold);
+    return xml + "</w:p>";
+}
+
+std::string twips(int points) { return std::to_string(points * 20); }
 
 std::string table(const DocxTable& t)
 {
-    std::size_t columns = 0;
+    std::size_t columns = t.columnWidths.size();
     for (const auto& row : t.rows)
         columns = std::max(columns, row.size());
+    const bool fixed = !t.columnWidths.empty();
+    const auto width = [&](std::size_t c) { return c < t.columnWidths.size() ? t.columnWidths[c] : 0; };
     std::string xml = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>";
     for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"})
         xml += std::string("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/>";
-    xml += "</w:tblBorders><w:tblLayout w:type=\"autofit\"/></w:tblPr><w:tblGrid>";
+    xml += std::string("</w:tblBorders><w:tblLayout w:type=\"") + (fixed ? "fixed" : "autofit") +
+           "\"/></w:tblPr><w:tblGrid>";
     for (std::size_t c = 0; c < columns; ++c)
-        xml += "<w:gridCol/>";
+        xml += fixed ? "<w:gridCol w:w=\"" + twips(width(c)) + "\"/>" : std::string("<w:gridCol/>");
     xml += "</w:tblGrid>";
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         const bool heading = t.headingRow && r == 0;
         xml += heading ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>";
         for (std::size_t c = 0; c < columns; ++c) {
             const std::string text = c < t.rows[r].size() ? t.rows[r][c] : std::string();
-            xml += "<w:tc>";
+            std::string props;
+            if (fixed)
+                props += "<w:tcW w:w=\"" + twips(width(c)) + "\" w:type=\"dxa\"/>";
             if (heading)
-                xml += "<w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"C0C0C0\"/></w:tcPr>";
+                props += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"C0C0C0\"/>";
+            xml += "<w:tc>";
+            if (!props.empty())
+                xml += "<w:tcPr>" + props + "</w:tcPr>";
             xml += "<w:p>" + run(text, 0, heading) + "</w:p></w:tc>";
         }
         xml += "</w:tr>";
     }
     return xml + "</w:tbl>";
+}
+
+// The document's font and size stand as the defaults every run starts from.
+std::string styles(const DocxDocument& document)
+{
+    std::string props;
+    if (!document.fontName.empty()) {
+        const std::string name = escaped(document.fontName);
+        props += "<w:rFonts w:ascii=\"" + name + "\" w:hAnsi=\"" + name + "\" w:cs=\"" + name + "\"/>";
+    }
+    if (document.pointSize > 0)
+        props += "<w:sz w:val=\"" + std::to_string(document.pointSize * 2) + "\"/>";
+    return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+           R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+           "<w:docDefaults><w:rPrDefault><w:rPr>" +
+           props + "</w:rPr></w:rPrDefault></w:docDefaults></w:styles>";
 }
 
 std::string sectionProperties(bool landscape)
@@ -132,21 +201,29 @@ std::optional<std::string> writeDocx(const std::string& path, const DocxDocument
 {
     const std::string failure = "Cannot create file " + path;
     // The parts must outlive the archive: libzip reads them when it closes.
-    const std::string body = docxBodyXml(document);
-    const std::string types = contentTypes, rels = packageRels;
+    const std::string body = docxBodyXml(document), style = styles(document);
+    const std::string types = contentTypes, rels = packageRels, bodyRels = documentRels, core = coreProperties;
+    const std::string temporary = path + ".writing";
+    std::remove(temporary.c_str());
     int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
     if (!archive)
         return failure;
     const bool added = addPart(archive, "[Content_Types].xml", types) && addPart(archive, "_rels/.rels", rels) &&
-                       addPart(archive, "word/document.xml", body);
+                       addPart(archive, "word/document.xml", body) &&
+                       addPart(archive, "word/_rels/document.xml.rels", bodyRels) &&
+                       addPart(archive, "word/styles.xml", style) && addPart(archive, "docProps/core.xml", core);
     if (!added) {
         zip_discard(archive);
         return failure;
     }
     if (zip_close(archive) != 0) {
         zip_discard(archive);
-        std::remove(path.c_str());
+        std::remove(temporary.c_str());
+        return failure;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
         return failure;
     }
     return std::nullopt;

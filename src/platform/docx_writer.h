@@ -10,24 +10,35 @@
 
 namespace platform {
 
+// Text is UTF-8; a tab character is a tab stop, not a blank.
+struct DocxRun {
+    std::string text;
+    bool bold = false;
+};
+
 struct DocxParagraph {
-    std::string text;       // UTF-8
+    std::string text;
     int pointSize = 0;      // 0: the document's default
     bool bold = false;
+    std::vector<DocxRun> more;   // further runs after `text`, in the paragraph's size
 };
 
 struct DocxTable {
     std::vector<std::vector<std::string>> rows;   // cells as text; short rows are padded
     bool headingRow = true;                       // the first row shaded, bold and repeated on each page
+    std::vector<int> columnWidths;                // points, first column first; empty: fitted to the text
 };
 
 struct DocxDocument {
     bool landscape = false;   // A4
+    std::string fontName;     // of the whole document; empty: the word processor's default
+    int pointSize = 0;        // of the whole document; 0: the word processor's default
     std::vector<std::variant<DocxParagraph, DocxTable>> blocks;
 };
 
-// Writes the document, replacing any file at `path`. nullopt when written;
-// otherwise "Cannot create file " and the path (nothing left behind).
+// Writes the document under a temporary name beside `path`, then renames it, so
+// a file already at `path` is replaced whole or kept as it was. nullopt when
+// written; otherwise "Cannot create file " and the path (nothing left behind).
 std::optional<std::string> writeDocx(const std::string& path, const DocxDocument& document);
 
 // The document body's XML alone (the "word/document.xml" part), for the writer
