@@ -51,8 +51,8 @@ Family yearBookFamily()
                 {primary("ClubName;Racename;BandNo"),
                  index("YoungP", "ClubName;RaceDate;Racename;Velocity;BandNo", CaseInsensitive),
                  index("YoungPos", "ClubName;Racename;Velocity;BandNo", Unique | Descending)}),
-        scratch("Wordgrid", {integer("Position"), text("Flyer", 35), text("BandNo", 21), text("Velocity", 10)},
-                {primary("Position")}),
+        // Read in append order: birds of one race may share a position (two of position 0).
+        scratch("Wordgrid", {integer("Position"), text("Flyer", 35), text("BandNo", 21), text("Velocity", 10)}),
         scratch("Wordgrid1",
                 {integer("Position"), text("Flyer", 35), text("ClubName", 30), text("BandNo", 21), real("Velocity")},
                 {primary("Position")}),
