@@ -20,13 +20,13 @@ struct DocxParagraph {
     std::string text;
     int pointSize = 0;      // 0: the document's default
     bool bold = false;
-    std::vector<DocxRun> more;   // further runs after `text`, in the paragraph's size
+    std::vector<DocxRun> more{};   // further runs after `text`, in the paragraph's size
 };
 
 struct DocxTable {
     std::vector<std::vector<std::string>> rows;   // cells as text; short rows are padded
     bool headingRow = true;                       // the first row shaded, bold and repeated on each page
-    std::vector<int> columnWidths;                // points, first column first; empty: fitted to the text
+    std::vector<int> columnWidths{};              // points, first column first; empty: fitted to the text
 };
 
 struct DocxDocument {

@@ -53,6 +53,40 @@ TEST(DocxWriter, PortraitPlainTableAndReplacedFile)
     EXPECT_FALSE(read.firstRowShaded);
 }
 
+TEST(DocxWriter, PackageNamesEveryPartAndKeepsFontRunsTabsAndWidths)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.str() + "/Lists.docx";
+    platform::DocxDocument doc;
+    doc.fontName = "Times New Roman";
+    doc.pointSize = 10;
+    doc.blocks.push_back(platform::DocxParagraph{"RACE1", 12, true, {{"\t312 Km\x01", false}}});
+    doc.blocks.push_back(platform::DocxTable{{{"Position", "Flyer"}, {"1", "\tSmith"}}, true, {30, 150}});
+    ASSERT_EQ(platform::writeDocx(path, doc), std::nullopt);
+
+    const testsupport::ReadDocx read = testsupport::readDocx(path);
+    ASSERT_TRUE(read.opened);
+    EXPECT_THAT(read.parts, ElementsAre("[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
+                                        "word/_rels/document.xml.rels", "word/document.xml", "word/styles.xml"));
+    EXPECT_TRUE(read.malformedParts.empty());
+    EXPECT_TRUE(read.untypedParts.empty());
+    EXPECT_TRUE(read.unrelatedParts.empty());
+    EXPECT_EQ(read.defaultFont, "Times New Roman");
+    EXPECT_EQ(read.defaultPointSize, 10);
+    ASSERT_EQ(read.paragraphs.size(), 1u);
+    // A tab stays a tab; a control character XML cannot hold is dropped.
+    EXPECT_EQ(read.paragraphs[0].text, "RACE1\t312 Km");
+    ASSERT_EQ(read.paragraphs[0].runs.size(), 2u);
+    EXPECT_TRUE(read.paragraphs[0].runs[0].bold);
+    EXPECT_FALSE(read.paragraphs[0].runs[1].bold);
+    EXPECT_EQ(read.paragraphs[0].runs[1].pointSize, 12);
+    ASSERT_EQ(read.tables.size(), 1u);
+    EXPECT_THAT(read.tables[0].widths, ElementsAre(30, 150));
+    EXPECT_THAT(read.tableRows, ElementsAre(ElementsAre("Position", "Flyer"), ElementsAre("1", "\tSmith")));
+    // Written under a temporary name that does not stay behind.
+    EXPECT_THAT(platform::folderEntries(folder.str()), ElementsAre("Lists.docx"));
+}
+
 TEST(DocxWriter, UnwritablePlaceIsSaidAndLeavesNothing)
 {
     testsupport::TempFolder folder;
