@@ -61,7 +61,8 @@ YearbookImportOutcome walkInOneUnit(store::Table& source, store::Table& target, 
     return outcome;
 }
 
-// A key cut to its fields' widths can match a row the search before missed.
+// A row whose key is present already is passed over. A search before the append
+// is not enough: a key cut to its fields' widths can match a row it missed.
 bool postedUnlessPresent(store::Table& target)
 {
     try {
@@ -203,8 +204,6 @@ YearbookImportOutcome importResults(const YearbookPlace& place, const std::strin
                 return false;
             const std::string band =
                 trimmed(race.asString("Year")) + trimmed(race.asString("Letters")) + trimmed(race.asString("RingNo"));
-            if (results.findKey({race.asString("ClubName"), raceName, band}))
-                return false;
             results.append();
             results.setString("Clubname", race.asString("ClubName"));
             results.setString("RaceName", raceName);

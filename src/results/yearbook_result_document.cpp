@@ -31,6 +31,8 @@ double fillWordgrid(store::Table& byVelocity, store::Table& wordgrid, const std:
     wordgrid.emptyTable();
     if (!byVelocity.findKey({level, raceName}))
         return distance;
+    // One write to disk per race, not one per bird.
+    store::Transaction unit(wordgrid);
     distance = byVelocity.asFloat("Distance");
     for (; !byVelocity.eof() && byVelocity.asString(levelName) == level &&
            byVelocity.asString("RaceName") == raceName;
@@ -42,6 +44,7 @@ double fillWordgrid(store::Table& byVelocity, store::Table& wordgrid, const std:
         wordgrid.setString("Velocity", store::formatFixed(byVelocity.asFloat("Velocity"), 2));
         wordgrid.post();
     }
+    unit.commit();
     return distance;
 }
 
