@@ -79,7 +79,7 @@ bool postedUnlessPresent(store::Table& target)
 YearbookImportOutcome withSource(const std::string& path,
                                  const std::function<YearbookImportOutcome(store::Table& source)>& run)
 {
-    if (path.empty() || !std::filesystem::is_regular_file(path))
+    if (path.empty())
         return refused("No file chosen to import");
     store::Table source;
     store::ForeignCopy copy;

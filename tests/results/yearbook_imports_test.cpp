@@ -275,6 +275,8 @@ TEST_F(YearbookImports, FilesThatAreNotWhatTheyClaimAreToldAndWriteNothing)
         {"a truncated file", [&] { return results::importResults(p, truncated.string(), "1000"); }, "RACE3"},
         {"a file that is no table", [&] { return results::importResults(p, text.string(), "1000"); }, "RACE4"},
         {"no file chosen", [&] { return results::importAddresses(p, ""); }, "No file chosen"},
+        {"a file that has gone", [&] { return results::importAddresses(p, (m_others / "Gone.db").string()); },
+         "Gone.db"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
