@@ -225,6 +225,23 @@ TEST_F(YearbookImports, AResultFileImportedAgainAddsNothingAndIsLeftAsItWas)
     EXPECT_EQ(rowCount("OldBirdResult"), 0);
 }
 
+TEST_F(YearbookImports, ARowThatDoesNotFitIsNamedAndNothingOfTheFileIsWritten)
+{
+    // Another program's layout: a count held as a real number, too big for ours.
+    store::TableDef def = catalogue::raceFileDef("RACE5", race::Level::Club);
+    for (auto& field : def.fields)
+        if (field.name == "ClubMembers")
+            field.type = store::FieldType::Float;
+    auto rows = raceRows({{"501", 1400, 1}, {"502", 1300, 2}});
+    rows[1].push_back({"ClubMembers", 1e12});
+    const std::string file = otherFile("Eagles", "RACE5", def, rows);
+
+    const auto outcome = results::importResults(place(), file, "1000");
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_THAT(outcome.message, HasSubstr("Row 2 of RACE5.DB does not fit"));
+    EXPECT_EQ(rowCount("OldBirdResult"), 0);
+}
+
 TEST_F(YearbookImports, ARenamedRaceFileIsReadInTheOrderOfItsVelocityIndex)
 {
     const std::string made = raceFile("Eagles", "RACE7", raceRows({{"501", 1100, 2}, {"502", 1300, 1}}));
