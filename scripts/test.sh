@@ -25,6 +25,15 @@ export PAVORIN_REQUIRE_SOFFICE=1
 stage configure cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVORIN_SANITIZE=ON \
   -DPAVORIN_TESTS=ON
 stage build cmake --build "$here/build/test"
+# The tests make thousands of small table files and SQLite syncs each commit: on a
+# memory-backed folder the syncs cost nothing. Only where there is room (a
+# container's /dev/shm can be 64 MB); a killed test's leftovers go at the end.
+shm_free_kb=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')
+if [ -w /dev/shm ] && [ "${shm_free_kb:-0}" -ge 4194304 ]; then
+  TMPDIR=$(mktemp -d /dev/shm/pavorin-tests.XXXXXX)
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
