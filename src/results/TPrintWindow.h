@@ -2,8 +2,9 @@
 // which prints one report or opens one further window, and the two panels that
 // choose the places of a member's certificate. Its hidden labels carry the
 // certificate run's parameters between handlers for the whole run; each showing
-// makes the distance sheet anew for the stations there now. Non-modal; it lives
-// for the run.
+// makes the distance sheet anew for the stations there now. Every run opens and
+// closes its own tables, so closing the menu has nothing to let go. Non-modal; it
+// lives for the run.
 #pragma once
 #include "ui/form_dialog.h"
 
