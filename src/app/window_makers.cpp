@@ -34,9 +34,14 @@
 #include "schemes/TCUDataWindow.h"
 #include "schemes/TRaceMultiWindow.h"
 #include "schemes/TSchemeCreateWindow.h"
+#include "results/TCertPrintWindow.h"
 #include "results/TClubAResultWindow.h"
 #include "results/TClubResultWindow.h"
+#include "results/TDistanceDrukWindow.h"
 #include "results/TFilterResult.h"
+#include "results/TFirstThreeWindow.h"
+#include "results/TPlaceNumberWindow.h"
+#include "results/TPrintWindow.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "results/TResultAWindow.h"
 #include "results/TTextWindow.h"
@@ -76,16 +81,16 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TSchemeCreateWindow", [] { return new TSchemeCreateWindow(catalogue::organisationAlias); }},
         {"TBirdRegisterWindow", maker<TBirdRegisterWindow>()},
         {"TNewRacePointWindow", maker<TNewRacePointWindow>()},
-        {"TPlaceNumberWindow", {}},
+        {"TPlaceNumberWindow", [] { return new TPlaceNumberWindow(catalogue::organisationAlias); }},
         {"TBasketReport", maker<TBasketReport>()},
         {"TResultTransferWindow", maker<TResultTransferWindow>()},
-        {"TPrintWindow", {}},
+        {"TPrintWindow", [] { return new TPrintWindow(catalogue::organisationAlias); }},
         {"TQRListForm", {}},
         {"TClubResultWindow", [] { return new TClubResultWindow(catalogue::organisationAlias); }},
         {"TRaceNomSelectWindow", [] { return new TRaceNomSelectWindow(catalogue::organisationAlias); }},
         {"TClubAResultWindow", [] { return new TClubAResultWindow(catalogue::organisationAlias); }},
         {"TResultAWindow", [] { return new TResultAWindow(catalogue::organisationAlias); }},
-        {"TDistanceDrukWindow", {}},
+        {"TDistanceDrukWindow", [] { return new TDistanceDrukWindow(catalogue::organisationAlias); }},
         {"TMemberPrintWindow", {}},
         {"TClearDataWindow", maker<TClearDataWindow>()},
         {"TRaceSchemeSelectWindow", {}},
@@ -99,7 +104,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TBestBird1Window", {}},
         {"TRaceCalc1Window", maker<TRaceCalc1Window>()},
         {"TRaceMultiWindow", [] { return new TRaceMultiWindow(catalogue::organisationAlias); }},
-        {"TCertPrintWindow", {}},
+        {"TCertPrintWindow", [] { return new TCertPrintWindow(catalogue::organisationAlias); }},
         {"TFileNameWindow", maker<TFileNameWindow>()},
         {"TSchemeCalcWindow", {}},
         {"TCUYearWindow", {}},
@@ -121,7 +126,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TCRPUWindow", {}},
         {"TCUDataWindow", [] { return new TCUDataWindow(catalogue::organisationAlias); }},
         {"TDarkWindow", {}},
-        {"TFirstThreeWindow", {}},
+        {"TFirstThreeWindow", [] { return new TFirstThreeWindow(catalogue::organisationAlias); }},
         {"TFilterResult", maker<TFilterResult>()},
         {"TPreRace", maker<TPreRace>()},
     };

@@ -12,5 +12,7 @@ std::string folderCaption(const std::string& organisationFolder);
 
 // `FixList`.`OrgName`; "" when the table has no row.
 std::string fixedOrganisationName(const std::string& database);
+// `FixList`.`RaceSec`, the race secretary who signs the prints; "" when the table has no row.
+std::string raceSecretaryName(const std::string& database);
 
 }

@@ -136,8 +136,6 @@ private:
     void turnModeLabelsMaroon();
     // The places and the date checked, refused with the field focused; true when fit.
     bool entriesFit();
-    // The window of that class shown and closed again; passed over while not built.
-    void showAndClose(const char* className);
     std::string raceName() const;
 
     std::string m_database;

@@ -196,16 +196,6 @@ bool TRaceNomSelectWindow::entriesFit()
     return false;
 }
 
-void TRaceNomSelectWindow::showAndClose(const char* className)
-{
-    QWidget* window = ui::windows() ? ui::windows()->byClass(className) : nullptr;
-    if (!window)
-        return;
-    // Its showing builds the report and runs the preview; it is closed once that returns.
-    window->show();
-    window->close();
-}
-
 void TRaceNomSelectWindow::BitBtn1Click()
 {
     if (!entriesFit())
@@ -233,7 +223,7 @@ void TRaceNomSelectWindow::BitBtn1Click()
         if (step == results::PrintStep::SeparatePage && exporter && exportAsked())
             exporter->keptResult = results::keepResultSheet(m_database);
         if (step != results::PrintStep::ExportWindow) {
-            showAndClose(results::printStepWindow(step, level));
+            ui::showAndClose(results::printStepWindow(step, level));
             continue;
         }
         if (QLabel* label = exportLabel("Label18"))
@@ -270,7 +260,7 @@ void TRaceNomSelectWindow::DBGrid4CellClick()
     } else {
         const race::Level level = openLevel();
         close();
-        showAndClose(results::printStepWindow(results::PrintStep::LevelReport, level));
+        ui::showAndClose(results::printStepWindow(results::PrintStep::LevelReport, level));
     }
     BitBtn9->setEnabled(true);
     BitBtn1->setEnabled(true);

@@ -48,6 +48,8 @@ std::optional<std::int64_t> offsetNumber(const std::string& typed)
     return typed.empty() ? std::optional<std::int64_t>(0) : wholeNumber(typed);
 }
 
+std::string notWholeNumberText(const std::string& typed) { return "'" + typed + "' is not a valid integer value"; }
+
 Certificate collectCertificate(const std::string& database, race::Level level, const std::string& memNo,
                                const CertificatePlaces& places, race::RenumberAtEnd& finalNumbering)
 {

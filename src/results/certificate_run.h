@@ -24,6 +24,8 @@ struct CertificatePlaces {
 std::optional<std::int64_t> placesNumber(const std::string& typed);
 // The top offset of the certificate as typed: empty is 0; none when not a whole number.
 std::optional<std::int64_t> offsetNumber(const std::string& typed);
+// What the user is told of a typed number that does not read: "'3a' is not a valid integer value".
+std::string notWholeNumberText(const std::string& typed);
 
 struct Certificate {
     std::int64_t rows = 0;   // placings listed; none gets "This Member/Flyer flew no positions to show"

@@ -22,7 +22,7 @@ std::string sheetDistanceText(double distance)
     return std::string(buf, end);
 }
 
-std::vector<SheetStation> buildDistanceSheet(const std::string& database, const std::string& club)
+std::vector<SheetStation> resetDistanceSheet(const std::string& database)
 {
     std::vector<SheetStation> stations;
     {
@@ -35,8 +35,14 @@ std::vector<SheetStation> buildDistanceSheet(const std::string& database, const 
                                                points.asFloat("Long3"))});
     }
 
+    store::Table(database, "DistanceTemp").createTable(catalogue::distanceSheetDef(stations.size()));
+    return stations;
+}
+
+std::vector<SheetStation> buildDistanceSheet(const std::string& database, const std::string& club)
+{
+    const std::vector<SheetStation> stations = resetDistanceSheet(database);
     store::Table sheet(database, "DistanceTemp");
-    sheet.createTable(catalogue::distanceSheetDef(stations.size()));
     sheet.open();
     store::Table members(database, "MembersList1"), distances(database, "DistanceRecord");
     members.open();

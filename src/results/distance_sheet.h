@@ -29,8 +29,12 @@ inline std::size_t distanceReportCount(std::size_t stations)
     return (stations + kStationsPerReport - 1) / kStationsPerReport;
 }
 
-// Makes `DistanceTemp` of `database` anew with one column per station (see
-// catalogue/distance_sheet.h) and a row per member whose `OrgName` is `club`
+// Makes `DistanceTemp` of `database` anew and empty, with one column per station
+// now in `DistPoint` (see catalogue/distance_sheet.h). Returns the stations in
+// `DistPoint` order.
+std::vector<SheetStation> resetDistanceSheet(const std::string& database);
+
+// Makes `DistanceTemp` of `database` anew as resetDistanceSheet does, with a row per member whose `OrgName` is `club`
 // (without regard to case, as the club order reads it), in member number order; a member without a distance to a station leaves its cell
 // empty. Returns the stations in `DistPoint` order.
 std::vector<SheetStation> buildDistanceSheet(const std::string& database, const std::string& club);

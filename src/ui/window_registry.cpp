@@ -55,4 +55,15 @@ QWidget* WindowRegistry::find(const QString& objectName) const
 WindowRegistry* windows() { return current; }
 void setWindows(WindowRegistry* registry) { current = registry; }
 
+bool canMake(std::string_view className) { return current && current->hasMaker(className); }
+
+void showAndClose(std::string_view className)
+{
+    QWidget* window = current ? current->byClass(className) : nullptr;
+    if (!window)
+        return;
+    window->show();
+    window->close();
+}
+
 }

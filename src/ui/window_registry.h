@@ -57,6 +57,15 @@ private:
 WindowRegistry* windows();
 void setWindows(WindowRegistry* registry);
 
+// True while the program's registry has a maker for the class: a button that opens
+// a window not built yet waits for it.
+bool canMake(std::string_view className);
+
+// Shows the persistent window of that class and closes it again at once: a report
+// window's showing builds its report and runs the modal preview. Nothing when
+// there is no such window.
+void showAndClose(std::string_view className);
+
 // The persistent window of that class, or nullptr when there is no registry or no such window.
 template <class T>
 T* persistent()

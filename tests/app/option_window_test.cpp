@@ -437,7 +437,7 @@ TEST_F(OptionWindowTest, CaptionsTurnRedUnderTheMouseAndBackOverTheBackground)
 {
     openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
     auto* fixInfo = control(option(), "FixInfoButton");
-    auto* distance = control(option(), "PrintingButton");
+    auto* distance = control(option(), "SchemePointsButton");
     const QColor maroon(128, 0, 0);
     EXPECT_EQ(captionColour(*fixInfo), maroon);
     EXPECT_NE(captionColour(*distance), maroon);   // greyed: its window is not built
@@ -506,10 +506,13 @@ TEST_F(OptionWindowMakersTest, ALabelOpensItsWindowOnceTheProgramHasAMakerForIt)
     const QColor maroon(128, 0, 0);
     EXPECT_EQ(captionColour(*control(option(), "MemberButton")), maroon);
     EXPECT_EQ(captionColour(*control(option(), "Label9")), maroon);
-    EXPECT_NE(captionColour(*control(option(), "PrintingButton")), maroon);
+    EXPECT_EQ(captionColour(*control(option(), "PrintingButton")), maroon);
+    EXPECT_NE(captionColour(*control(option(), "SchemePointsButton")), maroon);
 
     click(option(), "MemberButton");
     EXPECT_TRUE(ui::windows()->find("MemberWindow")->isVisible());
+    click(option(), "PrintingButton");
+    EXPECT_TRUE(ui::windows()->find("PrintWindow")->isVisible());
 
     std::vector<QString> modal;
     modals.then([&](QDialog& d) { modal.push_back(d.objectName()); });

@@ -43,13 +43,13 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
         EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TransferCalcWindow", "CheckValueWindow",
                                      "PCTransferWindow", "TipesTLoadWindow", "ElectronChooseWindow",
                                      "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "ResultWindow",
-                                     "MemberWindow", "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
-                                     "ResultTransferWindow", "ClubResultWindow", "RaceNomSelectWindow",
-                                     "ClubAResultWindow", "ResultAWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
-                                     "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "ClubSWindow",
+                                     "MemberWindow", "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "PlaceNumberWindow", "BasketReport",
+                                     "ResultTransferWindow", "PrintWindow", "ClubResultWindow", "RaceNomSelectWindow",
+                                     "ClubAResultWindow", "ResultAWindow", "DistanceDrukWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
+                                     "RaceCalc1Window", "RaceMultiWindow", "CertPrintWindow", "FileNameWindow", "ClubSWindow",
                                      "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
                                      "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "CUDataWindow",
-                                     "FilterResult", "PreRace"}));
+                                     "FirstThreeWindow", "FilterResult", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("CRPUWindow"), nullptr);
     }
