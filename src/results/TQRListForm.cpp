@@ -3,6 +3,7 @@
 #include "organisation/organisation_facts.h"
 #include "results/register_prints.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr int columnLeft[] = {0, 62, 226, 400, 498, 596};
 constexpr int columnWidth[] = {60, 160, 170, 95, 95, 100};
 constexpr const char* captionNames[] = {"QRLabel1", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7"};
+constexpr int columns = static_cast<int>(std::size(captionNames));
 constexpr int lineHeight = 16;
 
 }
@@ -20,7 +22,7 @@ TQRListForm::TQRListForm(std::string database, QWidget* parent)
       MemberShowWindow(report())
 {
     report::Band& header = report().band(report::BandKind::ColumnHeader);
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < columns; ++c)
         header.addLabel(captionNames[c], {}, columnLeft[c], 4, columnWidth[c]).font.bold = true;
 
     report::Band& detail = report().band(report::BandKind::Detail);
@@ -33,7 +35,7 @@ TQRListForm::TQRListForm(std::string database, QWidget* parent)
 void TQRListForm::FormShow()
 {
     const std::vector<std::string>& captions = results::memberRegisterCaptions();
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < columns; ++c)
         report().element(captionNames[c]).text = QString::fromStdString(captions[c]);
     preview("Member/Flyer Register for " + organisation::fixedOrganisationName(database()), "MembersList1");
 }

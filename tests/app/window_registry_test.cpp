@@ -44,10 +44,11 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
                                      "PCTransferWindow", "TipesTLoadWindow", "ElectronChooseWindow",
                                      "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "ResultWindow",
                                      "MemberWindow", "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
-                                     "ResultTransferWindow", "ClubResultWindow", "RaceNomSelectWindow",
-                                     "ClubAResultWindow", "ResultAWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
+                                     "ResultTransferWindow", "QRListForm", "ClubResultWindow", "RaceNomSelectWindow",
+                                     "ClubAResultWindow", "ResultAWindow", "MemberPrintWindow", "ClearDataWindow",
+                                     "VasteOpsitWindow", "BRegisterPrint", "BBasketWindow", "HoofOpsie",
                                      "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "ClubSWindow",
-                                     "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
+                                     "SRegisterWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
                                      "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "CUDataWindow",
                                      "FilterResult", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
