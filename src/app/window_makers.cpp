@@ -34,19 +34,23 @@
 #include "schemes/TCUDataWindow.h"
 #include "schemes/TRaceMultiWindow.h"
 #include "schemes/TSchemeCreateWindow.h"
+#include "results/TBRegisterPrint.h"
 #include "results/TCertPrintWindow.h"
 #include "results/TClubAResultWindow.h"
 #include "results/TClubResultWindow.h"
 #include "results/TDistanceDrukWindow.h"
 #include "results/TFilterResult.h"
 #include "results/TFirstThreeWindow.h"
+#include "results/TMemberPrintWindow.h"
 #include "results/TPlaceNumberWindow.h"
 #include "results/TPrintWindow.h"
+#include "results/TQRListForm.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "results/TResultAWindow.h"
 #include "results/TTextWindow.h"
 #include "results/TRaceResultWindow.h"
 #include "results/TResultWindow.h"
+#include "results/TSRegisterWindow.h"
 
 namespace app {
 
@@ -85,17 +89,17 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TBasketReport", maker<TBasketReport>()},
         {"TResultTransferWindow", maker<TResultTransferWindow>()},
         {"TPrintWindow", [] { return new TPrintWindow(catalogue::organisationAlias); }},
-        {"TQRListForm", {}},
+        {"TQRListForm", [] { return new TQRListForm(catalogue::organisationAlias); }},
         {"TClubResultWindow", [] { return new TClubResultWindow(catalogue::organisationAlias); }},
         {"TRaceNomSelectWindow", [] { return new TRaceNomSelectWindow(catalogue::organisationAlias); }},
         {"TClubAResultWindow", [] { return new TClubAResultWindow(catalogue::organisationAlias); }},
         {"TResultAWindow", [] { return new TResultAWindow(catalogue::organisationAlias); }},
         {"TDistanceDrukWindow", [] { return new TDistanceDrukWindow(catalogue::organisationAlias); }},
-        {"TMemberPrintWindow", {}},
+        {"TMemberPrintWindow", [] { return new TMemberPrintWindow(catalogue::organisationAlias); }},
         {"TClearDataWindow", maker<TClearDataWindow>()},
         {"TRaceSchemeSelectWindow", {}},
         {"TVasteOpsitWindow", maker<TVasteOpsitWindow>()},
-        {"TBRegisterPrint", {}},
+        {"TBRegisterPrint", [] { return new TBRegisterPrint(catalogue::organisationAlias); }},
         {"TSchemeNorWindow", {}},
         {"TBestBirdWindow", {}},
         {"TBBasketWindow", maker<TBBasketWindow>()},
@@ -110,7 +114,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TCUYearWindow", {}},
         {"TClubNameWindow", {}},
         {"TClubSWindow", maker<TClubSWindow>()},
-        {"TSRegisterWindow", {}},
+        {"TSRegisterWindow", [] { return new TSRegisterWindow(catalogue::organisationAlias); }},
         {"TDisUpdateWindow", maker<TDisUpdateWindow>()},
         {"TCertPrintBWindow", {}},
         {"TRedevCalcWindow", [] { return new TRedevCalcWindow(catalogue::organisationAlias); }},

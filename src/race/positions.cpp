@@ -86,12 +86,18 @@ void RenumberAtEnd::touched(const std::string& raceName)
     m_pending.insert(raceName);
 }
 
+void RenumberAtEnd::holdOpen(std::unique_ptr<store::Table> raceFile)
+{
+    m_held.push_back(std::move(raceFile));
+}
+
 void RenumberAtEnd::renumberNow()
 {
     while (!m_pending.empty()) {
         renumberPositions(m_database, *m_pending.begin(), m_numbering);
         m_pending.erase(m_pending.begin());
     }
+    m_held.clear();
 }
 
 }

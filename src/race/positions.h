@@ -10,8 +10,14 @@
 #include "level.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
+
+namespace store {
+class Table;
+}
 
 namespace race {
 
@@ -56,6 +62,10 @@ public:
     RenumberAtEnd& operator=(const RenumberAtEnd&) = delete;
 
     void touched(const std::string& raceName);
+    // Keeps a table object open on a race until the races are renumbered, so a
+    // job that held its race files open for its passes does not close them (and
+    // write their logs back) only for the numbering to open them again.
+    void holdOpen(std::unique_ptr<store::Table> raceFile);
     // Renumbers every race touched so far, once each, and forgets them. Engine
     // errors propagate; the races not yet renumbered stay pending.
     void renumberNow();
@@ -64,6 +74,7 @@ private:
     std::string m_database;
     Numbering m_numbering;
     std::set<std::string> m_pending;
+    std::vector<std::unique_ptr<store::Table>> m_held;
 };
 
 }

@@ -5,10 +5,12 @@
 #include "race/failed_to_ring_out.h"
 #include "race/level_passes.h"
 #include "race/settled_races.h"
+#include "store/bound_table.h"
 #include "store/table.h"
 #include "store/text_format.h"
 
 #include <charconv>
+#include <memory>
 
 namespace results {
 
@@ -55,8 +57,13 @@ Certificate collectCertificate(const std::string& database, race::Level level, c
 {
     const race::LevelFieldSet fields = race::levelFieldSet(level);
     const std::vector<std::string> races = race::settledRaceFiles(database);
+    // Each race file stays open for the run and its final numbering, so the
+    // passes share one connection rather than each opening the file, reading its
+    // layout and closing it again.
+    std::vector<std::unique_ptr<store::Table>> raceFiles;
     for (const std::string& name : races) {
         finalNumbering.touched(name);
+        raceFiles.push_back(store::openedTable(database, name));
         applyMemberLimits(database, name, level, nullptr, certificateLimitRules);
         race::renumberPositions(database, name, race::Numbering::SpesPositionKeepingExcluded);
     }
@@ -70,11 +77,11 @@ Certificate collectCertificate(const std::string& database, race::Level level, c
 
     Certificate out;
     store::Transaction unit(list);
-    for (const std::string& name : races) {
+    for (std::size_t r = 0; r < races.size(); ++r) {
+        const std::string& name = races[r];
         out.year = raceYear(programme, name);
         const std::int64_t within = racePlaces(placesTable, name, places);
-        store::Table birds(database, name);
-        birds.open();
+        store::Table& birds = *raceFiles[r];
         birds.setIndexName(catalogue::raceIndexNames(name).member);
         if (!birds.findKey({memNo}))
             continue;
@@ -95,6 +102,8 @@ Certificate collectCertificate(const std::string& database, race::Level level, c
         }
     }
     unit.commit();
+    for (auto& raceFile : raceFiles)
+        finalNumbering.holdOpen(std::move(raceFile));
     return out;
 }
 

@@ -3,7 +3,7 @@
 #include "catalogue/race_file.h"
 #include "race/member_limits.h"
 #include "race/positions.h"
-#include "race/staged_row.h"
+#include "store/column_walk.h"
 #include "store/table.h"
 
 namespace results {
@@ -45,41 +45,45 @@ LimitOutcome applyMemberLimits(const std::string& database, const std::string& r
         return out;
     out.limitRow = true;
 
+    // The walks read only the fields they need (a race row has sixty-odd) and
+    // write through the table object's units.
     store::Table raceFile(database, raceName);
-    raceFile.setIndexName(catalogue::raceIndexNames(raceName).member);
     raceFile.open();
-    store::Transaction unit(raceFile);
-    // One walk finds an overnight race and, where the rules say so, resets the marks.
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        const std::string night = raceFile.asString("NightTimeN");
-        out.overnight = out.overnight || (!night.empty() && night != "00:00:00");
-        if (!rules.resetFirst)
-            continue;
-        race::StagedRow staged(raceFile);
-        staged.setInteger("SpesPosition", 0);
-        staged.post();
+    const std::string memberOrder = catalogue::raceIndexNames(raceName).member;
+    {
+        enum : std::size_t { Night, Spes };
+        store::Transaction unit(raceFile);
+        // One walk finds an overnight race and, where the rules say so, resets the marks.
+        store::ColumnWalk walk(database, raceName, memberOrder, {"NightTimeN", "SpesPosition"});
+        for (walk.first(); !walk.eof(); walk.next()) {
+            const std::string night = walk.asString(Night);
+            out.overnight = out.overnight || (!night.empty() && night != "00:00:00");
+            if (rules.resetFirst)
+                walk.write({{Spes, std::int64_t{0}}});
+        }
+        // The reset stands whatever the answer: commit it before asking.
+        unit.commit();
     }
-    // The reset stands whatever the answer: commit it before asking.
-    unit.commit();
 
     out.limit = row->limits.day ? chooseLimit(row->limits, out.overnight, level, questions, rules) : std::nullopt;
     if (!out.limit)
         return out;
 
+    enum : std::size_t { MemNo, Spes, MarLimit };
     store::Transaction marks(raceFile);
+    store::ColumnWalk walk(database, raceName, memberOrder, {"MemNo", "SpesPosition", "MarLimit"});
+    std::vector<std::pair<std::size_t, store::Value>> mark{{Spes, race::excludedPosition}};
+    if (rules.markMarLimit)
+        mark.emplace_back(MarLimit, std::string("N"));
     std::string member;
     std::int64_t k = 0;
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        const std::string memNo = raceFile.asString("MemNo");
+    for (walk.first(); !walk.eof(); walk.next()) {
+        const std::string memNo = walk.asString(MemNo);
         k = memNo == member ? k + 1 : 0;
         member = memNo;
         if (k < *out.limit)
             continue;
-        race::StagedRow staged(raceFile);
-        staged.setInteger("SpesPosition", race::excludedPosition);
-        if (rules.markMarLimit)
-            staged.setString("MarLimit", "N");
-        staged.post();
+        walk.write(mark);
         ++out.marked;
     }
     marks.commit();

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_entry.h"
 #include "catalogue/race_file.h"
 #include "platform/paths.h"
+#include "store/column_walk.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/index_rename.h"
@@ -15,7 +16,11 @@ namespace results {
 
 namespace {
 
-using Keep = std::function<bool(const store::Table&)>;
+// The fields a filter reads and its test on them, a field named by its place in the list.
+struct Keep {
+    std::vector<std::string> fields;
+    std::function<bool(const store::ColumnWalk&)> test;
+};
 
 bool endsWithDb(const std::string& name)
 {
@@ -100,13 +105,11 @@ std::optional<std::string> makeCopy(const ExtractionSource& source, const std::s
                 return "\"" + source.fileName + "\" is not a race file. Nothing was copied.";
             }
             store::Transaction unit(t);
-            t.first();
-            while (!t.eof()) {
-                if (keep(t))
-                    t.next();
-                else
-                    t.deleteRow();
-            }
+            // Reads only what the filter tests: a race row has sixty-odd fields.
+            store::ColumnWalk walk(source.folder, aside, "", keep.fields);
+            for (walk.first(); !walk.eof(); walk.next())
+                if (!keep.test(walk))
+                    walk.remove();
             unit.commit();
         }
         store::renameIndexes(asidePath, indexRenames(race, copyRace));
@@ -157,10 +160,10 @@ ExtractionOutcome extractYear(const ExtractionSource& source, const std::string&
 {
     if (auto problem = extractionTextProblem("bird year", year))
         return {{}, problem};
-    return run(source, {{extractionCopyName(source.fileName, year), [&](const store::Table& t) {
-                             const std::string y = t.asString("Year");
+    return run(source, {{extractionCopyName(source.fileName, year), {{"Year"}, [&](const store::ColumnWalk& w) {
+                             const std::string y = w.asString(0);
                              return y == shortYear || y == year;
-                         }}});
+                         }}}});
 }
 
 ExtractionOutcome extractGroupCodes(const ExtractionSource& source, const std::vector<std::string>& codes)
@@ -172,7 +175,7 @@ ExtractionOutcome extractGroupCodes(const ExtractionSource& source, const std::v
         if (auto problem = extractionTextProblem("group code", code))
             return {{}, problem};
         copies.emplace_back(extractionCopyName(source.fileName, "G" + code),
-                            [code](const store::Table& t) { return t.asString("Group") == code; });
+                            Keep{{"Group"}, [code](const store::ColumnWalk& w) { return w.asString(0) == code; }});
     }
     if (copies.empty())
         return {};
@@ -183,11 +186,11 @@ ExtractionOutcome extractNomination(const ExtractionSource& source, const std::s
 {
     if (auto problem = extractionTextProblem("nomination", nomination))
         return {{}, problem};
-    return run(source, {{extractionCopyName(source.fileName, nomination), [&](const store::Table& t) {
-                             const std::string joined = t.asString("ClubNom") + t.asString("DivNom")
-                                 + t.asString("FedNom") + t.asString("CombNom");
-                             return joined.find(nomination) != std::string::npos;
-                         }}});
+    return run(source, {{extractionCopyName(source.fileName, nomination),
+                         {{"ClubNom", "DivNom", "FedNom", "CombNom"}, [&](const store::ColumnWalk& w) {
+                              const std::string joined = w.asString(0) + w.asString(1) + w.asString(2) + w.asString(3);
+                              return joined.find(nomination) != std::string::npos;
+                          }}}});
 }
 
 }

@@ -83,6 +83,7 @@ void ColumnWalk::next()
 void ColumnWalk::take()
 {
     m_eof = m_ahead.empty();
+    m_removed = false;
     if (m_eof)
         return;
     m_rid = m_ahead.front().first;
@@ -97,7 +98,7 @@ std::size_t ColumnWalk::columnOf(int field) const
 
 const Value& ColumnWalk::stored(std::size_t field) const
 {
-    if (m_eof)
+    if (m_eof || m_removed)
         m_reader->file->fail("No row to read");
     if (field >= m_row.size())
         m_reader->file->fail("Field " + std::to_string(field) + " is not in the walk");
@@ -129,13 +130,44 @@ double ColumnWalk::asFloat(std::size_t field) const
 
 Bookmark ColumnWalk::bookmark() const
 {
-    return m_eof ? Bookmark{} : Bookmark{m_rid};
+    return m_eof || m_removed ? Bookmark{} : Bookmark{m_rid};
+}
+
+void ColumnWalk::rowWritten(const char* how)
+{
+    TableReader& reader = *m_reader;
+    // Another program wrote or deleted the row since the walk read it.
+    if (sqlite3_changes(reader.file->db()) == 0) {
+        reader.file->bumpGeneration();
+        throw EngineError(std::string("Record was ") + how + " by another user.\nTable: " + reader.label());
+    }
+    // Only this row changed, and not where the others sort: the rows read ahead stay right.
+    const bool aheadWasValid = m_aheadGeneration == reader.file->generation();
+    reader.file->bumpGeneration();
+    if (aheadWasValid)
+        m_aheadGeneration = reader.file->generation();
+}
+
+void ColumnWalk::remove()
+{
+    TableReader& reader = *m_reader;
+    if (m_eof || m_removed)
+        reader.file->fail("No row to delete");
+    reader.file->checkUnit();
+    Statement& st = *reader.file->prepare({static_cast<std::int32_t>(StatementKind::Delete)}, [] {
+                             return StatementText{"DELETE FROM data WHERE rid = ?"};
+                         }).statement;
+    st.bind(1, Value{m_rid});
+    reader.runWrite(st);
+    // The next read seeks past its key, which the walk still holds.
+    rowWritten("deleted");
+    m_removed = true;
 }
 
 bool ColumnWalk::write(const std::vector<std::pair<std::size_t, Value>>& values)
 {
     TableReader& reader = *m_reader;
-    if (m_eof)
+    if (m_eof || m_removed)
         reader.file->fail("No row to write to");
     const auto used = [&](int f) {
         for (const auto& c : m_order)
@@ -175,16 +207,7 @@ bool ColumnWalk::write(const std::vector<std::pair<std::size_t, Value>>& values)
     for (const auto& change : changes)
         st.bind(pos++, m_row[columnOf(change.first)]);
     reader.runWrite(st);
-    // Another program wrote one of these fields since the walk read them.
-    if (sqlite3_changes(reader.file->db()) == 0) {
-        reader.file->bumpGeneration();
-        throw EngineError("Record was changed by another user.\nTable: " + reader.label());
-    }
-    // Only this row changed, and not where it sorts: the rows read ahead stay right.
-    const bool aheadWasValid = m_aheadGeneration == reader.file->generation();
-    reader.file->bumpGeneration();
-    if (aheadWasValid)
-        m_aheadGeneration = reader.file->generation();
+    rowWritten("changed");
     for (auto& change : changes)
         for (size_t c = 0; c < m_columns.size(); ++c)
             if (m_columns[c] == change.first)

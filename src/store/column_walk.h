@@ -2,7 +2,8 @@
 // job that reads some fields of every row, without turning the others into
 // values. It shares the file with the table objects on it (and their units) and
 // may write fields of its current row that neither its order nor a unique key
-// uses, so its order holds. Meant for one job: it keeps the file open while it lives.
+// uses, or delete its current row, so its order holds. Meant for one job: it
+// keeps the file open while it lives.
 #pragma once
 #include "cursor_sql.h"
 #include "table.h"
@@ -51,12 +52,20 @@ public:
     // walk read them. Returns whether anything was written.
     bool write(const std::vector<std::pair<std::size_t, Value>>& values);
 
+    // Deletes the current row, inside the file's unit if one is open; next() goes
+    // on to the row that followed it, and the row is no longer read. EngineError
+    // (nothing deleted) with no row, or when another program deleted it meanwhile.
+    void remove();
+
 private:
     using Read = std::pair<std::int64_t, std::vector<Value>>;   // row id, the columns' stored values
     const Value& stored(std::size_t field) const;
     std::size_t columnOf(int field) const;   // the place in m_columns of a field read
     void read(bool after);
     void take();   // the first row read ahead becomes the current one; eof when none
+    // After a statement on the current row: EngineError when it reached no row
+    // ("Record was <how> by another user"); the rows read ahead are kept.
+    void rowWritten(const char* how);
 
     std::unique_ptr<TableReader> m_reader;
     Order m_order;
@@ -68,6 +77,7 @@ private:
     std::uint64_t m_aheadGeneration = 0;
     std::size_t m_batch = 0;
     bool m_eof = true;
+    bool m_removed = false;   // the current row was deleted
 };
 
 }

@@ -44,10 +44,11 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
                                      "PCTransferWindow", "TipesTLoadWindow", "ElectronChooseWindow",
                                      "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "ResultWindow",
                                      "MemberWindow", "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "PlaceNumberWindow", "BasketReport",
-                                     "ResultTransferWindow", "PrintWindow", "ClubResultWindow", "RaceNomSelectWindow",
-                                     "ClubAResultWindow", "ResultAWindow", "DistanceDrukWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
+                                     "ResultTransferWindow", "PrintWindow", "QRListForm", "ClubResultWindow", "RaceNomSelectWindow",
+                                     "ClubAResultWindow", "ResultAWindow", "DistanceDrukWindow", "MemberPrintWindow", "ClearDataWindow",
+                                     "VasteOpsitWindow", "BRegisterPrint", "BBasketWindow", "HoofOpsie",
                                      "RaceCalc1Window", "RaceMultiWindow", "CertPrintWindow", "FileNameWindow", "ClubSWindow",
-                                     "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
+                                     "SRegisterWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
                                      "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "CUDataWindow",
                                      "FirstThreeWindow", "FilterResult", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());

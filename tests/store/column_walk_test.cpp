@@ -1,6 +1,6 @@
 // The walk over a few fields: the same rows in the same order as a table object's
-// walk (across its reads ahead, with ties), its writes and the writes it refuses,
-// and another object's write seen in mid-walk.
+// walk (across its reads ahead, with ties), its writes and deletes and the writes
+// it refuses, and another object's write seen in mid-walk.
 #include "store_test_support.h"
 
 #include "store/column_walk.h"
@@ -70,6 +70,37 @@ TEST_F(ColumnWalkTest, WritesItsFieldsAndWalksOnInOrder)
     for (int p = 1; p <= 50; ++p)
         want.push_back(std::to_string(p));
     EXPECT_EQ(column(m_birds, "Position"), want);
+}
+
+// Deleting as it goes, across reads ahead and runs of ties: every row is seen
+// once, in order, and exactly the rows deleted are gone, or none when the unit
+// is not committed.
+TEST_F(ColumnWalkTest, DeletesRowsAsItWalksOn)
+{
+    fill(300);
+    const Names order = column(m_birds, "Name");
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        Names seen, kept;
+        {
+            store::Transaction unit(m_birds);
+            store::ColumnWalk walk(folder(), "Birds", "Fast", {"Name", "Flown"});
+            for (walk.first(); !walk.eof(); walk.next()) {
+                seen.push_back(walk.asString(0));
+                if (walk.asString(1) == "Y") {
+                    kept.push_back(walk.asString(0));
+                    continue;
+                }
+                walk.remove();
+                EXPECT_THROW(walk.asString(0), store::EngineError) << "a deleted row is not read";
+                EXPECT_THROW(walk.remove(), store::EngineError) << "nor deleted twice";
+            }
+            if (commit)
+                unit.commit();
+        }
+        EXPECT_EQ(seen, order);
+        EXPECT_EQ(column(m_birds, "Name"), commit ? kept : order);
+    }
 }
 
 TEST_F(ColumnWalkTest, RefusesKeyAndOrderFieldsAndBadValuesWritingNothing)

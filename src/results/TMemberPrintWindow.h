@@ -1,0 +1,16 @@
+// The distances of one member, picked in the member picker, to every race station
+// in station name order. Created hidden at start; the printing menu shows it,
+// which asks for the member and previews the report, and closes it again. A pick
+// left without a member previews nothing.
+#pragma once
+#include "register_print_window.h"
+
+class TMemberPrintWindow : public RegisterPrintWindow {
+    Q_OBJECT
+public:
+    explicit TMemberPrintWindow(std::string database, QWidget* parent = nullptr);
+
+    report::Report& QuickRep1;
+
+    void FormShow() override;
+};
