@@ -34,6 +34,7 @@
 #include "schemes/TCUDataWindow.h"
 #include "schemes/TRaceMultiWindow.h"
 #include "schemes/TSchemeCreateWindow.h"
+#include "results/TCUYearWindow.h"
 #include "results/TClubAResultWindow.h"
 #include "results/TClubResultWindow.h"
 #include "results/TFilterResult.h"
@@ -102,7 +103,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TCertPrintWindow", {}},
         {"TFileNameWindow", maker<TFileNameWindow>()},
         {"TSchemeCalcWindow", {}},
-        {"TCUYearWindow", {}},
+        {"TCUYearWindow", [] { return new TCUYearWindow(catalogue::organisationAlias); }},
         {"TClubNameWindow", {}},
         {"TClubSWindow", maker<TClubSWindow>()},
         {"TSRegisterWindow", {}},
