@@ -46,7 +46,7 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
                                      "MemberWindow", "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
                                      "ResultTransferWindow", "ClubResultWindow", "RaceNomSelectWindow",
                                      "ClubAResultWindow", "ResultAWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
-                                     "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "ClubSWindow",
+                                     "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "CUYearWindow", "ClubSWindow",
                                      "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
                                      "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "CUDataWindow",
                                      "FilterResult", "PreRace"}));
