@@ -8,8 +8,8 @@
 #include "recording_launcher.h"
 #include "results/TCUYearWindow.h"
 #include "scripted_messages.h"
+#include "scripted_save_question.h"
 #include "ui/data_grid.h"
-#include "ui/save_file_question.h"
 #include "window_test.h"
 
 #include <QLabel>
@@ -23,19 +23,6 @@ using testsupport::clickGridRow;
 using testsupport::type;
 
 namespace {
-
-class FakeSaveQuestion final : public ui::SaveFileQuestion {
-public:
-    FakeSaveQuestion() { ui::setSaveFileQuestion(this); }
-    ~FakeSaveQuestion() override { ui::setSaveFileQuestion(nullptr); }
-    std::optional<QString> ask(QWidget*, const QString&, const QString& suggestedPath, const QString&) override
-    {
-        suggested.push_back(suggestedPath);
-        return answer;
-    }
-    std::vector<QString> suggested;
-    std::optional<QString> answer;
-};
 
 using Typed = std::vector<std::pair<const char*, QString>>;
 
@@ -331,7 +318,7 @@ TEST_F(YearbookWindow, AClubAdvertIsChangedByItsName)
 
 class YearbookDocuments : public YearbookWindow {
 protected:
-    FakeSaveQuestion m_save;
+    testsupport::ScriptedSaveQuestion m_save;
     testsupport::RecordingLauncher m_launcher;
 };
 
