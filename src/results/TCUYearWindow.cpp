@@ -181,6 +181,8 @@ QWidget* TCUYearWindow::makeResults()
     m_wordgridSource = new ui::DataSource(m_wordgrid, this);
     DBGrid13 = ui::named<ui::DataGrid>(panel, "DBGrid13");
     DBGrid13->bind(m_wordgridSource, columns({"Position", "Flyer", "BandNo", "Velocity"}));
+    for (ui::DataGrid* grid : {DBGrid9, DBGrid13})
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* grids = new QHBoxLayout;
     grids->addWidget(DBGrid9, 3);
     grids->addWidget(DBGrid13, 2);

@@ -2,6 +2,7 @@
 // main button, entries typed and written, rows clicked, changed and deleted; the
 // adverts and their counters; every list written to Word through a scripted save
 // question and a launcher that starts nothing.
+#include "catalogue/catalogue_entry.h"
 #include "catalogue/organisation_alias.h"
 #include "docx_reading.h"
 #include "open_organisation.h"
@@ -9,6 +10,9 @@
 #include "results/TCUYearWindow.h"
 #include "scripted_messages.h"
 #include "scripted_save_question.h"
+#include "store/engine.h"
+#include "temp_folder.h"
+#include "ui/file_lists.h"
 #include "ui/data_grid.h"
 #include "window_test.h"
 
@@ -316,6 +320,37 @@ TEST_F(YearbookWindow, AClubAdvertIsChangedByItsName)
     EXPECT_EQ(text("AdvertEdit"), QString());
 }
 
+TEST_F(YearbookWindow, KeysTypedIntoTheGridsAddNoRowAndChangeNone)
+{
+    struct Grid {
+        const char* open;
+        const char* grid;
+        const char* table;
+        testsupport::FieldValues row;
+    };
+    const Grid grids[] = {
+        {"BitBtn1", "DBGrid1", "AdvertGeneral", {{"AdvertName", "Feed"}}},
+        {"BitBtn4", "DBGrid3", "AddressRegister", {{"Surname", "Adams"}}},
+        {"BitBtn5", "DBGrid4", "LoftRegister", {{"Loftname", "Sky"}}},
+        {"BitBtn6", "DBGrid8", "ClubBandList", {{"ClubBand", "KES"}}},
+        {"BitBtn7", "DBGrid10", "CUBandList", {{"BandStart", 1000}}},
+        {"BitBtn8", "DBGrid9", "OldBirdResult", {{"Clubname", "Kestrels"}, {"BandNo", "1"}}},
+        {"BitBtn8", "DBGrid13", "Wordgrid", {{"Position", 1}}},
+    };
+    for (const Grid& g : grids)
+        addRow(g.table, g.row);
+    w().close();
+    w().show();
+    for (const Grid& g : grids) {
+        SCOPED_TRACE(g.grid);
+        click(w(), g.open);
+        const auto before = rows(g.table);
+        testsupport::typeIntoList(*testsupport::control(w(), g.grid));
+        EXPECT_EQ(rows(g.table), before);
+    }
+    EXPECT_TRUE(m_messages.none());
+}
+
 class YearbookDocuments : public YearbookWindow {
 protected:
     testsupport::ScriptedSaveQuestion m_save;
@@ -400,6 +435,49 @@ TEST_F(YearbookDocuments, AnEmptyListGivesItsHeadingAndAFailureIsTold)
     m_save.answer.reset();
     click(w(), "BitBtn60");
     EXPECT_EQ(m_launcher.calls.size(), opened);
+}
+
+TEST_F(YearbookDocuments, TheImportPanelsAndTheResultDocumentWorkThroughTheWindow)
+{
+    testsupport::TempFolder other;
+    store::Table(other.str(), "MembersList1").createTable(catalogue::findCatalogueEntry("MembersList1")->def);
+    testsupport::addRow(other.str(), "MembersList1",
+                        {{"MemNo", "7"}, {"OrgName", "Eagles"}, {"MemberName", "Cy Cole"}, {"MemberFirstName", "Cy"},
+                         {"MemberLastName", "Cole"}, {"Address1", "3 Hill"}, {"PostalZipCode", "0001"}});
+    // The file is let go whole before it is read; that forgets the alias too, so
+    // the organisation is named again and the window shown again.
+    store::engine().closeAll();
+    store::engine().addAlias(catalogue::organisationAlias, folder());
+    w().close();
+    w().show();
+
+    click(w(), "BitBtn4");
+    click(w(), "BitBtn21");
+    testsupport::control<ui::FolderList>(w(), "DirectoryListBox1")->setFolder(QString::fromStdString(other.str()));
+    auto* files = testsupport::control<ui::FileList>(w(), "FileListBox1");
+    const auto found = files->findItems(QStringLiteral("MembersList1.db"), Qt::MatchFixedString);
+    ASSERT_EQ(found.size(), 1);
+    files->setCurrentItem(found.front());
+    click(w(), "BitBtn23");
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{"File Imported!"});
+    EXPECT_EQ(testsupport::control<ui::DataGrid>(w(), "DBGrid3")->rowsShown(), 1);
+    EXPECT_EQ(column("AddressRegister", "Address"), std::vector<std::string>{"3 Hill 0001"});
+
+    addRow("OldBirdResult", {{"Clubname", "Kestrels"}, {"RaceName", "NATIONAL"}, {"BandNo", "123"},
+                             {"Position", 1}, {"Flyer", "Ann"}, {"Velocity", 1500.5}, {"Distance", 500.0},
+                             {"RaceDate", "06/01/2026"}, {"LoftNo", 3}, {"BirdNo", 9}});
+    click(w(), "BitBtn8");
+    EXPECT_EQ(text("Edit10"), "1000");
+    const std::string path = base() + "/Results.docx";
+    m_save.answer = QString::fromStdString(path);
+    click(w(), "BitBtn72");
+    const testsupport::ReadDocx doc = testsupport::readDocx(path);
+    ASSERT_TRUE(doc.opened);
+    ASSERT_EQ(doc.tableRows.size(), 2u);
+    EXPECT_EQ(doc.tableRows[1], (std::vector<std::string>{"1", "Ann", "123", "1500.50"}));
+    EXPECT_EQ(rowCount("OldBirdResult"), 0);
+    EXPECT_EQ(testsupport::control<ui::DataGrid>(w(), "DBGrid9")->rowsShown(), 0);
+    EXPECT_EQ(m_launcher.calls.back().item, path);
 }
 
 }
