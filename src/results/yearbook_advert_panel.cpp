@@ -219,12 +219,11 @@ void YearbookAdvertPanel::gridClick(AdvertKind grid)
 
 void YearbookAdvertPanel::writeToFile()
 {
-    const QString mode = m_mode->value();
-    if (mode != QLatin1String("New") && mode != QLatin1String("Change"))
+    const auto mode = results::findMode(m_mode->value().toStdString());
+    if (!mode)
         return;
     const AdvertKind k = kind();
-    const results::ListOutcome outcome =
-        results::writeAdvert(table(k), k, mode == QLatin1String("New") ? ListMode::New : ListMode::Change, entry());
+    const results::ListOutcome outcome = results::writeAdvert(table(k), k, *mode, entry());
     count(k);
     if (!outcome.message.empty())
         ui::messages().info(QString::fromStdString(outcome.message));

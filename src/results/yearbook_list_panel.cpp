@@ -156,12 +156,10 @@ void YearbookListPanel::gridClick()
 
 void YearbookListPanel::writeToFile()
 {
-    const QString mode = m_mode->value();
-    if (mode != QLatin1String(results::modeText(results::ListMode::New)) &&
-        mode != QLatin1String(results::modeText(results::ListMode::Change)))
+    const auto mode = results::findMode(m_mode->value().toStdString());
+    if (!mode)
         return;
-    const auto listMode = mode == QLatin1String("New") ? results::ListMode::New : results::ListMode::Change;
-    const results::ListOutcome outcome = results::writeEntries(m_table, m_rules, listMode, entries());
+    const results::ListOutcome outcome = results::writeEntries(m_table, m_rules, *mode, entries());
     m_source->refresh();
     if (!outcome.message.empty())
         ui::messages().info(qs(outcome.message));

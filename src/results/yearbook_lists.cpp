@@ -129,6 +129,14 @@ void setEntries(store::Table& table, const ListRules& rules, const Entries& entr
 
 const char* modeText(ListMode mode) { return mode == ListMode::New ? "New" : "Change"; }
 
+std::optional<ListMode> findMode(const std::string& text)
+{
+    for (const ListMode mode : {ListMode::New, ListMode::Change})
+        if (text == modeText(mode))
+            return mode;
+    return std::nullopt;
+}
+
 const ListRules& listRules(YearBookList list)
 {
     switch (list) {

@@ -17,6 +17,8 @@ enum class YearBookList { Addresses, Lofts, ClubBands, CuBands };
 // What the list's mode label holds.
 enum class ListMode { New, Change };
 const char* modeText(ListMode mode);   // "New" or "Change"
+// The mode a label's text names; nothing for any other text (Write to File then does nothing).
+std::optional<ListMode> findMode(const std::string& text);
 
 struct EntryField {
     const char* field;     // the table's field
