@@ -35,6 +35,7 @@
 #include "schemes/TRaceMultiWindow.h"
 #include "schemes/TSchemeCreateWindow.h"
 #include "results/TBRegisterPrint.h"
+#include "results/TCUYearWindow.h"
 #include "results/TCertPrintWindow.h"
 #include "results/TClubAResultWindow.h"
 #include "results/TClubResultWindow.h"
@@ -111,7 +112,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TCertPrintWindow", [] { return new TCertPrintWindow(catalogue::organisationAlias); }},
         {"TFileNameWindow", maker<TFileNameWindow>()},
         {"TSchemeCalcWindow", {}},
-        {"TCUYearWindow", {}},
+        {"TCUYearWindow", [] { return new TCUYearWindow(catalogue::organisationAlias); }},
         {"TClubNameWindow", {}},
         {"TClubSWindow", maker<TClubSWindow>()},
         {"TSRegisterWindow", [] { return new TSRegisterWindow(catalogue::organisationAlias); }},

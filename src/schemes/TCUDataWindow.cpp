@@ -11,7 +11,7 @@
 #include "ui/messages.h"
 #include "ui/guard.h"
 #include "ui/panel_stack.h"
-#include "ui/save_file_question.h"
+#include "ui/docx_handoff.h"
 #include "ui/saved_cursor.h"
 #include "ui/shared_values.h"
 
@@ -240,31 +240,23 @@ void TCUDataWindow::BitBtn3Click()
         return;
     }
     const bool crpu = family() != AwardFamily::Upr;
-    const auto path = ui::askSaveFile(this, QStringLiteral("Write to Word"), Label4->text() + QStringLiteral(".docx"),
-                                      QStringLiteral("Word document (*.docx)"), QStringLiteral("docx"));
-    if (!path)
-        return;
-
-    store::Table& summary = crpu ? m_sumBird : m_uSumBird;
-    const std::vector<const char*>& shown = crpu ? crpuFields : uprFields;
-    std::vector<std::string> fields(shown.begin(), shown.end());
-    platform::DocxTable table;
-    table.rows.push_back(fields);   // the grid's titles are its field names
-    if (summary.isOpen()) {
-        auto rows = schemes::summaryRows(m_database, summary.tableName(), summary.indexName(), fields, *wanted);
-        table.rows.insert(table.rows.end(), rows.begin(), rows.end());
-    }
-    platform::DocxDocument doc;
-    doc.landscape = true;
-    doc.blocks.push_back(platform::DocxParagraph{Label4->text().toStdString(), 14, true});
-    doc.blocks.push_back(std::move(table));
-    if (auto failure = platform::writeDocx(path->toStdString(), doc)) {
-        ui::messages().info(qs(*failure));
-        return;
-    }
-    if (platform::launcher().open(path->toStdString(), {}, platform::ShowMode::Normal) !=
-        platform::LaunchResult::Started)
-        ui::messages().info(QStringLiteral("No program could be started to open ") + *path);
+    ui::saveAndOpenDocx(this, Label4->text() + QStringLiteral(".docx"), [&](const std::string& path) {
+        store::Table& summary = crpu ? m_sumBird : m_uSumBird;
+        const std::vector<const char*>& shown = crpu ? crpuFields : uprFields;
+        std::vector<std::string> fields(shown.begin(), shown.end());
+        platform::DocxTable table;
+        table.rows.push_back(fields);   // the grid's titles are its field names
+        if (summary.isOpen()) {
+            auto rows =
+                schemes::summaryRows(m_database, summary.tableName(), summary.indexName(), fields, *wanted);
+            table.rows.insert(table.rows.end(), rows.begin(), rows.end());
+        }
+        platform::DocxDocument doc;
+        doc.landscape = true;
+        doc.blocks.push_back(platform::DocxParagraph{Label4->text().toStdString(), 14, true, {}});
+        doc.blocks.push_back(std::move(table));
+        return platform::writeDocx(path, doc);
+    });
 }
 
 void TCUDataWindow::BitBtn4Click()

@@ -47,7 +47,7 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
                                      "ResultTransferWindow", "PrintWindow", "QRListForm", "ClubResultWindow", "RaceNomSelectWindow",
                                      "ClubAResultWindow", "ResultAWindow", "DistanceDrukWindow", "MemberPrintWindow", "ClearDataWindow",
                                      "VasteOpsitWindow", "BRegisterPrint", "BBasketWindow", "HoofOpsie",
-                                     "RaceCalc1Window", "RaceMultiWindow", "CertPrintWindow", "FileNameWindow", "ClubSWindow",
+                                     "RaceCalc1Window", "RaceMultiWindow", "CertPrintWindow", "FileNameWindow", "CUYearWindow", "ClubSWindow",
                                      "SRegisterWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
                                      "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "CUDataWindow",
                                      "FirstThreeWindow", "FilterResult", "PreRace"}));

@@ -1,9 +1,11 @@
-// The result document as another word processor reads it: LibreOffice turns the
-// .docx into a PDF and the PDF's text holds the title, each race's heading and
-// counts, and the table rows in order. Without `soffice` the test is skipped with
-// a notice, unless PAVORIN_REQUIRE_SOFFICE is set (the test script sets it).
+// The year book's documents as another word processor reads them: LibreOffice
+// turns each .docx into a PDF whose text holds the result document's title, each
+// race's heading, counts and table rows, and each list's heading and rows, in
+// order. Without `soffice` the test is skipped with a notice, unless
+// PAVORIN_REQUIRE_SOFFICE is set (the test script sets it).
 #include "open_organisation.h"
 #include "report_fixture.h"
+#include "results/yearbook_list_documents.h"
 #include "results/yearbook_result_document.h"
 #include "temp_folder.h"
 
@@ -77,6 +79,39 @@ TEST_F(YearbookWordRoundTrip, TheResultDocumentReadsBackWithItsHeadingsAndRowsIn
         const qsizetype found = text.indexOf(piece, at);
         ASSERT_GE(found, 0) << "not found after " << at << ": " << piece.toStdString() << "\n" << text.toStdString();
         at = found + piece.size();
+    }
+}
+
+TEST_F(YearbookWordRoundTrip, EachListReadsBackWithItsHeadingAndRowsInOrder)
+{
+    open(race::Level::Club);
+    addRow("ClubBandList", {{"ClubBand", "owl"}, {"Clubname", "Owls"}, {"BandStart", "K1"}, {"Secretary", "Bob Ash"},
+                            {"Telephone", "(011)555-1234"}});
+    addRow("CUBandList", {{"BandStart", 1000}, {"BandEnd", 1099}, {"Flyer", "Ann Botha"}, {"Year", "2001"}});
+    addRow("LoftRegister", {{"Loftname", "Skyline"}, {"FlyerAddress", "Cas Dreyer, 3 Hill"}});
+    addRow("AddressRegister", {{"Surname", "Ash"}, {"FirstName", "Bob"}, {"Address", "2 Lane"},
+                               {"Telephone", "(021)555-9876"}, {"MemberName", "Bob Ash"}});
+    struct Case {
+        results::YearBookList list;
+        QStringList inOrder;
+    };
+    const Case cases[] = {
+        {results::YearBookList::ClubBands, {"Club Name Bands", "K1", "OWL", "Owls", "Bob Ash", "(011)555-1234"}},
+        {results::YearBookList::CuBands, {"2001C.U. Bands", "1000", "- 1099", "Ann Botha"}},
+        {results::YearBookList::Lofts, {"Loft Registration", "Skyline", "Cas Dreyer, 3 Hill"}},
+        {results::YearBookList::Addresses, {"Address Registration", "Bob Ash", "2 Lane", "(021)555-9876"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(results::listDocumentName(c.list));
+        const std::string docx = (m_work / "Results.docx").string();
+        ASSERT_EQ(platform::writeDocx(docx, results::listDocument(folder(), c.list)), std::nullopt);
+        const QString text = convertedText(docx);
+        qsizetype at = 0;
+        for (const QString& line : c.inOrder) {
+            const qsizetype found = text.indexOf(line, at);
+            ASSERT_GE(found, 0) << line.toStdString() << "\n" << text.toStdString();
+            at = found + line.size();
+        }
     }
 }
 

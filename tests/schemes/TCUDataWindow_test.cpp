@@ -11,8 +11,8 @@
 #include "recording_launcher.h"
 #include "schemes/TCUDataWindow.h"
 #include "scripted_messages.h"
+#include "scripted_save_question.h"
 #include "ui/data_grid.h"
-#include "ui/save_file_question.h"
 #include "ui/shared_values.h"
 #include "window_test.h"
 
@@ -35,19 +35,6 @@ using testsupport::type;
 namespace {
 
 namespace fs = std::filesystem;
-
-class FakeSaveQuestion final : public ui::SaveFileQuestion {
-public:
-    FakeSaveQuestion() { ui::setSaveFileQuestion(this); }
-    ~FakeSaveQuestion() override { ui::setSaveFileQuestion(nullptr); }
-    std::optional<QString> ask(QWidget*, const QString&, const QString& suggestedPath, const QString&) override
-    {
-        suggested.push_back(suggestedPath);
-        return answer;
-    }
-    std::vector<QString> suggested;
-    std::optional<QString> answer;
-};
 
 class CUDataWindow : public AwardTest {
 protected:
@@ -88,7 +75,7 @@ protected:
 
     testsupport::ScriptedMessages m_messages;
     testsupport::RecordingLauncher m_launcher;
-    FakeSaveQuestion m_save;
+    testsupport::ScriptedSaveQuestion m_save;
     TCUDataWindow m_window{catalogue::organisationAlias};
 };
 

@@ -1,0 +1,25 @@
+#include "docx_handoff.h"
+
+#include "messages.h"
+#include "platform/program_launcher.h"
+#include "save_file_question.h"
+
+namespace ui {
+
+DocxHandOff saveAndOpenDocx(QWidget* parent, const QString& suggestedName, const DocxWrite& write)
+{
+    const auto path = askSaveFile(parent, QStringLiteral("Write to Word"), suggestedName,
+                                  QStringLiteral("Word document (*.docx)"), QStringLiteral("docx"));
+    if (!path)
+        return DocxHandOff::Cancelled;
+    if (auto failure = write(path->toStdString())) {
+        messages().info(QString::fromStdString(*failure));
+        return DocxHandOff::NotWritten;
+    }
+    if (platform::launcher().open(path->toStdString(), {}, platform::ShowMode::Normal) !=
+        platform::LaunchResult::Started)
+        messages().info(QStringLiteral("No program could be started to open ") + *path);
+    return DocxHandOff::Written;
+}
+
+}
