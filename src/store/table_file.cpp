@@ -8,7 +8,6 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -263,16 +262,18 @@ std::int64_t Statement::columnInt(int col) const
 
 Value Statement::column(int col, FieldType type) const
 {
-    const int t = sqlite3_column_type(m_st, col);
+    // One look-up of the column, then plain reads of its value: each
+    // sqlite3_column_* call would find the column and check for failure again.
+    sqlite3_value* v = sqlite3_column_value(m_st, col);
     if (type == FieldType::String) {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, col));
-        return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(m_st, col)));
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return std::string(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
     }
-    if (t == SQLITE_NULL)
+    if (sqlite3_value_type(v) == SQLITE_NULL)
         return Value{};
     if (type == FieldType::Float)
-        return sqlite3_column_double(m_st, col);
-    return static_cast<std::int64_t>(sqlite3_column_int64(m_st, col));
+        return sqlite3_value_double(v);
+    return static_cast<std::int64_t>(sqlite3_value_int64(v));
 }
 
 // ---- TableFile
@@ -533,17 +534,34 @@ std::optional<TableDef> parseLayout(const std::string& fields, const std::string
     return def;
 }
 
+namespace {
+
+// Field names are matched as the catalogue spells them, in any case of ASCII
+// letters; other bytes match only themselves, as the C library's lowering leaves
+// them under the C and UTF-8 locales. Inline, since every field read comes here.
+inline unsigned char asciiLower(unsigned char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch - 'A' + 'a') : ch;
+}
+
+}
+
 std::size_t TableFile::NoCaseHash::operator()(const std::string& name) const
 {
     std::size_t h = 14695981039346656037ull;   // FNV-1a over the lower-cased bytes
     for (unsigned char ch : name)
-        h = (h ^ static_cast<unsigned char>(std::tolower(ch))) * 1099511628211ull;
+        h = (h ^ asciiLower(ch)) * 1099511628211ull;
     return h;
 }
 
 bool TableFile::NoCaseEqual::operator()(const std::string& a, const std::string& b) const
 {
-    return platform::sameNoCase(a, b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(static_cast<unsigned char>(a[i])) != asciiLower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 int TableFile::fieldIndex(const std::string& name) const
