@@ -1,6 +1,7 @@
 #include "table_file.h"
 #include "big_endian.h"
 #include "cursor_sql.h"
+#include "engine.h"
 #include "errors.h"
 #include "platform/paths.h"
 #include "side_files.h"
@@ -352,6 +353,10 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // back into the file.
     file->exec("PRAGMA journal_mode=WAL");
     file->exec("PRAGMA synchronous=NORMAL");
+    // Room for a large race file's pages: with less, a walk that writes rows out
+    // of storage order (a renumbering) reads and spills the same pages again and
+    // again, and its cost grows faster than the file. Pages are taken as used.
+    file->exec("PRAGMA cache_size=" + std::to_string(-pageCacheKiB));
     sqlite3_wal_hook(file->db(), &TableFile::afterCommit, file.get());
     liveFiles()[key] = file;
     return file;
