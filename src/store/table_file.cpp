@@ -223,6 +223,21 @@ int Statement::bindAll(const std::vector<Value>& values, int first)
     return first;
 }
 
+int Statement::bindAllHeld(const std::vector<Value>& values, int first)
+{
+    for (const auto& v : values)
+        bindHeld(first++, v);
+    return first;
+}
+
+void Statement::bindHeld(int pos, const Value& v)
+{
+    if (const auto* s = std::get_if<std::string>(&v))
+        sqlite3_bind_text(m_st, pos, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+    else
+        bind(pos, v);
+}
+
 void Statement::bind(int pos, const Value& v)
 {
     if (const auto* s = std::get_if<std::string>(&v))

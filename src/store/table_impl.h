@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace store {
 
@@ -56,6 +57,9 @@ struct TableReader {
     std::vector<Order> uniqueKeys;
     // The keys of the statements being looked up, kept to reuse their memory.
     mutable StatementKey scratchKey, writeKey;
+    // A row let go of, whose memory the next row read takes: a row of many
+    // fields is a large block, and a large heap makes each new one dear.
+    mutable Row spareRow;
 
     void prepareSql()
     {
@@ -155,7 +159,8 @@ struct Table::Impl : TableReader {
     void setCurrent(FetchedRow&& fr)
     {
         rid = fr.rid;
-        row = std::move(fr.row);
+        std::swap(row, fr.row);
+        spareRow = std::move(fr.row);
         rowGeneration = file->generation();
         found = false;
     }

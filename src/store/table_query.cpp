@@ -77,7 +77,8 @@ std::string TableReader::selectText(const Columns* columns) const
 Row TableReader::readRow(const Statement& st, const Columns* columns) const
 {
     const auto& fields = def().fields;
-    Row r;
+    Row r = std::move(spareRow);
+    r.clear();
     if (!columns) {
         r.reserve(fields.size());
         for (size_t i = 0; i < fields.size(); ++i)
