@@ -115,6 +115,7 @@ TEST_F(Search, NextAfterFindFollowsTheWalk)
         const char* index;
         std::vector<Value> key;
         std::string want;   // empty: not found
+        const char* flown = nullptr;   // the filter on Flown, if any
     };
     const Case cases[] = {
         {"whole key", "", {"10", "B"}, "10/B"},
@@ -127,10 +128,17 @@ TEST_F(Search, NextAfterFindFollowsTheWalk)
         {"case-insensitive missing", "NameCI", {"jones"}, ""},
         {"mixed options, leading field", "Club", {"RAND"}, "10/B"},
         {"integer, last row", "Spes", {std::int64_t{30}}, "1/C"},
+        // Spes with Flown Y: 1 10/B, 3 2/A, 10 10/A; 2/B is hidden.
+        {"filtered, next past a hidden row", "Spes", {std::int64_t{1}}, "10/B", "Y"},
+        {"filtered, key of a hidden row", "Spes", {std::int64_t{2}}, "", "Y"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         t.setIndexName(c.index);
+        if (c.flown)
+            t.setFilter("Flown", std::string(c.flown));
+        else
+            t.clearFilter();
         const std::vector<std::string> walk = birdKeys(t);
         // The first find reads alone; once a next has followed, a find reads the next row along.
         for (int round = 0; round < 3; ++round) {
