@@ -57,9 +57,9 @@ struct TableReader {
     std::vector<Order> uniqueKeys;
     // The keys of the statements being looked up, kept to reuse their memory.
     mutable StatementKey scratchKey, writeKey;
-    // A row let go of, whose memory the next row read takes: a row of many
+    // Rows let go of, whose memory the next rows read take: a row of many
     // fields is a large block, and a large heap makes each new one dear.
-    mutable Row spareRow;
+    mutable std::vector<Row> spareRows;
 
     void prepareSql()
     {
@@ -160,7 +160,8 @@ struct Table::Impl : TableReader {
     {
         rid = fr.rid;
         std::swap(row, fr.row);
-        spareRow = std::move(fr.row);
+        if (spareRows.size() < kMaxBatch)
+            spareRows.push_back(std::move(fr.row));
         rowGeneration = file->generation();
         found = false;
     }

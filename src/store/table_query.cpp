@@ -77,8 +77,12 @@ std::string TableReader::selectText(const Columns* columns) const
 Row TableReader::readRow(const Statement& st, const Columns* columns) const
 {
     const auto& fields = def().fields;
-    Row r = std::move(spareRow);
-    r.clear();
+    Row r;
+    if (!spareRows.empty()) {
+        r = std::move(spareRows.back());
+        spareRows.pop_back();
+        r.clear();
+    }
     if (!columns) {
         r.reserve(fields.size());
         for (size_t i = 0; i < fields.size(); ++i)
