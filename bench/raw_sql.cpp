@@ -1,6 +1,7 @@
 #include "raw_sql.h"
 
 #include "platform/paths.h"
+#include "store/engine.h"
 
 #include <sqlite3.h>
 
@@ -162,6 +163,8 @@ sqlite3* openDatabase(const std::string& path, Journal journal)
         sqlite3_close(db);
         throw std::runtime_error("cannot open " + path);
     }
+    // The store's page cache, so both hold the same pages in memory.
+    exec(db, "PRAGMA cache_size=" + std::to_string(-store::pageCacheKiB));
     if (journal == Journal::Wal) {
         exec(db, "PRAGMA journal_mode=WAL");
         exec(db, "PRAGMA synchronous=NORMAL");

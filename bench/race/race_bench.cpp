@@ -160,8 +160,13 @@ void renumberRaw(benchmark::State& state, Start start, NewBird kind, std::int64_
     }
 }
 
-// One pass per repetition; the fastest of five is reported.
-void passes(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
+// One pass per repetition; the fastest of nine is reported.
+void passes(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 9, 1); }
+
+// Four passes per repetition at a quarter of the size: each repetition then
+// spans as long as a full-size one, so on a busy machine both sizes are as
+// likely to be disturbed, and the growth compares like with like.
+void quarterPasses(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 9, 4); }
 
 }
 
@@ -179,6 +184,6 @@ BENCHMARK_CAPTURE(renumberRaw, slowest, Start::Numbered, NewBird::Slowest, kBird
     ->Apply(passes);
 // A quarter of the birds: the renumbering from empty must cost a quarter of the time.
 BENCHMARK_CAPTURE(renumberStore, empty_quarter, Start::EmptyPositions, NewBird::None, kBirds / 4)
-    ->Name("from_empty_quarter/store")->Apply(passes);
+    ->Name("from_empty_quarter/store")->Apply(quarterPasses);
 
 BENCHMARK_MAIN();

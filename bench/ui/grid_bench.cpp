@@ -132,7 +132,7 @@ void rawEdit(benchmark::State& state)
 void edits(benchmark::internal::Benchmark* b)
 {
     b->Arg(1000)->Arg(20000);
-    bench::fastestOf(b, 5, 0, benchmark::kMicrosecond);
+    bench::fastestOf(b, 9, 0, benchmark::kMicrosecond);
 }
 
 }

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the grid benchmark (Release, no sanitizers), runs it, and prints two
-# ratios: the grid over 20,000 rows against the grid over 1,000 rows, and against
-# raw SQLite's keyed update of the same row. Exits 1 when a ratio is above its
-# bound. BUILD_DIR overrides the build folder (build/bench).
+# ratios: the grid over 20,000 rows against the grid over 1,000 rows (bound 1.2:
+# an edit must not cost more on a larger table), and against raw SQLite's keyed
+# update of the same row (bound 3). Exits 1 when a ratio is above its bound.
+# BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/bench/run_common.sh"
@@ -19,7 +20,7 @@ awk -F, '
     }
     END {
         # ratio name, numerator, denominator, bound
-        split("grid_scale_ratio edit/grid/20000 edit/grid/1000 3 " \
+        split("grid_scale_ratio edit/grid/20000 edit/grid/1000 1.2 " \
               "grid_raw_ratio edit/grid/20000 edit/raw/20000 3", r, " ")
         bad = 0
         for (i = 1; i in r; i += 4) {

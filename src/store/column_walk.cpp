@@ -202,10 +202,10 @@ bool ColumnWalk::write(const std::vector<std::pair<std::size_t, Value>>& values)
     Statement& st = reader.updateStatement(key);
     int pos = 1;
     for (const auto& change : changes)
-        st.bind(pos++, change.second);
+        st.bindHeld(pos++, change.second);
     st.bind(pos++, Value{m_rid});
     for (const auto& change : changes)
-        st.bind(pos++, m_row[columnOf(change.first)]);
+        st.bindHeld(pos++, m_row[columnOf(change.first)]);
     reader.runWrite(st);
     rowWritten("changed");
     for (auto& change : changes)

@@ -11,6 +11,10 @@ class Table;
 
 enum class Driver { Paradox, Dbase };
 
+// The page cache each open table file may fill, in KiB: a large race file's
+// pages fit, so a walk that writes rows out of storage order reads each once.
+constexpr int pageCacheKiB = 32768;
+
 class Engine {
 public:
     static Engine& instance();

@@ -12,6 +12,7 @@
 #include <deque>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -473,7 +474,7 @@ void Table::post()
             throw KeyViolation("Key violation.\nTable: " + impl.label());
         if (wasInsert) {
             Statement& st = *impl.file->prepare(changed, [&] { return StatementText{impl.insertSql}; }).statement;
-            st.bindAll(impl.edit);
+            st.bindAllHeld(impl.edit);
             impl.runWrite(st);
         } else {
             // An edit writes only over the row as it began: another program's
@@ -484,9 +485,9 @@ void Table::post()
                 Statement& st = impl.updateStatement(changed);
                 int pos = 1;
                 for (size_t k = 1; k < changed.size(); ++k)
-                    st.bind(pos++, impl.edit[static_cast<size_t>(changed[k])]);
+                    st.bindHeld(pos++, impl.edit[static_cast<size_t>(changed[k])]);
                 st.bind(pos++, Value{impl.rid});
-                st.bindAll(impl.row, pos);
+                st.bindAllHeld(impl.row, pos);
                 impl.runWrite(st);
                 if (sqlite3_changes(impl.file->db()) > 0)
                     break;
@@ -517,7 +518,8 @@ void Table::post()
         impl.aheadGeneration = impl.file->generation();
     else
         impl.dropAhead();
-    impl.row = std::move(impl.edit);
+    // The edit buffer keeps its memory for the next edit.
+    std::swap(impl.row, impl.edit);
     impl.edit.clear();
     impl.rowGeneration = impl.file->generation();
     m_state = State::Browse;

@@ -3,6 +3,7 @@
 #include "table_impl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace store {
 
@@ -45,6 +46,8 @@ void Table::next()
         m_eof = true;
         return;
     }
+    if (m_impl->found)
+        m_impl->nextAfterFind = true;
     if (m_impl->aheadValid()) {
         FetchedRow fr = std::move(m_impl->ahead.front());
         m_impl->ahead.pop_front();
@@ -94,8 +97,21 @@ bool Table::findKey(const std::vector<Value>& key)
     checkActive("search");
     checkBrowseMode();
     const auto k = m_impl->searchKey(key);
+    // A caller that went on to the next row after its last find is likely to again.
+    if (std::exchange(m_impl->nextAfterFind, false) && !m_storageOrder) {
+        if (auto rows = m_impl->findWithNext(k, m_impl->order)) {
+            if (!moveToFound(*rows))
+                return false;
+            m_impl->keepAhead(*rows, 1);
+            m_impl->found = true;
+            return true;
+        }
+    }
     auto rows = m_impl->query(Impl::Seek::Equal, k, m_impl->order, 1);
-    return moveToFound(rows);
+    if (!moveToFound(rows))
+        return false;
+    m_impl->found = true;
+    return true;
 }
 
 bool Table::findNearest(const std::vector<Value>& key)

@@ -1,6 +1,7 @@
 #include "table_file.h"
 #include "big_endian.h"
 #include "cursor_sql.h"
+#include "engine.h"
 #include "errors.h"
 #include "platform/paths.h"
 #include "side_files.h"
@@ -8,7 +9,6 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -223,6 +223,21 @@ int Statement::bindAll(const std::vector<Value>& values, int first)
     return first;
 }
 
+int Statement::bindAllHeld(const std::vector<Value>& values, int first)
+{
+    for (const auto& v : values)
+        bindHeld(first++, v);
+    return first;
+}
+
+void Statement::bindHeld(int pos, const Value& v)
+{
+    if (const auto* s = std::get_if<std::string>(&v))
+        sqlite3_bind_text(m_st, pos, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+    else
+        bind(pos, v);
+}
+
 void Statement::bind(int pos, const Value& v)
 {
     if (const auto* s = std::get_if<std::string>(&v))
@@ -263,16 +278,18 @@ std::int64_t Statement::columnInt(int col) const
 
 Value Statement::column(int col, FieldType type) const
 {
-    const int t = sqlite3_column_type(m_st, col);
+    // One look-up of the column, then plain reads of its value: each
+    // sqlite3_column_* call would find the column and check for failure again.
+    sqlite3_value* v = sqlite3_column_value(m_st, col);
     if (type == FieldType::String) {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, col));
-        return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(m_st, col)));
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return std::string(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
     }
-    if (t == SQLITE_NULL)
+    if (sqlite3_value_type(v) == SQLITE_NULL)
         return Value{};
     if (type == FieldType::Float)
-        return sqlite3_column_double(m_st, col);
-    return static_cast<std::int64_t>(sqlite3_column_int64(m_st, col));
+        return sqlite3_value_double(v);
+    return static_cast<std::int64_t>(sqlite3_value_int64(v));
 }
 
 // ---- TableFile
@@ -351,6 +368,10 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // back into the file.
     file->exec("PRAGMA journal_mode=WAL");
     file->exec("PRAGMA synchronous=NORMAL");
+    // Room for a large race file's pages: with less, a walk that writes rows out
+    // of storage order (a renumbering) reads and spills the same pages again and
+    // again, and its cost grows faster than the file. Pages are taken as used.
+    file->exec("PRAGMA cache_size=" + std::to_string(-pageCacheKiB));
     sqlite3_wal_hook(file->db(), &TableFile::afterCommit, file.get());
     liveFiles()[key] = file;
     return file;
@@ -533,17 +554,34 @@ std::optional<TableDef> parseLayout(const std::string& fields, const std::string
     return def;
 }
 
+namespace {
+
+// Field names are matched as the catalogue spells them, in any case of ASCII
+// letters; other bytes match only themselves, as the C library's lowering leaves
+// them under the C and UTF-8 locales. Inline, since every field read comes here.
+inline unsigned char asciiLower(unsigned char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch - 'A' + 'a') : ch;
+}
+
+}
+
 std::size_t TableFile::NoCaseHash::operator()(const std::string& name) const
 {
     std::size_t h = 14695981039346656037ull;   // FNV-1a over the lower-cased bytes
     for (unsigned char ch : name)
-        h = (h ^ static_cast<unsigned char>(std::tolower(ch))) * 1099511628211ull;
+        h = (h ^ asciiLower(ch)) * 1099511628211ull;
     return h;
 }
 
 bool TableFile::NoCaseEqual::operator()(const std::string& a, const std::string& b) const
 {
-    return platform::sameNoCase(a, b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(static_cast<unsigned char>(a[i])) != asciiLower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
 int TableFile::fieldIndex(const std::string& name) const

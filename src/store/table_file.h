@@ -59,6 +59,10 @@ public:
     void bind(int pos, const Value& v);
     // Binds the values in order from position `first`; returns the next free position.
     int bindAll(const std::vector<Value>& values, int first = 1);
+    // As bind and bindAll, without copying text: the caller keeps the values
+    // unchanged until the statement has been stepped and reset.
+    void bindHeld(int pos, const Value& v);
+    int bindAllHeld(const std::vector<Value>& values, int first = 1);
     // True while a row is ready. A failure throws EngineError (KeyViolation for a
     // duplicate key) with SQLite's message, and the statement is reset.
     bool step();

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace store {
 
@@ -25,7 +26,9 @@ constexpr size_t kBatchAfterSearch = 2;
 
 // The kinds of keyed statement a table object prepares (StatementKey's first number).
 // Update guards on the whole row as read, UpdateSet on the fields it sets.
-enum class StatementKind : std::int32_t { Select = 1, NullTail, ById, BlankKey, Insert, Update, UpdateSet, Delete };
+enum class StatementKind : std::int32_t {
+    Select = 1, NullTail, ById, BlankKey, Insert, Update, UpdateSet, Delete, FindAhead
+};
 
 // The reads and writes of rows of one open file, with an optional filter: what a
 // table object and a walk over some of its fields share.
@@ -54,6 +57,9 @@ struct TableReader {
     std::vector<Order> uniqueKeys;
     // The keys of the statements being looked up, kept to reuse their memory.
     mutable StatementKey scratchKey, writeKey;
+    // Rows let go of, whose memory the next rows read take: a row of many
+    // fields is a large block, and a large heap makes each new one dear.
+    mutable std::vector<Row> spareRows;
 
     void prepareSql()
     {
@@ -82,12 +88,20 @@ struct TableReader {
     using Columns = std::vector<int>;
     std::string selectText(const Columns* columns) const;
     Row readRow(const Statement& st, const Columns* columns) const;
-    void step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns = nullptr) const;
+    // With `hitColumn` set, a first row whose value there is false ends the read
+    // untaken.
+    void step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns = nullptr,
+              int hitColumn = -1) const;
 
     // Up to `limit` rows in `walk` from a key (stored values) on its leading columns.
     enum class Seek : std::int32_t { All, After, AtOrAfter, Equal };
     std::vector<FetchedRow> query(Seek seek, const std::vector<Value>& key, const Order& walk, size_t limit,
                                   const Columns* columns = nullptr) const;
+    // The first row equal to a key (stored values) in `walk` and the row after
+    // it, in one statement, so a find followed by a move to the next row reads
+    // the file once: none found, or the found row and at most one more. No value
+    // when the order cannot be read this way (a descending nullable lead).
+    std::optional<std::vector<FetchedRow>> findWithNext(const std::vector<Value>& key, const Order& walk) const;
 
     // The UPDATE of the fields an Update or UpdateSet key lists (after its kind,
     // ascending), then the row id, then the stored values its kind guards on:
@@ -120,6 +134,10 @@ struct Table::Impl : TableReader {
     std::deque<FetchedRow> ahead;
     std::uint64_t aheadGeneration = 0;
     size_t batch = kFirstBatch;
+    // The current row came from a find; and the last find was followed by a
+    // move to the next row, so the next find reads that row along.
+    bool found = false;
+    bool nextAfterFind = false;
 
     std::string snapshot;   // the private copy of a dBASE table
 
@@ -141,8 +159,11 @@ struct Table::Impl : TableReader {
     void setCurrent(FetchedRow&& fr)
     {
         rid = fr.rid;
-        row = std::move(fr.row);
+        std::swap(row, fr.row);
+        if (spareRows.size() < kMaxBatch)
+            spareRows.push_back(std::move(fr.row));
         rowGeneration = file->generation();
+        found = false;
     }
 
     bool aheadValid() const { return !ahead.empty() && aheadGeneration == file->generation(); }

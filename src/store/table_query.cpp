@@ -78,10 +78,15 @@ Row TableReader::readRow(const Statement& st, const Columns* columns) const
 {
     const auto& fields = def().fields;
     Row r;
+    if (!spareRows.empty()) {
+        r = std::move(spareRows.back());
+        spareRows.pop_back();
+        r.clear();
+    }
     if (!columns) {
         r.reserve(fields.size());
         for (size_t i = 0; i < fields.size(); ++i)
-            r.push_back(st.column(static_cast<int>(i) + 1, fields[i].type));
+            r.emplace_back(st.column(static_cast<int>(i) + 1, fields[i].type));
         return r;
     }
     r.reserve(columns->size());
@@ -90,11 +95,15 @@ Row TableReader::readRow(const Statement& st, const Columns* columns) const
     return r;
 }
 
-void TableReader::step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns) const
+void TableReader::step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns,
+                       int hitColumn) const
 {
     try {
-        while (out.size() < limit && st.step())
+        while (out.size() < limit && st.step()) {
+            if (hitColumn >= 0 && out.empty() && st.columnInt(hitColumn) == 0)
+                break;
             out.push_back({st.columnInt(0), readRow(st, columns)});
+        }
     } catch (const KeyViolation&) {
         throw;
     } catch (const EngineError& e) {
@@ -147,6 +156,39 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
         tail.bind(bindFilter(tail, where, 1), Value{static_cast<std::int64_t>(limit - out.size())});
         step(tail, out, limit, columns);
     }
+    return out;
+}
+
+std::optional<std::vector<FetchedRow>> TableReader::findWithNext(const std::vector<Value>& key,
+                                                                 const Order& walk) const
+{
+    const FilterValue where = filter();
+    StatementKey& shape = scratchKey;
+    shape.assign({static_cast<std::int32_t>(Kind::FindAhead), static_cast<std::int32_t>(key.size())});
+    for (const auto& v : key)
+        shape.push_back(store::isEmpty(v) ? 1 : 0);
+    addOrderKey(shape, walk);
+    addFilterKey(shape, where);
+    PreparedStatement& ps = file->prepare(shape, [&] {
+        // The first row at or after the key is the first equal one, if any is:
+        // the equality, read along as the last column, tells which.
+        Predicate equal = equalKey(def(), walk, key);
+        const Predicate atOrAfter = afterKey(def(), walk, key, false);
+        equal.from.insert(equal.from.end(), atOrAfter.from.begin(), atOrAfter.from.end());
+        return StatementText{"SELECT rid, " + columnList(def()) + ", (" + equal.sql + ") FROM data WHERE ("
+                                 + atOrAfter.sql + ")" + filterSql(where) + limitedOrder(def(), walk),
+                             std::move(equal.from), atOrAfter.nullTail};
+    });
+    if (ps.nullTail)
+        return std::nullopt;
+    Statement& st = *ps.statement;
+    int pos = 1;
+    for (const int i : ps.from)
+        st.bind(pos++, key[static_cast<size_t>(i)]);
+    pos = bindFilter(st, where, pos);
+    st.bind(pos, Value{std::int64_t{2}});
+    std::vector<FetchedRow> out;
+    step(st, out, 2, nullptr, static_cast<int>(def().fields.size()) + 1);
     return out;
 }
 

@@ -5,6 +5,8 @@
 
 #include "store/value.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace storetest;
@@ -90,6 +92,104 @@ TEST_F(Search, BirdCases)
         EXPECT_EQ(birdKey(t), c.want);
         EXPECT_EQ(t.eof(), c.wantEof);
     }
+}
+
+// A lookup loop finds a key and moves to the next row, again and again: each
+// next row is the one the walk gives after the found row, in every order, and a
+// find that misses leaves the cursor, and the row after it, where they were.
+TEST_F(Search, NextAfterFindFollowsTheWalk)
+{
+    create("Birds",
+           birdDef({birdPrimary(),
+                    ix("Vel", "Velocity", Descending),
+                    ix("Mem", "MemNo;Velocity;", Descending),
+                    ix("NameCI", "NAME", CaseInsensitive),
+                    ix("Club", "ClubName;Velocity;", CaseInsensitive, "Velocity"),
+                    ix("Spes", "Position;")}));
+    store::Table t(folder(), "Birds");
+    t.open();
+    appendRows(t, birdRows());
+
+    struct Case {
+        const char* what;
+        const char* index;
+        std::vector<Value> key;
+        std::string want;   // empty: not found
+        const char* flown = nullptr;   // the filter on Flown, if any
+    };
+    const Case cases[] = {
+        {"whole key", "", {"10", "B"}, "10/B"},
+        {"leading field of several rows", "", {"2"}, "2/A"},
+        {"last row", "", {"2", "B"}, "2/B"},
+        {"missing", "", {"3"}, ""},
+        {"descending nullable lead", "Vel", {1300.0}, "10/B"},
+        {"descending leading field", "Mem", {"10"}, "10/A"},
+        {"case-insensitive", "NameCI", {"ADAMS"}, "10/B"},
+        {"case-insensitive missing", "NameCI", {"jones"}, ""},
+        {"mixed options, leading field", "Club", {"RAND"}, "10/B"},
+        {"integer, last row", "Spes", {std::int64_t{30}}, "1/C"},
+        // Spes with Flown Y: 1 10/B, 3 2/A, 10 10/A; 2/B is hidden.
+        {"filtered, next past a hidden row", "Spes", {std::int64_t{1}}, "10/B", "Y"},
+        {"filtered, key of a hidden row", "Spes", {std::int64_t{2}}, "", "Y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.setIndexName(c.index);
+        if (c.flown)
+            t.setFilter("Flown", std::string(c.flown));
+        else
+            t.clearFilter();
+        const std::vector<std::string> walk = birdKeys(t);
+        // The first find reads alone; once a next has followed, a find reads the next row along.
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            t.first();
+            const std::string before = birdKey(t);
+            EXPECT_EQ(t.findKey(c.key), !c.want.empty());
+            const std::string at = c.want.empty() ? before : c.want;
+            EXPECT_EQ(birdKey(t), at);
+            t.next();
+            const auto it = std::find(walk.begin(), walk.end(), at);
+            ASSERT_NE(it, walk.end());
+            if (it + 1 == walk.end()) {
+                EXPECT_TRUE(t.eof());
+            } else {
+                EXPECT_FALSE(t.eof());
+                EXPECT_EQ(birdKey(t), *(it + 1));
+            }
+        }
+    }
+}
+
+// The row read along with a find is not shown once another table object has
+// changed or deleted it.
+TEST_F(Search, NextAfterFindSeesWritesInBetween)
+{
+    create("Birds", birdDef({birdPrimary()}));
+    store::Table t(folder(), "Birds");
+    t.open();
+    appendRows(t, birdRows());
+    store::Table other(folder(), "Birds");
+    other.open();
+    // primary key order: 1/C 10/A 10/B 2/A 2/B
+    for (int round = 0; round < 2; ++round) {   // the second find reads the next row along
+        ASSERT_TRUE(t.findKey({"1", "C"}));
+        t.next();
+    }
+    ASSERT_TRUE(t.findKey({"1", "C"}));
+    ASSERT_TRUE(other.findKey({"10", "A"}));
+    other.edit();
+    other.setString("Name", "renamed");
+    other.post();
+    t.next();
+    EXPECT_EQ(birdKey(t), "10/A");
+    EXPECT_EQ(t.asString("Name"), "renamed");
+
+    ASSERT_TRUE(t.findKey({"10", "A"}));
+    ASSERT_TRUE(other.findKey({"10", "B"}));
+    other.deleteRow();
+    t.next();
+    EXPECT_EQ(birdKey(t), "2/A");
 }
 
 TEST_F(Search, KeyTextIsCutToFieldWidth)
