@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue_entry.h"
 #include "race/level.h"
+#include "schemes/points_sheet.h"
 
 #include <cmath>
 #include <filesystem>
@@ -28,27 +29,6 @@ struct SheetRow {
     std::string memNo, name, club;
     double points = 0;
 };
-
-store::TableDef sheetLayout(std::size_t columns, bool real)
-{
-    const store::FieldType number = real ? store::FieldType::Float : store::FieldType::Integer;
-    store::TableDef def;
-    def.fields = {{"MemNo", store::FieldType::String, 10},
-                  {"MemberName", store::FieldType::String, 35},
-                  {"Points", number, 0},
-                  {"Total", number, 0},
-                  {"OrgName", store::FieldType::String, 30},
-                  {"Position", store::FieldType::Integer, 0}};
-    for (std::size_t k = 0; k < columns; ++k)
-        def.fields.push_back({"Points" + std::to_string(k), number, 0});
-    def.fields.push_back({"Leeg", store::FieldType::Integer, 0});
-    def.indexes = {{"", "MemNo", true, true, false, "", false},
-                   {"Pon3", "Points", false, false, true, "", false},
-                   {"Pon4", "OrgName", false, false, true, "", false}};
-    if (real)
-        def.indexes.push_back({"Pon5", "Points", false, false, false, "", true});
-    return def;
-}
 
 std::string toWin(double minutes)
 {
@@ -107,7 +87,7 @@ void RawSchemeResults::pointsSheet(const std::string& scheme) const
     const std::string sheetPath = path("PointTemp3");
     removeDatabase(sheetPath);
     RawFile sheet(sheetPath);
-    sheet.create(sheetLayout(counted.size() + (real ? 0 : 1), real));
+    sheet.create(schemes::pointsSheetLayout(static_cast<int>(counted.size()) + (real ? 0 : 1), real));
     RawFile points(path("MainPointsRecord1"));
     sheet.exec("BEGIN IMMEDIATE");
     {

@@ -73,13 +73,6 @@ const bench::Tables& seasonRows()
     return rows;
 }
 
-std::int64_t storeRows(const std::string& folder, const std::string& table)
-{
-    store::Table t(folder, table);
-    t.open();
-    return t.recordCount();
-}
-
 const std::string& storeClub()
 {
     static const std::string folder = [] {
@@ -117,7 +110,7 @@ void sheetStore(benchmark::State& state, const std::string& scheme)
     const std::string& folder = storeClub();
     for (auto _ : state)
         schemes::buildPointsSheet(folder, schemeRow(scheme, "All"), schemes::SheetForm::Full);
-    bench::expectCount(state, static_cast<int>(storeRows(folder, "PointTemp3")), kMembers, "sheet rows");
+    bench::expectCount(state, static_cast<int>(bench::tableRows(folder, "PointTemp3")), kMembers, "sheet rows");
 }
 
 void sheetRaw(benchmark::State& state, const std::string& scheme)
@@ -133,7 +126,7 @@ void averagesStore(benchmark::State& state)
     const std::string& folder = storeClub();
     for (auto _ : state)
         schemes::buildAverageList(folder, schemeRow(averageScheme, "Best1"));
-    bench::expectCount(state, static_cast<int>(storeRows(folder, "BestTemp1")), kMembers + 1, "list rows");
+    bench::expectCount(state, static_cast<int>(bench::tableRows(folder, "BestTemp1")), kMembers + 1, "list rows");
 }
 
 void averagesRaw(benchmark::State& state)

@@ -59,6 +59,23 @@ QString pageKindText(SchemePageKind kind)
     return {};
 }
 
+// One label per item in the layout's panel, each picking its category.
+template <std::size_t N, class Pick>
+std::vector<ui::ButtonLabel*> categoryLabels(QBoxLayout& layout, const std::array<schemes::CategoryItem, N>& items,
+                                             Pick pick)
+{
+    QWidget* panel = layout.parentWidget();
+    std::vector<ui::ButtonLabel*> labels;
+    for (const schemes::CategoryItem& item : items) {
+        auto* label = ui::named<ui::ButtonLabel>(panel, item.object, QString::fromUtf8(item.caption));
+        layout.addWidget(label);
+        labels.push_back(label);
+        const char* category = item.category;
+        QObject::connect(label, &ui::ButtonLabel::clicked, panel, ui::guard([pick, category] { pick(category); }));
+    }
+    return labels;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
     auto* b = ui::named<QPushButton>(parent, name, QString::fromUtf8(caption));
@@ -164,17 +181,12 @@ void TSchemeMenuWindow::buildAwardPanel()
 
 void TSchemeMenuWindow::buildCategoryPanels()
 {
+    const auto pick = [this](const char* category) { CategoryItemClick(category); };
     Panel1 = ui::named<QWidget>(m_panels, "Panel1");
     auto* teamLoft = new QVBoxLayout(Panel1);
     Label3 = ui::named<QLabel>(Panel1, "Label3", QStringLiteral("Select Item to Show/Print"));
     teamLoft->addWidget(Label3);
-    for (const schemes::CategoryItem& item : schemes::teamLoftItems) {
-        auto* label = ui::named<ui::ButtonLabel>(Panel1, item.object, QString::fromUtf8(item.caption));
-        teamLoft->addWidget(label);
-        teamLoftItems.push_back(label);
-        const char* category = item.category;
-        connect(label, &ui::ButtonLabel::clicked, this, ui::guard([this, category] { CategoryItemClick(category); }));
-    }
+    teamLoftItems = categoryLabels(*teamLoft, schemes::teamLoftItems, pick);
     m_panels->addPanel(Panel1);
 
     Panel3 = ui::named<QWidget>(m_panels, "Panel3");
@@ -184,13 +196,7 @@ void TSchemeMenuWindow::buildCategoryPanels()
     BitBtn2 = button(Panel3, "BitBtn2", "Hens");
     for (QWidget* w : std::initializer_list<QWidget*>{Label8, BitBtn1, BitBtn2})
         ace->addWidget(w);
-    for (const schemes::CategoryItem& item : schemes::aceItems) {
-        auto* label = ui::named<ui::ButtonLabel>(Panel3, item.object, QString::fromUtf8(item.caption));
-        ace->addWidget(label);
-        aceItems.push_back(label);
-        const char* category = item.category;
-        connect(label, &ui::ButtonLabel::clicked, this, ui::guard([this, category] { CategoryItemClick(category); }));
-    }
+    aceItems = categoryLabels(*ace, schemes::aceItems, pick);
     m_panels->addPanel(Panel3);
     connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { SexButtonClick("C"); }));
     connect(BitBtn2, &QPushButton::clicked, this, ui::guard([this] { SexButtonClick("H"); }));

@@ -45,10 +45,4 @@ void layOutUprResults(report::Report& r)
                10, 9);
 }
 
-void showClubColumn(report::Report& r, bool shown)
-{
-    r.element("ClubCaption").visible = shown;
-    r.element("ClubText").visible = shown;
-}
-
 }

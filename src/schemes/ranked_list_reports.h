@@ -10,7 +10,4 @@ void layOutBestBirds(report::Report& r);
 void layOutAverages(report::Report& r);
 void layOutUprResults(report::Report& r);
 
-// At level "Club" the lists leave their "Club" column empty, heading included.
-void showClubColumn(report::Report& r, bool shown);
-
 }

@@ -1,6 +1,8 @@
 #include "scheme_report_window.h"
 
+#include "organisation/organisation_facts.h"
 #include "store/bound_table.h"
+#include "ui/shared_values.h"
 
 namespace schemes {
 
@@ -71,4 +73,13 @@ void SchemeReportWindow::previewRows(const std::string& table, const std::string
 {
     const store::BoundTable bound(m_rows, m_database, table, index);
     m_report.preview();
+}
+
+void SchemeReportWindow::previewList(const std::string& table, const std::string& index)
+{
+    schemes::setTitleLines(m_report, organisation::fixedOrganisationName(m_database), ui::shared().selectedSchemeName);
+    const bool club = ui::shared().organisationLevel == "Club";
+    m_report.element("ClubCaption").visible = !club;
+    m_report.element("ClubText").visible = !club;
+    previewRows(table, index);
 }

@@ -44,6 +44,9 @@ protected:
     // Binds the rows to `table` in `index` ("" written order or primary key),
     // renders and previews the report; the table is let go however it ends.
     void previewRows(const std::string& table, const std::string& index);
+    // A list of the scheme in `SelectedSchemeName` under the organisation's name;
+    // at level "Club" its "Club" column is left empty, heading included.
+    void previewList(const std::string& table, const std::string& index);
 
     const std::string& database() const { return m_database; }
 

@@ -40,16 +40,18 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TransferCalcWindow", "CheckValueWindow",
-                                     "PCTransferWindow", "TipesTLoadWindow", "ElectronChooseWindow",
-                                     "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "ResultWindow",
-                                     "MemberWindow", "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "UPRResultWindow", "TransferCalcWindow",
+                                     "CheckValueWindow", "PCTransferWindow", "TipesTLoadWindow",
+                                     "ElectronChooseWindow", "DistanceCalcWindow", "RaceAddWindow",
+                                     "RaceResultWindow", "ResultWindow", "SchemeMenuWindow", "MemberWindow",
+                                     "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "BasketReport",
                                      "ResultTransferWindow", "ClubResultWindow", "RaceNomSelectWindow",
-                                     "ClubAResultWindow", "ResultAWindow", "ClearDataWindow", "VasteOpsitWindow", "BBasketWindow", "HoofOpsie",
-                                     "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow", "ClubSWindow",
-                                     "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
-                                     "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "CUDataWindow",
-                                     "FilterResult", "PreRace"}));
+                                     "ClubAResultWindow", "ResultAWindow", "ClearDataWindow", "VasteOpsitWindow",
+                                     "SchemeNorWindow", "BestBirdWindow", "BBasketWindow", "HoofOpsie",
+                                     "BestBird1Window", "RaceCalc1Window", "RaceMultiWindow", "FileNameWindow",
+                                     "ClubSWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow",
+                                     "DisChangeWindow", "DeleteDisPointWindow", "TextWindow", "CorruptWindow",
+                                     "FilesRegister", "CUDataWindow", "FilterResult", "PreRace"}));
         EXPECT_EQ(registry.find("HoofWindow"), registry.get<THoofWindow>());
         EXPECT_EQ(registry.find("CRPUWindow"), nullptr);
     }

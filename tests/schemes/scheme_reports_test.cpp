@@ -176,16 +176,7 @@ TEST_F(SchemeReports, NameAndClubColumnsFollowTheAwardAndTheLevel)
 
 TEST_F(SchemeReports, PointsReportTitlesItsPagesAndOffersItsFiles)
 {
-    store::Table fix(folder(), "FixList");
-    fix.open();
-    fix.first();
-    if (fix.hasRow())
-        fix.edit();
-    else
-        fix.append();
-    fix.setString("OrgName", "Highveld Union");
-    fix.post();
-    fix.close();
+    setOrgName("Highveld Union");
     flyRaces(3);
     showPointsReport(false);
     const report::RenderedReport& r = testsupport::previewed().last();
