@@ -34,4 +34,11 @@ void fillTables(const std::string& folder, const Tables& tables)
     }
 }
 
+std::int64_t tableRows(const std::string& folder, const std::string& table)
+{
+    store::Table t(folder, table);
+    t.open();
+    return t.recordCount();
+}
+
 }

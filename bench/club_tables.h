@@ -5,6 +5,7 @@
 #include "race/level.h"
 #include "store/append_rows.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -23,5 +24,7 @@ std::string clubFolder(const std::string& name, race::Level level = race::Level:
 void createRaceFile(const std::string& folder, const std::string& race);
 // Appends each table's rows to the table of that name in `folder`, which must exist.
 void fillTables(const std::string& folder, const Tables& tables);
+// The rows of the table `table` in `folder`, as the store counts them.
+std::int64_t tableRows(const std::string& folder, const std::string& table);
 
 }

@@ -63,13 +63,6 @@ bench::Tables fullScheme()
     return t;
 }
 
-std::int64_t storeRows(const std::string& folder, const std::string& table)
-{
-    store::Table t(folder, table);
-    t.open();
-    return t.recordCount();
-}
-
 const std::string& storeClub()
 {
     static const std::string folder = [] {
@@ -101,7 +94,7 @@ void deleteStore(benchmark::State& state)
         state.ResumeTiming();
         schemes::deleteScheme(folder, scheme);
     }
-    if (storeRows(folder, "MainPointsRecord1") != 0 || storeRows(folder, "SchemeMembers") != 0)
+    if (bench::tableRows(folder, "MainPointsRecord1") != 0 || bench::tableRows(folder, "SchemeMembers") != 0)
         state.SkipWithError("the scheme stayed");
 }
 
@@ -133,7 +126,7 @@ void averagesStore(benchmark::State& state)
         state.ResumeTiming();
         definition.choose(schemes::Option::OneBirdAverages);
     }
-    if (storeRows(folder, "SchemeRaces") != kRaces || storeRows(folder, "SchemeMembers") != kMembers)
+    if (bench::tableRows(folder, "SchemeRaces") != kRaces || bench::tableRows(folder, "SchemeMembers") != kMembers)
         state.SkipWithError("the lists are not whole");
 }
 
@@ -174,7 +167,7 @@ void groupsStore(benchmark::State& state)
         schemes::saveGroup(folder, scheme, schemes::ListKind::MemberName, "Seniors");
         schemes::applyGroup(folder, "Juniors", schemes::ListKind::MemberName, "Seniors");
     }
-    if (storeRows(folder, "SchemeMembers") != 2 * kMembers)
+    if (bench::tableRows(folder, "SchemeMembers") != 2 * kMembers)
         state.SkipWithError("the group was not applied");
 }
 

@@ -31,9 +31,14 @@
 #include "registers/TNewRacePointWindow.h"
 #include "registers/TPreRace.h"
 #include "registers/TRaceAddWindow.h"
+#include "schemes/TBestBird1Window.h"
+#include "schemes/TBestBirdWindow.h"
 #include "schemes/TCUDataWindow.h"
 #include "schemes/TRaceMultiWindow.h"
 #include "schemes/TSchemeCreateWindow.h"
+#include "schemes/TSchemeMenuWindow.h"
+#include "schemes/TSchemeNorWindow.h"
+#include "schemes/TUPRResultWindow.h"
 #include "results/TBRegisterPrint.h"
 #include "results/TCUYearWindow.h"
 #include "results/TCertPrintWindow.h"
@@ -70,7 +75,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
     return {
         {"THoofWindow", maker<THoofWindow>()},
         {"TMemberListWindow", maker<TMemberListWindow>()},
-        {"TUPRResultWindow", {}},
+        {"TUPRResultWindow", [] { return new TUPRResultWindow(catalogue::organisationAlias); }},
         {"TPrintDetailwindow", {}},
         {"TTransferCalcWindow", maker<TTransferCalcWindow>()},
         {"TCheckValueWindow", maker<TCheckValueWindow>()},
@@ -81,7 +86,7 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TRaceAddWindow", maker<TRaceAddWindow>()},
         {"TRaceResultWindow", [] { return new TRaceResultWindow(catalogue::organisationAlias); }},
         {"TResultWindow", [] { return new TResultWindow(catalogue::organisationAlias); }},
-        {"TSchemeMenuWindow", {}},
+        {"TSchemeMenuWindow", [] { return new TSchemeMenuWindow(catalogue::organisationAlias); }},
         {"TMemberWindow", maker<TMemberWindow>()},
         {"TSchemeCreateWindow", [] { return new TSchemeCreateWindow(catalogue::organisationAlias); }},
         {"TBirdRegisterWindow", maker<TBirdRegisterWindow>()},
@@ -101,12 +106,12 @@ std::vector<ui::PersistentWindow> persistentWindows()
         {"TRaceSchemeSelectWindow", {}},
         {"TVasteOpsitWindow", maker<TVasteOpsitWindow>()},
         {"TBRegisterPrint", [] { return new TBRegisterPrint(catalogue::organisationAlias); }},
-        {"TSchemeNorWindow", {}},
-        {"TBestBirdWindow", {}},
+        {"TSchemeNorWindow", [] { return new TSchemeNorWindow(catalogue::organisationAlias); }},
+        {"TBestBirdWindow", [] { return new TBestBirdWindow(catalogue::organisationAlias); }},
         {"TBBasketWindow", maker<TBBasketWindow>()},
         {"THoofOpsie", maker<THoofOpsie>()},
         {"TPrintImportWindow", {}},
-        {"TBestBird1Window", {}},
+        {"TBestBird1Window", [] { return new TBestBird1Window(catalogue::organisationAlias); }},
         {"TRaceCalc1Window", maker<TRaceCalc1Window>()},
         {"TRaceMultiWindow", [] { return new TRaceMultiWindow(catalogue::organisationAlias); }},
         {"TCertPrintWindow", [] { return new TCertPrintWindow(catalogue::organisationAlias); }},

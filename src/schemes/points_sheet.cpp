@@ -26,6 +26,27 @@ std::string cut(const std::string& text, std::size_t width)
 
 }
 
+store::TableDef pointsSheetLayout(int columns, bool real)
+{
+    const store::FieldType number = real ? store::FieldType::Float : store::FieldType::Integer;
+    store::TableDef def;
+    def.fields = {{"MemNo", store::FieldType::String, 10},
+                  {"MemberName", store::FieldType::String, 35},
+                  {"Points", number, 0},
+                  {"Total", number, 0},
+                  {"OrgName", store::FieldType::String, 30},
+                  {"Position", store::FieldType::Integer, 0}};
+    for (int k = 0; k < columns; ++k)
+        def.fields.push_back({"Points" + std::to_string(k), number, 0});
+    def.fields.push_back({"Leeg", store::FieldType::Integer, 0});
+    def.indexes = {{"", "MemNo", true, true, false, "", false},
+                   {"Pon3", "Points", false, false, true, "", false},
+                   {"Pon4", "OrgName", false, false, true, "", false}};
+    if (real)
+        def.indexes.push_back({"Pon5", "Points", false, false, false, "", true});
+    return def;
+}
+
 std::vector<FlownRace> flownRaces(const std::string& database)
 {
     store::Table map(database, "RaceMap1");
@@ -55,8 +76,7 @@ namespace {
 struct Layout {
     std::vector<FlownRace> counted;
     int columns = 0;
-    bool real = false;
-    bool pon5 = false;
+    bool real = false;   // real values, and the lowest-first order "Pon5"
 };
 
 Layout layoutFor(const std::string& database, const SchemeRow& scheme, SheetForm form)
@@ -70,13 +90,13 @@ Layout layoutFor(const std::string& database, const SchemeRow& scheme, SheetForm
             if (listed.count(race.name))
                 layout.counted.push_back(race);
         layout.columns = static_cast<int>(layout.counted.size()) + 1;
-        layout.real = layout.pon5 = saplo;
+        layout.real = saplo;
     } else if (form == SheetForm::Full) {
         for (const FlownRace& race : flown)
             if (race.type == normalRaces)
                 layout.counted.push_back(race);
         layout.columns = static_cast<int>(layout.counted.size());
-        layout.real = layout.pon5 = true;
+        layout.real = true;
     } else {
         layout.counted = flown;
         layout.columns = static_cast<int>(flown.size()) + 1;
@@ -86,24 +106,8 @@ Layout layoutFor(const std::string& database, const SchemeRow& scheme, SheetForm
 
 void createSheet(const std::string& database, const Layout& layout)
 {
-    const store::FieldType number = layout.real ? store::FieldType::Float : store::FieldType::Integer;
-    store::TableDef def;
-    def.fields = {{"MemNo", store::FieldType::String, 10},
-                  {"MemberName", store::FieldType::String, 35},
-                  {"Points", number, 0},
-                  {"Total", number, 0},
-                  {"OrgName", store::FieldType::String, 30},
-                  {"Position", store::FieldType::Integer, 0}};
-    for (int k = 0; k < layout.columns; ++k)
-        def.fields.push_back({"Points" + std::to_string(k), number, 0});
-    def.fields.push_back({"Leeg", store::FieldType::Integer, 0});
-    def.indexes = {{"", "MemNo", true, true, false, "", false},
-                   {"Pon3", "Points", false, false, true, "", false},
-                   {"Pon4", "OrgName", false, false, true, "", false}};
-    if (layout.pon5)
-        def.indexes.push_back({"Pon5", "Points", false, false, false, "", true});
     store::Table sheet(database, pointsSheetTable);
-    sheet.createTable(def);
+    sheet.createTable(pointsSheetLayout(layout.columns, layout.real));
 }
 
 // Whole numbers go into an integer layout as integers.

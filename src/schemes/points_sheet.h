@@ -4,6 +4,7 @@
 // build because its columns follow the scheme and the races flown.
 #pragma once
 #include "scheme_register.h"
+#include "store/table_def.h"
 
 #include <cstdint>
 #include <set>
@@ -26,6 +27,11 @@ struct FlownRace {
 std::vector<FlownRace> flownRaces(const std::string& database);
 // The scheme's own races (`SchemeRaces`); none when it lists none.
 std::set<std::string> listedRaces(const std::string& database, const std::string& schemeName);
+
+// The sheet's layout: `MemNo` keyed, `Points` and `Total`, `Points0` ..
+// `Points<columns - 1>` and the empty `Leeg`, whole numbers or real values; only
+// the real layout has the lowest-first order "Pon5".
+store::TableDef pointsSheetLayout(int columns, bool real);
 
 // Full: the grid's build ("FirstA" renumbering, Saplo averages, real values
 // without a race list). Plain: the count buttons' rebuild, whole numbers only and

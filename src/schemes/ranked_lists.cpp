@@ -6,6 +6,7 @@
 #include "store/errors.h"
 #include "store/table.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -31,22 +32,25 @@ void copyField(store::Table& from, store::Table& to, const char* field)
 }
 
 struct MemberSums {
-    bool found = false;
     double distance = 0, time = 0;
     std::string club;
 };
 
-MemberSums sumsOf(store::Table& rows, const std::string& resultName, const std::string& memNo)
+// Every member's sums over the scheme's rows, in one walk: a search per member
+// would cost a seek and a few short reads each.
+std::map<std::string, MemberSums> memberSums(const std::string& database, const std::string& resultName)
 {
-    MemberSums sums;
-    if (!rows.findKey({resultName, memNo}))
+    store::Table rows(database, pointsTable);
+    rows.setIndexName("SomDex");
+    rows.open();
+    std::map<std::string, MemberSums> sums;
+    if (!rows.findKey({resultName}))
         return sums;
-    sums.found = true;
-    for (; !rows.eof() && rows.asString("SchemeName") == resultName && rows.asString("MemNo") == memNo;
-         rows.next()) {
-        sums.distance += rows.asFloat("Distance");
-        sums.time += static_cast<double>(rows.asInteger("NomNumber"));
-        sums.club = rows.asString("OrgName");
+    for (; !rows.eof() && rows.asString("SchemeName") == resultName; rows.next()) {
+        MemberSums& member = sums[rows.asString("MemNo")];
+        member.distance += rows.asFloat("Distance");
+        member.time += static_cast<double>(rows.asInteger("NomNumber"));
+        member.club = rows.asString("OrgName");
     }
     return sums;
 }
@@ -68,9 +72,7 @@ void addAverages(const std::string& database, const SchemeRow& scheme, store::Ta
     store::Table members(database, "SchemeMembers");
     members.setFilter("SchemeName", scheme.name);
     members.open();
-    store::Table rows(database, pointsTable);
-    rows.setIndexName("SomDex");
-    rows.open();
+    const std::map<std::string, MemberSums> allSums = memberSums(database, resultName);
     bool heading = false;
     for (members.first(); !members.eof(); members.next()) {
         const bool took = members.asString("Part") == "Y";
@@ -82,9 +84,10 @@ void addAverages(const std::string& database, const SchemeRow& scheme, store::Ta
             list.setString("Part", "N");
             list.post();
         }
-        const MemberSums sums = sumsOf(rows, resultName, members.asString("MemNo"));
-        if (!sums.found)
+        const auto found = allSums.find(members.asString("MemNo"));
+        if (found == allSums.end())
             continue;
+        const MemberSums& sums = found->second;
         // Without flying time there is no average: empty points, after the group.
         std::string name = members.asString("MemberName");
         std::optional<double> points;

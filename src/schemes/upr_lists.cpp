@@ -79,20 +79,23 @@ template <class Take>
 void eachMember(const std::string& database, const std::string& resultName, const char* subName, bool bestHighest,
                 Take take)
 {
+    // A seek and a walk on the index alone: a filter on its leading field would let
+    // the engine's queries take another index and sort what remains at every batch.
     store::Table rows(database, pointsTable);
     rows.setIndexName("UniDex1");
-    rows.setFilter("SchemeName", resultName);
     rows.open();
     if (!rows.findKey({resultName, std::string(subName)}))
         return;
-    while (!rows.eof() && rows.asString("SchemeSubName") == subName) {
+    const auto inPart = [&] {
+        return !rows.eof() && rows.asString("SchemeName") == resultName && rows.asString("SchemeSubName") == subName;
+    };
+    while (inPart()) {
         MemberRows member;
         member.memNo = rows.asString("MemNo");
         member.name = rows.asString("MemberName");
         member.club = rows.asString("OrgName");
         member.sex = rows.asString("BirdSex");
-        for (; !rows.eof() && rows.asString("SchemeSubName") == subName && rows.asString("MemNo") == member.memNo;
-             rows.next())
+        for (; inPart() && rows.asString("MemNo") == member.memNo; rows.next())
             member.rows.push_back({rows.asFloat("UniRates"), rows.asFloat("Distance"), rows.asInteger("NomNumber")});
         if (!bestHighest)
             std::reverse(member.rows.begin(), member.rows.end());

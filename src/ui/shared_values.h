@@ -61,6 +61,12 @@ public:
     race::PrintMode progressivePoolPrintMode = race::PrintMode::None;
     // `PrintSchemeName`: the scheme whose race result is being printed.
     std::string printSchemeName;
+    // The scheme last picked in the scheme results window: `SelectedSchemeName`,
+    // its `Award` (`SelectedSchemeAward`), and the union award category last
+    // chosen for it (`SelectedAwardCategory`). Kept until the next pick.
+    std::string selectedSchemeName;
+    std::string selectedSchemeAward;
+    std::string selectedAwardCategory;
 
     // `OrganisationName`: "YY" while no name is chosen.
     std::string organisationName() const;

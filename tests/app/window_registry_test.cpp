@@ -40,14 +40,15 @@ TEST(WindowRegistry, CreatesTheBuiltWindowsHiddenAndOnlyOnce)
             made << w->objectName();
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
         }
-        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "TransferCalcWindow", "CheckValueWindow",
-                                     "PCTransferWindow", "TipesTLoadWindow", "ElectronChooseWindow",
-                                     "DistanceCalcWindow", "RaceAddWindow", "RaceResultWindow", "ResultWindow",
-                                     "MemberWindow", "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "PlaceNumberWindow", "BasketReport",
-                                     "ResultTransferWindow", "PrintWindow", "QRListForm", "ClubResultWindow", "RaceNomSelectWindow",
-                                     "ClubAResultWindow", "ResultAWindow", "DistanceDrukWindow", "MemberPrintWindow", "ClearDataWindow",
-                                     "VasteOpsitWindow", "BRegisterPrint", "BBasketWindow", "HoofOpsie",
-                                     "RaceCalc1Window", "RaceMultiWindow", "CertPrintWindow", "FileNameWindow", "CUYearWindow", "ClubSWindow",
+        EXPECT_EQ(made, (QStringList{"HoofWindow", "MemberListWindow", "UPRResultWindow", "TransferCalcWindow", "CheckValueWindow",
+                                     "PCTransferWindow", "TipesTLoadWindow", "ElectronChooseWindow", "DistanceCalcWindow",
+                                     "RaceAddWindow", "RaceResultWindow", "ResultWindow", "SchemeMenuWindow", "MemberWindow",
+                                     "SchemeCreateWindow", "BirdRegisterWindow", "NewRacePointWindow", "PlaceNumberWindow",
+                                     "BasketReport", "ResultTransferWindow", "PrintWindow", "QRListForm", "ClubResultWindow",
+                                     "RaceNomSelectWindow", "ClubAResultWindow", "ResultAWindow", "DistanceDrukWindow",
+                                     "MemberPrintWindow", "ClearDataWindow", "VasteOpsitWindow", "BRegisterPrint", "SchemeNorWindow",
+                                     "BestBirdWindow", "BBasketWindow", "HoofOpsie", "BestBird1Window", "RaceCalc1Window",
+                                     "RaceMultiWindow", "CertPrintWindow", "FileNameWindow", "CUYearWindow", "ClubSWindow",
                                      "SRegisterWindow", "DisUpdateWindow", "RedevCalcWindow", "RedevClubWindow", "DisChangeWindow",
                                      "DeleteDisPointWindow", "TextWindow", "CorruptWindow", "FilesRegister", "CUDataWindow",
                                      "FirstThreeWindow", "FilterResult", "PreRace"}));

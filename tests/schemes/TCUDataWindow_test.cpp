@@ -60,18 +60,6 @@ protected:
     QString text(const char* name) { return testsupport::control<QLabel>(m_window, name)->text(); }
     ui::DataGrid* grid(const char* name) { return testsupport::control<ui::DataGrid>(m_window, name); }
     fs::path staging() const { return exchange::stagingFolder(base()); }
-    void setOrgName(const std::string& name) const
-    {
-        store::Table fix(folder(), "FixList");
-        fix.open();
-        fix.first();
-        if (fix.hasRow())
-            fix.edit();
-        else
-            fix.append();
-        fix.setString("OrgName", name);
-        fix.post();
-    }
 
     testsupport::ScriptedMessages m_messages;
     testsupport::RecordingLauncher m_launcher;

@@ -3,6 +3,7 @@
 #include "catalogue/race_file.h"
 #include "race/failed_to_ring_out.h"
 #include "race/level_passes.h"
+#include "store/table.h"
 
 void SchemesTest::addRace(const std::string& race, const std::string& flown, const std::vector<Bird>& birds,
                           long long members, long long pigeons) const
@@ -49,6 +50,19 @@ void SchemesTest::addScheme(const std::string& name, const testsupport::FieldVal
     testsupport::FieldValues row = {{"SchemeName", name}};
     row.insert(row.end(), more.begin(), more.end());
     addRow("SchemeRegister", row);
+}
+
+void SchemesTest::setOrgName(const std::string& name) const
+{
+    store::Table fix(folder(), "FixList");
+    fix.open();
+    fix.first();
+    if (fix.hasRow())
+        fix.edit();
+    else
+        fix.append();
+    fix.setString("OrgName", name);
+    fix.post();
 }
 
 void SchemesTest::addMemberLimitRow(std::optional<long long> day, std::optional<long long> night,

@@ -46,6 +46,8 @@ protected:
     // A failed-to-ring-out row of the member.
     void addFailedRow(const std::string& race, const std::string& memNo, const std::string& club = "Kestrels") const;
     void addScheme(const std::string& name, const testsupport::FieldValues& more = {}) const;
+    // `FixList`.`OrgName`, the organisation's name that heads its reports.
+    void setOrgName(const std::string& name) const;
     void addMemberLimitRow(std::optional<long long> day, std::optional<long long> night,
                            const std::string& calc = "") const;
 
