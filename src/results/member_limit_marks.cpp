@@ -3,7 +3,7 @@
 #include "catalogue/race_file.h"
 #include "race/member_limits.h"
 #include "race/positions.h"
-#include "race/staged_row.h"
+#include "store/column_walk.h"
 #include "store/table.h"
 
 namespace results {
@@ -45,19 +45,20 @@ LimitOutcome applyMemberLimits(const std::string& database, const std::string& r
         return out;
     out.limitRow = true;
 
+    // The walk reads and writes only the fields the limits use; the table object
+    // holds the units.
     store::Table raceFile(database, raceName);
-    raceFile.setIndexName(catalogue::raceIndexNames(raceName).member);
     raceFile.open();
+    enum Field : std::size_t { Night, MemNo, Spes, MarLimit };
+    store::ColumnWalk walk(database, raceName, catalogue::raceIndexNames(raceName).member,
+                           {"NightTimeN", "MemNo", "SpesPosition", "MarLimit"});
     store::Transaction unit(raceFile);
     // One walk finds an overnight race and, where the rules say so, resets the marks.
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        const std::string night = raceFile.asString("NightTimeN");
+    for (walk.first(); !walk.eof(); walk.next()) {
+        const std::string night = walk.asString(Night);
         out.overnight = out.overnight || (!night.empty() && night != "00:00:00");
-        if (!rules.resetFirst)
-            continue;
-        race::StagedRow staged(raceFile);
-        staged.setInteger("SpesPosition", 0);
-        staged.post();
+        if (rules.resetFirst)
+            walk.write({{Spes, std::int64_t{0}}});
     }
     // The reset stands whatever the answer: commit it before asking.
     unit.commit();
@@ -69,17 +70,16 @@ LimitOutcome applyMemberLimits(const std::string& database, const std::string& r
     store::Transaction marks(raceFile);
     std::string member;
     std::int64_t k = 0;
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        const std::string memNo = raceFile.asString("MemNo");
+    for (walk.first(); !walk.eof(); walk.next()) {
+        const std::string memNo = walk.asString(MemNo);
         k = memNo == member ? k + 1 : 0;
         member = memNo;
         if (k < *out.limit)
             continue;
-        race::StagedRow staged(raceFile);
-        staged.setInteger("SpesPosition", race::excludedPosition);
         if (rules.markMarLimit)
-            staged.setString("MarLimit", "N");
-        staged.post();
+            walk.write({{Spes, std::int64_t{race::excludedPosition}}, {MarLimit, std::string("N")}});
+        else
+            walk.write({{Spes, std::int64_t{race::excludedPosition}}});
         ++out.marked;
     }
     marks.commit();
