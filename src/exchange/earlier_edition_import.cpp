@@ -150,12 +150,12 @@ RegisterImportOutcome importEarlierRegister(ImportKind kind, store::Table& sourc
     const RowReader read = [&](const store::Table& row) { return readRow(row, *rule, place); };
 
     const auto target = store::openedTable(place.database, rule->target);
-    if (auto problem = rowsProblem(source, file, *target, read))
+    RowWrites rows;
+    if (auto problem = rowsProblem(source, file, *target, read, &rows))
         return {false, *problem, false};
 
     store::Transaction unit(*target);
-    for (source.first(); !source.eof(); source.next()) {
-        const std::vector<FieldWrite> writes = read(source);
+    for (const std::vector<FieldWrite>& writes : rows) {
         std::vector<store::Value> key;
         for (const auto& k : rule->key)
             for (const auto& w : writes)

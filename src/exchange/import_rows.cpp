@@ -21,7 +21,7 @@ std::optional<std::string> missingFieldProblem(const store::Table& source, const
 }
 
 std::optional<std::string> rowsProblem(store::Table& source, const std::string& file, const store::Table& target,
-                                       const RowReader& read)
+                                       const RowReader& read, RowWrites* rows)
 {
     const store::TableDef& def = target.definition();
     int row = 1;
@@ -45,6 +45,8 @@ std::optional<std::string> rowsProblem(store::Table& source, const std::string& 
                 return refusalText(file, row, w.field, why);
             }
         }
+        if (rows)
+            rows->push_back(std::move(writes));
     }
     return std::nullopt;
 }

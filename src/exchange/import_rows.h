@@ -43,11 +43,15 @@ using RowReader = std::function<std::vector<FieldWrite>(const store::Table& sour
 std::optional<std::string> missingFieldProblem(const store::Table& source, const std::string& file,
                                                const std::vector<std::string>& fields);
 
+// The writes of every source row, in file order.
+using RowWrites = std::vector<std::vector<FieldWrite>>;
+
 // Walks the source from its first row and checks that every value `read` gives
 // fits its field of `target`'s layout; the refusal names file, row and field.
-// `read` may throw RowProblem for a value it cannot take.
+// `read` may throw RowProblem for a value it cannot take. With `rows`, the writes
+// read are kept there, so that a job reads its source once.
 std::optional<std::string> rowsProblem(store::Table& source, const std::string& file, const store::Table& target,
-                                       const RowReader& read);
+                                       const RowReader& read, RowWrites* rows = nullptr);
 
 // Thrown by a row reader for a value it cannot take.
 struct RowProblem {

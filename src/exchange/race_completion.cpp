@@ -3,6 +3,7 @@
 #include "race/level_passes.h"
 #include "race/positions.h"
 #include "race/settled_races.h"
+#include "store/column_walk.h"
 #include "store/table.h"
 #include "store/text_format.h"
 
@@ -32,12 +33,17 @@ void writeProgrammeTotals(store::Table& raceFile, store::Table& programme, const
         return;
     const race::UnitFields unit = race::unitFields(level);
     std::map<std::string, race::Totals> units;
-    raceFile.setIndexName("Club" + raceName);
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        const std::string name = raceFile.asString(unit.name);
-        const std::int64_t pigeons = raceFile.asInteger(unit.pigeons);
-        if (!name.empty() && pigeons > 0)
-            units[name] = {raceFile.asInteger(unit.members), pigeons};
+    {
+        // Three fields of each row, not the whole row; the walk sees the unit's posts.
+        enum Field : std::size_t { Name, Pigeons, Members };
+        store::ColumnWalk walk(raceFile.database(), raceFile.tableName(), "Club" + raceName,
+                               {unit.name, unit.pigeons, unit.members});
+        for (walk.first(); !walk.eof(); walk.next()) {
+            const std::string name = walk.asString(Name);
+            const std::int64_t pigeons = walk.asInteger(Pigeons);
+            if (!name.empty() && pigeons > 0)
+                units[name] = {walk.asInteger(Members), pigeons};
+        }
     }
     raceFile.setIndexName("");
     race::Totals sum;

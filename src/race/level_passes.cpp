@@ -4,6 +4,7 @@
 #include "failed_to_ring_out.h"
 #include "settled_races.h"
 #include "staged_row.h"
+#include "store/column_walk.h"
 #include "store/table.h"
 
 #include <set>
@@ -167,14 +168,12 @@ void writeLevelTotals(const std::string& database, const std::string& raceName, 
     const LevelFieldSet fields = levelFieldSet(level);
     store::Table raceFile(database, raceName);
     raceFile.open();
+    // Primary order: the totals written are no part of it.
+    store::ColumnWalk walk(database, raceName, "", {fields.members, fields.pigeons});
 
     store::Transaction tx(raceFile);
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        StagedRow row(raceFile);
-        row.setInteger(fields.members, totals.members);
-        row.setInteger(fields.pigeons, totals.pigeons);
-        row.post();
-    }
+    for (walk.first(); !walk.eof(); walk.next())
+        walk.write({{0, totals.members}, {1, totals.pigeons}});
     tx.commit();
 }
 
@@ -222,34 +221,50 @@ PassCount levelCoefficientPass(const std::string& database, const std::string& r
 {
     const LevelFieldSet fields = levelFieldSet(level);
     store::Table raceFile(database, raceName);
-    openOrdered(raceFile, catalogue::raceIndexNames(raceName).velocity);
+    raceFile.open();
+    enum Field : std::size_t { Members, Pigeons, MemNo, Letters, Distance, Efficient, Position, Spes, Mark, CatA, CatB };
+    // No field written is part of the velocity order, so the walk keeps its place.
+    store::ColumnWalk walk(database, raceName, catalogue::raceIndexNames(raceName).velocity,
+                           {fields.members, fields.pigeons, "MemNo", "Letters", "Distance", fields.efficient,
+                            fields.position, "SpesPosition", "MarLimit", "CatagoryA", "CatagoryB"});
+    const auto integerOrZero = [&](std::size_t f) { return walk.isNull(f) ? 0 : walk.asInteger(f); };
 
     PassCount out;
+    // A row that goes takes no place, so the deletes wait for the walk's end.
+    std::vector<store::Bookmark> toDelete;
     store::Transaction tx(raceFile);
-    raceFile.first();
-    while (!raceFile.eof()) {
-        const Totals totals = rowTotals(raceFile, fields.members, fields.pigeons);
+    for (walk.first(); !walk.eof(); walk.next()) {
+        const Totals totals{integerOrZero(Members), integerOrZero(Pigeons)};
         const bool qualifies = meetsRule(levelCoefficientRule, totals);
-        if (!qualifies && rowsWithoutMember == RowsWithoutMember::Delete && raceFile.asString("MemNo").empty()) {
-            raceFile.deleteRow();
-            ++out.deleted;
+        if (!qualifies && rowsWithoutMember == RowsWithoutMember::Delete && walk.asString(MemNo).empty()) {
+            toDelete.push_back(walk.bookmark());
             continue;
         }
-        StagedRow row(raceFile);
+        std::vector<std::pair<std::size_t, store::Value>> values;
         std::optional<std::int64_t> place;
-        if (!isFailedToRingOut(raceFile.asString("Letters"))) {
+        if (!isFailedToRingOut(walk.asString(Letters))) {
             place = ++out.numbered;
-            if (qualifies)
-                stageCategories(row, raceFile.asFloat("Distance"));
+            if (qualifies) {
+                const DistanceCategories categories = distanceCategories(walk.asFloat(Distance));
+                if (categories.a)
+                    values.emplace_back(CatA, *categories.a);
+                if (categories.b)
+                    values.emplace_back(CatB, *categories.b);
+            }
         }
-        row.setFloat(fields.efficient, place ? coefficient(levelCoefficientRule, totals, *place) : 0.0);
-        row.setInteger(fields.position, place);
-        row.setInteger("SpesPosition", place);
-        row.setString("MarLimit", "Y");
-        if (row.post())   // no field of the velocity order changes
+        const store::Value number = place ? store::Value(*place) : store::Value{};
+        values.emplace_back(Efficient, place ? coefficient(levelCoefficientRule, totals, *place) : 0.0);
+        values.emplace_back(Position, number);
+        values.emplace_back(Spes, number);
+        values.emplace_back(Mark, std::string("Y"));
+        if (walk.write(values))
             ++out.written;
-        raceFile.next();
     }
+    for (const store::Bookmark& mark : toDelete)
+        if (raceFile.gotoBookmark(mark)) {
+            raceFile.deleteRow();
+            ++out.deleted;
+        }
     tx.commit();
     return out;
 }

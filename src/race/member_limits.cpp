@@ -1,5 +1,6 @@
 #include "member_limits.h"
 
+#include "store/column_walk.h"
 #include "store/table.h"
 
 namespace race {
@@ -34,10 +35,11 @@ std::optional<std::int64_t> raceMemberLimit(const MemberLimits& limits, bool ove
     return limits.day;
 }
 
-bool isOvernightRace(store::Table& raceFile)
+bool isOvernightRace(const std::string& database, const std::string& raceName)
 {
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        const std::string night = raceFile.asString("NightTimeN");
+    store::ColumnWalk walk(database, raceName, "", {"NightTimeN"});
+    for (walk.first(); !walk.eof(); walk.next()) {
+        const std::string night = walk.asString(0);
         if (!night.empty() && night != "00:00:00")
             return true;
     }

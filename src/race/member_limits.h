@@ -6,10 +6,6 @@
 #include <optional>
 #include <string>
 
-namespace store {
-class Table;
-}
-
 namespace race {
 
 inline constexpr const char* schemeRegisterTable = "SchemeRegister";
@@ -42,8 +38,7 @@ std::optional<MemberLimitRow> readMemberLimitRow(const std::string& database);
 std::optional<std::int64_t> raceMemberLimit(const MemberLimits& limits, bool overnight);
 
 // A race is overnight when one of its rows carries a night time: a `NightTimeN`
-// neither empty nor "00:00:00". The table is walked from its first row and left
-// at its end.
-bool isOvernightRace(store::Table& raceFile);
+// neither empty nor "00:00:00". Engine errors propagate.
+bool isOvernightRace(const std::string& database, const std::string& raceName);
 
 }

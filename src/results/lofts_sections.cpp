@@ -6,6 +6,7 @@
 #include "result_sheet.h"
 #include "sheet_bird.h"
 #include "sort_buffer.h"
+#include "store/column_walk.h"
 #include "store/table.h"
 
 #include <map>
@@ -55,15 +56,18 @@ std::vector<store::FieldValues> loftsNotOnBoard(const std::string& database, con
     return out;
 }
 
-std::vector<store::FieldValues> loftsFailedToRingOut(store::Table& raceFile)
+std::vector<store::FieldValues> loftsFailedToRingOut(const std::string& database, const std::string& raceName)
 {
+    enum Field : std::size_t { Letters, Velocity, MemNo, MemberName };
+    store::ColumnWalk walk(database, raceName, catalogue::raceIndexNames(raceName).velocity,
+                           {"Letters", "Velocity", "MemNo", "MemberName"});
     std::vector<store::FieldValues> out;
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        if (!race::isFailedToRingOut(raceFile.asString("Letters")) || raceFile.asFloat("Velocity") == 0)
+    for (walk.first(); !walk.eof(); walk.next()) {
+        if (!race::isFailedToRingOut(walk.asString(Letters)) || walk.asFloat(Velocity) == 0)
             continue;
         if (out.empty())
             out.push_back({{"MemberName", std::string(failedToRingOutHeading)}});
-        out.push_back(failedRow(raceFile.asString("MemNo"), raceFile.asString("MemberName")));
+        out.push_back(failedRow(walk.asString(MemNo), walk.asString(MemberName)));
     }
     return out;
 }

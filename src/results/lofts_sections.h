@@ -28,8 +28,8 @@ std::vector<store::FieldValues> loftsNotOnBoard(const std::string& database, con
                                                 race::Level level, std::int64_t places,
                                                 const std::set<std::string>& onBoard, SortBuffer& buffer);
 
-// The heading and a row per failed-to-ring-out row of the race file (walked from
-// its first row in the order it is set to); nothing at all when there is none.
-std::vector<store::FieldValues> loftsFailedToRingOut(store::Table& raceFile);
+// The heading and a row per failed-to-ring-out row of the race file, fastest
+// first; nothing at all when there is none.
+std::vector<store::FieldValues> loftsFailedToRingOut(const std::string& database, const std::string& raceName);
 
 }

@@ -172,7 +172,7 @@ ReportOutcome buildRaceResult(const ReportRequest& request)
 
     renumber.renumberNow();
     if (request.level == race::Level::Club)
-        addRows(rows, loftsFailedToRingOut(raceFile));
+        addRows(rows, loftsFailedToRingOut(db, race));
     for (store::FieldValues& row : rows) {
         if (!isHeading(row))
             shortenNames(row);

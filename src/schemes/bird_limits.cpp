@@ -4,6 +4,7 @@
 #include "race/failed_to_ring_out.h"
 #include "race/member_limits.h"
 #include "race/positions.h"
+#include "store/column_walk.h"
 #include "store/table.h"
 
 namespace schemes {
@@ -48,28 +49,29 @@ std::string limitNote(const char* what, std::int64_t limit, const std::string& w
 
 void applyMemberLimit(const std::string& database, const std::string& raceName, std::int64_t limit)
 {
-    store::Table raceFile(database, raceName);
-    raceFile.setIndexName(catalogue::raceIndexNames(raceName).member);
-    raceFile.open();
     {
+        store::Table raceFile(database, raceName);
+        raceFile.open();
+        enum Field : std::size_t { Letters, MemNo, Mark, Spes };
+        // Neither field written is part of the member order, so marking keeps the walk's place.
+        store::ColumnWalk walk(database, raceName, catalogue::raceIndexNames(raceName).member,
+                               {"Letters", "MemNo", "MarLimit", "SpesPosition"});
         store::Transaction unit(raceFile);
         std::string member;
         std::int64_t k = 0;
-        // SpesPosition is no part of the member order, so marking keeps the walk's place.
-        for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-            if (race::isFailedToRingOut(raceFile.asString("Letters")))
+        for (walk.first(); !walk.eof(); walk.next()) {
+            if (race::isFailedToRingOut(walk.asString(Letters)))
                 continue;
-            const std::string memNo = raceFile.asString("MemNo");
+            const std::string memNo = walk.asString(MemNo);
             if (memNo != member) {
                 member = memNo;
                 k = 0;
             }
             if (k++ >= limit)
-                exclude(raceFile);
+                walk.write({{Mark, std::string("N")}, {Spes, std::int64_t{race::excludedPosition}}});
         }
         unit.commit();
     }
-    raceFile.close();
     race::renumberPositions(database, raceName, race::Numbering::SpesPositionKeepingExcluded);
 }
 
@@ -125,12 +127,7 @@ void birdLimitPass(EngineRun& run)
 
     for (const std::string& race : run.races) {
         if (limits && limits->day) {
-            std::optional<std::int64_t> limit;
-            {
-                store::Table raceFile(p.database, race);
-                raceFile.open();
-                limit = race::raceMemberLimit(*limits, race::isOvernightRace(raceFile));
-            }
+            const auto limit = race::raceMemberLimit(*limits, race::isOvernightRace(p.database, race));
             if (limit && *limit >= 0)
                 applyMemberLimit(p.database, race, *limit);
         }

@@ -2,6 +2,7 @@
 
 #include "race/level_passes.h"
 #include "race/positions.h"
+#include "store/column_walk.h"
 #include "store/table.h"
 
 namespace schemes {
@@ -28,14 +29,14 @@ int repairLabelOrgNames(const std::string& database, const std::string& raceName
     const char* source = level == race::Level::Combine ? "FedName" : "ClubName";
     store::Table raceFile(database, raceName);
     raceFile.open();
+    enum Field : std::size_t { OrgName, Source };
+    store::ColumnWalk walk(database, raceName, "", {"OrgName", source});
     int repaired = 0;
     store::Transaction unit(raceFile);
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        if (raceFile.asString("OrgName").rfind("Label", 0) != 0)
+    for (walk.first(); !walk.eof(); walk.next()) {
+        if (walk.asString(OrgName).rfind("Label", 0) != 0)
             continue;
-        raceFile.edit();
-        raceFile.setString("OrgName", raceFile.asString(source));
-        raceFile.post();
+        walk.write({{OrgName, walk.asString(Source)}});
         ++repaired;
     }
     unit.commit();

@@ -10,15 +10,21 @@ namespace schemes {
 
 namespace {
 
-void deleteRowsOf(const std::string& database, const char* tableName, const std::string& schemeName)
+// The scheme's rows lie together in an index led by `SchemeName` (the primary
+// key, else one named): found by key and deleted from there, with no walk over
+// the other schemes' rows.
+void deleteRowsOf(const std::string& database, const char* tableName, const char* indexName,
+                  const std::string& schemeName)
 {
     store::Table table(database, tableName);
-    table.setFilter("SchemeName", schemeName);
+    table.setIndexName(indexName);
     table.open();
     store::Transaction unit(table);
-    table.first();
-    while (!table.eof())
-        table.deleteRow();
+    if (table.findKey({schemeName})) {
+        const std::string stored = table.asString("SchemeName");   // the name as the key matched it
+        while (!table.eof() && table.asString("SchemeName") == stored)
+            table.deleteRow();
+    }
     unit.commit();
 }
 
@@ -33,11 +39,11 @@ void clearAllSchemeResults(const std::string& database)
 
 void clearSchemeResults(const std::string& database, const std::string& schemeName)
 {
-    deleteRowsOf(database, bestBirdTable, schemeName);
+    deleteRowsOf(database, bestBirdTable, "", schemeName);
     if (schemeName == crpuAwardsName)
         emptyCrpuAwardTables(database);
-    deleteRowsOf(database, memberRaceListTable, schemeName);
-    deleteRowsOf(database, pointsTable, resultSchemeName(schemeName));
+    deleteRowsOf(database, memberRaceListTable, "", schemeName);
+    deleteRowsOf(database, pointsTable, "SomDex", resultSchemeName(schemeName));
 }
 
 }

@@ -5,6 +5,8 @@
 #include "schemes/scheme_deletion.h"
 #include "schemes/scheme_detail.h"
 
+#include <algorithm>
+
 using namespace schemes;
 
 using DeletionTest = SchemesTest;
@@ -12,7 +14,10 @@ using DeletionTest = SchemesTest;
 TEST_F(DeletionTest, DeletionTakesListsAndResultsOfTheSchemeOnly)
 {
     const std::string longName = "Club Champion of the Year 2026 Old Birds";   // 40 characters
-    for (const std::string& name : {longName, std::string("Other")}) {
+    // Neighbours on both sides in name order, one a prefix of the name deleted;
+    // each scheme has two rows in the result tables.
+    const std::vector<std::string> names{"Club Champion", longName, "Other"};
+    for (const std::string& name : names) {
         addScheme(name, {{"Race", "Selected"}});
         addRow("SchemeRaces", {{"SchemeName", name}, {"RaceName", "Race A"}});
         addRow("SchemeMembers", {{"SchemeName", name}, {"MemNo", "1"}});
@@ -20,18 +25,30 @@ TEST_F(DeletionTest, DeletionTakesListsAndResultsOfTheSchemeOnly)
         addRow("SchemeBirdGroup", {{"SchemeName", name}, {"Group", "Hens"}});
         addRow("SchemeSecondList", {{"SchemeName", name}, {"Number", 1}});
         addRow("SchemesSpecialList", {{"SchemeName", name}, {"Number", 1}});
-        addRow("MainPointsRecord1", {{"SchemeName", name}, {"Points", 3}});
-        addRow("BestBird4", {{"SchemeName", name}, {"RingNo", "1"}});
+        for (const char* n : {"1", "2"}) {
+            addRow("MainPointsRecord1", {{"SchemeName", name}, {"MemNo", n}, {"Points", 3}});
+            addRow("BestBird4", {{"SchemeName", name}, {"RingNo", n}});
+            addRow("MembersRaceList1", {{"SchemeName", name}, {"RaceName", "Race A"}, {"MemNo", n}});
+        }
         addRow("SchemeRacePlaces", {{"SchemeName", name}, {"RaceName", "Race A"}});
     }
     addRow("OldBirdShort", {{"BandNo", "1"}});
     deleteScheme(folder(), longName);
+    const auto sorted = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
     for (const char* table : {"SchemeRegister", "SchemeRaces", "SchemeMembers", "SchemeBirds", "SchemeBirdGroup",
-                              "SchemeSecondList", "SchemesSpecialList", "MainPointsRecord1", "BestBird4"}) {
+                              "SchemeSecondList", "SchemesSpecialList"}) {
         SCOPED_TRACE(table);
-        EXPECT_EQ(column(table, "SchemeName"), std::vector<std::string>{"Other"});
+        EXPECT_EQ(sorted(column(table, "SchemeName")), (std::vector<std::string>{"Club Champion", "Other"}));
     }
-    EXPECT_EQ(rowCount("SchemeRacePlaces"), 2);
+    for (const char* table : {"MainPointsRecord1", "BestBird4", "MembersRaceList1"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(sorted(column(table, "SchemeName")),
+                  (std::vector<std::string>{"Club Champion", "Club Champion", "Other", "Other"}));
+    }
+    EXPECT_EQ(rowCount("SchemeRacePlaces"), 3);
     EXPECT_EQ(rowCount("OldBirdShort"), 1);
     addScheme("CRPU Awards");
     deleteScheme(folder(), "CRPU Awards");
