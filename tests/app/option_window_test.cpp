@@ -433,7 +433,29 @@ TEST_F(OptionWindowTest, HelpComesUpModallyForOneUse)
     EXPECT_TRUE(help.isNull());   // destroyed once closed
 }
 
-TEST_F(OptionWindowTest, CaptionsTurnRedUnderTheMouseAndBackOverTheBackground)
+namespace {
+
+// Every label of the option window has its window now: this program lacks the
+// scheme results' maker, as a program before those windows did.
+std::vector<ui::PersistentWindow> withoutSchemeMenu(std::vector<ui::PersistentWindow> order)
+{
+    for (auto& w : order)
+        if (std::string_view(w.className) == "TSchemeMenuWindow")
+            w.make = {};
+    return order;
+}
+
+class OptionWindowUnbuiltTest : public OptionWindowTest {
+protected:
+    std::vector<ui::PersistentWindow> windowOrder() const override
+    {
+        return withoutSchemeMenu(app::persistentWindows());
+    }
+};
+
+}
+
+TEST_F(OptionWindowUnbuiltTest, CaptionsTurnRedUnderTheMouseAndBackOverTheBackground)
 {
     openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
     auto* fixInfo = control(option(), "FixInfoButton");
@@ -464,8 +486,8 @@ TEST_F(OptionWindowTest, CaptionsTurnRedUnderTheMouseAndBackOverTheBackground)
 
 namespace {
 
-// The program with makers for windows not built yet: a plain window for the member
-// register, a dialog for the extraction, and the import's two.
+// The program with stand-in makers: a plain window for the member register, a
+// dialog for the extraction, and the import's two; the scheme results unbuilt.
 class OptionWindowMakersTest : public OptionWindowTest {
 protected:
     std::vector<ui::PersistentWindow> windowOrder() const override
@@ -494,7 +516,7 @@ protected:
         give("TFilterResult", dialog("FilterResult"));
         give("TCheckValueWindow", dialog("CheckValueWindow"));
         give("TTransferCalcWindow", widget("TransferCalcWindow"));
-        return order;
+        return withoutSchemeMenu(std::move(order));
     }
 };
 
