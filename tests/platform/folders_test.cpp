@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -42,12 +44,20 @@ class MoveAcrossFileSystems : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        struct stat shm{}, tmp{};
-        if (stat("/dev/shm", &shm) != 0 || stat(fs::temp_directory_path().c_str(), &tmp) != 0 || shm.st_dev == tmp.st_dev)
-            GTEST_SKIP() << "no second file system at hand";
-        char pattern[] = "/dev/shm/pavorin-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_other = pattern;
+        // The temporary folder may itself be the memory-backed one: then a folder
+        // on disk is the other file system.
+        struct stat tmp{};
+        ASSERT_EQ(stat(fs::temp_directory_path().c_str(), &tmp), 0);
+        for (const fs::path& candidate : {fs::path("/dev/shm"), fs::path("/var/tmp"), fs::current_path()}) {
+            struct stat other{};
+            if (stat(candidate.c_str(), &other) != 0 || other.st_dev == tmp.st_dev || access(candidate.c_str(), W_OK) != 0)
+                continue;
+            std::string pattern = (candidate / "pavorin-test-XXXXXX").string();
+            ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+            m_other = pattern;
+            return;
+        }
+        GTEST_SKIP() << "no second file system at hand";
     }
     void TearDown() override
     {
