@@ -28,7 +28,7 @@ stage build cmake --build "$here/build/test"
 # The tests make thousands of small table files and SQLite syncs each commit: on a
 # memory-backed folder the syncs cost nothing. Only where there is room (a
 # container's /dev/shm can be 64 MB); a killed test's leftovers go at the end.
-shm_free_kb=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }')
+shm_free_kb=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }' || true)
 if [ -w /dev/shm ] && [ "${shm_free_kb:-0}" -ge 4194304 ]; then
   TMPDIR=$(mktemp -d /dev/shm/pavorin-tests.XXXXXX)
   export TMPDIR
