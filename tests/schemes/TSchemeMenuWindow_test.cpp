@@ -16,6 +16,7 @@
 #include "schemes/TUPRResultWindow.h"
 #include "scripted_messages.h"
 #include "ui/button_label.h"
+#include "ui/data_grid.h"
 #include "ui/flag_label.h"
 #include "ui/shared_values.h"
 #include "ui/window_registry.h"
@@ -234,4 +235,21 @@ TEST_F(SchemeMenu, ASecondShowingResetsTheOptionsAndThePanels)
     EXPECT_EQ(testsupport::previewed().last().title, "Autumn");
 }
 
+}
+
+TEST_F(SchemeMenu, KeysTypedIntoTheSchemeListAddNoSchemeAndChangeNone)
+{
+    auto& w = shown();
+    auto* grid = control<ui::DataGrid>(w, "SchemeDBGrid");
+    const auto names = [grid] {
+        QStringList shown;
+        for (int row = 0; row < grid->rowsShown(); ++row)
+            shown << grid->cellText(row, 0);
+        return shown;
+    };
+    const QStringList before = names();
+    const auto rows = rowCount(schemes::schemeRegisterTable);
+    testsupport::typeIntoList(*grid);
+    EXPECT_EQ(rowCount(schemes::schemeRegisterTable), rows);
+    EXPECT_EQ(names(), before);
 }
