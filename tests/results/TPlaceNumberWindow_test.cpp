@@ -10,6 +10,8 @@
 #include "ui/variable_places.h"
 #include "window_test.h"
 
+#include "typed_keys.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -119,4 +121,22 @@ TEST_F(PlacesWindow, SchemesSharingTheirPlacesAreNamed)
     ASSERT_EQ(m_messages.texts().size(), 1u) << m_messages.texts().front();
     EXPECT_NE(m_messages.texts().front().find("\"Young Bird Own Series A\" and \"Young Bird Own Series AB\""),
               std::string::npos) << m_messages.texts().front();
+}
+
+TEST_F(PlacesWindow, TheFirstRowTypedIntoTheEmptySchemeGridIsKept)
+{
+    TPlaceNumberWindow& w = showWindow();   // no scheme picked yet: its grid is empty
+    ASSERT_TRUE(column("RacePlacesTemp", "RaceName").empty());
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.DBGrid2->setFocus();
+    testsupport::typeKeys("Zeerust");
+    testsupport::pressFocusedKey(Qt::Key_Tab);
+    testsupport::typeKeys("7");
+    testsupport::pressFocusedKey(Qt::Key_Return);
+    QApplication::processEvents();
+    w.close();
+    EXPECT_EQ(column("RacePlacesTemp", "RaceName"), Texts{"Zeerust"});
+    EXPECT_EQ(column("RacePlacesTemp", "Places"), Texts{"7"});
+    EXPECT_TRUE(m_messages.none());
 }
