@@ -119,7 +119,10 @@ void rawEdit(benchmark::State& state)
     bench::RawRace raw(rawTable(count), benchRaceDef());
     const std::vector<int> order = visits(count);
     std::size_t next = 0;
-    double velocity = 1000;
+    // As the grid's: a velocity no row holds yet. Counting again from the same
+    // start in each run would give the rows visited again the values they already
+    // hold, and SQLite's update of an unchanged value writes less.
+    static double velocity = 1000;
     bool missed = false;
     for (auto _ : state) {
         const int row = order[next++ % order.size()];
