@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const helpText =
+const char* const clearDataHelp =
     "Clear Data for New Season deletes every file of this organisation except the member register, "
     "the distances, the race stations, the bird registrations, the provincial names, the club names "
     "and the fixed information. The race programme, every race result, the schemes, the points and "
@@ -62,7 +62,7 @@ TClearDataWindow::TClearDataWindow(QWidget* parent) : QDialog(parent)
     all->addWidget(
         ui::named<QLabel>(panel2, "Label10", QStringLiteral("This will delete all the file in the directory")));
 
-    Memo1 = ui::helpMemo(this, QString::fromUtf8(helpText));
+    Memo1 = ui::helpMemo(this, QString::fromUtf8(clearDataHelp));
 
     BitBtn1 = ui::named<QPushButton>(this, "BitBtn1", QStringLiteral("Do not Delete - Return to Main Menu"));
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const helpText =
+const char* const repairHelp =
     "How to use this Function\n\n"
     "Use this function when you get the error message: Corrupt Index, or any other message that a table "
     "cannot be read. Note the name of the table the message gives, then pick its file in the list: the "
@@ -49,7 +49,7 @@ TCorruptWindow::TCorruptWindow(QWidget* parent) : QWidget(parent)
     FileListBox1->setMask(QStringLiteral("*.DB"));
     BitBtn2 = ui::named<QPushButton>(this, "BitBtn2", QStringLiteral("Correct Selected File"));
     BitBtn1 = ui::named<QPushButton>(this, "BitBtn1", QStringLiteral("Close"));
-    Memo1 = ui::helpMemo(this, QString::fromUtf8(helpText));
+    Memo1 = ui::helpMemo(this, QString::fromUtf8(repairHelp));
 
     auto* left = new QVBoxLayout;
     left->addWidget(Label2);

@@ -17,6 +17,7 @@
 #include "organisation/organisation_opening.h"
 #include "organisation/organisation_facts.h"
 #include "ui/button_label.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-const QColor maroon(128, 0, 0);
 // A label whose window is not built yet.
 const QColor greyed(Qt::gray);
 
@@ -87,7 +87,7 @@ void THoofOpsie::colourLabels()
     for (auto* label : m_labels) {
         const app::OptionLabel& entry = *app::findOptionLabel(label->objectName().toStdString());
         const bool opens = opensAWindow(entry);
-        const QColor normal = opens ? maroon : greyed;
+        const QColor normal = opens ? ui::maroon : greyed;
         label->setHighlight(normal, opens && entry.highlights ? QColor(Qt::red) : normal);
     }
 }

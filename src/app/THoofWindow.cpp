@@ -11,6 +11,7 @@
 #include "store/engine.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/file_lists.h"
 #include "ui/guard.h"
@@ -36,8 +37,6 @@ const ui::LevelInfo& club = ui::levelInfo(race::Level::Club);
 const ui::LevelInfo& division = ui::levelInfo(race::Level::Division);
 const ui::LevelInfo& federation = ui::levelInfo(race::Level::Federation);
 const ui::LevelInfo& combine = ui::levelInfo(race::Level::Combine);
-
-const QColor maroon(128, 0, 0);
 
 // The progress caption, up for as long as this lives, however the opening ends.
 class ProgressCaption {
@@ -84,7 +83,7 @@ void THoofWindow::buildControls()
         const auto i = static_cast<std::size_t>(level.level);
         auto* add = ui::named<ui::ButtonLabel>(this, level.addLabelName, QString::fromUtf8(level.addCaption));
         add->setToolTip(QString::fromUtf8(level.addHint));
-        add->setHighlight(maroon, Qt::red);
+        add->setHighlight(ui::maroon, Qt::red);
         auto* list = ui::named<QComboBox>(this, level.listName);
         list->setMinimumWidth(260);
         list->installEventFilter(this);
@@ -115,7 +114,7 @@ void THoofWindow::buildControls()
     connect(ComboBox1, &QComboBox::activated, this, ui::guard([this] { ComboBox1Click(); }));
 
     HoofExitButton = ui::named<ui::ButtonLabel>(this, "HoofExitButton", QStringLiteral("Exit Program"));
-    HoofExitButton->setHighlight(maroon, Qt::red);
+    HoofExitButton->setHighlight(ui::maroon, Qt::red);
     grid->addWidget(HoofExitButton, 7, 0);
     connect(HoofExitButton, &ui::ButtonLabel::clicked, this, ui::guard([this] { HoofExitButtonClick(); }));
 

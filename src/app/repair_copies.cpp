@@ -23,12 +23,6 @@ std::string notePath(const std::string& savedPath)
     return savedPath + kNoteSuffix;
 }
 
-bool present(const std::string& path)
-{
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
 std::optional<std::int64_t> countRows(const std::string& path)
 {
     try {
@@ -51,7 +45,7 @@ std::string repairStagingFolder(const std::string& baseFolder)
 std::string freeCopyPath(const std::string& stagingFolder, const std::string& table)
 {
     std::string path = platform::joinPath(stagingFolder, table + ".db");
-    for (int n = 2; present(path) || present(notePath(path)); ++n)
+    for (int n = 2; platform::entryExists(path) || platform::entryExists(notePath(path)); ++n)
         path = platform::joinPath(stagingFolder, table + "-" + std::to_string(n) + ".db");
     return path;
 }

@@ -27,12 +27,6 @@ bool looksLikeTableFile(const std::string& name)
     return name.size() > extension.size() && platform::sameNoCase(name.substr(name.size() - extension.size()), extension);
 }
 
-bool present(const std::string& path)
-{
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
 // An organisation's folder ends in the organisation's own name. A path that ends
 // in a separator, "." or ".." names the level folder or one above it, where
 // every organisation's files would go.
@@ -73,7 +67,7 @@ ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clea
         }
         // Deleting a table file also takes its -wal and -shm files, which may
         // come later in the list: only what is still there counts as refused.
-        if (!store::deleteTableFile(path, false) && present(path))
+        if (!store::deleteTableFile(path, false) && platform::entryExists(path))
             outcome.notDeleted.push_back(name);
     }
     return outcome;

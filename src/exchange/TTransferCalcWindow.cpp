@@ -60,12 +60,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
     return ui::named<QPushButton>(parent, name, QString::fromUtf8(caption));
 }
 
-race::Level openLevel()
-{
-    const ui::LevelInfo* level = ui::shared().level();
-    return level ? level->level : race::Level::Club;
-}
-
 // The picked file is closed and unbound, and its copy gone, however the click ends.
 struct SourceRelease {
     store::Table& source;
@@ -278,7 +272,7 @@ void TTransferCalcWindow::ImportBitBtnClick()
     m_answers->setReplacementClub({});
     m_answers->Label13->setValue(QString());
     const std::string db = database();
-    const race::Level level = openLevel();
+    const race::Level level = ui::shared().openLevel();
     if (!ImportRaceName.empty() && !exchange::ensureRaceFile(db, ImportRaceName, level))
         m_answers->Label13->setValue(QStringLiteral("Done"));
 
@@ -332,7 +326,7 @@ void TTransferCalcWindow::ImportBitBtnClick()
 
 void TTransferCalcWindow::importRaceFile(bool earlierEdition)
 {
-    const exchange::RaceImportPlace place{database(), openLevel(), ImportRaceName, ImportRacePoint};
+    const exchange::RaceImportPlace place{database(), ui::shared().openLevel(), ImportRaceName, ImportRacePoint};
     exchange::DialogQuestions questions(*m_answers, this);
     const std::string file = FileListBox1->fileName().toStdString();
     std::vector<std::string> boxes;
@@ -387,7 +381,7 @@ void TTransferCalcWindow::BitBtn3Click()
         ui::messages().info(QString::fromStdString(*problem));
         return;
     }
-    exchange::removeFromRace(database(), openLevel(), ImportRaceName, RacePTable, layout);
+    exchange::removeFromRace(database(), ui::shared().openLevel(), ImportRaceName, RacePTable, layout);
     store::openBound(RaceTable, database(), ImportRaceName);
     m_raceSource->refresh();
 }
@@ -451,7 +445,7 @@ void TTransferCalcWindow::FileListBox1Change()
     m_panels->bringToFront(Panel2);
     if (QString::fromStdString(bare).endsWith(QLatin1String("DBF")))
         m_panels->bringToFront(Panel3);
-    if (!exchange::showsClubNames(openLevel(), bare))
+    if (!exchange::showsClubNames(ui::shared().openLevel(), bare))
         return;
     m_panels->bringToFront(Panel5);
     Label42->clear();

@@ -20,6 +20,12 @@ bool fileExists(const std::string& path)
     return fs::is_regular_file(path, ec);
 }
 
+bool entryExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 bool makeFolders(const std::string& path)
 {
     std::error_code ec;

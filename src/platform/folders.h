@@ -9,6 +9,8 @@ namespace platform {
 
 bool folderExists(const std::string& path);
 bool fileExists(const std::string& path);
+// Anything at the path, a dangling link included.
+bool entryExists(const std::string& path);
 
 // Makes the folder with any missing folder above it. True when it exists afterwards.
 bool makeFolders(const std::string& path);

@@ -8,6 +8,7 @@
 #include "clocks/clock_window_panels.h"
 #include "clocks/window_controls.h"
 #include "ui/aqua_focus.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -47,8 +48,6 @@ const QRect leftTop(0, 0, 450, 340);
 const QRect leftBottom(0, 345, 450, 370);
 const QRect rightTop(455, 0, 555, 300);
 const QRect rightBottom(455, 305, 555, 410);
-
-const QColor maroon(128, 0, 0);
 
 QLabel* colouredLabel(QWidget* parent, const char* name, const QColor& colour, bool bold = false)
 {
@@ -205,7 +204,7 @@ void TRaceCalc1Window::buildClockEntry()
         *g.panel = panel;
         auto* row = new QHBoxLayout(panel);
         row->setContentsMargins(2, 2, 2, 2);
-        *g.caption = colouredLabel(panel, g.captionName, maroon, true);
+        *g.caption = colouredLabel(panel, g.captionName, ui::maroon, true);
         (*g.caption)->setText(QString::fromUtf8(g.captionText));
         (*g.caption)->setMinimumWidth(110);
         row->addWidget(*g.caption);

@@ -9,6 +9,7 @@
 
 #include "clocks/window_controls.h"
 #include "store/value.h"
+#include "ui/colours.h"
 #include "ui/data_source.h"
 #include "ui/flag_label.h"
 #include "ui/messages.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const QColor maroon(128, 0, 0);
 const QColor lime(0, 255, 0);
 
 double dayOf(const QDate& date) { return store::encodeDate(date.year(), date.month(), date.day()); }
@@ -81,7 +81,7 @@ void TRaceCalc1Window::AddClockBitBtnClick()
     entry.stopDate = dayOf(EndClockDatePicker->date());
     entry.clockedDate = dayOf(BirdClockedDatePicker->date());
     for (QLabel* caption : {Label17, Label21, Label19, Label18})
-        clocks::setTextColour(caption, maroon);
+        clocks::setTextColour(caption, ui::maroon);
 
     const racecalc::ClockDetailAdding adding = racecalc::addClockDetail(ClockRaceTable, database, m_race, entry);
     m_clockSource->refresh();

@@ -39,7 +39,6 @@
 
 namespace {
 
-const char* const database = catalogue::organisationAlias;
 const char* const transferWindow = "TPCTransferWindow";
 
 using registers::qs;
@@ -166,7 +165,7 @@ void TBBasketWindow::bindTables()
         {&m_levels, registers::nominationLevelsTable},
     };
     for (const auto& [table, name] : tables)
-        store::openBound(*table, database, name);
+        store::openBound(*table, catalogue::organisationAlias, name);
     // The pool tables stay closed until a level is picked.
     store::closeAndUnbind(m_normalPools);
     store::closeAndUnbind(m_progPools);
@@ -178,7 +177,7 @@ void TBBasketWindow::bindTables()
 void TBBasketWindow::FormShow()
 {
     bindTables();
-    m_acceptance = std::make_unique<registers::BasketAcceptance>(database);
+    m_acceptance = std::make_unique<registers::BasketAcceptance>(catalogue::organisationAlias);
     m_shortList.emptyTable();
     m_shortSource->refresh();
     // No member is in use yet: birds left from an earlier member are not offered.
@@ -224,7 +223,7 @@ void TBBasketWindow::FormClose()
 
 void TBBasketWindow::bindBasketedBirds()
 {
-    registers::openBasketed(m_basket, database, race());
+    registers::openBasketed(m_basket, catalogue::organisationAlias, race());
     showBasketedBirds();
 }
 
@@ -237,13 +236,13 @@ void TBBasketWindow::showBasketedBirds()
 
 void TBBasketWindow::showCount()
 {
-    BasketedCountLabel->setText(QString::number(registers::countBasketed(database, race(), m_memberInUse.memNo)));
+    BasketedCountLabel->setText(QString::number(registers::countBasketed(catalogue::organisationAlias, race(), m_memberInUse.memNo)));
 }
 
 void TBBasketWindow::refillNominations()
 {
     AddNomDBLookupListBox->clear();
-    for (const std::string& name : registers::raceNominationNames(database, race()))
+    for (const std::string& name : registers::raceNominationNames(catalogue::organisationAlias, race()))
         AddNomDBLookupListBox->addItem(qs(name));
 }
 
@@ -288,14 +287,14 @@ void TBBasketWindow::NewRaceAddBitBtnClick()
     m_raceSource->refresh();
     if (auto* programme = ui::persistent<TRaceAddWindow>())
         ui::showModal(*programme);
-    store::openBound(m_races, database, race::raceProgrammeTable);
+    store::openBound(m_races, catalogue::organisationAlias, race::raceProgrammeTable);
     m_raceSource->refresh();
 }
 
 void TBBasketWindow::MemberDBGridCellClick()
 {
     const registers::BasketMember member{m_members.asString("MemNo"), m_members.asString("MemberName")};
-    if (!registers::memberHasBirds(database, member.memNo)) {
+    if (!registers::memberHasBirds(catalogue::organisationAlias, member.memNo)) {
         ui::messages().info(QStringLiteral("No Birds Registered for Member/Flyer"));
         return;
     }
@@ -319,7 +318,7 @@ void TBBasketWindow::takeMember(const registers::BasketMember& member)
 {
     m_memberInUse = member;
     BasketedNameLabel->setText(qs(member.name));
-    registers::fillMemberBirds(database, member.memNo);
+    registers::fillMemberBirds(catalogue::organisationAlias, member.memNo);
     m_birdSource->refresh();
     showCount();
 }
@@ -433,7 +432,7 @@ void TBBasketWindow::AddNominationBitBtnClick()
                                            str(NominationTypeDBLookupComboBox->currentText()),
                                            str(NominationLevelDBLookupComboBox->currentText()),
                                            str(ValueEdit->text())};
-    const registers::BasketNominationAdding outcome = registers::addBasketNomination(database, draft);
+    const registers::BasketNominationAdding outcome = registers::addBasketNomination(catalogue::organisationAlias, draft);
     for (const std::string& text : outcome.messages)
         ui::messages().info(qs(text));
     if (outcome.result == NominationAdd::BadValue)
@@ -459,7 +458,7 @@ bool TBBasketWindow::noted(const registers::BirdNoteOutcome& outcome)
 void TBBasketWindow::AddNomDBLookupListBoxClick(QListWidgetItem* item)
 {
     if (item && m_heldBird)
-        noted(registers::nominateBird(database, *m_heldBird, str(item->text())));
+        noted(registers::nominateBird(catalogue::organisationAlias, *m_heldBird, str(item->text())));
 }
 
 void TBBasketWindow::BitBtn2Click()
@@ -483,9 +482,9 @@ const race::PoolOffer* TBBasketWindow::showPools(race::PoolKind kind, const QStr
 {
     const race::NominationLevel* level = registers::basketNominationLevel(str(levelText));
     const race::PoolOffer* offer = level ? &registers::basketPoolOffer(kind, level->digit) : nullptr;
-    const auto opening = offer ? registers::openBasketPools(database, *offer, race()) : std::nullopt;
+    const auto opening = offer ? registers::openBasketPools(catalogue::organisationAlias, *offer, race()) : std::nullopt;
     if (opening)
-        registers::openRacePools(pools, database, *offer, race());
+        registers::openRacePools(pools, catalogue::organisationAlias, *offer, race());
     else
         store::closeAndUnbind(pools);
     source.refresh();
@@ -520,7 +519,7 @@ void TBBasketWindow::NorOKBitBtnClick()
     if (!m_heldBird)
         return;
     const registers::BirdNoteOutcome outcome =
-        m_normalOffer ? registers::enterNormalPool(database, *m_normalOffer, race(), m_pickedNormalPool, *m_heldBird)
+        m_normalOffer ? registers::enterNormalPool(catalogue::organisationAlias, *m_normalOffer, race(), m_pickedNormalPool, *m_heldBird)
                       : registers::BirdNoteOutcome{registers::BirdNote::NoPool, registers::noNormalPoolText};
     if (!noted(outcome))
         return;
@@ -544,7 +543,7 @@ void TBBasketWindow::DBGrid2CellClick()
     if (!m_progOffer)
         return;
     m_pickedStake = m_progPools.asCurrency("PoolAmount");
-    const registers::ProgressiveSums sums = registers::progressiveSums(database, *m_progOffer, race(), *m_pickedStake);
+    const registers::ProgressiveSums sums = registers::progressiveSums(catalogue::organisationAlias, *m_progOffer, race(), *m_pickedStake);
     CostLabel->setText(money(sums.cost));
     PayoutLabel->setText(sums.payout ? money(*sums.payout) : QString());
 }
@@ -554,7 +553,7 @@ void TBBasketWindow::ProgOKBitBtnClick()
     if (!m_heldBird)
         return;
     const registers::BirdNoteOutcome outcome =
-        m_progOffer ? registers::enterProgressivePool(database, *m_progOffer, race(), m_pickedStake, *m_heldBird)
+        m_progOffer ? registers::enterProgressivePool(catalogue::organisationAlias, *m_progOffer, race(), m_pickedStake, *m_heldBird)
                     : registers::BirdNoteOutcome{registers::BirdNote::NoPool, registers::noStakeText};
     if (!noted(outcome))
         return;
@@ -569,7 +568,7 @@ void TBBasketWindow::BitBtn3Click()
     if (!ui::messages().confirm(QStringLiteral("Clear File: the Basketed Birds of ALL Races and ALL Members/Flyers "
                                                "will be deleted! Continue?")))
         return;
-    registers::clearBasketed(database);
+    registers::clearBasketed(catalogue::organisationAlias);
     holdBird(std::nullopt);
     showBasketedBirds();
     showCount();
@@ -599,7 +598,7 @@ void TBBasketWindow::AllocateBitBtnClick()
 
 void TBBasketWindow::PrintBitBtnClick()
 {
-    registers::fillBasketList(database, race(), m_memberInUse.memNo);
+    registers::fillBasketList(catalogue::organisationAlias, race(), m_memberInUse.memNo);
     if (auto* list = ui::persistent<TBasketReport>())
         list->FormShow();
 }

@@ -22,8 +22,6 @@
 
 namespace {
 
-const char* const database = catalogue::organisationAlias;
-
 // A basket is a whole number of at most 6 figures: the cell takes figures only,
 // and a cell left empty keeps the number it had.
 class BasketNumberDelegate : public QStyledItemDelegate {
@@ -94,8 +92,8 @@ TBasketNumberWindow::TBasketNumberWindow(QWidget* parent) : ui::FormDialog(paren
 
 void TBasketNumberWindow::FormShow()
 {
-    store::openBound(m_hens, database, registers::henBasketsTable);
-    store::openBound(m_cocks, database, registers::cockBasketsTable);
+    store::openBound(m_hens, catalogue::organisationAlias, registers::henBasketsTable);
+    store::openBound(m_cocks, catalogue::organisationAlias, registers::cockBasketsTable);
     m_henSource->refresh();
     m_cockSource->refresh();
     DBGrid1->setFocus();

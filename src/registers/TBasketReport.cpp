@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const database = catalogue::organisationAlias;
-
 struct Column {
     const char* name;      // of its elements: <name>Caption, <name>Text
     const char* caption;
@@ -69,9 +67,9 @@ TBasketReport::TBasketReport(QWidget* parent) : QWidget(parent)
 
 void TBasketReport::FormShow()
 {
-    const store::BoundTable bound(BasketTable, database, registers::basketListTable);
+    const store::BoundTable bound(BasketTable, catalogue::organisationAlias, registers::basketListTable);
     const std::string& race = ui::shared().basketRaceName;
-    m_report.element("TitleLabel").text = QString::fromStdString(registers::basketListTitle(database, race));
+    m_report.element("TitleLabel").text = QString::fromStdString(registers::basketListTitle(catalogue::organisationAlias, race));
     m_report.element("NominationsText").setField("ClubNom");
     m_report.preview();
 }

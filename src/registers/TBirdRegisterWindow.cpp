@@ -32,8 +32,6 @@
 
 namespace {
 
-const char* const database = catalogue::organisationAlias;
-
 const QString helpText = QStringLiteral(
     "To enter a consecutive series of numbers\n"
     "Type the Member Code, the Letters, the Year and the first Ring Number, and the Sex and Colour when known. The "
@@ -239,8 +237,8 @@ void TBirdRegisterWindow::FormShow()
         TNomSpecifyWindow criteria(this);
         ui::showModal(criteria);
     }
-    store::openBound(m_birds, database, registers::birdsTable);
-    store::openBound(m_members, database, registers::membersTable);
+    store::openBound(m_birds, catalogue::organisationAlias, registers::birdsTable);
+    store::openBound(m_members, catalogue::organisationAlias, registers::membersTable);
     m_selected.reset();
     PideXXPanel->hide();
     m_memberSource->refresh();

@@ -12,12 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const database = catalogue::organisationAlias;
-
-}
-
 TBreakPointForm::TBreakPointForm(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("BreakPointForm"));
@@ -40,7 +34,7 @@ TBreakPointForm::TBreakPointForm(QWidget* parent) : ui::FormDialog(parent)
 
 void TBreakPointForm::FormShow()
 {
-    registers::showCoordinateTexts(CoordinateEdits, registers::breakPointTexts(database));
+    registers::showCoordinateTexts(CoordinateEdits, registers::breakPointTexts(catalogue::organisationAlias));
     CoordinateEdits.front()->setFocus();
 }
 
@@ -52,7 +46,7 @@ void TBreakPointForm::CoordinateEditExit(QLineEdit* edit)
 
 void TBreakPointForm::BitBtn1Click()
 {
-    const auto verdict = registers::saveBreakPoint(database, registers::coordinateTexts(CoordinateEdits));
+    const auto verdict = registers::saveBreakPoint(catalogue::organisationAlias, registers::coordinateTexts(CoordinateEdits));
     if (!verdict.ok()) {
         ui::messages().info(registers::qs(verdict.message));
         registers::coordinateEdit(CoordinateEdits, verdict.field)->setFocus();

@@ -16,12 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const database = catalogue::organisationAlias;
-
-}
-
 TDeleteDisPointWindow::TDeleteDisPointWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("DeleteDisPointWindow"));
@@ -44,7 +38,7 @@ TDeleteDisPointWindow::~TDeleteDisPointWindow() = default;
 
 void TDeleteDisPointWindow::FormShow()
 {
-    store::openBound(m_stations, database, registers::stationsTable);
+    store::openBound(m_stations, catalogue::organisationAlias, registers::stationsTable);
     m_source->refresh();
     DBGrid1->setFocus();
 }
@@ -54,7 +48,7 @@ void TDeleteDisPointWindow::DBGrid1CellClick()
     const std::string station = m_stations.asString("RaceName");
     const auto verdict = [&] {
         const ui::SavedCursor hourglass;
-        return registers::deleteStation(database, station);
+        return registers::deleteStation(catalogue::organisationAlias, station);
     }();
     if (!verdict.ok()) {
         ui::messages().info(registers::qs(verdict.message));

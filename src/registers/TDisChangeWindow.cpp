@@ -20,12 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const database = catalogue::organisationAlias;
-
-}
-
 TDisChangeWindow::TDisChangeWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("DisChangeWindow"));
@@ -65,7 +59,7 @@ TDisChangeWindow::~TDisChangeWindow() = default;
 
 void TDisChangeWindow::FormShow()
 {
-    store::openBound(m_stations, database, registers::stationsTable);
+    store::openBound(m_stations, catalogue::organisationAlias, registers::stationsTable);
     m_source->refresh();
     m_station.clear();
     Label1->clear();
@@ -85,7 +79,7 @@ void TDisChangeWindow::DBGrid1CellClick()
 void TDisChangeWindow::BitBtn1Click()
 {
     const auto verdict =
-        registers::changeStationCoordinates(database, m_station, registers::coordinateTexts(CoordinateEdits));
+        registers::changeStationCoordinates(catalogue::organisationAlias, m_station, registers::coordinateTexts(CoordinateEdits));
     if (!verdict.ok()) {
         ui::messages().info(registers::qs(verdict.message));
         if (verdict.fault == registers::StationFault::Coordinate)

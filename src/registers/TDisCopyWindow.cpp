@@ -16,12 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const database = catalogue::organisationAlias;
-
-}
-
 TDisCopyWindow::TDisCopyWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("DisCopyWindow"));
@@ -53,7 +47,7 @@ TDisCopyWindow::~TDisCopyWindow() = default;
 
 void TDisCopyWindow::FormShow()
 {
-    store::openBound(m_members, database, registers::membersTable);
+    store::openBound(m_members, catalogue::organisationAlias, registers::membersTable);
     m_source->refresh();
     m_from.clear();
     Label3->clear();
@@ -77,7 +71,7 @@ void TDisCopyWindow::DBLookupComboBox2Click(const QString& memNo)
         DBLookupComboBox1->setFocus();
         return;
     }
-    if (registers::copyDistances(database, m_from, registers::str(memNo)) == 0) {
+    if (registers::copyDistances(catalogue::organisationAlias, m_from, registers::str(memNo)) == 0) {
         Label3->clear();
         ui::messages().info(QLatin1String(registers::nothingCopiedText));
         return;

@@ -21,12 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const database = catalogue::organisationAlias;
-
-}
-
 TDisUpdateWindow::TDisUpdateWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("DisUpdateWindow"));
@@ -89,8 +83,8 @@ TDisUpdateWindow::~TDisUpdateWindow() = default;
 
 void TDisUpdateWindow::FormShow()
 {
-    store::openBound(m_members, database, registers::membersTable);
-    store::openBound(m_distances, database, registers::distancesTable);
+    store::openBound(m_members, catalogue::organisationAlias, registers::membersTable);
+    store::openBound(m_distances, catalogue::organisationAlias, registers::distancesTable);
     m_memberSource->refresh();
     m_distanceSource->refresh();
     DBLookupComboBox1->setCurrentIndex(-1);

@@ -21,12 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const database = catalogue::organisationAlias;
-
-}
-
 TDistanceCalcWindow::TDistanceCalcWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("DistanceCalcWindow"));
@@ -60,8 +54,8 @@ TDistanceCalcWindow::TDistanceCalcWindow(QWidget* parent) : ui::FormDialog(paren
 void TDistanceCalcWindow::FormShow()
 {
     // A change of unit in the fixed information applies from the next showing.
-    m_measure = registers::distanceMeasure(database);
-    registers::purgeDistanceTables(database);
+    m_measure = registers::distanceMeasure(catalogue::organisationAlias);
+    registers::purgeDistanceTables(catalogue::organisationAlias);
 }
 
 void TDistanceCalcWindow::BitBtn6Click()
@@ -69,7 +63,7 @@ void TDistanceCalcWindow::BitBtn6Click()
     TChooseFormulaWindow::choose(this);
     const auto outcome = [this] {
         const ui::SavedCursor hourglass;
-        return registers::coordinateRun(database, {ui::shared().distanceFormula, m_measure});
+        return registers::coordinateRun(catalogue::organisationAlias, {ui::shared().distanceFormula, m_measure});
     }();
     if (const auto message = registers::unsettledMessage(outcome))
         ui::messages().info(registers::qs(*message));
@@ -80,7 +74,7 @@ void TDistanceCalcWindow::BitBtn7Click()
     TChooseFormulaWindow::choose(this);
     const auto outcome = [this] {
         const ui::SavedCursor hourglass;
-        return registers::breakPointRun(database, {ui::shared().distanceFormula, m_measure});
+        return registers::breakPointRun(catalogue::organisationAlias, {ui::shared().distanceFormula, m_measure});
     }();
     if (const auto message = registers::unsettledMessage(outcome))
         ui::messages().info(registers::qs(*message));

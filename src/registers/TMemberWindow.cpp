@@ -30,8 +30,6 @@
 
 namespace {
 
-const char* const database = catalogue::organisationAlias;
-
 const QStringList clockTypes{QStringLiteral("Manual"), QStringLiteral("Benzing"), QStringLiteral("Bricon"),
                              QStringLiteral("Tauris"),  QStringLiteral("Tipes"),   QStringLiteral("Victory"),
                              QStringLiteral("Unicon")};
@@ -211,9 +209,9 @@ void TMemberWindow::FormShow()
 {
     store::closeAndUnbind(m_members);
     store::closeAndUnbind(m_clubs);
-    registers::purgeMemberRegister(database);
-    store::openBound(m_members, database, registers::membersTable);
-    store::openBound(m_clubs, database, registers::clubsTable);
+    registers::purgeMemberRegister(catalogue::organisationAlias);
+    store::openBound(m_members, catalogue::organisationAlias, registers::membersTable);
+    store::openBound(m_clubs, catalogue::organisationAlias, registers::clubsTable);
     m_picked.reset();
     Label21->clear();
     Label8->clear();
@@ -233,7 +231,7 @@ registers::MemberDraft TMemberWindow::draftOnScreen() const
     registers::MemberDraft d;
     d.memNo = str(MemNoEdit);
     // A club enters only its own members; above it the member's club is the one chosen.
-    d.orgName = level() == race::Level::Club ? organisation::fixedOrganisationName(database) : Label18->text().toStdString();
+    d.orgName = level() == race::Level::Club ? organisation::fixedOrganisationName(catalogue::organisationAlias) : Label18->text().toStdString();
     d.firstName = str(FirstNameEdit);
     d.lastName = str(LastNameEdit);
     d.group = str(GroupEdit);
@@ -398,8 +396,8 @@ void TMemberWindow::FormClose()
         const ui::SavedCursor hourglass;
         store::closeAndUnbind(m_members);
         // A station added elsewhere while the window was open reaches every member here.
-        registers::BlankRowPurge(database, registers::membersTable, "MemberName");
-        registers::DistanceRowCompletion(database);
+        registers::BlankRowPurge(catalogue::organisationAlias, registers::membersTable, "MemberName");
+        registers::DistanceRowCompletion(catalogue::organisationAlias);
     }
     store::closeAndUnbind(m_clubs);
     m_picked.reset();

@@ -21,12 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const database = catalogue::organisationAlias;
-
-}
-
 TNewRacePointWindow::TNewRacePointWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("NewRacePointWindow"));
@@ -91,7 +85,7 @@ void TNewRacePointWindow::BitBtn1Click()
 {
     const auto verdict = [this] {
         const ui::SavedCursor hourglass;
-        return registers::addStation(database, registers::str(NameEdit->text()),
+        return registers::addStation(catalogue::organisationAlias, registers::str(NameEdit->text()),
                                      registers::coordinateTexts(CoordinateEdits));
     }();
     if (!verdict.ok()) {
@@ -116,9 +110,9 @@ void TNewRacePointWindow::FormClose()
     m_shown = false;
     {
         const ui::SavedCursor hourglass;
-        registers::BlankRowPurge(database, registers::stationsTable, "RaceName");
+        registers::BlankRowPurge(catalogue::organisationAlias, registers::stationsTable, "RaceName");
         // Members added elsewhere meanwhile get their rows for every station too.
-        registers::DistanceRowCompletion(database);
+        registers::DistanceRowCompletion(catalogue::organisationAlias);
     }
     if (auto* programme = ui::persistent<TRaceAddWindow>())
         programme->backFromNewStation();

@@ -35,7 +35,6 @@
 
 namespace {
 
-const char* const database = catalogue::organisationAlias;
 const QString oneNomination = QStringLiteral("One");
 constexpr int ringWidth = 8;
 constexpr int lettersWidth = 10;
@@ -43,12 +42,6 @@ constexpr int lettersWidth = 10;
 using registers::captureHeading;
 using registers::qs;
 using registers::str;
-
-race::Level openLevel()
-{
-    const ui::LevelInfo* level = ui::shared().level();
-    return level ? level->level : race::Level::Club;
-}
 
 }
 
@@ -153,11 +146,11 @@ void TPreRace::FormShow()
         {&m_levels, "NomLevel"},              {&m_birds, registers::birdsTable},    {&m_progTemp, "ProgTemp"},
         {&m_normalTemp, "NormalTemp"}};
     for (const auto& [table, name] : tables)
-        store::openBound(*table, database, name);
+        store::openBound(*table, catalogue::organisationAlias, name);
     store::closeAndUnbind(m_raceFile);
-    m_regOption = registers::storedRegOption(database);
+    m_regOption = registers::storedRegOption(catalogue::organisationAlias);
     m_race.reset();
-    m_capture = std::make_unique<registers::BirdCapture>(database, std::string(), openLevel());
+    m_capture = std::make_unique<registers::BirdCapture>(catalogue::organisationAlias, std::string(), ui::shared().openLevel());
     m_member.reset();
     m_stake.reset();
     m_ringChecked.clear();
@@ -201,13 +194,13 @@ void TPreRace::DBGrid1CellClick()
     if (!m_races.hasRow())
         return;
     const registers::RaceChoice race{m_races.asString("RaceName"), m_races.asString("RaceType")};
-    const registers::RacePick pick = registers::pickRace(database, race, openLevel());
+    const registers::RacePick pick = registers::pickRace(catalogue::organisationAlias, race, ui::shared().openLevel());
     if (pick.refusal) {
         tell(*pick.refusal);
         return;
     }
     m_race = race;
-    m_capture = std::make_unique<registers::BirdCapture>(database, race.name, openLevel());
+    m_capture = std::make_unique<registers::BirdCapture>(catalogue::organisationAlias, race.name, ui::shared().openLevel());
     Edit7->clear();
     Edit8->clear();
     Label23->setText(qs(race.name));
@@ -215,7 +208,7 @@ void TPreRace::DBGrid1CellClick()
     NominationListBox1->clear();
     for (const std::string& offer : pick.offers)
         NominationListBox1->addItem(qs(offer));
-    store::openBound(m_raceFile, database, race.name, catalogue::raceIndexNames(race.name).velocity);
+    store::openBound(m_raceFile, catalogue::organisationAlias, race.name, catalogue::raceIndexNames(race.name).velocity);
     m_raceFileSource->refresh();
 }
 
@@ -247,7 +240,7 @@ void TPreRace::levelFits()
 {
     if (!m_race)
         return;
-    const auto problem = registers::nominationLengthCheck(database, m_race->name,
+    const auto problem = registers::nominationLengthCheck(catalogue::organisationAlias, m_race->name,
                                                           str(NominationLevelDBLookupComboBox->currentText()),
                                                           str(Edit7));
     if (!problem)
@@ -270,7 +263,7 @@ void TPreRace::AddNomBitBtnClick()
         draft.percentages[i] = str(Ed[i]);
     if (draft.value.empty())
         Edit8->setText(QStringLiteral("0"));
-    const registers::NominationVerdict verdict = registers::addNomination(database, draft);
+    const registers::NominationVerdict verdict = registers::addNomination(catalogue::organisationAlias, draft);
     PanelStack1->bringToFront(MainPanel);
     switch (verdict.fault) {
     case NominationFault::None:
@@ -428,7 +421,7 @@ void TPreRace::NominationListBox1Click(int row)
     }
     if (!m_race)
         return;
-    const race::PoolOpening opening = race::openPoolOffer(database, *offer, m_race->name);
+    const race::PoolOpening opening = race::openPoolOffer(catalogue::organisationAlias, *offer, m_race->name);
     if (offer->kind == race::PoolKind::Progressive) {
         m_stake.reset();
         ProgOk->setEnabled(false);
@@ -519,7 +512,7 @@ void TPreRace::DBGrid5CellClick()
     if (!m_normalTemp.hasRow())
         return;
     const std::string pool = m_normalTemp.asString("Name");
-    race::addToNormalTotal(database, pool);
+    race::addToNormalTotal(catalogue::organisationAlias, pool);
     m_normalSource->refresh();
     if (const auto item = race::normalPick(str(selectedOffer()), pool))
         NominationListBox->addItem(qs(*item));
@@ -573,5 +566,5 @@ registers::CapturedBird TPreRace::birdOnScreen() const
 registers::WarnedBird TPreRace::warnedBird() const
 {
     return {m_member ? m_member->memNo : std::string(), m_member ? m_member->name : std::string(),
-            organisation::fixedOrganisationName(database), str(LetEdit), str(YearEdit), str(RingEdit)};
+            organisation::fixedOrganisationName(catalogue::organisationAlias), str(LetEdit), str(YearEdit), str(RingEdit)};
 }

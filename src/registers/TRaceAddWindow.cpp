@@ -31,8 +31,6 @@
 
 namespace {
 
-const char* const database = catalogue::organisationAlias;
-
 using registers::qs;
 using registers::str;
 
@@ -223,10 +221,10 @@ void TRaceAddWindow::FormShow()
 {
     store::closeAndUnbind(m_stations);
     store::closeAndUnbind(m_races);
-    registers::BlankRowPurge(database, registers::stationsTable, "RaceName");
-    registers::BlankRowPurge(database, race::raceProgrammeTable, "RaceName");
-    store::openBound(m_stations, database, registers::stationsTable);
-    store::openBound(m_races, database, race::raceProgrammeTable);
+    registers::BlankRowPurge(catalogue::organisationAlias, registers::stationsTable, "RaceName");
+    registers::BlankRowPurge(catalogue::organisationAlias, race::raceProgrammeTable, "RaceName");
+    store::openBound(m_stations, catalogue::organisationAlias, registers::stationsTable);
+    store::openBound(m_races, catalogue::organisationAlias, race::raceProgrammeTable);
     m_stationSource->refresh();
     m_raceSource->refresh();
 
@@ -327,7 +325,7 @@ void TRaceAddWindow::RaceNameEditExit() { refuseTypedName(RaceNameEdit, m_refuse
 void TRaceAddWindow::TypeButtonClick(std::size_t type)
 {
     const auto verdict =
-        registers::addRace(database, m_station, str(RaceNameEdit->text()), registers::raceTypes.at(type));
+        registers::addRace(catalogue::organisationAlias, m_station, str(RaceNameEdit->text()), registers::raceTypes.at(type));
     if (verdict.fault == registers::RaceFault::BadName) {
         refuseName(verdict.message, RaceNameEdit, m_refusedRaceName);
         clearTypeButtons();
@@ -352,7 +350,7 @@ void TRaceAddWindow::RaceChangeBtnClick()
         tell(registers::raceNotPickedText);
         return;
     }
-    const auto refusal = registers::renameRefusal(database, *m_race);
+    const auto refusal = registers::renameRefusal(catalogue::organisationAlias, *m_race);
     if (!refusal.ok()) {
         tell(refusal.message);
         return;
@@ -369,7 +367,7 @@ void TRaceAddWindow::RenameOkBtnClick()
         RenamePanel->hide();
         return;
     }
-    const auto verdict = registers::renameRace(database, *m_race, str(NewNameEdit->text()));
+    const auto verdict = registers::renameRace(catalogue::organisationAlias, *m_race, str(NewNameEdit->text()));
     if (verdict.fault == registers::RaceFault::BadName) {
         refuseName(verdict.message, NewNameEdit, m_refusedNewName);
         NewNameEdit->setFocus();
@@ -394,7 +392,7 @@ void TRaceAddWindow::RaceDeleteBtnClick()
         tell(registers::raceNotPickedText);
         return;
     }
-    const auto verdict = registers::deleteRace(database, *m_race);
+    const auto verdict = registers::deleteRace(catalogue::organisationAlias, *m_race);
     if (!verdict.ok()) {
         tell(verdict.message);
         return;
@@ -405,7 +403,7 @@ void TRaceAddWindow::RaceDeleteBtnClick()
 
 void TRaceAddWindow::StationDeleteBtnClick()
 {
-    const auto verdict = registers::deleteStation(database, m_station);
+    const auto verdict = registers::deleteStation(catalogue::organisationAlias, m_station);
     if (!verdict.ok()) {
         tell(verdict.message);
         return;
@@ -422,7 +420,7 @@ void TRaceAddWindow::StationChangeBtnClick()
         tell(registers::stationNotPickedText);
         return;
     }
-    if (registers::stationInUse(database, m_station)) {
+    if (registers::stationInUse(catalogue::organisationAlias, m_station)) {
         tell(registers::stationUsedForRenameText);
         return;
     }
@@ -432,7 +430,7 @@ void TRaceAddWindow::StationChangeBtnClick()
 void TRaceAddWindow::StationRenameOkBtnClick()
 {
     if (!registers::isBlank(str(NewStationEdit->text()))) {
-        const auto verdict = registers::renameStation(database, m_station, str(NewStationEdit->text()));
+        const auto verdict = registers::renameStation(catalogue::organisationAlias, m_station, str(NewStationEdit->text()));
         if (!verdict.ok()) {
             tell(verdict.message);
         } else {

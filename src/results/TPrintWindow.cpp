@@ -54,12 +54,6 @@ constexpr RegisterPrint registerPrints[] = {
 
 constexpr const char* yearBookWindow = "TCUYearWindow";
 
-race::Level openLevel()
-{
-    const ui::LevelInfo* level = ui::shared().level();
-    return level ? level->level : race::Level::Club;
-}
-
 }
 
 TPrintWindow::TPrintWindow(std::string database, QWidget* parent)
@@ -165,7 +159,7 @@ void TPrintWindow::markVariablePlacesApplied() { ui::TypedFlag(*Label6, appliedT
 
 void TPrintWindow::FormShow()
 {
-    BitBtn9->setEnabled(openLevel() == race::Level::Club);
+    BitBtn9->setEnabled(ui::shared().openLevel() == race::Level::Club);
     BitBtn5->setEnabled(ui::canMake(yearBookWindow));
     for (const RegisterPrint& print : registerPrints)
         (this->*print.button)->setEnabled(ui::canMake(print.window));
@@ -276,7 +270,7 @@ void TPrintWindow::askMembers(const std::optional<std::int64_t>& fixedPlaces)
         results::Certificate certificate;
         {
             ui::SavedCursor busy;
-            certificate = results::collectCertificate(m_database, openLevel(), shared.selectedMemNo,
+            certificate = results::collectCertificate(m_database, ui::shared().openLevel(), shared.selectedMemNo,
                                                       {fixedPlaces}, finalNumbering);
         }
         if (certificate.rows == 0) {
@@ -294,7 +288,7 @@ void TPrintWindow::BitBtn12Click()
 {
     {
         ui::SavedCursor busy;
-        results::collectFirstThree(m_database, openLevel());
+        results::collectFirstThree(m_database, ui::shared().openLevel());
     }
     ui::showAndClose("TFirstThreeWindow");
 }

@@ -3,6 +3,7 @@
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
 #include "ui/buttons.h"
+#include "ui/colours.h"
 #include "ui/data_grid.h"
 #include "ui/panel_stack.h"
 
@@ -17,13 +18,11 @@
 
 namespace {
 
-const QColor maroon(128, 0, 0);
-
 template <class Handler>
 ui::ButtonLabel* modeLabel(QWidget* parent, const char* name, const QString& caption, Handler handler)
 {
     auto* label = ui::named<ui::ButtonLabel>(parent, name, caption);
-    label->setHighlight(maroon, maroon);
+    label->setHighlight(ui::maroon, ui::maroon);
     QObject::connect(label, &ui::ButtonLabel::mouseDown, label, ui::guard(std::move(handler)));
     return label;
 }

@@ -12,6 +12,7 @@
 #include "scheme_listing.h"
 #include "store/bound_table.h"
 #include "ui/button_label.h"
+#include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/messages.h"
@@ -29,19 +30,11 @@
 
 namespace {
 
-const QColor maroon(128, 0, 0);
-
 // A click on a mode label: blue turns maroon, any other colour blue.
 void toggleColour(ui::ButtonLabel* label)
 {
-    const QColor next = label->palette().color(QPalette::WindowText) == QColor(Qt::blue) ? maroon : QColor(Qt::blue);
+    const QColor next = label->palette().color(QPalette::WindowText) == QColor(Qt::blue) ? ui::maroon : QColor(Qt::blue);
     label->setHighlight(next, next);
-}
-
-race::Level openLevel()
-{
-    const ui::LevelInfo* level = ui::shared().level();
-    return level ? level->level : race::Level::Club;
 }
 
 // A label of the export window, when the program has that window.
@@ -76,7 +69,7 @@ void TRaceNomSelectWindow::FormShow()
     MemLabel->setText(QStringLiteral("0"));
     BirdLabel->setText(QStringLiteral("0"));
 
-    const race::Level level = openLevel();
+    const race::Level level = ui::shared().openLevel();
     results::Preparation prepared;
     {
         ui::SavedCursor hourglass;
@@ -118,7 +111,7 @@ void TRaceNomSelectWindow::FormClose()
 void TRaceNomSelectWindow::turnModeLabelsMaroon()
 {
     for (ui::ButtonLabel* label : {NomWith, NomSep, NorWith, NorSep, Progsep})
-        label->setHighlight(maroon, maroon);
+        label->setHighlight(ui::maroon, ui::maroon);
 }
 
 void TRaceNomSelectWindow::NomWithMouseDown()
@@ -210,7 +203,7 @@ void TRaceNomSelectWindow::BitBtn1Click()
         PlaceEdit->setFocus();
         return;
     }
-    const race::Level level = openLevel();
+    const race::Level level = ui::shared().openLevel();
     const QString race = Label12->text();
     close();
     const results::PrintModes modes{shared.nominationPrintMode, shared.normalPoolPrintMode,
@@ -258,7 +251,7 @@ void TRaceNomSelectWindow::DBGrid4CellClick()
         ui::messages().info(QString::fromUtf8(results::noPlacesMessage));
         PlaceEdit->setFocus();
     } else {
-        const race::Level level = openLevel();
+        const race::Level level = ui::shared().openLevel();
         close();
         ui::showAndClose(results::printStepWindow(results::PrintStep::LevelReport, level));
     }
@@ -272,14 +265,14 @@ void TRaceNomSelectWindow::BitBtn2Click()
     race::Totals totals;
     {
         ui::SavedCursor hourglass;
-        totals = results::applyMemberBirdTotals(m_database, raceName(), openLevel());
+        totals = results::applyMemberBirdTotals(m_database, raceName(), ui::shared().openLevel());
     }
     MemLabel->setText(QString::number(totals.members));
     BirdLabel->setText(QString::number(totals.pigeons));
     // The level pass numbered the race again: nominations wait for a new choice.
     ui::shared().nominationPrintMode = race::PrintMode::None;
     for (ui::ButtonLabel* label : {NomWith, NomSep, Label18})
-        label->setHighlight(maroon, maroon);
+        label->setHighlight(ui::maroon, ui::maroon);
     m_clubSource.refresh();
 }
 

@@ -21,12 +21,6 @@
 
 namespace {
 
-race::Level openLevel()
-{
-    const ui::LevelInfo* level = ui::shared().level();
-    return level ? level->level : race::Level::Club;
-}
-
 // A "Save Race AS" box of the print options, when the program has that window.
 QCheckBox* saveBox(const char* name)
 {
@@ -109,7 +103,7 @@ void TTextWindow::FormClose()
 void TTextWindow::BitBtn1Click()
 {
     const std::string folder = DirectoryListBox1->folder().toStdString();
-    const race::Level level = openLevel();
+    const race::Level level = ui::shared().openLevel();
     ui::SavedCursor hourglass;
     if (schemeAsk.html) {
         const results::SchemePageRequest page{results::schemePageKind(Label17->value().toStdString()),

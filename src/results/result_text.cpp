@@ -29,4 +29,9 @@ std::string boardColour(const std::string& colour)
     return QString::fromStdString(colour).trimmed().left(4).toStdString();
 }
 
+std::string upperText(const std::string& text)
+{
+    return QString::fromStdString(text).toUpper().toStdString();
+}
+
 }

@@ -16,6 +16,8 @@ std::string clockVarText(std::int64_t seconds);
 double payoutValue(double amount);
 // The first `count` characters (not bytes) of a text; a count of 0 or less keeps it whole.
 std::string firstCharacters(const std::string& text, int count);
+// Upper case by Unicode's rules, not only ASCII (names with accents).
+std::string upperText(const std::string& text);
 // A colour on a board row: blanks around it removed, then its first 4 characters.
 std::string boardColour(const std::string& colour);
 

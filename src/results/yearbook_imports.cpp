@@ -1,6 +1,7 @@
 #include "yearbook_imports.h"
 
 #include "catalogue/race_file.h"
+#include "results/result_text.h"
 #include "store/errors.h"
 #include "store/foreign_table.h"
 #include "store/table.h"
@@ -17,8 +18,6 @@ namespace results {
 
 namespace {
 
-std::string upper(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
-
 std::string trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
 
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -31,7 +30,7 @@ std::optional<std::string> missingField(const store::Table& source, const std::s
 {
     for (const auto& field : fields)
         if (!source.hasField(field))
-            return "Field '" + field + "' not found in " + upper(fileName(path));
+            return "Field '" + field + "' not found in " + upperText(fileName(path));
     return std::nullopt;
 }
 
@@ -51,7 +50,7 @@ YearbookImportOutcome walkInOneUnit(store::Table& source, store::Table& target, 
         } catch (const store::EngineError& error) {
             if (target.state() != store::Table::State::Browse)
                 target.cancel();
-            return refused("Row " + std::to_string(number) + " of " + upper(fileName(path)) +
+            return refused("Row " + std::to_string(number) + " of " + upperText(fileName(path)) +
                            " does not fit: " + error.what());
         }
     }
@@ -111,7 +110,7 @@ std::optional<std::string> velocityIndex(const store::TableDef& def, const std::
         return named;
     for (const auto& ix : def.indexes) {
         const auto fields = store::splitFieldList(ix.fields);
-        if (!ix.primary && ix.descending && fields.size() == 1 && upper(fields[0]) == "VELOCITY")
+        if (!ix.primary && ix.descending && fields.size() == 1 && upperText(fields[0]) == "VELOCITY")
             return ix.name;
     }
     return std::nullopt;
@@ -181,7 +180,7 @@ YearbookImportOutcome importResults(const YearbookPlace& place, const std::strin
     const auto limit = store::parseInteger(limitText);
     if (!limit)
         return refused("'" + limitText + "' is not a valid integer value");
-    const std::string name = upper(fileName(sourcePath));
+    const std::string name = upperText(fileName(sourcePath));
     const std::string raceName = name.size() > 3 ? name.substr(0, name.size() - 3) : std::string();
     return withSource(sourcePath, [&](store::Table& race) {
         const std::string members = race::levelField(place.level, "Members");

@@ -1,5 +1,6 @@
 #include "yearbook_list_documents.h"
 
+#include "results/result_text.h"
 #include "store/bound_table.h"
 #include "store/table.h"
 
@@ -25,8 +26,6 @@ public:
 private:
     platform::DocxDocument m_doc;
 };
-
-std::string upper(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
 
 using RowLines = std::function<void(const store::Table&, Lines&)>;
 
@@ -62,7 +61,7 @@ platform::DocxDocument listDocument(const std::string& database, YearBookList li
     case YearBookList::ClubBands:
         return written(table, "Club Name Bands", {firstRow(table, "BandStart"), {}},
                        [](const store::Table& row, Lines& lines) {
-                           lines.add(upper(row.asString("ClubBand")) + "\t" + row.asString("Clubname"));
+                           lines.add(upperText(row.asString("ClubBand")) + "\t" + row.asString("Clubname"));
                            lines.add("\t" + row.asString("Secretary"));
                            lines.add("\t" + row.asString("Telephone"));
                            lines.add({});

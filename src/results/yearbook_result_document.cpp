@@ -1,5 +1,6 @@
 #include "yearbook_result_document.h"
 
+#include "results/result_text.h"
 #include "store/errors.h"
 #include "store/table.h"
 #include "store/text_format.h"
@@ -14,8 +15,6 @@ constexpr const char* fontName = "Times New Roman";
 constexpr int bodySize = 10, titleSize = 14, raceSize = 12;
 // Points; the position column is narrow, the flyer's name wide.
 const std::vector<int> columnWidths = {30, 150, 120, 90};
-
-std::string upper(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
 
 std::string dateText(const store::Table& table, const std::string& field)
 {
@@ -99,7 +98,7 @@ platform::DocxDocument yearbookResultDocument(const YearbookPlace& place)
             fillWordgrid(byVelocity, wordgrid, levelName, level, raceName, byRace.asFloat("Distance"));
 
         document.blocks.push_back(platform::DocxParagraph{
-            upper(raceName), raceSize, true,
+            upperText(raceName), raceSize, true,
             {{"    " + store::formatFloat(distance) + " Km" + "   " + raceDate, false}}});
         document.blocks.push_back(
             platform::DocxParagraph{"Lofts: " + lofts + "    " + "Birds: " + birds, raceSize, false, {}});

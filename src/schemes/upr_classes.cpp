@@ -52,7 +52,7 @@ std::optional<AgeClass> ageClass(const std::string& year, int currentYear)
 
 std::int64_t roundedDistance(double distance) { return static_cast<std::int64_t>(std::floor(distance + 0.5)); }
 
-DistanceClasses distanceClasses(std::int64_t rounded) { return {rounded < 350, rounded > 349, rounded > 474}; }
+DistanceClasses classesOfDistance(std::int64_t rounded) { return {rounded < 350, rounded > 349, rounded > 474}; }
 
 int nominationItems(const std::string& nominationString, const std::string& name, const std::string& code)
 {

@@ -24,7 +24,7 @@ std::int64_t roundedDistance(double distance);
 struct DistanceClasses {
     bool mid = false, long_ = false, marathon = false;
 };
-DistanceClasses distanceClasses(std::int64_t rounded);
+DistanceClasses classesOfDistance(std::int64_t rounded);
 
 // The items of a `NominationString` that are the nomination `name` with type
 // `code` ("6" loft, "4" team); an entry cut short before its code matches nothing.

@@ -94,7 +94,7 @@ void loft(const UprRace& r, std::vector<UprRow>& out)
         if (!age)
             continue;
         const std::int64_t distance = roundedDistance(first.distance);
-        for (const char* sub : loftSubCompetitions(*age, distanceClasses(distance)))
+        for (const char* sub : loftSubCompetitions(*age, classesOfDistance(distance)))
             out.push_back({first.memNo, sub, first.memberName, value, distance, std::nullopt, count, std::nullopt});
     }
 }
@@ -110,7 +110,7 @@ void ace(const UprRace& r, std::vector<UprRow>& out)
         if (!age)
             continue;
         const std::int64_t distance = roundedDistance(b.distance);
-        for (const char* sub : aceSubCompetitions(*age, distanceClasses(distance)))
+        for (const char* sub : aceSubCompetitions(*age, classesOfDistance(distance)))
             rows[{b.memNo, sub}] = {b.memNo, sub, b.memberName, rating(r, b), distance, std::nullopt, std::nullopt,
                                     b.birdSex};
     }
@@ -140,7 +140,7 @@ void team(const UprRace& r, std::vector<UprRow>& out)
             positions.push_back(r.birds[i].levelPosition.value_or(*r.birds[i].position));
         const std::int64_t score = teamScore(nominated, r.levelPigeons, positions) - first.birdsShipped;
         const std::int64_t distance = roundedDistance(first.distance);
-        for (const char* sub : teamSubCompetitions(*age, distanceClasses(distance)))
+        for (const char* sub : teamSubCompetitions(*age, classesOfDistance(distance)))
             out.push_back({first.memNo, sub, first.memberName, static_cast<double>(score) * factor, distance, score,
                            std::nullopt, std::nullopt});
     }

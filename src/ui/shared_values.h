@@ -77,6 +77,12 @@ public:
 
     // The open organisation's level; nullptr before the first opening.
     const LevelInfo* level() const { return findLevel(organisationLevel); }
+    // The open organisation's level; Club before the first opening.
+    race::Level openLevel() const
+    {
+        const LevelInfo* open = level();
+        return open ? open->level : race::Level::Club;
+    }
 
     static constexpr const char* noName = "YY";
 

@@ -16,8 +16,6 @@ using exchangetest::birdRow;
 using exchangetest::clockRow;
 using exchangetest::earlierRaceFields;
 
-const std::string vel = "VelKimberley";
-
 TEST_F(RaceMerge, EarlierEditionClockRowsPlaceEachBirdsTimes)
 {
     openWithRace(race::Level::Division);

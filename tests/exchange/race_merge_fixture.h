@@ -77,6 +77,8 @@ class RaceMerge : public ImportFixture {
 protected:
     static constexpr const char* race = "Kimberley";
     static constexpr const char* station = "Kimberley Point";
+    // The race file's velocity index.
+    static constexpr const char* vel = "VelKimberley";
 
     void SetUp() override;
     // Opens at the level with the race (its file empty) and the clubs in `Clubs`.

@@ -26,8 +26,6 @@ using exchange::MemberAnswer;
 using exchange::NameAnswer;
 using Names = std::vector<std::string>;
 
-const std::string vel = "VelKimberley";
-
 // Clocked at 17:00 on the day of a 07:00 release: 600 minutes, less any night.
 FieldValues clockedAtFive(const std::string& night)
 {

@@ -8,8 +8,6 @@
 
 namespace {
 
-const double march8 = store::encodeDate(2026, 3, 8);
-
 class ClockDetail : public RaceFolder {
 protected:
     void SetUp() override { createTables(); }

@@ -12,7 +12,6 @@ namespace {
 using race::Level;
 
 const race::FailedMember botha{"7", "Botha"};
-const race::LevelValues names{"Member Club", "Own Org", 12, 340};
 
 class FailedToRingOut : public RaceFolder {
 protected:

@@ -31,7 +31,6 @@ protected:
 };
 
 const double march7 = store::encodeDate(2026, 3, 7);
-const double march8 = store::encodeDate(2026, 3, 8);
 
 TEST_F(FlownFlags, RefreshSetsEveryRaceFromItsFile)
 {

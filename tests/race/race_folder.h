@@ -3,6 +3,7 @@
 // the store (table_rows.h).
 #pragma once
 #include "race/level.h"
+#include "race/race_rows.h"
 #include "store/value.h"
 #include "table_rows.h"
 #include "temp_folder.h"
@@ -12,6 +13,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// The race day the tests clock on, and the names and counts a written row takes.
+inline const double march8 = store::encodeDate(2026, 3, 8);
+inline const race::LevelValues names{"Member Club", "Own Org", 12, 340};
 
 // Field and value pairs of one row.
 using RowOf = testsupport::FieldValues;

@@ -13,8 +13,6 @@ namespace {
 using race::Level;
 using race::RowWriter;
 
-const double march8 = store::encodeDate(2026, 3, 8);
-
 race::ClockedBird clockedBird(const std::string& ring = "123")
 {
     race::ClockedBird b;
@@ -43,8 +41,6 @@ race::ClockedBird clockedBird(const std::string& ring = "123")
     b.clock.birdClockTime = store::encodeTime(10, 30, 0);
     return b;
 }
-
-const race::LevelValues names{"Member Club", "Own Org", 12, 340};
 
 // The level-dependent fields of a written row: the five names and the eight counts.
 const char* const kLevelFields[] = {"ClubName",    "OrgName",     "DivName",    "FedName",    "CombName",

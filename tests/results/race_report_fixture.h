@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The headings of the sheet's closing lists.
+inline const std::string lofts = "LOFTS THAT DID NOT MAKE THE BOARD";
+inline const std::string failedHeading = "LOFTS THAT FAILED TO RING OUT";
+
 class ScriptedLimitQuestions : public results::LimitQuestions {
 public:
     bool confirm(const std::string& question) override

@@ -9,9 +9,6 @@
 
 namespace {
 
-const std::string lofts = "LOFTS THAT DID NOT MAKE THE BOARD";
-const std::string failedHeading = "LOFTS THAT FAILED TO RING OUT";
-
 std::vector<std::string> numbers(int from, int to)
 {
     std::vector<std::string> out;

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::FieldValues;
 using resultstest::crlf;
-const char* const T0 = resultstest::table0Line;
+using resultstest::T0;
 
 const char* const T2 = "<TABLE border align=center cellSpacing=0 cellPadding=\"2\" width=\"100%\" border=0>";
 

@@ -15,7 +15,7 @@
 namespace {
 
 using resultstest::crlf;
-const char* const T0 = resultstest::table0Line;
+using resultstest::T0;
 
 }
 

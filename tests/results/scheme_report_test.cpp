@@ -4,13 +4,6 @@
 
 #include "results/scheme_selection.h"
 
-namespace {
-
-const std::string lofts = "LOFTS THAT DID NOT MAKE THE BOARD";
-const std::string failedHeading = "LOFTS THAT FAILED TO RING OUT";
-
-}
-
 class SchemeReport : public RaceReportTest {
 protected:
     void scheme(const std::string& member, const std::string& birds, const std::string& basis)

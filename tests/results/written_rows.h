@@ -41,5 +41,6 @@ inline std::string crlf(const std::vector<std::string>& lines)
 
 inline constexpr const char* table0Line =
     "<TABLE border align=center cellSpacing=0 cellPadding=0 width=\"100%\" border=0>";
+inline constexpr const char* T0 = table0Line;
 
 }

@@ -36,7 +36,7 @@ TEST(UprClasses, DistanceClassesOnTheRoundedDistance)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
         EXPECT_EQ(schemes::roundedDistance(c.distance), c.rounded);
-        const auto d = schemes::distanceClasses(c.rounded);
+        const auto d = schemes::classesOfDistance(c.rounded);
         EXPECT_EQ(std::tie(d.mid, d.long_, d.marathon), std::tie(c.mid, c.long_, c.marathon));
     }
 }
