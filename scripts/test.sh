@@ -23,17 +23,23 @@ stage install-writer install_writer
 # Here a missing soffice fails the round trip instead of skipping it.
 export PAVORIN_REQUIRE_SOFFICE=1
 stage configure cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVORIN_SANITIZE=ON \
-  -DPAVORIN_TESTS=ON
+  -DPAVORIN_TESTS=ON -DPAVORIN_UNITY=ON
 stage build cmake --build "$here/build/test"
 # The tests make thousands of small table files and SQLite syncs each commit: on a
 # memory-backed folder the syncs cost nothing. Only where there is room (a
 # container's /dev/shm can be 64 MB); a killed test's leftovers go at the end.
 shm_free_kb=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 { print $4 }' || true)
+shm_tmp=""
 if [ -w /dev/shm ] && [ "${shm_free_kb:-0}" -ge 4194304 ]; then
-  TMPDIR=$(mktemp -d /dev/shm/pavorin-tests.XXXXXX)
-  export TMPDIR
-  trap 'rm -rf "$TMPDIR"' EXIT
+  shm_tmp=$(mktemp -d /dev/shm/pavorin-tests.XXXXXX)
+  export TMPDIR=$shm_tmp
 fi
+# Most tests start from an organisation with the catalogue applied (some 150
+# table files): each test program applies it once a level into this folder and
+# copies it from there.
+PAVORIN_TEST_CATALOGUE_COPIES=$(mktemp -d "${TMPDIR:-/tmp}/pavorin-catalogue.XXXXXX")
+export PAVORIN_TEST_CATALOGUE_COPIES
+trap 'rm -rf "$PAVORIN_TEST_CATALOGUE_COPIES" ${shm_tmp:+"$shm_tmp"}' EXIT
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"

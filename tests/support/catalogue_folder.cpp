@@ -1,6 +1,10 @@
 // The fixture's readers and writers, all through the store.
 #include "catalogue_folder.h"
 
+#include "catalogue_copies.h"
+
+#include "catalogue/catalogue_files_data.h"
+#include "store/bound_table.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 
@@ -18,7 +22,13 @@ void CatalogueFolder::apply(race::Level level, int countryIndex, int year)
     context.level = level;
     context.countryIndex = countryIndex;
     context.currentYear = year;
-    catalogue::applyTableCatalogue(folder(), context, m_filesData);
+    if (!testsupport::copyAppliedCatalogue(folder(), context)) {
+        catalogue::applyTableCatalogue(folder(), context, m_filesData);
+        return;
+    }
+    // As the applying leaves it: FilesData open, each post written through.
+    store::openBound(m_filesData, folder(), catalogue::kFilesDataTable);
+    m_filesData.setAfterPost([](store::Table& t) { t.flush(); });
 }
 
 std::string CatalogueFolder::folder() const
