@@ -168,6 +168,8 @@ sqlite3* openDatabase(const std::string& path, Journal journal)
     if (journal == Journal::Wal) {
         exec(db, "PRAGMA journal_mode=WAL");
         exec(db, "PRAGMA synchronous=NORMAL");
+        // Folded back as often as the store folds back its own logs.
+        exec(db, "PRAGMA wal_autocheckpoint=" + std::to_string(store::foldBackFrames));
     } else {
         exec(db, "PRAGMA journal_mode=DELETE");
         exec(db, "PRAGMA synchronous=FULL");

@@ -1,8 +1,9 @@
 # shellcheck shell=sh
 # The rule for every raw baseline: the raw program uses the same layout, indexes
 # and unit boundaries as the job, reads only the columns the job needs, keeps
-# files open as long as the job could, and commits exactly as often as the job
-# must. A ratio against a baseline that does less (or more) work measures nothing.
+# files open as long as the job could, commits exactly as often as the job
+# must, and folds its logs back as often as the store does (raw_sql.cpp). A
+# ratio against a baseline that does less (or more) work measures nothing.
 #
 # Sourced by the run_*.sh scripts once they have set `root` (the checkout): the
 # benchmark programs built in Release without sanitizers into $build (BUILD_DIR,

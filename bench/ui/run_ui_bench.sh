@@ -1,8 +1,11 @@
 #!/bin/sh
 # Builds the grid benchmark (Release, no sanitizers), runs it, and prints two
-# ratios: the grid over 20,000 rows against the grid over 1,000 rows (bound 1.2:
-# an edit must not cost more on a larger table), and against raw SQLite's keyed
-# update of the same row (bound 3). Exits 1 when a ratio is above its bound.
+# ratios: how much more an edit costs over 20,000 rows than over 1,000, set
+# against how much more raw SQLite's keyed update of the same row costs there
+# (bound 1.2: the grid adds no cost that grows with the table; SQLite's own
+# deeper indexes and larger fold-backs make both grow), and the grid against raw
+# over 20,000 rows (bound 3). Exits 1 when a ratio is above its bound. For
+# reference it prints the grid's own growth, grid_growth.
 # BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -19,8 +22,13 @@ awk -F, '
         time[name] = ns($3, $5)
     }
     END {
+        if (time["edit/grid/1000"] > 0 && time["edit/raw/1000"] > 0 && time["edit/raw/20000"] > 0) {
+            time["grid_growth"] = time["edit/grid/20000"] / time["edit/grid/1000"]
+            time["raw_growth"] = time["edit/raw/20000"] / time["edit/raw/1000"]
+            printf "grid_growth %.2f\nraw_growth %.2f\n", time["grid_growth"], time["raw_growth"]
+        }
         # ratio name, numerator, denominator, bound
-        split("grid_scale_ratio edit/grid/20000 edit/grid/1000 1.2 " \
+        split("grid_scale_ratio grid_growth raw_growth 1.2 " \
               "grid_raw_ratio edit/grid/20000 edit/raw/20000 3", r, " ")
         bad = 0
         for (i = 1; i in r; i += 4) {

@@ -14,6 +14,9 @@ enum class Driver { Paradox, Dbase };
 // The page cache each open table file may fill, in KiB: a large race file's
 // pages fit, so a walk that writes rows out of storage order reads each once.
 constexpr int pageCacheKiB = 32768;
+// Log frames a table file gathers before they are folded back into it: folding
+// back less often keeps a long run of single-row posts cheap.
+constexpr int foldBackFrames = 8192;
 
 class Engine {
 public:

@@ -465,14 +465,12 @@ OpenLock TableFile::holdAlone(const std::string& path)
 
 int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
 {
-    // Folding back less often keeps a long run of single-row posts cheap.
-    constexpr int kFoldBackFrames = 8192;
     auto& file = *static_cast<TableFile*>(self);
     // Every commit adds frames: a log no longer than before has begun anew.
     if (frames <= file.m_logFrames || file.m_logFrames == 0)
         file.m_logSalts = markLog(file.m_path, file.m_logSalts);
     file.m_logFrames = frames;
-    if (frames >= kFoldBackFrames) {
+    if (frames >= foldBackFrames) {
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         file.m_logFrames = 0;
     }
