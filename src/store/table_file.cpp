@@ -278,18 +278,33 @@ std::int64_t Statement::columnInt(int col) const
 
 Value Statement::column(int col, FieldType type) const
 {
+    Value v;
+    readColumn(col, type, v);
+    return v;
+}
+
+void Statement::readColumn(int col, FieldType type, Value& into) const
+{
     // One look-up of the column, then plain reads of its value: each
     // sqlite3_column_* call would find the column and check for failure again.
     sqlite3_value* v = sqlite3_column_value(m_st, col);
     if (type == FieldType::String) {
         const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        return std::string(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
+        const auto size = static_cast<size_t>(sqlite3_value_bytes(v));
+        auto* text = std::get_if<std::string>(&into);
+        if (!text)
+            text = &into.emplace<std::string>();
+        text->clear();
+        if (size > 0)
+            text->append(p, size);
+        return;
     }
     if (sqlite3_value_type(v) == SQLITE_NULL)
-        return Value{};
-    if (type == FieldType::Float)
-        return sqlite3_value_double(v);
-    return static_cast<std::int64_t>(sqlite3_value_int64(v));
+        into.emplace<std::monostate>();
+    else if (type == FieldType::Float)
+        into.emplace<double>(sqlite3_value_double(v));
+    else
+        into.emplace<std::int64_t>(sqlite3_value_int64(v));
 }
 
 // ---- TableFile

@@ -81,17 +81,17 @@ Row TableReader::readRow(const Statement& st, const Columns* columns) const
     if (!spareRows.empty()) {
         r = std::move(spareRows.back());
         spareRows.pop_back();
-        r.clear();
     }
+    // Each value is read over the one in its place, so a text keeps its memory.
     if (!columns) {
-        r.reserve(fields.size());
+        r.resize(fields.size());
         for (size_t i = 0; i < fields.size(); ++i)
-            r.emplace_back(st.column(static_cast<int>(i) + 1, fields[i].type));
+            st.readColumn(static_cast<int>(i) + 1, fields[i].type, r[i]);
         return r;
     }
-    r.reserve(columns->size());
+    r.resize(columns->size());
     for (size_t i = 0; i < columns->size(); ++i)
-        r.push_back(st.column(static_cast<int>(i) + 1, fields[static_cast<size_t>((*columns)[i])].type));
+        st.readColumn(static_cast<int>(i) + 1, fields[static_cast<size_t>((*columns)[i])].type, r[i]);
     return r;
 }
 
