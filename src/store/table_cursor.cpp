@@ -55,13 +55,12 @@ void Table::next()
         m_bof = m_eof = false;
         return;
     }
-    const auto& o = m_impl->order;
     std::vector<FetchedRow> rows;
     if (m_storageOrder) {
         // Row by row, so a damaged page costs only its own rows.
         rows = m_impl->readPast(m_impl->rid);
     } else {
-        rows = m_impl->rowsAfter(o, m_impl->rid, m_impl->row, m_impl->batch);
+        rows = m_impl->walkOn(m_impl->batch);
         m_impl->batch = std::min(m_impl->batch * 2, kMaxBatch);
     }
     if (rows.empty()) {

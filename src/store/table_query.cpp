@@ -74,7 +74,7 @@ std::string TableReader::selectText(const Columns* columns) const
     return sql + " FROM data WHERE ";
 }
 
-Row TableReader::readRow(const Statement& st, const Columns* columns) const
+Row TableReader::readRow(const Statement& st, const Columns* columns, const Columns* taken) const
 {
     const auto& fields = def().fields;
     Row r;
@@ -85,6 +85,11 @@ Row TableReader::readRow(const Statement& st, const Columns* columns) const
     // Each value is read over the one in its place, so a text keeps its memory.
     if (!columns) {
         r.resize(fields.size());
+        if (taken) {
+            for (const int f : *taken)
+                st.readColumn(f + 1, fields[static_cast<size_t>(f)].type, r[static_cast<size_t>(f)]);
+            return r;
+        }
         for (size_t i = 0; i < fields.size(); ++i)
             st.readColumn(static_cast<int>(i) + 1, fields[i].type, r[i]);
         return r;
@@ -96,13 +101,13 @@ Row TableReader::readRow(const Statement& st, const Columns* columns) const
 }
 
 void TableReader::step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns,
-                       int hitColumn) const
+                       int hitColumn, const Columns* taken) const
 {
     try {
         while (out.size() < limit && st.step()) {
             if (hitColumn >= 0 && out.empty() && st.columnInt(hitColumn) == 0)
                 break;
-            out.push_back({st.columnInt(0), readRow(st, columns)});
+            out.push_back({st.columnInt(0), readRow(st, columns, taken), taken == nullptr});
         }
     } catch (const KeyViolation&) {
         throw;
@@ -114,7 +119,7 @@ void TableReader::step(Statement& st, std::vector<FetchedRow>& out, size_t limit
 }
 
 std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& key, const Order& walk, size_t limit,
-                                           const Columns* columns) const
+                                           const Columns* columns, const Columns* taken) const
 {
     const FilterValue where = filter();
     StatementKey& shape = scratchKey;
@@ -143,7 +148,7 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
     pos = bindFilter(st, where, pos);
     st.bind(pos, Value{static_cast<std::int64_t>(limit)});
     std::vector<FetchedRow> out;
-    step(st, out, limit, columns);
+    step(st, out, limit, columns, -1, taken);
     if (ps.nullTail && out.size() < limit) {
         shape.assign({static_cast<std::int32_t>(Kind::NullTail)});
         addOrderKey(shape, walk);
@@ -154,7 +159,7 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
                                                       + filterSql(where) + limitedOrder(def(), walk)};
                              }).statement;
         tail.bind(bindFilter(tail, where, 1), Value{static_cast<std::int64_t>(limit - out.size())});
-        step(tail, out, limit, columns);
+        step(tail, out, limit, columns, -1, taken);
     }
     return out;
 }
