@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -581,18 +582,32 @@ inline unsigned char asciiLower(unsigned char ch)
 
 }
 
+// The length and the first and last eight bytes, each with the bit that tells an
+// ASCII letter's case set: names equal in any case hash alike, and a name is
+// hashed in a few steps. Other bytes that this folds together, and names alike
+// at both ends, are told apart by the comparison.
 std::size_t TableFile::NoCaseHash::operator()(const std::string& name) const
 {
-    std::size_t h = 14695981039346656037ull;   // FNV-1a over the lower-cased bytes
-    for (unsigned char ch : name)
-        h = (h ^ asciiLower(ch)) * 1099511628211ull;
-    return h;
+    constexpr std::uint64_t fold = 0x2020202020202020ull;
+    constexpr std::uint64_t mix = 0x9E3779B97F4A7C15ull;
+    const std::size_t size = name.size();
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, name.data(), std::min<std::size_t>(size, 8));
+    if (size > 8)
+        std::memcpy(&tail, name.data() + size - 8, 8);
+    std::uint64_t h = (size * mix) ^ (head | fold);
+    h = (h * mix) ^ (tail | fold);
+    h *= mix;
+    return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
 bool TableFile::NoCaseEqual::operator()(const std::string& a, const std::string& b) const
 {
     if (a.size() != b.size())
         return false;
+    // Most names are asked for as the layout spells them.
+    if (std::memcmp(a.data(), b.data(), a.size()) == 0)
+        return true;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (asciiLower(static_cast<unsigned char>(a[i])) != asciiLower(static_cast<unsigned char>(b[i])))
             return false;
