@@ -445,7 +445,7 @@ void Table::edit()
     if (!m_hasRow)
         m_impl->file->fail("Table is empty: there is no row to edit");
     loadRow();
-    m_impl->makeWhole();
+    m_impl->editBegins();
     // The current row stays as read until the edit ends, so it is the original.
     m_impl->edit = m_impl->row;
     m_impl->editGeneration = m_impl->file->generation();

@@ -149,6 +149,7 @@ struct Table::Impl : TableReader {
     std::vector<char> fieldRead;   // per field: read by the caller
     Columns walkTaken;             // ascending; empty: every field
     bool walkTakenStale = true;    // fields were read since it was chosen
+    bool editsRows = false;        // an edit began on a row not whole: take whole rows
 
     Row edit;                           // `row` keeps the original while an edit runs
     std::uint64_t editGeneration = 0;   // the file's when the edit began
@@ -188,6 +189,8 @@ struct Table::Impl : TableReader {
 
     Columns chooseWalkTaken() const
     {
+        if (editsRows)
+            return {};
         std::vector<char> take = fieldRead;
         for (const auto& c : order)
             if (c.field >= 0)
@@ -229,6 +232,18 @@ struct Table::Impl : TableReader {
         rowWhole = true;
     }
 
+    // A walk that edits its rows needs each whole, for the edit's original: the
+    // rows are read whole from here on rather than read again one by one.
+    void editBegins()
+    {
+        if (rowWhole)
+            return;
+        makeWhole();
+        editsRows = true;
+        walkTakenStale = true;
+        dropAhead();
+    }
+
     // A new order: the current row must hold its fields, and the walk takes them.
     void orderChanged()
     {
@@ -243,6 +258,7 @@ struct Table::Impl : TableReader {
         fieldRead.assign(def().fields.size(), 0);
         walkTaken.clear();
         walkTakenStale = true;
+        editsRows = false;
         rowWhole = true;
     }
 

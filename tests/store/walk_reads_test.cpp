@@ -100,7 +100,7 @@ TEST_F(WalkReads, ANewOrderGoesOnFromTheCurrentRowsPlaceInIt)
     EXPECT_EQ(m_birds.asString("MemNo"), memNo(41));
 }
 
-TEST_F(WalkReads, RowsReadAheadBeforeAnEditShowAFieldReadAfterIt)
+TEST_F(WalkReads, RowsAfterAnEditInANarrowWalkShowAFieldReadLater)
 {
     walkNarrowlyTo(40);
     m_birds.edit();
