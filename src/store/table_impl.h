@@ -115,7 +115,8 @@ struct TableReader {
     // it, in one statement, so a find followed by a move to the next row reads
     // the file once: none found, or the found row and at most one more. No value
     // when the order cannot be read this way (a descending nullable lead).
-    std::optional<std::vector<FetchedRow>> findWithNext(const std::vector<Value>& key, const Order& walk) const;
+    std::optional<std::vector<FetchedRow>> findWithNext(const std::vector<Value>& key, const Order& walk,
+                                                        const Columns* taken = nullptr) const;
 
     // The UPDATE of the fields an Update or UpdateSet key lists (after its kind,
     // ascending), then the row id, then the stored values its kind guards on:
@@ -170,21 +171,33 @@ struct Table::Impl : TableReader {
         return query(Seek::After, keyOf(walk, id, r), walk, limit);
     }
 
-    // The rows a walk takes next, past the current row in its order: only the
-    // fields read so far and those of the order, when that leaves any out.
-    std::vector<FetchedRow> walkOn(size_t limit)
+    // Rows a walk or a search reads (`read` given the fields to take, nullptr
+    // for all): only the fields read so far and those of the order, when that
+    // leaves any out.
+    template <class Read>
+    auto readTaking(Read&& read)
     {
         Columns chosen;
         if (walkTakenStale)
             chosen = chooseWalkTaken();
         const Columns& take = walkTakenStale ? chosen : walkTaken;
-        auto rows = query(Seek::After, keyOf(order, rid, row), order, limit, nullptr, take.empty() ? nullptr : &take);
-        // Past the end the current row stays, holding the fields it was read with.
-        if (walkTakenStale && !rows.empty()) {
+        auto rows = read(take.empty() ? nullptr : &take);
+        // Without a row read the current row stays, holding the fields it was read with.
+        if (walkTakenStale && hasRows(rows)) {
             walkTaken = std::move(chosen);
             walkTakenStale = false;
         }
         return rows;
+    }
+    static bool hasRows(const std::vector<FetchedRow>& rows) { return !rows.empty(); }
+    static bool hasRows(const std::optional<std::vector<FetchedRow>>& rows) { return rows && !rows->empty(); }
+
+    // The rows a walk takes next, past the current row in its order.
+    std::vector<FetchedRow> walkOn(size_t limit)
+    {
+        return readTaking([&](const Columns* take) {
+            return query(Seek::After, keyOf(order, rid, row), order, limit, nullptr, take);
+        });
     }
 
     Columns chooseWalkTaken() const
@@ -220,11 +233,17 @@ struct Table::Impl : TableReader {
     }
 
     // The current row with every field, as the file holds it now. Of a row
-    // another program deleted meanwhile, the fields left out read blank.
+    // deleted meanwhile, the fields left out read blank.
     void makeWhole()
     {
-        if (rowWhole || reloadCurrent())
+        if (rowWhole)
             return;
+        // Still the row a search found, for the move after it.
+        const bool wasFound = found;
+        if (reloadCurrent()) {
+            found = wasFound;
+            return;
+        }
         const auto& fields = def().fields;
         for (size_t f = 0; f < fields.size(); ++f)
             if (!std::binary_search(walkTaken.begin(), walkTaken.end(), static_cast<int>(f)))

@@ -165,7 +165,7 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
 }
 
 std::optional<std::vector<FetchedRow>> TableReader::findWithNext(const std::vector<Value>& key,
-                                                                 const Order& walk) const
+                                                                 const Order& walk, const Columns* taken) const
 {
     const FilterValue where = filter();
     StatementKey& shape = scratchKey;
@@ -193,7 +193,7 @@ std::optional<std::vector<FetchedRow>> TableReader::findWithNext(const std::vect
     pos = bindFilter(st, where, pos);
     st.bind(pos, Value{std::int64_t{2}});
     std::vector<FetchedRow> out;
-    step(st, out, 2, nullptr, static_cast<int>(def().fields.size()) + 1);
+    step(st, out, 2, nullptr, static_cast<int>(def().fields.size()) + 1, taken);
     return out;
 }
 

@@ -1,6 +1,7 @@
-// A long walk copies out of each row only the fields its caller has read (and
-// its order's): a field first read deep in the walk, an edit, a change of order
-// and rows read ahead must still show every field as the file holds it.
+// A long walk or a search copies out of each row only the fields its caller has
+// read (and its order's): a field first read deep in a walk or after a search,
+// an edit, a change of order and rows read ahead must still show every field as
+// the file holds it.
 #include "store_test_support.h"
 
 namespace {
@@ -11,6 +12,7 @@ constexpr int kBirds = 60;   // well past the first rows a walk reads whole
 
 std::string memNo(int i) { return std::to_string(100 + i); }
 std::string name(int i) { return "Name" + std::to_string(i); }
+std::string club(int i) { return "Club" + memNo(i); }
 std::int64_t position(int i) { return kBirds - i; }   // the reverse of the key order
 
 class WalkReads : public StoreTest {
@@ -21,7 +23,7 @@ protected:
         m_birds.open();
         std::vector<Row> rows;
         for (int i = 0; i < kBirds; ++i)
-            rows.push_back({{"MemNo", memNo(i)}, {"Letters", std::string("A")}, {"ClubName", "Club" + memNo(i)},
+            rows.push_back({{"MemNo", memNo(i)}, {"Letters", std::string("A")}, {"ClubName", club(i)},
                             {"Name", name(i)}, {"Position", position(i)}, {"Flown", std::string("N")}});
         appendRows(m_birds, rows);
         reopen();
@@ -64,7 +66,7 @@ TEST_F(WalkReads, AFieldFirstReadDeepInAWalkIsEveryRowsOwn)
             if (i >= c.from) {
                 ASSERT_EQ(m_birds.asString("Name"), name(i));
                 ASSERT_EQ(m_birds.asInteger("Position"), position(i));
-                ASSERT_EQ(m_birds.asString("ClubName"), "Club" + memNo(i));
+                ASSERT_EQ(m_birds.asString("ClubName"), club(i));
             }
         }
         EXPECT_EQ(i, kBirds);
@@ -84,7 +86,7 @@ TEST_F(WalkReads, AnEditDuringANarrowWalkKeepsTheFieldsItDidNotSet)
     ASSERT_TRUE(other.findKey({memNo(40), std::string("A")}));
     EXPECT_EQ(other.asString("Flown"), "Y");
     EXPECT_EQ(other.asString("Name"), name(40));
-    EXPECT_EQ(other.asString("ClubName"), "Club" + memNo(40));
+    EXPECT_EQ(other.asString("ClubName"), club(40));
     EXPECT_EQ(other.asInteger("Position"), position(40));
 }
 
@@ -111,6 +113,24 @@ TEST_F(WalkReads, RowsAfterAnEditInANarrowWalkShowAFieldReadLater)
         ASSERT_EQ(m_birds.asString("MemNo"), memNo(i));
         ASSERT_EQ(m_birds.asString("Name"), name(i));
         ASSERT_EQ(m_birds.asString("Flown"), "N");
+    }
+}
+
+TEST_F(WalkReads, AFieldFirstReadAfterASearchIsTheFoundRowsAndTheNexts)
+{
+    walkNarrowlyTo(20);
+    struct Case { const char* what; int row; const char* field; std::string (*want)(int); };
+    const Case cases[] = {
+        {"a search", 30, "Name", name},
+        {"a search after a next, which reads the next row along", 45, "ClubName", club},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(m_birds.findKey({memNo(c.row), std::string("A")}));
+        EXPECT_EQ(m_birds.asString(c.field), c.want(c.row));
+        m_birds.next();
+        EXPECT_EQ(m_birds.asString("MemNo"), memNo(c.row + 1));
+        EXPECT_EQ(m_birds.asString(c.field), c.want(c.row + 1));
     }
 }
 
