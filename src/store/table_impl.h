@@ -142,14 +142,14 @@ struct Table::Impl : TableReader {
     std::int64_t rid = 0;
     Row row;
     std::uint64_t rowGeneration = 0;
-    // A walk copies out of each row only the fields the object has read since it
-    // opened, and those of its order: `row` holds those alone while not whole,
-    // and is read whole from the file when another field is asked for. Every
-    // row not whole, current or ahead, was read with `walkTaken`.
+    // A walk or a search copies out of each row only the fields the object has
+    // read since it opened, and those of its order: `row` holds those alone while
+    // not whole, and is read whole from the file when another field is asked
+    // for. Every row not whole, current or ahead, was read with `walkTaken`.
     bool rowWhole = true;
     std::vector<char> fieldRead;   // per field: read by the caller
     Columns walkTaken;             // ascending; empty: every field
-    bool walkTakenStale = true;    // fields were read since it was chosen
+    bool walkTakenStale = true;    // to be chosen again at the next read of rows
     bool editsRows = false;        // an edit began on a row not whole: take whole rows
 
     Row edit;                           // `row` keeps the original while an edit runs
@@ -271,7 +271,7 @@ struct Table::Impl : TableReader {
         dropAhead();
     }
 
-    // At each opening the walk starts taking whole rows again.
+    // At each opening nothing has been read yet.
     void forgetReads()
     {
         fieldRead.assign(def().fields.size(), 0);
