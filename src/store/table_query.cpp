@@ -143,8 +143,9 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
     });
     Statement& st = *ps.statement;
     int pos = 1;
+    // The key outlives the statement's steps: its texts are bound without a copy.
     for (const int i : ps.from)
-        st.bind(pos++, key[static_cast<size_t>(i)]);
+        st.bindHeld(pos++, key[static_cast<size_t>(i)]);
     pos = bindFilter(st, where, pos);
     st.bind(pos, Value{static_cast<std::int64_t>(limit)});
     std::vector<FetchedRow> out;
@@ -189,7 +190,7 @@ std::optional<std::vector<FetchedRow>> TableReader::findWithNext(const std::vect
     Statement& st = *ps.statement;
     int pos = 1;
     for (const int i : ps.from)
-        st.bind(pos++, key[static_cast<size_t>(i)]);
+        st.bindHeld(pos++, key[static_cast<size_t>(i)]);
     pos = bindFilter(st, where, pos);
     st.bind(pos, Value{std::int64_t{2}});
     std::vector<FetchedRow> out;
