@@ -240,7 +240,15 @@ struct Table::Impl : TableReader {
             return;
         // Still the row a search found, for the move after it.
         const bool wasFound = found;
+        // The fields copied out keep the values the caller has seen, so an edit
+        // begun now is still refused at its post when another program changed them.
+        std::vector<Value> seen;
+        seen.reserve(walkTaken.size());
+        for (const int f : walkTaken)
+            seen.push_back(row[static_cast<size_t>(f)]);
         if (reloadCurrent()) {
+            for (size_t i = 0; i < walkTaken.size(); ++i)
+                row[static_cast<size_t>(walkTaken[i])] = std::move(seen[i]);
             found = wasFound;
             return;
         }
