@@ -190,6 +190,7 @@ void Table::open()
                 file->fail("Index '" + m_indexName + "' not found");
             m_impl->order = indexOrder(file->def(), ix, m_impl->label());
         }
+        m_impl->forgetReads();
         if (!m_impl->filterField.empty())
             m_impl->fieldOrThrow(m_impl->filterField);
     } catch (...) {
@@ -307,7 +308,7 @@ void Table::setStorageOrder()
         return;
     checkBrowseMode();
     m_impl->order = storageOrder();
-    m_impl->dropAhead();
+    m_impl->orderChanged();
     m_eof = m_bof = !m_hasRow;
 }
 
@@ -323,7 +324,7 @@ void Table::setIndexName(const std::string& indexName)
     if (!ix && !indexName.empty())
         m_impl->file->fail("Index '" + indexName + "' not found");
     m_impl->order = indexOrder(m_impl->def(), ix, m_impl->label());
-    m_impl->dropAhead();
+    m_impl->orderChanged();
     m_eof = m_bof = !m_hasRow;
 }
 
@@ -340,7 +341,7 @@ void Table::setIndexFieldNames(const std::string& fields)
         return;
     checkBrowseMode();
     m_impl->order = fieldListOrder(m_impl->def(), fields, m_impl->label());
-    m_impl->dropAhead();
+    m_impl->orderChanged();
     m_eof = m_bof = !m_hasRow;
 }
 
@@ -444,6 +445,7 @@ void Table::edit()
     if (!m_hasRow)
         m_impl->file->fail("Table is empty: there is no row to edit");
     loadRow();
+    m_impl->editBegins();
     // The current row stays as read until the edit ends, so it is the original.
     m_impl->edit = m_impl->row;
     m_impl->editGeneration = m_impl->file->generation();
@@ -520,6 +522,7 @@ void Table::post()
         impl.dropAhead();
     // The edit buffer keeps its memory for the next edit.
     std::swap(impl.row, impl.edit);
+    impl.rowWhole = true;
     impl.edit.clear();
     impl.rowGeneration = impl.file->generation();
     m_state = State::Browse;

@@ -55,13 +55,12 @@ void Table::next()
         m_bof = m_eof = false;
         return;
     }
-    const auto& o = m_impl->order;
     std::vector<FetchedRow> rows;
     if (m_storageOrder) {
         // Row by row, so a damaged page costs only its own rows.
         rows = m_impl->readPast(m_impl->rid);
     } else {
-        rows = m_impl->rowsAfter(o, m_impl->rid, m_impl->row, m_impl->batch);
+        rows = m_impl->walkOn(m_impl->batch);
         m_impl->batch = std::min(m_impl->batch * 2, kMaxBatch);
     }
     if (rows.empty()) {
@@ -99,7 +98,10 @@ bool Table::findKey(const std::vector<Value>& key)
     const auto k = m_impl->searchKey(key);
     // A caller that went on to the next row after its last find is likely to again.
     if (std::exchange(m_impl->nextAfterFind, false) && !m_storageOrder) {
-        if (auto rows = m_impl->findWithNext(k, m_impl->order)) {
+        auto rows = m_impl->readTaking([&](const Impl::Columns* take) {
+            return m_impl->findWithNext(k, m_impl->order, take);
+        });
+        if (rows) {
             if (!moveToFound(*rows))
                 return false;
             m_impl->keepAhead(*rows, 1);
@@ -107,7 +109,9 @@ bool Table::findKey(const std::vector<Value>& key)
             return true;
         }
     }
-    auto rows = m_impl->query(Impl::Seek::Equal, k, m_impl->order, 1);
+    auto rows = m_impl->readTaking([&](const Impl::Columns* take) {
+        return m_impl->query(Impl::Seek::Equal, k, m_impl->order, 1, nullptr, take);
+    });
     if (!moveToFound(rows))
         return false;
     m_impl->found = true;

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -278,18 +279,33 @@ std::int64_t Statement::columnInt(int col) const
 
 Value Statement::column(int col, FieldType type) const
 {
+    Value v;
+    readColumn(col, type, v);
+    return v;
+}
+
+void Statement::readColumn(int col, FieldType type, Value& into) const
+{
     // One look-up of the column, then plain reads of its value: each
     // sqlite3_column_* call would find the column and check for failure again.
     sqlite3_value* v = sqlite3_column_value(m_st, col);
     if (type == FieldType::String) {
         const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        return std::string(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
+        const auto size = static_cast<size_t>(sqlite3_value_bytes(v));
+        auto* text = std::get_if<std::string>(&into);
+        if (!text)
+            text = &into.emplace<std::string>();
+        text->clear();
+        if (size > 0)
+            text->append(p, size);
+        return;
     }
     if (sqlite3_value_type(v) == SQLITE_NULL)
-        return Value{};
-    if (type == FieldType::Float)
-        return sqlite3_value_double(v);
-    return static_cast<std::int64_t>(sqlite3_value_int64(v));
+        into.emplace<std::monostate>();
+    else if (type == FieldType::Float)
+        into.emplace<double>(sqlite3_value_double(v));
+    else
+        into.emplace<std::int64_t>(sqlite3_value_int64(v));
 }
 
 // ---- TableFile
@@ -564,18 +580,32 @@ inline unsigned char asciiLower(unsigned char ch)
 
 }
 
+// The length and the first and last eight bytes, each with the bit that tells an
+// ASCII letter's case set: names equal in any case hash alike, and a name is
+// hashed in a few steps. Other bytes that this folds together, and names alike
+// at both ends, are told apart by the comparison.
 std::size_t TableFile::NoCaseHash::operator()(const std::string& name) const
 {
-    std::size_t h = 14695981039346656037ull;   // FNV-1a over the lower-cased bytes
-    for (unsigned char ch : name)
-        h = (h ^ asciiLower(ch)) * 1099511628211ull;
-    return h;
+    constexpr std::uint64_t fold = 0x2020202020202020ull;
+    constexpr std::uint64_t mix = 0x9E3779B97F4A7C15ull;
+    const std::size_t size = name.size();
+    std::uint64_t head = 0, tail = 0;
+    std::memcpy(&head, name.data(), std::min<std::size_t>(size, 8));
+    if (size > 8)
+        std::memcpy(&tail, name.data() + size - 8, 8);
+    std::uint64_t h = (size * mix) ^ (head | fold);
+    h = (h * mix) ^ (tail | fold);
+    h *= mix;
+    return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
 bool TableFile::NoCaseEqual::operator()(const std::string& a, const std::string& b) const
 {
     if (a.size() != b.size())
         return false;
+    // Most names are asked for as the layout spells them.
+    if (std::memcmp(a.data(), b.data(), a.size()) == 0)
+        return true;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (asciiLower(static_cast<unsigned char>(a[i])) != asciiLower(static_cast<unsigned char>(b[i])))
             return false;

@@ -69,6 +69,9 @@ public:
     void reset();
     std::int64_t columnInt(int col) const;
     Value column(int col, FieldType type) const;
+    // As column, into a value kept from an earlier read: text already there
+    // keeps its memory.
+    void readColumn(int col, FieldType type, Value& into) const;
 
 private:
     sqlite3* m_db;

@@ -7,6 +7,7 @@
 #include "table.h"
 #include "table_file.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -16,6 +17,8 @@ namespace store {
 struct FetchedRow {
     std::int64_t rid;
     Row row;
+    // False when only some fields were copied out of the file's row (see `taken`).
+    bool whole = true;
 };
 
 constexpr size_t kFirstBatch = 16;
@@ -40,7 +43,14 @@ struct TableReader {
     std::string shownPath;
 
     const TableDef& def() const { return file->def(); }
-    std::string label() const { return tableLabel(shownPath.empty() ? file->path() : shownPath); }
+    // Kept, since every read of a number passes it along for its message.
+    const std::string& label() const
+    {
+        if (labelText.empty())
+            labelText = tableLabel(shownPath.empty() ? file->path() : shownPath);
+        return labelText;
+    }
+    mutable std::string labelText;
 
     int fieldOrThrow(const std::string& name) const
     {
@@ -63,6 +73,7 @@ struct TableReader {
 
     void prepareSql()
     {
+        labelText.clear();
         uniqueKeys.clear();
         for (const auto& ix : def().indexes)
             if (ix.primary || ix.unique)
@@ -86,22 +97,26 @@ struct TableReader {
     // `columns` lists the fields a read takes, in the order the fetched rows hold
     // them; nullptr takes every field.
     using Columns = std::vector<int>;
+    // `taken`, when every field is read, lists the only ones copied out, each to
+    // its place in a row as wide as the layout; the other places keep what they
+    // held, and the row is not whole.
     std::string selectText(const Columns* columns) const;
-    Row readRow(const Statement& st, const Columns* columns) const;
+    Row readRow(const Statement& st, const Columns* columns, const Columns* taken = nullptr) const;
     // With `hitColumn` set, a first row whose value there is false ends the read
     // untaken.
     void step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns = nullptr,
-              int hitColumn = -1) const;
+              int hitColumn = -1, const Columns* taken = nullptr) const;
 
     // Up to `limit` rows in `walk` from a key (stored values) on its leading columns.
     enum class Seek : std::int32_t { All, After, AtOrAfter, Equal };
     std::vector<FetchedRow> query(Seek seek, const std::vector<Value>& key, const Order& walk, size_t limit,
-                                  const Columns* columns = nullptr) const;
+                                  const Columns* columns = nullptr, const Columns* taken = nullptr) const;
     // The first row equal to a key (stored values) in `walk` and the row after
     // it, in one statement, so a find followed by a move to the next row reads
     // the file once: none found, or the found row and at most one more. No value
     // when the order cannot be read this way (a descending nullable lead).
-    std::optional<std::vector<FetchedRow>> findWithNext(const std::vector<Value>& key, const Order& walk) const;
+    std::optional<std::vector<FetchedRow>> findWithNext(const std::vector<Value>& key, const Order& walk,
+                                                        const Columns* taken = nullptr) const;
 
     // The UPDATE of the fields an Update or UpdateSet key lists (after its kind,
     // ascending), then the row id, then the stored values its kind guards on:
@@ -127,6 +142,15 @@ struct Table::Impl : TableReader {
     std::int64_t rid = 0;
     Row row;
     std::uint64_t rowGeneration = 0;
+    // A walk or a search copies out of each row only the fields the object has
+    // read since it opened, and those of its order: `row` holds those alone while
+    // not whole, and is read whole from the file when another field is asked
+    // for. Every row not whole, current or ahead, was read with `walkTaken`.
+    bool rowWhole = true;
+    std::vector<char> fieldRead;   // per field: read by the caller
+    Columns walkTaken;             // ascending; empty: every field
+    bool walkTakenStale = true;    // to be chosen again at the next read of rows
+    bool editsRows = false;        // an edit began on a row not whole: take whole rows
 
     Row edit;                           // `row` keeps the original while an edit runs
     std::uint64_t editGeneration = 0;   // the file's when the edit began
@@ -147,6 +171,124 @@ struct Table::Impl : TableReader {
         return query(Seek::After, keyOf(walk, id, r), walk, limit);
     }
 
+    // Rows a walk or a search reads (`read` given the fields to take, nullptr
+    // for all): only the fields read so far and those of the order, when that
+    // leaves any out.
+    template <class Read>
+    auto readTaking(Read&& read)
+    {
+        Columns chosen;
+        if (walkTakenStale)
+            chosen = chooseWalkTaken();
+        const Columns& take = walkTakenStale ? chosen : walkTaken;
+        auto rows = read(take.empty() ? nullptr : &take);
+        // Without a row read the current row stays, holding the fields it was read with.
+        if (walkTakenStale && hasRows(rows)) {
+            walkTaken = std::move(chosen);
+            walkTakenStale = false;
+        }
+        return rows;
+    }
+    static bool hasRows(const std::vector<FetchedRow>& rows) { return !rows.empty(); }
+    static bool hasRows(const std::optional<std::vector<FetchedRow>>& rows) { return rows && !rows->empty(); }
+
+    // The rows a walk takes next, past the current row in its order.
+    std::vector<FetchedRow> walkOn(size_t limit)
+    {
+        return readTaking([&](const Columns* take) {
+            return query(Seek::After, keyOf(order, rid, row), order, limit, nullptr, take);
+        });
+    }
+
+    Columns chooseWalkTaken() const
+    {
+        if (editsRows)
+            return {};
+        std::vector<char> take = fieldRead;
+        for (const auto& c : order)
+            if (c.field >= 0)
+                take[static_cast<size_t>(c.field)] = 1;
+        Columns out;
+        for (size_t f = 0; f < take.size(); ++f)
+            if (take[f])
+                out.push_back(static_cast<int>(f));
+        if (out.size() == take.size())
+            out.clear();
+        return out;
+    }
+
+    // The caller reads a field. One the rows of the walk left out makes the
+    // current row read whole, and the rows read ahead, which lack it too, go.
+    void noteRead(int field)
+    {
+        auto& seen = fieldRead[static_cast<size_t>(field)];
+        if (seen)
+            return;
+        seen = 1;
+        if (walkTaken.empty() || std::binary_search(walkTaken.begin(), walkTaken.end(), field))
+            return;
+        walkTakenStale = true;
+        makeWhole();
+        dropAhead();
+    }
+
+    // The current row with every field, as the file holds it now. Of a row
+    // deleted meanwhile, the fields left out read blank.
+    void makeWhole()
+    {
+        if (rowWhole)
+            return;
+        // Still the row a search found, for the move after it.
+        const bool wasFound = found;
+        // The fields copied out keep the values the caller has seen, so an edit
+        // begun now is still refused at its post when another program changed them.
+        std::vector<Value> seen;
+        seen.reserve(walkTaken.size());
+        for (const int f : walkTaken)
+            seen.push_back(row[static_cast<size_t>(f)]);
+        if (reloadCurrent()) {
+            for (size_t i = 0; i < walkTaken.size(); ++i)
+                row[static_cast<size_t>(walkTaken[i])] = std::move(seen[i]);
+            found = wasFound;
+            return;
+        }
+        const auto& fields = def().fields;
+        for (size_t f = 0; f < fields.size(); ++f)
+            if (!std::binary_search(walkTaken.begin(), walkTaken.end(), static_cast<int>(f)))
+                row[f] = blankStored(fields[f]);
+        rowWhole = true;
+    }
+
+    // A walk that edits its rows needs each whole, for the edit's original: the
+    // rows are read whole from here on rather than read again one by one.
+    void editBegins()
+    {
+        if (rowWhole)
+            return;
+        makeWhole();
+        editsRows = true;
+        walkTakenStale = true;
+        dropAhead();
+    }
+
+    // A new order: the current row must hold its fields, and the walk takes them.
+    void orderChanged()
+    {
+        makeWhole();
+        walkTakenStale = true;
+        dropAhead();
+    }
+
+    // At each opening nothing has been read yet.
+    void forgetReads()
+    {
+        fieldRead.assign(def().fields.size(), 0);
+        walkTaken.clear();
+        walkTakenStale = true;
+        editsRows = false;
+        rowWhole = true;
+    }
+
     std::vector<Value> keyOf(const Order& o, std::int64_t id, const Row& r) const
     {
         std::vector<Value> key;
@@ -159,6 +301,7 @@ struct Table::Impl : TableReader {
     void setCurrent(FetchedRow&& fr)
     {
         rid = fr.rid;
+        rowWhole = fr.whole;
         std::swap(row, fr.row);
         if (spareRows.size() < kMaxBatch)
             spareRows.push_back(std::move(fr.row));

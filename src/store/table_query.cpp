@@ -74,35 +74,40 @@ std::string TableReader::selectText(const Columns* columns) const
     return sql + " FROM data WHERE ";
 }
 
-Row TableReader::readRow(const Statement& st, const Columns* columns) const
+Row TableReader::readRow(const Statement& st, const Columns* columns, const Columns* taken) const
 {
     const auto& fields = def().fields;
     Row r;
     if (!spareRows.empty()) {
         r = std::move(spareRows.back());
         spareRows.pop_back();
-        r.clear();
     }
+    // Each value is read over the one in its place, so a text keeps its memory.
     if (!columns) {
-        r.reserve(fields.size());
+        r.resize(fields.size());
+        if (taken) {
+            for (const int f : *taken)
+                st.readColumn(f + 1, fields[static_cast<size_t>(f)].type, r[static_cast<size_t>(f)]);
+            return r;
+        }
         for (size_t i = 0; i < fields.size(); ++i)
-            r.emplace_back(st.column(static_cast<int>(i) + 1, fields[i].type));
+            st.readColumn(static_cast<int>(i) + 1, fields[i].type, r[i]);
         return r;
     }
-    r.reserve(columns->size());
+    r.resize(columns->size());
     for (size_t i = 0; i < columns->size(); ++i)
-        r.push_back(st.column(static_cast<int>(i) + 1, fields[static_cast<size_t>((*columns)[i])].type));
+        st.readColumn(static_cast<int>(i) + 1, fields[static_cast<size_t>((*columns)[i])].type, r[i]);
     return r;
 }
 
 void TableReader::step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns,
-                       int hitColumn) const
+                       int hitColumn, const Columns* taken) const
 {
     try {
         while (out.size() < limit && st.step()) {
             if (hitColumn >= 0 && out.empty() && st.columnInt(hitColumn) == 0)
                 break;
-            out.push_back({st.columnInt(0), readRow(st, columns)});
+            out.push_back({st.columnInt(0), readRow(st, columns, taken), taken == nullptr});
         }
     } catch (const KeyViolation&) {
         throw;
@@ -114,7 +119,7 @@ void TableReader::step(Statement& st, std::vector<FetchedRow>& out, size_t limit
 }
 
 std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& key, const Order& walk, size_t limit,
-                                           const Columns* columns) const
+                                           const Columns* columns, const Columns* taken) const
 {
     const FilterValue where = filter();
     StatementKey& shape = scratchKey;
@@ -138,12 +143,13 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
     });
     Statement& st = *ps.statement;
     int pos = 1;
+    // The key outlives the statement's steps: its texts are bound without a copy.
     for (const int i : ps.from)
-        st.bind(pos++, key[static_cast<size_t>(i)]);
+        st.bindHeld(pos++, key[static_cast<size_t>(i)]);
     pos = bindFilter(st, where, pos);
     st.bind(pos, Value{static_cast<std::int64_t>(limit)});
     std::vector<FetchedRow> out;
-    step(st, out, limit, columns);
+    step(st, out, limit, columns, -1, taken);
     if (ps.nullTail && out.size() < limit) {
         shape.assign({static_cast<std::int32_t>(Kind::NullTail)});
         addOrderKey(shape, walk);
@@ -154,13 +160,13 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
                                                       + filterSql(where) + limitedOrder(def(), walk)};
                              }).statement;
         tail.bind(bindFilter(tail, where, 1), Value{static_cast<std::int64_t>(limit - out.size())});
-        step(tail, out, limit, columns);
+        step(tail, out, limit, columns, -1, taken);
     }
     return out;
 }
 
 std::optional<std::vector<FetchedRow>> TableReader::findWithNext(const std::vector<Value>& key,
-                                                                 const Order& walk) const
+                                                                 const Order& walk, const Columns* taken) const
 {
     const FilterValue where = filter();
     StatementKey& shape = scratchKey;
@@ -184,11 +190,11 @@ std::optional<std::vector<FetchedRow>> TableReader::findWithNext(const std::vect
     Statement& st = *ps.statement;
     int pos = 1;
     for (const int i : ps.from)
-        st.bind(pos++, key[static_cast<size_t>(i)]);
+        st.bindHeld(pos++, key[static_cast<size_t>(i)]);
     pos = bindFilter(st, where, pos);
     st.bind(pos, Value{std::int64_t{2}});
     std::vector<FetchedRow> out;
-    step(st, out, 2, nullptr, static_cast<int>(def().fields.size()) + 1);
+    step(st, out, 2, nullptr, static_cast<int>(def().fields.size()) + 1, taken);
     return out;
 }
 

@@ -26,6 +26,7 @@ const Value* Table::cell(const std::string& field, const FieldDef*& def) const
     if (!m_hasRow)
         return nullptr;
     loadRow();
+    m_impl->noteRead(f);
     return &m_impl->row[static_cast<size_t>(f)];
 }
 

@@ -124,6 +124,31 @@ TEST_F(Engine, NamesMatchWithoutRegardToCase)
     EXPECT_TRUE(t.isEmpty());
 }
 
+// Names alike at both ends, or alike but for a byte that is no letter and the one
+// that is its case's twin in ASCII ('@' and '`'), are still as many fields.
+TEST_F(Engine, NamesAlikeButForOneByteAreTwoFields)
+{
+    const std::vector<std::string> names{"FirstPartAlastpart", "FirstPartBlastpart", "Note@", "Note`"};
+    store::TableDef def{"Alike", {}, {}};
+    for (const auto& name : names)
+        def.fields.push_back({name, store::FieldType::String, 10});
+    store::Table t(folder(), "Alike");
+    t.createTable(def);
+    t.open();
+    t.append();
+    for (size_t i = 0; i < names.size(); ++i)
+        t.setString(names[i], "v" + std::to_string(i));
+    t.post();
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::string upper = names[i];
+        for (auto& ch : upper)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        SCOPED_TRACE(upper);
+        EXPECT_EQ(t.asString(upper), "v" + std::to_string(i));
+    }
+    EXPECT_FALSE(t.hasField("Note\x7f"));
+}
+
 // Race names become table and index names: quotes, blanks and SQL words are just names.
 TEST_F(Engine, AnyTextServesAsAName)
 {

@@ -250,6 +250,55 @@ TEST_F(TwoPrograms, AWalkWriteOverAFieldTheOtherProgramChangedIsRefused)
     EXPECT_EQ(column(t, "Name"), (std::vector<std::string>{"Other", "Jones"}));
 }
 
+// A walk copies out of its rows only the fields it reads; an edit on such a row
+// still starts from the values the walk read, so the other program's change to
+// one of them since is refused at the post, as over a row read whole.
+TEST_F(TwoPrograms, AnEditInANarrowWalkOverAFieldTheOtherProgramChangedIsRefused)
+{
+    create("Birds", birdDef({birdPrimary()}));
+    {
+        store::Table t(folder(), "Birds");
+        t.open();
+        std::vector<Row> rows;
+        for (int i = 0; i < 60; ++i)
+            rows.push_back({{"MemNo", std::to_string(100 + i)}, {"Letters", std::string("A")},
+                            {"Name", "Name" + std::to_string(i)}, {"Flown", std::string("N")}});
+        appendRows(t, rows);
+    }
+    store::engine().closeAll();
+    const Signal go;
+    const pid_t other = startProgram([&] {
+        go.wait();
+        store::Table t(folder(), "Birds");
+        t.open();
+        if (!t.findKey({std::string("140"), std::string("A")}))
+            return 5;
+        renameToOther(t);
+        return 0;
+    });
+    ASSERT_GT(other, 0);
+    store::Table t(folder(), "Birds");
+    t.open();
+    t.first();
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_EQ(t.asString("Name"), "Name" + std::to_string(i));
+        t.next();
+    }
+    ASSERT_EQ(t.asString("Name"), "Name40");
+    go.send();
+    ASSERT_EQ(exitCode(other), 0);
+    t.edit();
+    t.setString("Flown", "Y");
+    try {
+        t.post();
+        ADD_FAILURE() << "the edit was posted";
+    } catch (const store::EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("Record was changed by another user"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(t.asString("Name"), "Other");
+    EXPECT_EQ(t.asString("Flown"), "N");
+}
+
 // Renaming indexes changes a file nobody has open: while the other program has
 // it open the rename is refused, and that program goes on under the old name.
 TEST_F(TwoPrograms, AnIndexRenameWaitsForTheOtherProgramToClose)
