@@ -4,13 +4,11 @@
 
 namespace schemes {
 
-HeldTables::HeldTables(std::string database) : m_database(std::move(database)) {}
-
-void HeldTables::hold(const std::string& table)
+void HeldTables::hold(const std::string& database, const std::string& table)
 {
-    auto& held = m_tables[table];
+    auto& held = m_tables[{database, table}];
     if (!held)
-        held = store::openedTable(m_database, table);
+        held = store::openedTable(database, table);
 }
 
 }

@@ -199,12 +199,12 @@ void countRace(EngineRun& run, const SchemeSetUp& s, const std::string& raceName
     const std::int64_t pigeons = racePigeons(database, raceName, level);
 
     MemberPointsRows rows(database, s.scheme.name, raceName);
-    s.held.hold(pointsTable);
+    s.held.hold(database, pointsTable);
     std::optional<BestBirds> best;
     if (s.basis == PointBasis::All && isBestBirdKind(s.bird)) {
         best.emplace(database, s.scheme);
-        s.held.hold(bestBirdTable);
-        s.held.hold(bestBirdRingTable);
+        s.held.hold(database, bestBirdTable);
+        s.held.hold(database, bestBirdRingTable);
     }
 
     store::Transaction raceUnit(raceFile);
@@ -254,7 +254,7 @@ void deleteRaceRows(const std::string& database, const SchemeRow& scheme, const 
         if (!hasCountedType(r))
             continue;
         MemberPointsRows rows(database, scheme.name, r.name);
-        held.hold(pointsTable);
+        held.hold(database, pointsTable);
         store::Transaction unit(rows.table());
         rows.deleteRaceRows();
         unit.commit();
@@ -271,8 +271,8 @@ void countScheme(EngineRun& run, const SchemeRow& scheme, const std::vector<RunR
         group = readBirdGroup(database, scheme.name);
     if (isBestBirdKind(bird)) {
         clearBestBirds(database, scheme.name);
-        held.hold(bestBirdTable);
-        held.hold(bestBirdRingTable);
+        held.hold(database, bestBirdTable);
+        held.hold(database, bestBirdRingTable);
     }
     if (scheme.awardKind() != Award::Points)
         return;
@@ -297,7 +297,8 @@ void pointsSchemePass(EngineRun& run)
 {
     const std::vector<RunRace> races = runRaces(run);
     const ScoringPlaces scoringPlaces(run.params.database, run.params.racePlacesVar, run.params.schemeRacePlacesVar);
-    HeldTables held(run.params.database);
+    // Held for this pass only, so a pass run by itself leaves nothing open behind it.
+    HeldTables held;
     for (const SchemeRow& scheme : run.schemes) {
         const auto award = scheme.awardKind();
         if (award == Award::Inter1 || award == Award::Inter2 || award == Award::Inter3)
