@@ -26,6 +26,7 @@
 // the passes before it staying written (each race file is written by a pass as
 // one unit, so no race is left half done).
 #pragma once
+#include "held_tables.h"
 #include "race/level.h"
 #include "race/member_limits.h"
 #include "scheme_register.h"
@@ -64,6 +65,8 @@ struct EngineRun {
     std::vector<std::string> races;   // race files to count, in the programme's key order
     double allowedClockVariation = 0; // `AllowedClockVariation`: seconds per hour of clock run
     std::vector<std::string> notes;
+    // Race files the passes keep open once they have read them, to the run's end.
+    HeldTables held{};
 };
 
 struct EnginePass {

@@ -1,7 +1,9 @@
 #include "points_schemes.h"
 
 #include "bird_averages.h"
+#include "calculation_run.h"
 #include "engine_errors.h"
+#include "held_tables.h"
 #include "member_positions.h"
 #include "race/race_types.h"
 #include "run_races.h"
@@ -184,20 +186,26 @@ struct SchemeSetUp {
     std::optional<BirdMode> bird;
     SchemeFilter& filter;
     PointLists& lists;
+    HeldTables& held;
 };
 
 void countRace(EngineRun& run, const SchemeSetUp& s, const std::string& raceName, const ScoringPlaces& scoringPlaces)
 {
     const std::string& database = run.params.database;
     const race::Level level = run.params.level;
-    const std::int64_t pigeons = racePigeons(database, raceName, level);
-
+    // Opened before the programme's count is read from it, which then shares its connection.
     store::Table raceFile(database, raceName);
     raceFile.open();
+    const std::int64_t pigeons = racePigeons(database, raceName, level);
+
     MemberPointsRows rows(database, s.scheme.name, raceName);
+    s.held.hold(database, pointsTable);
     std::optional<BestBirds> best;
-    if (s.basis == PointBasis::All && isBestBirdKind(s.bird))
+    if (s.basis == PointBasis::All && isBestBirdKind(s.bird)) {
         best.emplace(database, s.scheme);
+        s.held.hold(database, bestBirdTable);
+        s.held.hold(database, bestBirdRingTable);
+    }
 
     store::Transaction raceUnit(raceFile);
     store::Transaction rowsUnit(rows.table());
@@ -239,12 +247,14 @@ void countRace(EngineRun& run, const SchemeSetUp& s, const std::string& raceName
     raceUnit.commit();
 }
 
-void deleteRaceRows(const std::string& database, const SchemeRow& scheme, const std::vector<RunRace>& races)
+void deleteRaceRows(const std::string& database, const SchemeRow& scheme, const std::vector<RunRace>& races,
+                    HeldTables& held)
 {
     for (const RunRace& r : races) {
         if (!hasCountedType(r))
             continue;
         MemberPointsRows rows(database, scheme.name, r.name);
+        held.hold(database, pointsTable);
         store::Transaction unit(rows.table());
         rows.deleteRaceRows();
         unit.commit();
@@ -252,19 +262,22 @@ void deleteRaceRows(const std::string& database, const SchemeRow& scheme, const 
 }
 
 void countScheme(EngineRun& run, const SchemeRow& scheme, const std::vector<RunRace>& races,
-                 const ScoringPlaces& scoringPlaces)
+                 const ScoringPlaces& scoringPlaces, HeldTables& held)
 {
     const std::string& database = run.params.database;
     const auto bird = readWord(birdModes, scheme.bird);
     std::optional<BirdGroup> group;
     if (usesBirdGroup(bird))
         group = readBirdGroup(database, scheme.name);
-    if (isBestBirdKind(bird))
+    if (isBestBirdKind(bird)) {
         clearBestBirds(database, scheme.name);
+        held.hold(database, bestBirdTable);
+        held.hold(database, bestBirdRingTable);
+    }
     if (scheme.awardKind() != Award::Points)
         return;
 
-    deleteRaceRows(database, scheme, races);
+    deleteRaceRows(database, scheme, races, held);
     const auto basis = readWord(pointBases, scheme.pointBasis);
     if (!basis)
         return;   // an unfinished definition scores nothing
@@ -272,7 +285,7 @@ void countScheme(EngineRun& run, const SchemeRow& scheme, const std::vector<RunR
     PointLists lists(database, scheme.name);
     store::Table schemeRaces(database, "SchemeRaces");
     schemeRaces.open();
-    const SchemeSetUp setUp{scheme, *basis, bird, filter, lists};
+    const SchemeSetUp setUp{scheme, *basis, bird, filter, lists, held};
     for (const RunRace& r : races)
         if (raceCounts(scheme, r, schemeRaces))
             namingSchemeAndRace(scheme.name, r.name, [&] { countRace(run, setUp, r.name, scoringPlaces); });
@@ -284,11 +297,13 @@ void pointsSchemePass(EngineRun& run)
 {
     const std::vector<RunRace> races = runRaces(run);
     const ScoringPlaces scoringPlaces(run.params.database, run.params.racePlacesVar, run.params.schemeRacePlacesVar);
+    // Held for this pass only, so a pass run by itself leaves nothing open behind it.
+    HeldTables held;
     for (const SchemeRow& scheme : run.schemes) {
         const auto award = scheme.awardKind();
         if (award == Award::Inter1 || award == Award::Inter2 || award == Award::Inter3)
             continue;
-        countScheme(run, scheme, races, scoringPlaces);
+        countScheme(run, scheme, races, scoringPlaces, held);
     }
 }
 

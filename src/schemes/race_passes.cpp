@@ -12,6 +12,7 @@ void levelTotalsPass(EngineRun& run)
     const auto& p = run.params;
     for (const std::string& race : run.races) {
         const race::Totals totals = race::sumUnitTotals(p.database, race, p.level);
+        run.held.hold(p.database, race);
         race::writeLevelTotals(p.database, race, p.level, totals);
         race::writeProgrammeTotals(p.database, race, totals);
     }
@@ -20,8 +21,10 @@ void levelTotalsPass(EngineRun& run)
 void coefficientPass(EngineRun& run)
 {
     const auto& p = run.params;
-    for (const std::string& race : run.races)
+    for (const std::string& race : run.races) {
         race::levelCoefficientPass(p.database, race, p.level, race::RowsWithoutMember::Keep);
+        run.held.hold(p.database, race);
+    }
 }
 
 int repairLabelOrgNames(const std::string& database, const std::string& raceName, race::Level level)
