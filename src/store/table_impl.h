@@ -67,9 +67,8 @@ struct TableReader {
         for (const auto& ix : def().indexes)
             if (ix.primary || ix.unique)
                 uniqueKeys.push_back(indexColumns(def(), ix, label()));
-        const std::string cols = columnList(def());
-        selectSql = "SELECT rid, " + cols + " FROM data WHERE ";
-        insertSql = "INSERT INTO data(" + cols + ") VALUES(" + bindMarks(def().fields.size()) + ")";
+        selectSql = "SELECT rid, " + columnList(def()) + " FROM data WHERE ";
+        insertSql = insertRowSql(def());
     }
 
     // The filter's column and its value as stored; column -1 without a filter.
