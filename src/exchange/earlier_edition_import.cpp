@@ -109,6 +109,7 @@ std::vector<FieldWrite> readRow(const store::Table& source, const EarlierRule& r
 {
     const bool atClub = place.level == race::Level::Club;
     std::vector<FieldWrite> writes;
+    writes.reserve(rule.fields.size());
     for (const auto& m : rule.fields) {
         store::Value v;
         switch (m.read) {
