@@ -164,7 +164,7 @@ std::string sqlIndexName(int position)
     return "ix" + std::to_string(position);
 }
 
-std::string tableLabel(const std::string& path)
+const std::string& tableLabel(const std::string& path)
 {
     return path;
 }

@@ -244,7 +244,9 @@ std::string bindMarks(std::size_t count);
 std::string insertRowSql(const TableDef& def);
 // The SQLite name of the layout's index at `position` (0 for the first).
 std::string sqlIndexName(int position);
-std::string tableLabel(const std::string& path);
+// How messages name a table: its path, the one given, not a copy (every value
+// written or read may need it for a message).
+const std::string& tableLabel(const std::string& path);
 
 // Removes the files SQLite keeps beside a table file (log, shared memory, journal)
 // and the program's mark of its log: left behind, they would be taken for the

@@ -40,7 +40,7 @@ struct TableReader {
     std::string shownPath;
 
     const TableDef& def() const { return file->def(); }
-    std::string label() const { return tableLabel(shownPath.empty() ? file->path() : shownPath); }
+    const std::string& label() const { return tableLabel(shownPath.empty() ? file->path() : shownPath); }
 
     int fieldOrThrow(const std::string& name) const
     {
