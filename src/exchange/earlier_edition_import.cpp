@@ -162,7 +162,7 @@ RegisterImportOutcome importEarlierRegister(ImportKind kind, store::Table& sourc
             for (const auto& w : writes)
                 if (w.field == k)
                     key.push_back(w.value);
-        if (target->findKey(key))
+        if (target->containsKey(key))
             continue;
         target->append();
         for (const auto& w : writes)
