@@ -109,6 +109,7 @@ std::vector<FieldWrite> readRow(const store::Table& source, const EarlierRule& r
 {
     const bool atClub = place.level == race::Level::Club;
     std::vector<FieldWrite> writes;
+    writes.reserve(rule.fields.size());
     for (const auto& m : rule.fields) {
         store::Value v;
         switch (m.read) {
@@ -161,7 +162,7 @@ RegisterImportOutcome importEarlierRegister(ImportKind kind, store::Table& sourc
             for (const auto& w : writes)
                 if (w.field == k)
                     key.push_back(w.value);
-        if (target->findKey(key))
+        if (target->containsKey(key))
             continue;
         target->append();
         for (const auto& w : writes)

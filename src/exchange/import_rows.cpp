@@ -24,6 +24,8 @@ std::optional<std::string> rowsProblem(store::Table& source, const std::string& 
                                        const RowReader& read, RowWrites* rows)
 {
     const store::TableDef& def = target.definition();
+    // Rows name the same fields in the same order: each place is looked up once.
+    std::vector<std::pair<std::string, int>> places;
     int row = 1;
     for (source.first(); !source.eof(); source.next(), ++row) {
         std::vector<FieldWrite> writes;
@@ -32,8 +34,13 @@ std::optional<std::string> rowsProblem(store::Table& source, const std::string& 
         } catch (const RowProblem& p) {
             return refusalText(file, row, p.field, p.why);
         }
-        for (const auto& w : writes) {
-            const int f = def.fieldIndex(w.field);
+        for (size_t i = 0; i < writes.size(); ++i) {
+            const FieldWrite& w = writes[i];
+            if (i == places.size())
+                places.emplace_back(w.field, def.fieldIndex(w.field));
+            else if (places[i].first != w.field)
+                places[i] = {w.field, def.fieldIndex(w.field)};
+            const int f = places[i].second;
             if (f < 0)
                 return refusalText(file, row, w.field, "no such field in " + def.name);
             try {

@@ -127,6 +127,11 @@ std::string bindMarks(std::size_t count)
     return marks;
 }
 
+std::string insertRowSql(const TableDef& def)
+{
+    return "INSERT INTO data(" + columnList(def) + ") VALUES(" + bindMarks(def.fields.size()) + ")";
+}
+
 Order indexColumns(const TableDef& def, const IndexDef& index, const std::string& label)
 {
     Order out;

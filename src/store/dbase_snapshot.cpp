@@ -1,7 +1,7 @@
 #include "dbase_snapshot.h"
 #include "errors.h"
+#include "field_values.h"
 #include "table_file.h"
-#include "table.h"
 #include "text_format.h"
 #include "value.h"
 
@@ -56,6 +56,12 @@ FieldDef fieldOf(DBFHandle h, int i)
 
 Value cellOf(DBFHandle h, int row, int col, const FieldDef& f)
 {
+    // A character field is blank exactly when its text reads empty (or not at all,
+    // in a cut-off file): one read where asking first would read it twice.
+    if (DBFGetNativeFieldType(h, col) == 'C') {
+        const char* text = DBFReadStringAttribute(h, row, col);
+        return text && *text ? Value{trimmedRight(text)} : Value{};
+    }
     if (DBFIsAttributeNULL(h, row, col))
         return Value{};
     switch (f.type) {
@@ -76,41 +82,48 @@ Value cellOf(DBFHandle h, int row, int col, const FieldDef& f)
     default: return trimmedRight(DBFReadStringAttribute(h, row, col));
     }
 }
-}
 
-TableDef dbaseLayout(const std::string& dbfPath)
+TableDef layoutOf(DBFHandle h, const std::string& dbfPath)
 {
-    Dbf h = openDbf(dbfPath);
     TableDef def;
     def.name = std::filesystem::path(dbfPath).stem().string();
-    for (int i = 0; i < DBFGetFieldCount(h.get()); ++i)
-        def.fields.push_back(fieldOf(h.get(), i));
+    for (int i = 0; i < DBFGetFieldCount(h); ++i)
+        def.fields.push_back(fieldOf(h, i));
     if (def.fields.empty())
         throw EngineError("The dBASE file has no fields.\nTable: " + dbfPath);
     return def;
 }
+}
+
+TableDef dbaseLayout(const std::string& dbfPath)
+{
+    return layoutOf(openDbf(dbfPath).get(), dbfPath);
+}
 
 void snapshotDbase(const std::string& dbfPath, const std::string& tablePath)
 {
-    const TableDef def = dbaseLayout(dbfPath);
-    Dbf h = openDbf(dbfPath);
-    const std::filesystem::path target(tablePath);
-    // The copy goes when its table closes: a crash loses nothing worth a disk sync.
-    TableFile::create(tablePath, def, TableFile::Durability::Scratch);
-    Table copy(target.parent_path().string(), target.filename().string());
-    copy.open();
-    if (const auto file = TableFile::live(tablePath))
-        file->exec("PRAGMA synchronous=OFF");
-    Transaction tx(copy);
-    for (int row = 0; row < DBFGetRecordCount(h.get()); ++row) {
-        if (DBFIsRecordDeleted(h.get(), row))
-            continue;
-        copy.append();
-        for (size_t col = 0; col < def.fields.size(); ++col)
-            copy.setValue(def.fields[col].name, cellOf(h.get(), row, static_cast<int>(col), def.fields[col]));
-        copy.post();
-    }
-    tx.commit();
+    const Dbf dbf = openDbf(dbfPath);
+    DBFHandle h = dbf.get();
+    const TableDef def = layoutOf(h, dbfPath);
+    const std::string label = tableLabel(tablePath);
+    const int records = DBFGetRecordCount(h);
+    int record = 0;
+    // Written with the layout in one commit, as a table object's posts would
+    // store them. The copy goes when its table closes: a crash loses nothing
+    // worth a disk sync.
+    TableFile::create(tablePath, def, TableFile::Durability::Scratch, [&](Row& row) {
+        while (record < records && DBFIsRecordDeleted(h, record))
+            ++record;
+        if (record == records)
+            return false;
+        row.clear();
+        for (size_t col = 0; col < def.fields.size(); ++col) {
+            const FieldDef& f = def.fields[col];
+            row.push_back(toStored(f, cellOf(h, record, static_cast<int>(col), f), label));
+        }
+        ++record;
+        return true;
+    });
 }
 
 }

@@ -116,6 +116,9 @@ public:
     // findNearest to the first row at or after the key (past the end: last row, eof).
     bool findKey(const std::vector<Value>& key);
     bool findNearest(const std::vector<Value>& key);
+    // Whether findKey would find the key, the cursor left where it is (an edit is
+    // posted first all the same): one look into the index, no row read.
+    bool containsKey(const std::vector<Value>& key);
 
     // Reads of the current row (or the row being edited). Unknown field: EngineError.
     Value value(const std::string& field) const;

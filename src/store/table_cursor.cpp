@@ -118,6 +118,15 @@ bool Table::findKey(const std::vector<Value>& key)
     return true;
 }
 
+bool Table::containsKey(const std::vector<Value>& key)
+{
+    checkActive("search");
+    checkBrowseMode();
+    // No column but the row id: the index alone answers.
+    const TableReader::Columns none;
+    return !m_impl->query(Impl::Seek::Equal, m_impl->searchKey(key), m_impl->order, 1, &none).empty();
+}
+
 bool Table::findNearest(const std::vector<Value>& key)
 {
     checkActive("search");

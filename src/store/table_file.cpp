@@ -93,9 +93,21 @@ std::vector<std::vector<std::string>> splitLines(const std::string& text)
     return rows;
 }
 
-// The new file's whole content, one commit: header marks, layout and indexes.
-// Every statement is checked, so no file is ever committed without its layout.
-void writeNewTable(const std::string& temp, const TableDef& def, const std::string& label, bool scratch)
+void runInsert(Statement& insert, const std::string& label)
+{
+    try {
+        insert.step();
+    } catch (const EngineError& e) {
+        throw EngineError(std::string(e.what()) + ".\nTable: " + label);
+    }
+    insert.reset();
+}
+
+// The new file's whole content, one commit: header marks, layout, indexes and
+// the first rows. Every statement is checked, so no file is ever committed
+// without its layout.
+void writeNewTable(const std::string& temp, const TableDef& def, const std::string& label, bool scratch,
+                   const TableFile::RowFeed& rows)
 {
     const Connection db(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, label);
     if (scratch)
@@ -118,16 +130,19 @@ void writeNewTable(const std::string& temp, const TableDef& def, const std::stri
     db.exec("CREATE TABLE meta(k TEXT PRIMARY KEY, v TEXT NOT NULL)", label);
     {
         Statement insert(db.get(), "INSERT INTO meta(k, v) VALUES(?, ?)", label);
-        const std::pair<const char*, std::string> rows[] = {
+        const std::pair<const char*, std::string> meta[] = {
             {"fields", serializeFields(def)}, {"indexes", serializeIndexes(def)}};
-        for (const auto& [k, v] : rows) {
+        for (const auto& [k, v] : meta) {
             insert.bindAll({std::string(k), v});
-            try {
-                insert.step();
-            } catch (const EngineError& e) {
-                throw EngineError(std::string(e.what()) + ".\nTable: " + label);
-            }
-            insert.reset();
+            runInsert(insert, label);
+        }
+    }
+    if (rows) {
+        Statement insert(db.get(), insertRowSql(def), label);
+        Row row;
+        while (rows(row)) {
+            insert.bindAllHeld(row);
+            runInsert(insert, label);
         }
     }
     db.exec("COMMIT", label);
@@ -150,7 +165,7 @@ std::string sqlIndexName(int position)
     return "ix" + std::to_string(position);
 }
 
-std::string tableLabel(const std::string& path)
+const std::string& tableLabel(const std::string& path)
 {
     return path;
 }
@@ -393,7 +408,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     return file;
 }
 
-void TableFile::create(const std::string& path, const TableDef& defIn, Durability durability)
+void TableFile::create(const std::string& path, const TableDef& defIn, Durability durability, const RowFeed& rows)
 {
     const std::string label = tableLabel(path);
     TableDef def = defIn;
@@ -431,7 +446,7 @@ void TableFile::create(const std::string& path, const TableDef& defIn, Durabilit
     fs::remove(temp, ec);
     removeSideFiles(temp);
     try {
-        writeNewTable(temp, def, label, durability == Durability::Scratch);
+        writeNewTable(temp, def, label, durability == Durability::Scratch, rows);
     } catch (...) {
         fs::remove(temp, ec);
         removeSideFiles(temp);

@@ -7,6 +7,7 @@
 #include "value.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,8 +118,13 @@ public:
     // A file that must survive a power cut, or a private copy that goes at close
     // and is worth no waiting on the disk.
     enum class Durability { Kept, Scratch };
-    // Writes a new, empty table file at path (replacing one there).
-    static void create(const std::string& path, const TableDef& def, Durability durability = Durability::Kept);
+    // The rows a new file is born with, as the file stores them (field_values.h):
+    // each call fills `row` with the next one and returns true, false after the last.
+    using RowFeed = std::function<bool(Row& row)>;
+    // Writes a new table file at path (replacing one there), empty or holding the
+    // feed's rows, written in the same commit as its layout.
+    static void create(const std::string& path, const TableDef& def, Durability durability = Durability::Kept,
+                       const RowFeed& rows = nullptr);
     // Writes a file's log back into it, so its main file is complete on its own;
     // EngineError when that fails, since the main file alone would lack rows, when
     // a transaction holds the file, when another program has it open, or when a
@@ -237,9 +243,13 @@ std::string columnList(const TableDef& def);
 std::string unchangedSql(const TableDef& def);
 // `count` bind marks: "?, ?, ?".
 std::string bindMarks(std::size_t count);
+// The statement that adds a row of every field, bound in order.
+std::string insertRowSql(const TableDef& def);
 // The SQLite name of the layout's index at `position` (0 for the first).
 std::string sqlIndexName(int position);
-std::string tableLabel(const std::string& path);
+// How messages name a table: its path, the one given, not a copy (every value
+// written or read may need it for a message).
+const std::string& tableLabel(const std::string& path);
 
 // Removes the files SQLite keeps beside a table file (log, shared memory, journal)
 // and the program's mark of its log: left behind, they would be taken for the

@@ -43,14 +43,7 @@ struct TableReader {
     std::string shownPath;
 
     const TableDef& def() const { return file->def(); }
-    // Kept, since every read of a number passes it along for its message.
-    const std::string& label() const
-    {
-        if (labelText.empty())
-            labelText = tableLabel(shownPath.empty() ? file->path() : shownPath);
-        return labelText;
-    }
-    mutable std::string labelText;
+    const std::string& label() const { return tableLabel(shownPath.empty() ? file->path() : shownPath); }
 
     int fieldOrThrow(const std::string& name) const
     {
@@ -73,14 +66,12 @@ struct TableReader {
 
     void prepareSql()
     {
-        labelText.clear();
         uniqueKeys.clear();
         for (const auto& ix : def().indexes)
             if (ix.primary || ix.unique)
                 uniqueKeys.push_back(indexColumns(def(), ix, label()));
-        const std::string cols = columnList(def());
-        selectSql = "SELECT rid, " + cols + " FROM data WHERE ";
-        insertSql = "INSERT INTO data(" + cols + ") VALUES(" + bindMarks(def().fields.size()) + ")";
+        selectSql = "SELECT rid, " + columnList(def()) + " FROM data WHERE ";
+        insertSql = insertRowSql(def());
     }
 
     // The filter's column and its value as stored; column -1 without a filter.

@@ -112,6 +112,39 @@ TEST_F(Dbase, TwoObjectsReadOneFileAndLeaveNoCopiesBehind)
     EXPECT_EQ(snapshotsOfThisProcess(), 0);
 }
 
+TEST_F(Dbase, BlankTextReadsEmptyAndACutOffRowReadsBlank)
+{
+    const std::string path = folder() + "/WEDAF.DBF";
+    DBFHandle h = DBFCreate(path.c_str());
+    ASSERT_NE(h, nullptr);
+    DBFAddField(h, "WEDVLUG", FTString, 12, 0);
+    DBFAddField(h, "BREED1", FTInteger, 4, 0);
+    const char* const names[] = {"", "      ", "Kimberley  ", "Upington"};
+    for (int i = 0; i < 4; ++i) {
+        DBFWriteStringAttribute(h, i, 0, names[i]);
+        DBFWriteIntegerAttribute(h, i, 1, 28 + i);
+    }
+    DBFClose(h);
+    // The last row loses its bytes, as a copy broken off does: the header still
+    // counts it. (The library writes its own ending.)
+    const std::string written = folder() + "/WEDAF.dbf";
+    fs::resize_file(written, fs::file_size(written) - 12);
+
+    store::Table t(folder(), "WEDAF.DBF");
+    t.open();
+    EXPECT_EQ(column(t, "Wedvlug"), (std::vector<std::string>{"", "", "Kimberley", ""}));
+    t.first();
+    EXPECT_TRUE(t.isNull("Wedvlug"));
+    t.next();
+    EXPECT_TRUE(t.isNull("Wedvlug"));
+    EXPECT_EQ(t.asInteger("Breed1"), 29);
+    t.next();
+    EXPECT_FALSE(t.isNull("Wedvlug"));
+    t.next();
+    EXPECT_TRUE(t.isNull("Wedvlug"));
+    EXPECT_TRUE(t.isNull("Breed1"));
+}
+
 TEST_F(Dbase, AMissingOrForeignFileIsAnEngineError)
 {
     store::Table missing(folder(), "WEDAF.DBF");

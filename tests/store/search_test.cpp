@@ -80,6 +80,10 @@ TEST_F(Search, BirdCases)
         t.first();
         t.next();
         const std::string before = birdKey(t);
+        if (!c.nearest) {
+            EXPECT_EQ(t.containsKey(c.key), !c.want.empty());
+            EXPECT_EQ(birdKey(t), before);
+        }
         const bool found = c.nearest ? t.findNearest(c.key) : t.findKey(c.key);
         if (c.want.empty()) {
             EXPECT_FALSE(found);
@@ -190,6 +194,24 @@ TEST_F(Search, NextAfterFindSeesWritesInBetween)
     other.deleteRow();
     t.next();
     EXPECT_EQ(birdKey(t), "2/A");
+}
+
+// A check keeps to the filter and sees a row still being filled, as a find does.
+TEST_F(Search, ContainsKeyKeepsToTheFilterAndPostsFirst)
+{
+    create("Birds", birdDef({birdPrimary()}));
+    store::Table t(folder(), "Birds");
+    t.open();
+    appendRows(t, birdRows());
+    t.setFilter("Flown", "Y");
+    EXPECT_TRUE(t.containsKey({"10", "A"}));
+    EXPECT_FALSE(t.containsKey({"2", "B"}));   // Flown N
+    t.append();
+    t.setValue("MemNo", "7");
+    t.setValue("Letters", "Z");
+    t.setValue("Flown", "Y");
+    EXPECT_TRUE(t.containsKey({"7", "Z"}));
+    EXPECT_EQ(t.state(), store::Table::State::Browse);
 }
 
 TEST_F(Search, KeyTextIsCutToFieldWidth)
