@@ -130,10 +130,7 @@ TEST_F(PlacesWindow, TheFirstRowTypedIntoTheEmptySchemeGridIsKept)
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.DBGrid2->setFocus();
-    testsupport::typeKeys("Zeerust");
-    testsupport::pressFocusedKey(Qt::Key_Tab);
-    testsupport::typeKeys("7");
-    testsupport::pressFocusedKey(Qt::Key_Return);
+    testsupport::typeRow({"Zeerust", "7"});
     QApplication::processEvents();
     w.close();
     EXPECT_EQ(column("RacePlacesTemp", "RaceName"), Texts{"Zeerust"});

@@ -90,12 +90,7 @@ TEST_F(EffectChanges, TotalsTypedWithTheKeysIntoTheEmptyListReachEveryRow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&options()));
     ui::DataGrid* grid = options().DBGrid1;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
-    testsupport::typeKeys("Kestrels");
-    testsupport::pressFocusedKey(Qt::Key_Tab);
-    testsupport::typeKeys("6");
-    testsupport::pressFocusedKey(Qt::Key_Tab);
-    testsupport::typeKeys("60");
-    testsupport::pressFocusedKey(Qt::Key_Return);
+    testsupport::typeRow({"Kestrels", "6", "60"});
     QApplication::processEvents();
     m_messages.clear();
     click(options(), "BitBtn2");

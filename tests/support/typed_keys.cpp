@@ -32,4 +32,14 @@ void pressFocusedKey(Qt::Key key)
         QTest::keyClick(widget, key);
 }
 
+void typeRow(const QStringList& cells)
+{
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            pressFocusedKey(Qt::Key_Tab);
+        typeKeys(cells[i]);
+    }
+    pressFocusedKey(Qt::Key_Return);
+}
+
 }

@@ -3,11 +3,14 @@
 // program would drop is dropped here too. The window must be active.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 namespace testsupport {
 
 void typeKeys(const QString& text);
 void pressFocusedKey(Qt::Key key);
+// A grid row as a user enters it: each cell's text, Tab between cells, Return at the end.
+void typeRow(const QStringList& cells);
 
 }
