@@ -1,7 +1,8 @@
 // The REDEV step over a season of 30 races of 1,000 birds: once in mode "Yes"
 // from empty league tables (performances and sums), and once in mode "No" with no
 // open race (the sums alone), each against the same work written straight against
-// SQLite. run_league_bench.sh prints the ratios.
+// SQLite; and the first at a quarter of the season's birds, for the growth.
+// run_league_bench.sh prints the figures.
 #include "data_folder.h"
 #include "fastest_runs.h"
 #include "raw_league.h"
@@ -17,16 +18,19 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A club folder with the catalogue's tables and the season's settled races.
-std::string storeSeason()
+// A club folder with the catalogue's tables and the season's settled races, made once a size.
+std::string storeSeason(bench::SeasonSize size = {})
 {
-    static const std::string folder = [] {
-        const fs::path f = bench::dataFolder() / "store";
+    static std::map<int, std::string> made;
+    auto found = made.find(size.birdsPerRace);
+    if (found == made.end()) {
+        const fs::path f = bench::dataFolder() / ("store-" + std::to_string(size.birdsPerRace));
         fs::create_directories(f);
         catalogue::createCatalogueTables(f.string(), {race::Level::Club, 1, 2026});
         store::Table programme(f.string(), "RaceMap1");
@@ -42,7 +46,7 @@ std::string storeSeason()
             file.createTable(catalogue::raceFileDef(name, race::Level::Club));
             file.open();
             store::Transaction tx(file);
-            for (const auto& b : bench::raceBirds(race)) {
+            for (const auto& b : bench::raceBirds(race, size)) {
                 file.append();
                 file.setString("MemNo", b.memNo);
                 file.setString("Letters", "ZA");
@@ -54,15 +58,15 @@ std::string storeSeason()
                 file.setString("ClubName", "Kestrels");
                 file.setString("BirdSex", "C");
                 file.setInteger("ClubMembers", 50);
-                file.setInteger("ClubPigeons", bench::kBirdsPerRace);
+                file.setInteger("ClubPigeons", size.birdsPerRace);
                 file.setDateTime("ReleaseDate", 46123.0);
                 file.post();
             }
             tx.commit();
         }
-        return f.string();
-    }();
-    return folder;
+        found = made.emplace(size.birdsPerRace, f.string()).first;
+    }
+    return found->second;
 }
 
 bench::RawLeague& rawSeason()
@@ -93,9 +97,9 @@ std::int64_t rows(const std::string& folder, const char* table)
     return t.recordCount();
 }
 
-void settledStore(benchmark::State& state)
+void settledStore(benchmark::State& state, bench::SeasonSize size)
 {
-    const std::string folder = storeSeason();
+    const std::string folder = storeSeason(size);
     const league::RedevStep step(folder);
     for (auto _ : state) {
         state.PauseTiming();
@@ -140,11 +144,15 @@ void sumsRaw(benchmark::State& state)
 // One pass per repetition; the fastest of three is reported.
 void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
 
+// Four passes per repetition at a quarter of the size, so both sizes run as long.
+void quarter(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 4); }
+
 }
 
-BENCHMARK(settledStore)->Name("settled/store")->Apply(large);
+BENCHMARK_CAPTURE(settledStore, whole, bench::SeasonSize{})->Name("settled/store")->Apply(large);
 BENCHMARK(settledRaw)->Name("settled/raw")->Apply(large);
 BENCHMARK(sumsStore)->Name("sums/store")->Apply(large);
 BENCHMARK(sumsRaw)->Name("sums/raw")->Apply(large);
+BENCHMARK_CAPTURE(settledStore, quarter, bench::kQuarterSeason)->Name("settled_quarter/store")->Apply(quarter);
 
 BENCHMARK_MAIN();

@@ -24,12 +24,12 @@ std::string raceName(int race)
     return name;
 }
 
-std::vector<SeasonBird> raceBirds(int race)
+std::vector<SeasonBird> raceBirds(int race, SeasonSize size)
 {
     std::vector<SeasonBird> birds;
-    birds.reserve(kBirdsPerRace);
-    for (int k = 0; k < kBirdsPerRace; ++k) {
-        const int bird = (race * 37 + k) % kBirds;
+    birds.reserve(static_cast<std::size_t>(size.birdsPerRace));
+    for (int k = 0; k < size.birdsPerRace; ++k) {
+        const int bird = (race * 37 + k) % size.clubBirds;
         const int member = bird / 30;
         SeasonBird b;
         b.memNo = std::to_string(member + 1);

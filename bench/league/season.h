@@ -11,6 +11,14 @@ inline constexpr int kRaces = 30;
 inline constexpr int kBirdsPerRace = 1000;
 inline constexpr int kBirds = 1500;   // the club's birds; each race has two thirds of them
 
+// The season's size: the benchmark's, or a quarter of it (a quarter of the birds
+// in each race, of the club's birds and so of its members) for the growth.
+struct SeasonSize {
+    int birdsPerRace = kBirdsPerRace;
+    int clubBirds = kBirds;
+};
+inline constexpr SeasonSize kQuarterSeason{kBirdsPerRace / 4, kBirds / 4};
+
 struct SeasonBird {
     std::string memNo, ringNo, memberName;
     double velocity = 0;
@@ -19,6 +27,6 @@ struct SeasonBird {
 
 std::string raceName(int race);
 // The race's rows, in no particular order.
-std::vector<SeasonBird> raceBirds(int race);
+std::vector<SeasonBird> raceBirds(int race, SeasonSize size = {});
 
 }

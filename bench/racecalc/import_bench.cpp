@@ -1,8 +1,8 @@
 // The clock import of 20,000 clocked birds (400 members with 50 birds each, 25 in
 // each of two races that have one clock detail each) into race files made on the
 // way, with the positions of both races, through the store against plain SQLite
-// doing the same reads and writes (raw_clock_import.h). run_racecalc_bench.sh
-// prints the ratio.
+// doing the same reads and writes (raw_clock_import.h); and the store's import of
+// a quarter of the members, for the growth. run_racecalc_bench.sh prints both.
 #include "raw_clock_import.h"
 
 #include "club_tables.h"
@@ -28,71 +28,73 @@ namespace fs = std::filesystem;
 
 constexpr int kMembers = 400;
 constexpr int kBirdsPerMember = 50;
-constexpr std::int64_t kBirds = kMembers * kBirdsPerMember;
 const std::string kRaces[] = {"Race A", "Race B"};
 const std::string kStations[] = {"Station A", "Station B"};
 
 std::string memNo(int m)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "M%04d", m);
     return text;
 }
 
 double day(int d) { return store::encodeDate(2026, 6, 14) + d; }
 
-const bench::Tables& dataset()
+std::int64_t birdsOf(int members) { return std::int64_t{members} * kBirdsPerMember; }
+
+bench::Tables dataset(int members)
 {
-    static const bench::Tables tables = [] {
-        bench::Tables t;
-        t["FixList"].push_back({{"OrgName", "Kestrels"}, {"Province", "Gauteng"}, {"VarLimit", 2.0},
-                                {"Measure", "Km"}, {"RegOption", "None"}});
-        for (int r = 0; r < 2; ++r) {
-            t["RaceMap1"].push_back({{"RaceName", kRaces[r]}, {"RaceType", "Normal Program Races"},
-                                     {"RacePoint", kStations[r]}, {"Members", std::int64_t{kMembers}},
-                                     {"Pigeons", kBirds / 2}, {"Weather", "Clear"}, {"Wind", "NW"}});
-            t["ClockDetailRace"].push_back(
-                {{"RaceName", kRaces[r]}, {"StartDateTime", day(0) + store::encodeTime(21, 0, 0)},
-                 {"EndDateTime", day(1) + store::encodeTime(19, 0, 0)}, {"BirdClockDate", day(1)},
-                 {"ReleaseDateTime", day(1) + store::encodeTime(8, 0, 0)}, {"ReleaseDate", day(1)},
-                 {"ReleaseTime", store::encodeTime(8, 0, 0)}, {"NightTimeN", ""},
-                 {"MemberNumber", std::int64_t{kMembers}}, {"BirdNumber", kBirds / 2}});
+    const std::int64_t birds = birdsOf(members);
+    bench::Tables t;
+    t["FixList"].push_back({{"OrgName", "Kestrels"}, {"Province", "Gauteng"}, {"VarLimit", 2.0},
+                            {"Measure", "Km"}, {"RegOption", "None"}});
+    for (int r = 0; r < 2; ++r) {
+        t["RaceMap1"].push_back({{"RaceName", kRaces[r]}, {"RaceType", "Normal Program Races"},
+                                 {"RacePoint", kStations[r]}, {"Members", std::int64_t{members}},
+                                 {"Pigeons", birds / 2}, {"Weather", "Clear"}, {"Wind", "NW"}});
+        t["ClockDetailRace"].push_back(
+            {{"RaceName", kRaces[r]}, {"StartDateTime", day(0) + store::encodeTime(21, 0, 0)},
+             {"EndDateTime", day(1) + store::encodeTime(19, 0, 0)}, {"BirdClockDate", day(1)},
+             {"ReleaseDateTime", day(1) + store::encodeTime(8, 0, 0)}, {"ReleaseDate", day(1)},
+             {"ReleaseTime", store::encodeTime(8, 0, 0)}, {"NightTimeN", ""},
+             {"MemberNumber", std::int64_t{members}}, {"BirdNumber", birds / 2}});
+    }
+    for (int m = 0; m < members; ++m) {
+        t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", "Fancier " + memNo(m)},
+                                     {"OrgName", "Falcons"}, {"Group", "A"}});
+        for (int r = 0; r < 2; ++r)
+            t["DistanceRecord"].push_back({{"MemNo", memNo(m)}, {"RaceName", kStations[r]},
+                                           {"Distance", 300.0 + m * 0.25 + r * 50},
+                                           {"MemberName", "Fancier " + memNo(m)}, {"OrgName", "Falcons"}});
+        for (int b = 0; b < kBirdsPerMember; ++b) {
+            const int bird = m * kBirdsPerMember + b;
+            t["ElectronicClocks3"].push_back(
+                {{"MemNo", memNo(m)}, {"Letters", "ZA"}, {"Year", "05"},
+                 {"RingNo", std::to_string(100000 + bird)}, {"BirdColour", "BB"}, {"BirdSex", b % 2 ? "H" : "C"},
+                 {"BirdClockTime", store::encodeTime(10, bird % 60, (bird * 7) % 60)},
+                 {"BirdClockDate", day(1)}, {"MemberName", "Fancier " + memNo(m)},
+                 {"RaceName", kRaces[b % 2]}, {"VarTime", std::int64_t{kBirdsPerMember / 2}},
+                 {"NationalNom", b % 7 == 0 ? "03" : ""}});
         }
-        for (int m = 0; m < kMembers; ++m) {
-            t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", "Fancier " + memNo(m)},
-                                         {"OrgName", "Falcons"}, {"Group", "A"}});
-            for (int r = 0; r < 2; ++r)
-                t["DistanceRecord"].push_back({{"MemNo", memNo(m)}, {"RaceName", kStations[r]},
-                                               {"Distance", 300.0 + m * 0.25 + r * 50},
-                                               {"MemberName", "Fancier " + memNo(m)}, {"OrgName", "Falcons"}});
-            for (int b = 0; b < kBirdsPerMember; ++b) {
-                const int bird = m * kBirdsPerMember + b;
-                t["ElectronicClocks3"].push_back(
-                    {{"MemNo", memNo(m)}, {"Letters", "ZA"}, {"Year", "05"},
-                     {"RingNo", std::to_string(100000 + bird)}, {"BirdColour", "BB"}, {"BirdSex", b % 2 ? "H" : "C"},
-                     {"BirdClockTime", store::encodeTime(10, bird % 60, (bird * 7) % 60)},
-                     {"BirdClockDate", day(1)}, {"MemberName", "Fancier " + memNo(m)},
-                     {"RaceName", kRaces[b % 2]}, {"VarTime", std::int64_t{kBirdsPerMember / 2}},
-                     {"NationalNom", b % 7 == 0 ? "03" : ""}});
-            }
-        }
-        return t;
-    }();
-    return tables;
+    }
+    return t;
 }
 
 // The tables the import opens besides those with rows.
 const char* const kEmptyTables[] = {"BirdBasket", "RaceTemp2", "BirdList", "BirdRegister"};
 
-const fs::path& storeTemplate()
+// The club's folder with `members` members' clock rows, made once a size.
+const fs::path& storeTemplate(int members)
 {
-    static const fs::path folder = [] {
-        const fs::path f = bench::clubFolder("import-store-template");
-        bench::fillTables(f.string(), dataset());
+    static std::map<int, fs::path> folders;
+    auto made = folders.find(members);
+    if (made == folders.end()) {
+        const fs::path f = bench::clubFolder("import-store-template-" + std::to_string(members));
+        bench::fillTables(f.string(), dataset(members));
         store::engine().closeAll();
-        return f;
-    }();
-    return folder;
+        made = folders.emplace(members, f).first;
+    }
+    return made->second;
 }
 
 const fs::path& rawTemplate()
@@ -100,7 +102,7 @@ const fs::path& rawTemplate()
     static const fs::path folder = [] {
         const fs::path f = bench::subFolder("import-raw-template");
         const auto path = [&f](const std::string& table) { return (f / (table + ".sqlite")).string(); };
-        for (const auto& [name, rows] : dataset()) {
+        for (const auto& [name, rows] : dataset(kMembers)) {
             bench::RawFile file(path(name));
             file.create(catalogue::findCatalogueEntry(name)->def);
             file.insert(rows);
@@ -135,28 +137,28 @@ public:
     void importEnded() override {}
 };
 
-void checkImported(benchmark::State& state, std::int64_t imported)
+void checkImported(benchmark::State& state, std::int64_t imported, int members)
 {
-    if (imported != kBirds)
+    if (imported != birdsOf(members))
         state.SkipWithError("not every bird was imported");
 }
 
-void throughStore(benchmark::State& state)
+void throughStore(benchmark::State& state, int members)
 {
-    storeTemplate();
+    storeTemplate(members);
     for (auto _ : state) {
         state.PauseTiming();
-        const fs::path folder = freshCopy(storeTemplate(), "import-store");
+        const fs::path folder = freshCopy(storeTemplate(members), "import-store");
         NoEntry entry;
         state.ResumeTiming();
         const auto out = racecalc::importClocks(
             {racecalc::ClockImportMode::OwnFolder, folder.string(), "", "0", race::Level::Club}, entry);
         state.PauseTiming();
-        checkImported(state, out.report.imported);
+        checkImported(state, out.report.imported, members);
         store::engine().closeAll();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kBirds);
+    state.SetItemsProcessed(state.iterations() * birdsOf(members));
 }
 
 void throughRaw(benchmark::State& state)
@@ -168,18 +170,23 @@ void throughRaw(benchmark::State& state)
         state.ResumeTiming();
         const std::int64_t imported = raw.run(0, race::Level::Club);
         state.PauseTiming();
-        checkImported(state, imported);
+        checkImported(state, imported, kMembers);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kBirds);
+    state.SetItemsProcessed(state.iterations() * birdsOf(kMembers));
 }
 
-// One pass per repetition; the fastest of five is reported.
-void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); }
+// One pass per repetition; the fastest of nine is reported (a pass's time wanders
+// with the syncs of its fold-backs, more than the ratio and growth can bear at five).
+void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 9, 1); }
+
+// Four passes per repetition at a quarter of the members, so both sizes run as long.
+void quarter(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 9, 4); }
 
 }
 
-BENCHMARK(throughStore)->Name("clock_import/store")->Apply(large);
+BENCHMARK_CAPTURE(throughStore, whole, kMembers)->Name("clock_import/store")->Apply(large);
 BENCHMARK(throughRaw)->Name("clock_import/raw")->Apply(large);
+BENCHMARK_CAPTURE(throughStore, quarter, kMembers / 4)->Name("clock_import_quarter/store")->Apply(quarter);
 
 BENCHMARK_MAIN();

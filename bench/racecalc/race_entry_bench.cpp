@@ -5,8 +5,9 @@
 // (the member's list and the birds offered), "Re-Calculate Race" over the race (a
 // distance look-up, a velocity and a write per row, one renumbering) and "Delete
 // Selected Bird" from the middle of its velocity order. The window's own tables
-// are held open on both sides, as while it is shown. run_racecalc_bench.sh prints
-// the ratios and fails above 3.
+// are held open on both sides, as while it is shown; and the store's recalculation
+// of a race of a quarter of the members, for the growth. run_racecalc_bench.sh
+// prints the figures and fails above their bounds.
 #include "raw_race_entry.h"
 #include "raw_recalculation.h"
 
@@ -46,12 +47,10 @@ const std::string kRace = "Bench Race";
 const std::string kType = "Normal Program Races";
 const std::string kStation = "Bench Station";
 const std::string kMember = "M0007";
-constexpr std::int64_t kRaceMembers = 400;
-constexpr std::int64_t kRacePigeons = 20000;
 
 std::string memNo(int m)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "M%04d", m);
     return text;
 }
@@ -90,17 +89,21 @@ Row raceRow(int m, int b)
             {"SecFrac", "00"}};
 }
 
-const bench::Tables& dataset()
+// The club of `members` members with their race, made once a size.
+const bench::Tables& dataset(int members = kMembers)
 {
-    static const bench::Tables tables = [] {
+    static std::map<int, bench::Tables> made;
+    auto found = made.find(members);
+    if (found == made.end()) {
         bench::Tables t;
         t["FixList"].push_back({{"OrgName", "Kestrels"}, {"Measure", "Km"}});
         t["RaceMap1"].push_back({{"RaceName", kRace}, {"RaceType", kType}, {"RacePoint", kStation},
-                                 {"Members", kRaceMembers}, {"Pigeons", kRacePigeons}});
+                                 {"Members", std::int64_t{members}},
+                                 {"Pigeons", std::int64_t{members} * kBirdsPerMember}});
         for (const char* nomination : {"Derby", "Hens", "Young"})
             t["Nominations"].push_back({{"RaceName", kRace}, {"NomName", nomination},
                                         {"NomsType", "Normal Nomination"}, {"NomsLevel", "Club"}});
-        for (int m = 0; m < kMembers; ++m) {
+        for (int m = 0; m < members; ++m) {
             t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", "Fancier " + memNo(m)},
                                          {"OrgName", "Falcons"}, {"Group", "A"}});
             t["DistanceRecord"].push_back({{"MemNo", memNo(m)}, {"RaceName", kStation}, {"Distance", 300.0 + m},
@@ -113,13 +116,13 @@ const bench::Tables& dataset()
             }
         }
         for (int i = 0; i < kBlankRows; ++i) {
-            Row blank = raceRow(kMembers + i, 0);
+            Row blank = raceRow(members + i, 0);
             blank[2].second = std::string();   // no year
             t[kRace].push_back(blank);
         }
-        return t;
-    }();
-    return tables;
+        found = made.emplace(members, std::move(t)).first;
+    }
+    return found->second;
 }
 
 // The organisation's folder through the store, and the race file as it was first written.
@@ -128,17 +131,21 @@ struct StoreData {
     std::string original;   // a copy of the race file before any selection
 };
 
-const StoreData& storeData()
+const StoreData& storeData(int members = kMembers)
 {
-    static const StoreData data = [] {
-        const std::string folder = bench::clubFolder("entry-store");
+    static std::map<int, StoreData> made;
+    auto found = made.find(members);
+    if (found == made.end()) {
+        const std::string size = "-" + std::to_string(members);
+        const std::string folder = bench::clubFolder("entry-store" + size);
         bench::createRaceFile(folder, kRace);
-        bench::fillTables(folder, dataset());
-        const std::string original = (bench::subFolder("entry-store-original") / (kRace + ".db")).string();
+        bench::fillTables(folder, dataset(members));
+        const std::string original =
+            (bench::subFolder("entry-store-original" + size) / (kRace + ".db")).string();
         store::copyTableFile(store::Table(folder, kRace).filePath(), original);
-        return StoreData{folder, original};
-    }();
-    return data;
+        found = made.emplace(members, StoreData{folder, original}).first;
+    }
+    return found->second;
 }
 
 struct RawData {
@@ -196,10 +203,10 @@ void expect(benchmark::State& state, bool ok, const char* what)
         state.SkipWithError(what);
 }
 
-void restoreStoreRace()
+void restoreStoreRace(int members = kMembers)
 {
-    const std::string& folder = storeData().folder;
-    store::copyTableFile(storeData().original, store::Table(folder, kRace).filePath());
+    const std::string& folder = storeData(members).folder;
+    store::copyTableFile(storeData(members).original, store::Table(folder, kRace).filePath());
     store::Table(folder, "ClockDetailRace").emptyTable();
 }
 
@@ -286,19 +293,19 @@ std::vector<store::Value> middleBird()
     std::abort();
 }
 
-void recalcStore(benchmark::State& state)
+void recalcStore(benchmark::State& state, int members)
 {
-    const std::string& folder = storeData().folder;
+    const std::string& folder = storeData(members).folder;
     WindowTables window(folder);
     racecalc::EntrySettings settings;
     settings.measure = "Km";
     for (auto _ : state) {
         state.PauseTiming();
-        restoreStoreRace();
+        restoreStoreRace(members);
         state.ResumeTiming();
         const racecalc::RaceRecalculated out = racecalc::recalculateRace(folder, kRace, kStation, settings);
         expect(state,
-               out.rowsWritten == kMembers * kBirdsPerMember
+               out.rowsWritten == members * kBirdsPerMember
                    && out.messages.size() == static_cast<std::size_t>(kBlankRows),
                "the race was not recalculated");
     }
@@ -378,15 +385,19 @@ void selections(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 1); 
 
 void members(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 50, benchmark::kMicrosecond); }
 
+// Four passes per repetition at a quarter of the members, so both sizes run as long.
+void quarterSelections(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 4); }
+
 }
 
 BENCHMARK(selectStore)->Name("select_race/store")->Apply(selections);
 BENCHMARK(selectRaw)->Name("select_race/raw")->Apply(selections);
 BENCHMARK(memberStore)->Name("load_member/store")->Apply(members);
 BENCHMARK(memberRaw)->Name("load_member/raw")->Apply(members);
-BENCHMARK(recalcStore)->Name("recalc_race/store")->Apply(selections);
+BENCHMARK_CAPTURE(recalcStore, whole, kMembers)->Name("recalc_race/store")->Apply(selections);
 BENCHMARK(recalcRaw)->Name("recalc_race/raw")->Apply(selections);
 BENCHMARK(deleteStore)->Name("delete_bird/store")->Apply(selections);
 BENCHMARK(deleteRaw)->Name("delete_bird/raw")->Apply(selections);
+BENCHMARK_CAPTURE(recalcStore, quarter, kMembers / 4)->Name("recalc_race_quarter/store")->Apply(quarterSelections);
 
 BENCHMARK_MAIN();

@@ -9,7 +9,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <set>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -67,9 +68,8 @@ struct RaceFile {
     }
 };
 
-void renumber(const std::string& path, const std::string& race)
+void renumber(RawFile& file, const std::string& race)
 {
-    RawFile file(path);
     const catalogue::RaceIndexNames names = catalogue::raceIndexNames(race);
     Statement walk(file.db(), "SELECT rowid, Position, Letters FROM data INDEXED BY \"" + names.velocity
                                   + "\" ORDER BY Velocity DESC");
@@ -138,7 +138,8 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
                                                 "MemberName) VALUES (?, ?, ?, ?, ?, ?, ?)");
     Statement updateRegistered(registered.db(), "UPDATE data SET Colour = ?, Sex = ?, MemberName = ? WHERE rowid = ?");
 
-    std::set<std::string> touched;
+    // Each race file stays open with its statements from its first group to the end of the walk.
+    std::map<std::string, std::unique_ptr<RaceFile>> raceFiles;
     std::string lastRace;
     std::int64_t imported = 0;
     bool more = walk.row();
@@ -170,14 +171,17 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
         if (!known || !raceKnown || raceDetailRows.size() != 1)
             throw std::runtime_error("the benchmark's data give every group a member, a race and one clock detail");
 
-        const std::string racePath = path(raceName);
-        if (!std::filesystem::exists(racePath))
-            RawFile(racePath).create(catalogue::raceFileDef(raceName, level));
-        touched.insert(raceName);
+        auto open = raceFiles.find(raceName);
+        if (open == raceFiles.end()) {
+            const std::string racePath = path(raceName);
+            if (!std::filesystem::exists(racePath))
+                RawFile(racePath).create(catalogue::raceFileDef(raceName, level));
+            open = raceFiles.emplace(raceName, std::make_unique<RaceFile>(racePath)).first;
+        }
+        RaceFile& raceFile = *open->second;
         lastRace = raceName;
         memberBirds.exec("DELETE FROM data");
 
-        RaceFile raceFile(racePath);
         RawFile* units[] = {&raceFile.file, &details, &memberBirds, &offered, &registered};
         for (RawFile* f : units)
             f->exec("BEGIN");
@@ -267,8 +271,8 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
             f->exec("COMMIT");
     }
     walk.reset();
-    for (const std::string& race : touched)
-        renumber(path(race), race);
+    for (const auto& [race, file] : raceFiles)
+        renumber(file->file, race);
 
     // The last member's birds take their places.
     if (!lastRace.empty()) {
