@@ -339,6 +339,10 @@ void findNextRaw(benchmark::State& state)
 // The large runs take one pass per repetition; the fastest of three is reported.
 void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
 
+// The reads wander more from pass to pass (the page cache they read through is
+// shared with whatever else runs), so their fastest of nine is reported.
+void reads(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 9, 1); }
+
 }
 
 BENCHMARK(appendStore)->Name("append/store")->Apply(large);
@@ -346,12 +350,12 @@ BENCHMARK(appendStore)->Name("append/store")->Apply(large);
 // transaction for all rows is the floor, reported beside it.
 BENCHMARK(appendRawEachCommitted)->Name("append/raw")->Apply(large);
 BENCHMARK(appendRawOneTransaction)->Name("append_batched/raw")->Apply(large);
-BENCHMARK(walkStore)->Name("walk/store")->Apply(large);
-BENCHMARK(walkRaw)->Name("walk/raw")->Apply(large);
-BENCHMARK(findKeyStore)->Name("findkey/store")->Apply(large);
-BENCHMARK(findKeyRaw)->Name("findkey/raw")->Apply(large);
-BENCHMARK(findNextStore)->Name("findnext/store")->Apply(large);
-BENCHMARK(findNextRaw)->Name("findnext/raw")->Apply(large);
+BENCHMARK(walkStore)->Name("walk/store")->Apply(reads);
+BENCHMARK(walkRaw)->Name("walk/raw")->Apply(reads);
+BENCHMARK(findKeyStore)->Name("findkey/store")->Apply(reads);
+BENCHMARK(findKeyRaw)->Name("findkey/raw")->Apply(reads);
+BENCHMARK(findNextStore)->Name("findnext/store")->Apply(reads);
+BENCHMARK(findNextRaw)->Name("findnext/raw")->Apply(reads);
 BENCHMARK(postStore)->Name("post/store")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(appendOneStore)->Name("append_one/store")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(appendOneRaw)->Name("append_one/raw")->ArgName("rollback")->Arg(0)->Arg(1)->UseRealTime()
