@@ -16,13 +16,17 @@ std::string columnText(sqlite3_stmt* st, int column)
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, column))) : std::string();
 }
 
-// The same reads the store benchmark makes of a row.
+// The columns the benchmark reads of a row, and nothing more: SQLite decodes
+// every column a statement selects.
+const char* const kReadList = "\"MemNo\", \"Velocity\", \"ClubName\", \"Position\"";
+
+// The same reads the store benchmark makes of a row, selected as kReadList.
 double readRow(sqlite3_stmt* st)
 {
-    const std::string memNo = columnText(st, MemNoColumn);
-    const double velocity = sqlite3_column_double(st, VelocityColumn);
-    const std::string club = columnText(st, ClubNameColumn);
-    const auto position = sqlite3_column_int64(st, PositionColumn);
+    const std::string memNo = columnText(st, 0);
+    const double velocity = sqlite3_column_double(st, 1);
+    const std::string club = columnText(st, 2);
+    const auto position = sqlite3_column_int64(st, 3);
     return velocity + static_cast<double>(memNo.size() + club.size() + static_cast<std::size_t>(position));
 }
 
@@ -95,7 +99,7 @@ void RawRace::insertOneRow(const RaceRows& rows, std::int64_t row)
 
 std::int64_t RawRace::walkByVelocity(double& checksum)
 {
-    Statement st(m_db, "SELECT * FROM race ORDER BY \"Velocity\" DESC");
+    Statement st(m_db, std::string("SELECT ") + kReadList + " FROM race ORDER BY \"Velocity\" DESC");
     std::int64_t seen = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
         checksum += readRow(st);
@@ -106,8 +110,9 @@ std::int64_t RawRace::walkByVelocity(double& checksum)
 
 std::int64_t RawRace::findEach(const std::vector<RaceKey>& keys, double& checksum)
 {
-    Statement st(m_db, "SELECT * FROM race WHERE \"MemNo\" = ? AND \"Letters\" = ? AND \"Year\" = ? "
-                       "AND \"RingNo\" = ? LIMIT 1");
+    Statement st(m_db, std::string("SELECT ") + kReadList
+                           + " FROM race WHERE \"MemNo\" = ? AND \"Letters\" = ? AND \"Year\" = ? "
+                             "AND \"RingNo\" = ? LIMIT 1");
     std::int64_t found = 0;
     for (const auto& key : keys) {
         for (int i = 0; i < 4; ++i)

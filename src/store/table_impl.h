@@ -88,15 +88,17 @@ struct TableReader {
     // `columns` lists the fields a read takes, in the order the fetched rows hold
     // them; nullptr takes every field.
     using Columns = std::vector<int>;
-    // `taken`, when every field is read, lists the only ones copied out, each to
-    // its place in a row as wide as the layout; the other places keep what they
-    // held, and the row is not whole.
+    // `taken` lists the only fields copied out, each to its place in a row as
+    // wide as the layout; the other places keep what they held, and the row is
+    // not whole. With `takenSelected` the statement selects the taken fields
+    // alone, in that order; else it selects every field.
     std::string selectText(const Columns* columns) const;
-    Row readRow(const Statement& st, const Columns* columns, const Columns* taken = nullptr) const;
+    Row readRow(const Statement& st, const Columns* columns, const Columns* taken = nullptr,
+                bool takenSelected = false) const;
     // With `hitColumn` set, a first row whose value there is false ends the read
     // untaken.
     void step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns = nullptr,
-              int hitColumn = -1, const Columns* taken = nullptr) const;
+              int hitColumn = -1, const Columns* taken = nullptr, bool takenSelected = false) const;
 
     // Up to `limit` rows in `walk` from a key (stored values) on its leading columns.
     enum class Seek : std::int32_t { All, After, AtOrAfter, Equal };

@@ -74,7 +74,7 @@ std::string TableReader::selectText(const Columns* columns) const
     return sql + " FROM data WHERE ";
 }
 
-Row TableReader::readRow(const Statement& st, const Columns* columns, const Columns* taken) const
+Row TableReader::readRow(const Statement& st, const Columns* columns, const Columns* taken, bool takenSelected) const
 {
     const auto& fields = def().fields;
     Row r;
@@ -86,8 +86,11 @@ Row TableReader::readRow(const Statement& st, const Columns* columns, const Colu
     if (!columns) {
         r.resize(fields.size());
         if (taken) {
-            for (const int f : *taken)
-                st.readColumn(f + 1, fields[static_cast<size_t>(f)].type, r[static_cast<size_t>(f)]);
+            int column = 1;
+            for (const int f : *taken) {
+                st.readColumn(takenSelected ? column++ : f + 1, fields[static_cast<size_t>(f)].type,
+                              r[static_cast<size_t>(f)]);
+            }
             return r;
         }
         for (size_t i = 0; i < fields.size(); ++i)
@@ -101,13 +104,13 @@ Row TableReader::readRow(const Statement& st, const Columns* columns, const Colu
 }
 
 void TableReader::step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns,
-                       int hitColumn, const Columns* taken) const
+                       int hitColumn, const Columns* taken, bool takenSelected) const
 {
     try {
         while (out.size() < limit && st.step()) {
             if (hitColumn >= 0 && out.empty() && st.columnInt(hitColumn) == 0)
                 break;
-            out.push_back({st.columnInt(0), readRow(st, columns, taken), taken == nullptr});
+            out.push_back({st.columnInt(0), readRow(st, columns, taken, takenSelected), taken == nullptr});
         }
     } catch (const KeyViolation&) {
         throw;
@@ -122,6 +125,10 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
                                            const Columns* columns, const Columns* taken) const
 {
     const FilterValue where = filter();
+    // A read that copies out some fields asks SQLite for those alone: every
+    // column selected costs a decoding of the row's record.
+    const bool takenSelected = taken && !columns;
+    const Columns* selected = takenSelected ? taken : columns;
     StatementKey& shape = scratchKey;
     shape.assign({static_cast<std::int32_t>(Kind::Select), static_cast<std::int32_t>(seek),
                   static_cast<std::int32_t>(key.size())});
@@ -129,7 +136,7 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
         shape.push_back(store::isEmpty(v) ? 1 : 0);
     addOrderKey(shape, walk);
     addFilterKey(shape, where);
-    addColumnsKey(shape, columns);
+    addColumnsKey(shape, selected);
     PreparedStatement& ps = file->prepare(shape, [&] {
         Predicate p;
         switch (seek) {
@@ -138,7 +145,7 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
         case Seek::AtOrAfter: p = afterKey(def(), walk, key, false); break;
         case Seek::Equal: p = equalKey(def(), walk, key); break;
         }
-        return StatementText{selectText(columns) + "(" + p.sql + ")" + filterSql(where) + limitedOrder(def(), walk),
+        return StatementText{selectText(selected) + "(" + p.sql + ")" + filterSql(where) + limitedOrder(def(), walk),
                              std::move(p.from), p.nullTail};
     });
     Statement& st = *ps.statement;
@@ -149,18 +156,18 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
     pos = bindFilter(st, where, pos);
     st.bind(pos, Value{static_cast<std::int64_t>(limit)});
     std::vector<FetchedRow> out;
-    step(st, out, limit, columns, -1, taken);
+    step(st, out, limit, columns, -1, taken, takenSelected);
     if (ps.nullTail && out.size() < limit) {
         shape.assign({static_cast<std::int32_t>(Kind::NullTail)});
         addOrderKey(shape, walk);
         addFilterKey(shape, where);
-        addColumnsKey(shape, columns);
+        addColumnsKey(shape, selected);
         Statement& tail = *file->prepare(shape, [&] {
-                                 return StatementText{selectText(columns) + columnName(walk[0].field) + " IS NULL"
+                                 return StatementText{selectText(selected) + columnName(walk[0].field) + " IS NULL"
                                                       + filterSql(where) + limitedOrder(def(), walk)};
                              }).statement;
         tail.bind(bindFilter(tail, where, 1), Value{static_cast<std::int64_t>(limit - out.size())});
-        step(tail, out, limit, columns, -1, taken);
+        step(tail, out, limit, columns, -1, taken, takenSelected);
     }
     return out;
 }
