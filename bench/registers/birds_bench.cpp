@@ -183,11 +183,12 @@ void addRaw(benchmark::State& state)
     std::vector<bench::RawBird> birds;
     for (int i = 0; i < kAdded; ++i)
         birds.push_back({kAddingMember, "ZA", "2026", addedRing(i), "C", "BB"});
+    // Open for all the passes, as the window keeps its tables.
+    bench::RawBirdAdding adding(raw().registers());
     for (auto _ : state) {
-        expectCount(state, raw().addBirds(birds), kAdded, "not every bird added");
+        expectCount(state, adding.add(birds), kAdded, "not every bird added");
         state.PauseTiming();
-        bench::RawFile(raw().registers().path("BirdRegister"))
-            .exec("DELETE FROM data WHERE \"MemNo\" = '" + kAddingMember + "' AND \"RingNo\" >= '" + addedRing(0) + "'");
+        adding.removeFrom(kAddingMember, addedRing(0));
         state.ResumeTiming();
     }
 }

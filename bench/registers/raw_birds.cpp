@@ -24,28 +24,49 @@ const char* const redevTables[] = {"RedevShort",    "RedevMiddle",  "RedevLong",
 
 }
 
-int RawBirds::addBirds(const std::vector<RawBird>& birds) const
+struct RawBirdAdding::Files {
+    explicit Files(const RawRegisters& registers)
+        : birds(registers.path("BirdRegister")), members(registers.path("MembersList1")),
+          byKey(birds.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RingNo\" = ? AND \"Letters\" = ? AND "
+                            "\"Year\" = ?"),
+          byRing(birds.db(), "SELECT \"MemberName\" FROM data WHERE \"RingNo\" = ? COLLATE NOCASE AND "
+                             "\"Letters\" = ? COLLATE NOCASE AND \"Year\" = ? COLLATE NOCASE"),
+          member(members.db(), "SELECT \"MemberName\" FROM data WHERE \"MemNo\" = ?"),
+          insert(birds.db(), "INSERT INTO data (\"MemNo\", \"MemberName\", \"RingNo\", \"Letters\", \"Year\", "
+                             "\"Colour\", \"Sex\") VALUES (?, ?, ?, ?, ?, ?, ?)")
+    {
+    }
+    RawFile birds, members;   // closed after the statements, which go first
+    Statement byKey, byRing, member, insert;
+};
+
+RawBirdAdding::RawBirdAdding(const RawRegisters& registers) : m_files(std::make_unique<Files>(registers)) {}
+
+RawBirdAdding::~RawBirdAdding() = default;
+
+int RawBirdAdding::add(const std::vector<RawBird>& birds)
 {
-    RawFile file(m_registers.path("BirdRegister"));
-    RawFile members(m_registers.path("MembersList1"));
-    Statement byKey(file.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RingNo\" = ? AND \"Letters\" = ? "
-                               "AND \"Year\" = ?");
-    Statement byRing(file.db(), "SELECT \"MemberName\" FROM data WHERE \"RingNo\" = ? COLLATE NOCASE AND "
-                                "\"Letters\" = ? COLLATE NOCASE AND \"Year\" = ? COLLATE NOCASE");
-    Statement member(members.db(), "SELECT \"MemberName\" FROM data WHERE \"MemNo\" = ?");
-    Statement insert(file.db(), "INSERT INTO data (\"MemNo\", \"MemberName\", \"RingNo\", \"Letters\", \"Year\", "
-                                "\"Colour\", \"Sex\") VALUES (?, ?, ?, ?, ?, ?, ?)");
+    Files& f = *m_files;
     int added = 0;
     for (const auto& b : birds) {
-        if (byKey.query({b.memNo, b.ringNo, b.letters, b.year}) || byRing.query({b.ringNo, b.letters, b.year}))
+        if (f.byKey.query({b.memNo, b.ringNo, b.letters, b.year}) || f.byRing.query({b.ringNo, b.letters, b.year}))
             continue;
-        if (!member.query({b.memNo}))
+        if (!f.member.query({b.memNo}))
             continue;
-        const std::string name = member.text(0);
-        insert.query({b.memNo, name, b.ringNo, b.letters, b.year, b.colour, b.sex});
+        const std::string name = f.member.text(0);
+        f.insert.query({b.memNo, name, b.ringNo, b.letters, b.year, b.colour, b.sex});
         ++added;
     }
+    // No statement left standing on a row: each holds its file's read snapshot until reset.
+    for (Statement* st : {&f.byKey, &f.byRing, &f.member, &f.insert})
+        st->reset();
     return added;
+}
+
+void RawBirdAdding::removeFrom(const std::string& memNo, const std::string& ringNo)
+{
+    Statement remove(m_files->birds.db(), "DELETE FROM data WHERE \"MemNo\" = ? AND \"RingNo\" >= ?");
+    remove.query({memNo, ringNo});
 }
 
 int RawBirds::changeMemberCode(const std::string& from, const std::string& to) const

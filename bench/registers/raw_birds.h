@@ -5,6 +5,7 @@
 #include "raw_registers.h"
 
 #include <QStringList>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,32 @@ struct RawBird {
     std::string memNo, letters, year, ringNo, sex, colour;
 };
 
+// The bird window's adding, with the register and the member register open for as
+// long as the window is open: per bird the look-up by the primary key and by
+// ring, the member's name, the append, each committed on its own.
+class RawBirdAdding {
+public:
+    explicit RawBirdAdding(const RawRegisters& registers);
+    ~RawBirdAdding();
+    RawBirdAdding(const RawBirdAdding&) = delete;
+    RawBirdAdding& operator=(const RawBirdAdding&) = delete;
+
+    // Returns the birds added.
+    int add(const std::vector<RawBird>& birds);
+    // Deletes the member's birds from the ring `ringNo` on.
+    void removeFrom(const std::string& memNo, const std::string& ringNo);
+
+private:
+    struct Files;
+    std::unique_ptr<Files> m_files;
+};
+
 class RawBirds {
 public:
     // `folder` holds `<table>.sqlite` files; `pide` the stand-in PideXX table file.
     RawBirds(std::string folder, std::string pide) : m_registers(std::move(folder)), m_pide(std::move(pide)) {}
     const RawRegisters& registers() const { return m_registers; }
 
-    // Per bird: the look-up by the primary key and by ring, the member's name, the
-    // append, each committed on its own. Returns the birds added.
-    int addBirds(const std::vector<RawBird>& birds) const;
     // Every bird of `from` gets `to`, in one transaction. Returns the birds moved.
     int changeMemberCode(const std::string& from, const std::string& to) const;
     // The bird's register row, its rows in the settled races, BestBird4 and the
