@@ -24,54 +24,43 @@ const char* const redevTables[] = {"RedevShort",    "RedevMiddle",  "RedevLong",
 
 }
 
-struct RawBirdAdding::Files {
-    explicit Files(const RawRegisters& registers)
-        : birds(registers.path("BirdRegister")), members(registers.path("MembersList1")),
-          byKey(birds.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RingNo\" = ? AND \"Letters\" = ? AND "
-                            "\"Year\" = ?"),
-          byRing(birds.db(), "SELECT \"MemberName\" FROM data WHERE \"RingNo\" = ? COLLATE NOCASE AND "
-                             "\"Letters\" = ? COLLATE NOCASE AND \"Year\" = ? COLLATE NOCASE"),
-          member(members.db(), "SELECT \"MemberName\" FROM data WHERE \"MemNo\" = ?"),
-          insert(birds.db(), "INSERT INTO data (\"MemNo\", \"MemberName\", \"RingNo\", \"Letters\", \"Year\", "
-                             "\"Colour\", \"Sex\") VALUES (?, ?, ?, ?, ?, ?, ?)")
-    {
-    }
-    RawFile birds, members;   // closed after the statements, which go first
-    Statement byKey, byRing, member, insert;
-};
-
-RawBirdAdding::RawBirdAdding(const RawRegisters& registers) : m_files(std::make_unique<Files>(registers)) {}
-
-RawBirdAdding::~RawBirdAdding() = default;
-
-int RawBirdAdding::add(const std::vector<RawBird>& birds)
+void RawBirds::holdWindowTables()
 {
-    Files& f = *m_files;
+    m_birds = std::make_unique<RawFile>(m_registers.path("BirdRegister"));
+    m_members = std::make_unique<RawFile>(m_registers.path("MembersList1"));
+}
+
+int RawBirds::addBirds(const std::vector<RawBird>& birds) const
+{
+    Statement byKey(m_birds->db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RingNo\" = ? AND "
+                                   "\"Letters\" = ? AND \"Year\" = ?");
+    Statement byRing(m_birds->db(), "SELECT \"MemberName\" FROM data WHERE \"RingNo\" = ? COLLATE NOCASE AND "
+                                    "\"Letters\" = ? COLLATE NOCASE AND \"Year\" = ? COLLATE NOCASE");
+    Statement member(m_members->db(), "SELECT \"MemberName\" FROM data WHERE \"MemNo\" = ?");
+    Statement insert(m_birds->db(), "INSERT INTO data (\"MemNo\", \"MemberName\", \"RingNo\", \"Letters\", "
+                                    "\"Year\", \"Colour\", \"Sex\") VALUES (?, ?, ?, ?, ?, ?, ?)");
     int added = 0;
     for (const auto& b : birds) {
-        if (f.byKey.query({b.memNo, b.ringNo, b.letters, b.year}) || f.byRing.query({b.ringNo, b.letters, b.year}))
+        if (byKey.query({b.memNo, b.ringNo, b.letters, b.year}) || byRing.query({b.ringNo, b.letters, b.year}))
             continue;
-        if (!f.member.query({b.memNo}))
+        if (!member.query({b.memNo}))
             continue;
-        const std::string name = f.member.text(0);
-        f.insert.query({b.memNo, name, b.ringNo, b.letters, b.year, b.colour, b.sex});
+        const std::string name = member.text(0);
+        insert.query({b.memNo, name, b.ringNo, b.letters, b.year, b.colour, b.sex});
         ++added;
     }
-    // No statement left standing on a row: each holds its file's read snapshot until reset.
-    for (Statement* st : {&f.byKey, &f.byRing, &f.member, &f.insert})
-        st->reset();
     return added;
 }
 
-void RawBirdAdding::removeFrom(const std::string& memNo, const std::string& ringNo)
+void RawBirds::removeBirdsFrom(const std::string& memNo, const std::string& ringNo) const
 {
-    Statement remove(m_files->birds.db(), "DELETE FROM data WHERE \"MemNo\" = ? AND \"RingNo\" >= ?");
+    Statement remove(m_birds->db(), "DELETE FROM data WHERE \"MemNo\" = ? AND \"RingNo\" >= ?");
     remove.query({memNo, ringNo});
 }
 
 int RawBirds::changeMemberCode(const std::string& from, const std::string& to) const
 {
-    RawFile file(m_registers.path("BirdRegister"));
+    RawFile& file = *m_birds;
     file.exec("BEGIN IMMEDIATE");
     Statement select(file.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ?");
     const auto ids = rowids(select, {from});
@@ -86,12 +75,12 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
 {
     int changed = 0;
     {
-        RawFile members(m_registers.path("MembersList1"));
+        RawFile& members = *m_members;
         Statement member(members.db(), "SELECT \"MemberName\" FROM data WHERE \"MemNo\" = ?");
         if (!member.query({to.memNo}))
             return 0;
         const std::string name = member.text(0);
-        RawFile file(m_registers.path("BirdRegister"));
+        RawFile& file = *m_birds;
         Statement key(file.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RingNo\" = ? AND \"Letters\" = ? "
                                  "AND \"Year\" = ?");
         if (!key.query({from.memNo, from.ringNo, from.letters, from.year}))
@@ -181,7 +170,7 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
 
 std::vector<QStringList> RawBirds::readRegister() const
 {
-    RawFile file(m_registers.path("BirdRegister"));
+    RawFile& file = *m_birds;
     Statement select(file.db(), "SELECT \"MemNo\", \"Letters\", \"Year\", \"RingNo\", \"Sex\", \"Colour\" FROM data "
                                 "ORDER BY \"MemNo\", \"RingNo\", \"Letters\", \"Year\"");
     std::vector<QStringList> rows;
@@ -197,7 +186,7 @@ std::vector<QStringList> RawBirds::readRegister() const
 
 int RawBirds::transfer(const std::string& memNo, const std::string& fancier) const
 {
-    RawFile file(m_registers.path("BirdRegister"));
+    RawFile& file = *m_birds;
     RawFile pigeons(m_pide);
     Statement birds(file.db(), "SELECT \"Letters\", \"Year\", \"RingNo\", \"Sex\", \"Colour\" FROM data WHERE "
                                "\"MemNo\" = ? ORDER BY \"MemNo\", \"RingNo\", \"Letters\", \"Year\"");

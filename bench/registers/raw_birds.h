@@ -1,6 +1,7 @@
 // The baseline of the bird register's jobs: the same reads and writes done with
 // prepared statements on plain SQLite files laid out as the store lays them out
-// (RawFile of raw_registers.h), each committed as often as the job commits.
+// (RawFile of raw_registers.h), each committed as often as the job commits, the
+// register and the member register open across jobs as the bird window keeps them.
 #pragma once
 #include "raw_registers.h"
 
@@ -15,31 +16,20 @@ struct RawBird {
     std::string memNo, letters, year, ringNo, sex, colour;
 };
 
-// The bird window's adding, with the register and the member register open for as
-// long as the window is open: per bird the look-up by the primary key and by
-// ring, the member's name, the append, each committed on its own.
-class RawBirdAdding {
-public:
-    explicit RawBirdAdding(const RawRegisters& registers);
-    ~RawBirdAdding();
-    RawBirdAdding(const RawBirdAdding&) = delete;
-    RawBirdAdding& operator=(const RawBirdAdding&) = delete;
-
-    // Returns the birds added.
-    int add(const std::vector<RawBird>& birds);
-    // Deletes the member's birds from the ring `ringNo` on.
-    void removeFrom(const std::string& memNo, const std::string& ringNo);
-
-private:
-    struct Files;
-    std::unique_ptr<Files> m_files;
-};
-
 class RawBirds {
 public:
     // `folder` holds `<table>.sqlite` files; `pide` the stand-in PideXX table file.
     RawBirds(std::string folder, std::string pide) : m_registers(std::move(folder)), m_pide(std::move(pide)) {}
     const RawRegisters& registers() const { return m_registers; }
+    // From here to the object's end the register and the member register stay
+    // open, as the bird window keeps them: the jobs below open neither again.
+    void holdWindowTables();
+
+    // Per bird: the look-up by the primary key and by ring, the member's name, the
+    // append, each committed on its own. Returns the birds added.
+    int addBirds(const std::vector<RawBird>& birds) const;
+    // Deletes the member's birds from the ring `ringNo` on.
+    void removeBirdsFrom(const std::string& memNo, const std::string& ringNo) const;
 
     // Every bird of `from` gets `to`, in one transaction. Returns the birds moved.
     int changeMemberCode(const std::string& from, const std::string& to) const;
@@ -55,6 +45,7 @@ public:
 private:
     RawRegisters m_registers;
     std::string m_pide;
+    std::unique_ptr<RawFile> m_birds, m_members;
 };
 
 }
