@@ -49,6 +49,11 @@ RawSeek::RawSeek(const std::string& path, std::int64_t rows)
         }
     }
     exec(m_db, "COMMIT");
+    // Closed and opened again, as the store's fixture is written, closed, then
+    // opened for the job: the job begins on a file whose log was folded back at
+    // the close and not written since.
+    sqlite3_close(m_db);
+    m_db = openDatabase(path);
 }
 
 RawSeek::~RawSeek()
@@ -58,23 +63,21 @@ RawSeek::~RawSeek()
 
 std::int64_t RawSeek::findThenNext(const std::vector<BirdKey>& keys, std::size_t& checksum)
 {
-    Statement find(m_db, "SELECT rid, letters, year, ringno, colour FROM birds "
-                         "WHERE letters = ? AND year = ? AND ringno = ?");
-    Statement next(m_db, "SELECT rid, letters, year, ringno, colour FROM birds "
-                         "WHERE (letters, year, ringno) > (?, ?, ?) ORDER BY letters, year, ringno LIMIT 1");
+    // The row at or after the key and the one after it, in one seek: the first is
+    // the found row when it holds the key.
+    Statement findWithNext(m_db, "SELECT colour, letters = ?1 AND year = ?2 AND ringno = ?3 FROM birds WHERE "
+                                 "(letters, year, ringno) >= (?1, ?2, ?3) ORDER BY letters, year, ringno LIMIT 2");
     std::int64_t seen = 0;
     for (const auto& key : keys) {
-        bindKey(find, key.letters, key.year, key.ringNo);
-        if (sqlite3_step(find) == SQLITE_ROW) {
-            checksum += find.text(4).size();
-            bindKey(next, find.text(1), find.text(2), find.text(3));
-            if (sqlite3_step(next) == SQLITE_ROW) {
-                checksum += next.text(4).size();
+        bindKey(findWithNext, key.letters, key.year, key.ringNo);
+        if (sqlite3_step(findWithNext) == SQLITE_ROW && findWithNext.integer(1) != 0) {
+            checksum += findWithNext.text(0).size();
+            if (sqlite3_step(findWithNext) == SQLITE_ROW) {
+                checksum += findWithNext.text(0).size();
                 ++seen;
             }
-            sqlite3_reset(next);
         }
-        sqlite3_reset(find);
+        sqlite3_reset(findWithNext);
     }
     return seen;
 }

@@ -1,7 +1,8 @@
 // The baseline of a find followed by a move to the next row on a key whose
 // leading fields hardly vary: a bird table keyed on "Letters;Year;RingNo" with one
-// letters value and one year, in plain SQLite. The next row is sought with a row
-// value over the whole key, the plain way to seek past a row on a compound index.
+// letters value and one year, in plain SQLite. The found row and the next are
+// read in one seek, at or after a row value over the whole key, as the store
+// reads a find that it expects a next to follow.
 #pragma once
 #include <cstdint>
 #include <string>

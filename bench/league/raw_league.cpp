@@ -51,28 +51,8 @@ public:
             slot = std::make_unique<Statement>(m_file.db(), sql);
         return *slot;
     }
-    void create(const store::TableDef& def)
-    {
-        std::string sql = "CREATE TABLE data(";
-        for (std::size_t i = 0; i < def.fields.size(); ++i)
-            sql += (i ? ", " : "") + quoted(def.fields[i].name) + " " + sqlType(def.fields[i].type);
-        exec(sql + ")");
-        int n = 0;
-        for (const auto& ix : def.indexes) {
-            std::string columns;
-            for (const auto& name : store::splitFieldList(ix.fields)) {
-                columns += (columns.empty() ? "" : ", ") + quoted(name);
-                const bool text = def.fields[static_cast<std::size_t>(def.fieldIndex(name))].type
-                    == store::FieldType::String;
-                if (ix.caseInsensitive && text)
-                    columns += " COLLATE NOCASE";
-                if (ix.descending)
-                    columns += " DESC";
-            }
-            exec(std::string("CREATE ") + (ix.primary ? "UNIQUE " : "") + "INDEX ix" + std::to_string(n++)
-                 + " ON data(" + columns + ")");
-        }
-    }
+    // The store's layout: its indexes end in the key's fields, so a walk on one needs no sort.
+    void create(const store::TableDef& def) { createTable(m_file.db(), "data", def); }
 
 private:
     RawFile m_file;   // closed after the statements, which go first
@@ -225,8 +205,13 @@ void RawLeague::takeRace(const std::string& race)
         ++place;
     }
     rows.reset();
-    for (long long rowid : incomplete)
-        file.prepare("DELETE FROM data WHERE rowid = ?").bind(1, rowid).run();
+    // One unit for the race's deletions, as the league's.
+    if (!incomplete.empty()) {
+        file.exec("BEGIN IMMEDIATE");
+        for (long long rowid : incomplete)
+            file.prepare("DELETE FROM data WHERE rowid = ?").bind(1, rowid).run();
+        file.exec("COMMIT");
+    }
     for (auto& db : m_performances)
         db->exec("COMMIT");
 }

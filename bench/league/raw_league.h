@@ -1,5 +1,5 @@
 // The baseline: the REDEV step written straight against SQLite, one database file
-// per table with the catalogue's columns and indexes, WAL with NORMAL sync as the
+// per table laid out as the store lays it out, WAL with NORMAL sync as the
 // store keeps them. It makes the same reads and writes as the league engine, with
 // prepared statements, one transaction per race and one per rebuilt table, and
 // works out the sums with the league's own in-memory code. SQL lives here only

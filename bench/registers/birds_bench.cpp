@@ -137,6 +137,7 @@ const bench::RawBirds& raw()
         bench::RawBirds b(f.string(), (f / "Pigeons.sqlite").string());
         b.registers().copyTables(storeFolder(), dataset());
         bench::RawFile(b.registers().path("Pigeons")).create(pigeonsDef());
+        b.holdWindowTables();
         return b;
     }();
     return birds;
@@ -183,11 +184,11 @@ void addRaw(benchmark::State& state)
     std::vector<bench::RawBird> birds;
     for (int i = 0; i < kAdded; ++i)
         birds.push_back({kAddingMember, "ZA", "2026", addedRing(i), "C", "BB"});
+    raw();
     for (auto _ : state) {
         expectCount(state, raw().addBirds(birds), kAdded, "not every bird added");
         state.PauseTiming();
-        bench::RawFile(raw().registers().path("BirdRegister"))
-            .exec("DELETE FROM data WHERE \"MemNo\" = '" + kAddingMember + "' AND \"RingNo\" >= '" + addedRing(0) + "'");
+        raw().removeBirdsFrom(kAddingMember, addedRing(0));
         state.ResumeTiming();
     }
 }

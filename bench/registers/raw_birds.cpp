@@ -24,17 +24,21 @@ const char* const redevTables[] = {"RedevShort",    "RedevMiddle",  "RedevLong",
 
 }
 
+void RawBirds::holdWindowTables()
+{
+    m_birds = std::make_unique<RawFile>(m_registers.path("BirdRegister"));
+    m_members = std::make_unique<RawFile>(m_registers.path("MembersList1"));
+}
+
 int RawBirds::addBirds(const std::vector<RawBird>& birds) const
 {
-    RawFile file(m_registers.path("BirdRegister"));
-    RawFile members(m_registers.path("MembersList1"));
-    Statement byKey(file.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RingNo\" = ? AND \"Letters\" = ? "
-                               "AND \"Year\" = ?");
-    Statement byRing(file.db(), "SELECT \"MemberName\" FROM data WHERE \"RingNo\" = ? COLLATE NOCASE AND "
-                                "\"Letters\" = ? COLLATE NOCASE AND \"Year\" = ? COLLATE NOCASE");
-    Statement member(members.db(), "SELECT \"MemberName\" FROM data WHERE \"MemNo\" = ?");
-    Statement insert(file.db(), "INSERT INTO data (\"MemNo\", \"MemberName\", \"RingNo\", \"Letters\", \"Year\", "
-                                "\"Colour\", \"Sex\") VALUES (?, ?, ?, ?, ?, ?, ?)");
+    Statement byKey(m_birds->db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RingNo\" = ? AND "
+                                   "\"Letters\" = ? AND \"Year\" = ?");
+    Statement byRing(m_birds->db(), "SELECT \"MemberName\" FROM data WHERE \"RingNo\" = ? COLLATE NOCASE AND "
+                                    "\"Letters\" = ? COLLATE NOCASE AND \"Year\" = ? COLLATE NOCASE");
+    Statement member(m_members->db(), "SELECT \"MemberName\" FROM data WHERE \"MemNo\" = ?");
+    Statement insert(m_birds->db(), "INSERT INTO data (\"MemNo\", \"MemberName\", \"RingNo\", \"Letters\", "
+                                    "\"Year\", \"Colour\", \"Sex\") VALUES (?, ?, ?, ?, ?, ?, ?)");
     int added = 0;
     for (const auto& b : birds) {
         if (byKey.query({b.memNo, b.ringNo, b.letters, b.year}) || byRing.query({b.ringNo, b.letters, b.year}))
@@ -48,9 +52,15 @@ int RawBirds::addBirds(const std::vector<RawBird>& birds) const
     return added;
 }
 
+void RawBirds::removeBirdsFrom(const std::string& memNo, const std::string& ringNo) const
+{
+    Statement remove(m_birds->db(), "DELETE FROM data WHERE \"MemNo\" = ? AND \"RingNo\" >= ?");
+    remove.query({memNo, ringNo});
+}
+
 int RawBirds::changeMemberCode(const std::string& from, const std::string& to) const
 {
-    RawFile file(m_registers.path("BirdRegister"));
+    RawFile& file = *m_birds;
     file.exec("BEGIN IMMEDIATE");
     Statement select(file.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ?");
     const auto ids = rowids(select, {from});
@@ -65,12 +75,12 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
 {
     int changed = 0;
     {
-        RawFile members(m_registers.path("MembersList1"));
+        RawFile& members = *m_members;
         Statement member(members.db(), "SELECT \"MemberName\" FROM data WHERE \"MemNo\" = ?");
         if (!member.query({to.memNo}))
             return 0;
         const std::string name = member.text(0);
-        RawFile file(m_registers.path("BirdRegister"));
+        RawFile& file = *m_birds;
         Statement key(file.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RingNo\" = ? AND \"Letters\" = ? "
                                  "AND \"Year\" = ?");
         if (!key.query({from.memNo, from.ringNo, from.letters, from.year}))
@@ -160,7 +170,7 @@ int RawBirds::changeBird(const RawBird& from, const RawBird& to) const
 
 std::vector<QStringList> RawBirds::readRegister() const
 {
-    RawFile file(m_registers.path("BirdRegister"));
+    RawFile& file = *m_birds;
     Statement select(file.db(), "SELECT \"MemNo\", \"Letters\", \"Year\", \"RingNo\", \"Sex\", \"Colour\" FROM data "
                                 "ORDER BY \"MemNo\", \"RingNo\", \"Letters\", \"Year\"");
     std::vector<QStringList> rows;
@@ -176,7 +186,7 @@ std::vector<QStringList> RawBirds::readRegister() const
 
 int RawBirds::transfer(const std::string& memNo, const std::string& fancier) const
 {
-    RawFile file(m_registers.path("BirdRegister"));
+    RawFile& file = *m_birds;
     RawFile pigeons(m_pide);
     Statement birds(file.db(), "SELECT \"Letters\", \"Year\", \"RingNo\", \"Sex\", \"Colour\" FROM data WHERE "
                                "\"MemNo\" = ? ORDER BY \"MemNo\", \"RingNo\", \"Letters\", \"Year\"");

@@ -1,6 +1,7 @@
 #include "raw_competitions.h"
 
 #include "competition_season.h"
+#include "raw_changed_columns.h"
 #include "raw_file.h"
 #include "raw_sql.h"
 #include "season.h"
@@ -43,6 +44,13 @@ struct Race {
     std::int64_t pigeons;
 };
 
+// A value the engine sets only when it has one; none leaves the stored one.
+template <class T>
+std::optional<store::Value> given(const std::optional<T>& value)
+{
+    return value ? std::optional<store::Value>(*value) : std::nullopt;
+}
+
 // The tables of the passes, open for the whole run, with their statements.
 class CompetitionPasses {
 public:
@@ -50,23 +58,22 @@ public:
         : m_path(path), m_points(path("MainPointsRecord1")), m_nominations(path("Nominations")),
           m_nomination(m_nominations.db(), "SELECT \"NomName\" FROM data WHERE \"RaceName\" = ? AND "
                                            "\"NomsType\" = ? ORDER BY \"NomName\""),
-          m_findSub(m_points.db(), "SELECT rowid FROM data WHERE \"SchemeName\" = ? AND \"RaceName\" = ? AND "
+          m_findSub(m_points.db(), "SELECT rowid, \"UniRates\", \"Distance\", \"Points\", \"NomNumber\", "
+                                   "\"BirdSex\" FROM data WHERE \"SchemeName\" = ? AND \"RaceName\" = ? AND "
                                    "\"SchemeSubName\" = ? AND \"MemNo\" = ?"),
-          m_updateSub(m_points.db(), "UPDATE data SET \"UniRates\" = ?, \"Distance\" = ?, "
-                                     "\"Points\" = coalesce(?, \"Points\"), \"NomNumber\" = coalesce(?, "
-                                     "\"NomNumber\"), \"BirdSex\" = coalesce(?, \"BirdSex\") WHERE rowid = ?"),
+          m_updateSub(m_points.db(), {"UniRates", "Distance", "Points", "NomNumber", "BirdSex"}),
           m_insertSub(m_points.db(), "INSERT INTO data (\"SchemeName\", \"RaceName\", \"SchemeSubName\", "
                                      "\"MemNo\", \"MemberName\", \"UniRates\", \"Distance\", \"Points\", "
                                      "\"NomNumber\", \"BirdSex\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-          m_findMember(m_points.db(), "SELECT rowid FROM data WHERE \"MemNo\" = ? AND \"RaceName\" = ? AND "
-                                      "\"SchemeName\" = ? AND \"SchemeSubName\" = ''"),
-          m_updateRates(m_points.db(), "UPDATE data SET \"UniRates\" = ? WHERE rowid = ?"),
+          m_findMember(m_points.db(), "SELECT rowid, \"UniRates\" FROM data WHERE \"MemNo\" = ? AND "
+                                      "\"RaceName\" = ? AND \"SchemeName\" = ? AND \"SchemeSubName\" = ''"),
+          m_updateRates(m_points.db(), {"UniRates"}),
           m_insertMember(m_points.db(), "INSERT INTO data (\"MemNo\", \"RaceName\", \"SchemeName\", "
                                         "\"SchemeSubName\", \"MemberName\", \"UniRates\") VALUES (?, ?, ?, '', ?, ?)"),
           m_deleteRace(m_points.db(), "DELETE FROM data WHERE \"SchemeName\" = ? AND \"RaceName\" = ?"),
-          m_findClub(m_points.db(), "SELECT rowid FROM data WHERE \"SchemeName\" = ? AND \"RaceName\" = ? AND "
-                                    "\"OrgName\" = ?"),
-          m_updatePoints(m_points.db(), "UPDATE data SET \"Points\" = ? WHERE rowid = ?"),
+          m_findClub(m_points.db(), "SELECT rowid, \"Points\" FROM data WHERE \"SchemeName\" = ? AND "
+                                    "\"RaceName\" = ? AND \"OrgName\" = ?"),
+          m_updatePoints(m_points.db(), {"Points"}),
           m_insertClub(m_points.db(), "INSERT INTO data (\"SchemeName\", \"RaceName\", \"OrgName\", "
                                       "\"SchemeSubName\", \"MemNo\", \"Points\") VALUES (?, ?, ?, ?, ?, ?)")
     {
@@ -103,7 +110,7 @@ public:
                     if (found == ratings.end())
                         continue;
                     if (m_findMember.query({memNo, r.name, s.name}))
-                        m_updateRates.query({found->second, m_findMember.integer(0)});
+                        m_updateRates.write(m_findMember, {found->second});
                     else
                         m_insertMember.query({memNo, r.name, s.name, name, found->second});
                 }
@@ -135,7 +142,7 @@ public:
                 m_deleteRace.query({s.name, r.name});
                 for (const schemes::ClubPoints& c : scores.rows) {
                     if (m_findClub.query({s.name, r.name, c.club}))
-                        m_updatePoints.query({c.points, m_findClub.integer(0)});
+                        m_updatePoints.write(m_findClub, {c.points});
                     else
                         m_insertClub.query({s.name, r.name, c.club, c.club, c.memNo, c.points});
                 }
@@ -200,7 +207,8 @@ private:
             const store::Value points = valueOf(row.points), nomNumber = valueOf(row.nomNumber);
             const store::Value sex = row.birdSex ? store::Value(*row.birdSex) : store::Value();
             if (m_findSub.query({s.name, r.name, row.subCompetition, row.memNo}))
-                m_updateSub.query({row.uniRates, row.distance, points, nomNumber, sex, m_findSub.integer(0)});
+                m_updateSub.write(m_findSub, {row.uniRates, row.distance, given(row.points), given(row.nomNumber),
+                                              given(row.birdSex)});
             else
                 m_insertSub.query({s.name, r.name, row.subCompetition, row.memNo, row.memberName, row.uniRates,
                                    row.distance, points, nomNumber, sex});
@@ -210,8 +218,13 @@ private:
 
     std::function<std::string(const std::string&)> m_path;
     RawFile m_points, m_nominations;
-    Statement m_nomination, m_findSub, m_updateSub, m_insertSub, m_findMember, m_updateRates, m_insertMember,
-        m_deleteRace, m_findClub, m_updatePoints, m_insertClub;
+    Statement m_nomination, m_findSub;
+    ChangedColumns m_updateSub;
+    Statement m_insertSub, m_findMember;
+    ChangedColumns m_updateRates;
+    Statement m_insertMember, m_deleteRace, m_findClub;
+    ChangedColumns m_updatePoints;
+    Statement m_insertClub;
 };
 
 std::vector<Scheme> readSchemes(const std::string& path)

@@ -3,7 +3,8 @@
 // file per table as RawFile lays them out. Same reads and writes as the engine:
 // per competition, scheme and race the race file read in the competition's order
 // and the rows upserted by key (the inter-club rows of the race deleted first),
-// one transaction per scheme and race; the ratings from the engine's own rules.
+// a found row written only in the values that differ from those stored, one
+// transaction per scheme and race; the ratings from the engine's own rules.
 #pragma once
 #include <cstdint>
 #include <string>
