@@ -79,6 +79,7 @@ const bench::RawBasket& raw()
         bench::RawBasket b(bench::subFolder("basket-raw").string());
         b.registers().copyTables(storeFolder(), dataset());
         b.registers().copyTable(storeFolder(), "BasketTemp");
+        b.holdWindowTables();
         return b;
     }();
     return basket;
@@ -131,8 +132,7 @@ void basketRaw(benchmark::State& state)
     for (auto _ : state) {
         expectCount(state, raw().basket(kBasketedRace, birds), kRaceBirds, "not every bird basketed");
         state.PauseTiming();
-        bench::RawFile(raw().registers().path("BirdBasket"))
-            .exec("DELETE FROM data WHERE \"RaceName\" = '" + kBasketedRace + "'");
+        raw().removeRace(kBasketedRace);
         state.ResumeTiming();
     }
 }

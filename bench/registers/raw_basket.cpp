@@ -10,14 +10,14 @@ namespace {
 
 // One basket table's statements.
 struct Baskets {
-    RawFile file;
+    RawFile& file;
     Statement any{file.db(), "SELECT 1 FROM data LIMIT 1"};
     Statement firstMarked{file.db(), "SELECT \"BasketNo\" FROM data WHERE \"Vlag\" = 'Y' ORDER BY \"BasketNo\" LIMIT 1"};
     Statement first{file.db(), "SELECT \"BasketNo\" FROM data ORDER BY \"BasketNo\" LIMIT 1"};
     Statement after{file.db(), "SELECT \"BasketNo\" FROM data WHERE \"BasketNo\" > ? ORDER BY \"BasketNo\" LIMIT 1"};
     Statement mark{file.db(), "UPDATE data SET \"Vlag\" = ? WHERE \"BasketNo\" = ?"};
 
-    explicit Baskets(const std::string& path) : file(path) {}
+    explicit Baskets(RawFile& f) : file(f) {}
 
     std::optional<std::string> marked()
     {
@@ -50,11 +50,18 @@ constexpr const char* basketFields = "\"RaceName\", \"MemNo\", \"RingNo\", \"Let
 
 }
 
+void RawBasket::holdWindowTables()
+{
+    m_basket = std::make_unique<RawFile>(m_registers.path("BirdBasket"));
+    m_hens = std::make_unique<RawFile>(m_registers.path("HenBasketNumber"));
+    m_cocks = std::make_unique<RawFile>(m_registers.path("CockBasketNumber"));
+}
+
 int RawBasket::basket(const std::string& race, const std::vector<RawBasketBird>& birds) const
 {
-    Baskets hens(m_registers.path("HenBasketNumber"));
-    Baskets cocks(m_registers.path("CockBasketNumber"));
-    RawFile file(m_registers.path("BirdBasket"));
+    Baskets hens(*m_hens);
+    Baskets cocks(*m_cocks);
+    RawFile& file = *m_basket;
     Statement duplicate(file.db(), "SELECT rowid FROM data WHERE \"RaceName\" = ? AND \"MemNo\" = ? AND \"RingNo\" = ? "
                                    "AND \"Letters\" = ? AND \"Year\" = ?");
     Statement append(file.db(), "INSERT INTO data (\"RaceName\", \"MemNo\", \"MemberName\", \"RingNo\", \"Letters\", "
@@ -79,9 +86,15 @@ int RawBasket::basket(const std::string& race, const std::vector<RawBasketBird>&
     return basketed;
 }
 
+void RawBasket::removeRace(const std::string& race) const
+{
+    Statement remove(m_basket->db(), "DELETE FROM data WHERE \"RaceName\" = ?");
+    remove.query({race});
+}
+
 int RawBasket::basketList(const std::string& race, const std::string& memNo) const
 {
-    RawFile basket(m_registers.path("BirdBasket"));
+    RawFile& basket = *m_basket;
     RawFile list(m_registers.path("BasketTemp"));
     Statement rows(basket.db(), std::string("SELECT ") + basketFields + " FROM data WHERE \"RaceName\" = ? AND "
                                     "\"MemNo\" = ? ORDER BY \"RingNo\", \"Letters\", \"Year\"");
