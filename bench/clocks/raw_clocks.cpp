@@ -4,10 +4,13 @@
 
 #include "catalogue/catalogue_entry.h"
 #include "clocks/clock_table_writer.h"
+#include "store/field_values.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace bench {
 
@@ -30,15 +33,26 @@ RawClocks::RawClocks(const std::string& path) : m_file(path)
     for (std::size_t i = 0; i < def.fields.size(); ++i)
         sql += ", c" + std::to_string(i) + (def.fields[i].type == store::FieldType::String ? " TEXT" : " NUMERIC");
     m_file.exec(sql + ")");
+    std::vector<int> key;
+    for (const auto& name : store::splitFieldList(def.primaryKey()->fields))
+        key.push_back(def.fieldIndex(name));
     for (std::size_t i = 0; i < def.indexes.size(); ++i) {
         const auto& ix = def.indexes[i];
         std::string columns;
+        std::vector<int> fields;
         for (const auto& name : store::splitFieldList(ix.fields)) {
             const int f = def.fieldIndex(name);
+            fields.push_back(f);
             columns += (columns.empty() ? "c" : ", c") + std::to_string(f);
             if (ix.caseInsensitive && def.fields[static_cast<std::size_t>(f)].type == store::FieldType::String)
                 columns += " COLLATE NOCASE";
         }
+        // A non-unique index ends in the key's fields not already in it, as the
+        // store's does: each insert writes the same index entries on both sides.
+        if (!ix.primary && !ix.unique)
+            for (const int f : key)
+                if (std::find(fields.begin(), fields.end(), f) == fields.end())
+                    columns += ", c" + std::to_string(f);
         m_file.exec(std::string(ix.primary ? "CREATE UNIQUE INDEX" : "CREATE INDEX") + " ix" + std::to_string(i)
                     + " ON data(" + columns + ")");
     }
@@ -52,6 +66,8 @@ int RawClocks::write(const std::vector<clocks::ClockRecord>& records)
     for (std::size_t i = 0; i < clockDef().fields.size(); ++i)
         sql += ", ?";
     Statement insert(m_file.db(), sql + ")");
+    const store::TableDef& def = clockDef();
+    const store::FieldDef& dateField = def.fields[static_cast<std::size_t>(def.fieldIndex("BirdClockDate"))];
     int written = 0;
     for (const auto& r : records) {
         text(find, 1, r.memNo);
@@ -70,8 +86,11 @@ int RawClocks::write(const std::vector<clocks::ClockRecord>& records)
         text(insert, 5, r.colour);
         text(insert, 6, r.sex);
         sqlite3_bind_int64(insert, 7, static_cast<sqlite3_int64>(r.clockSeconds) * 1000);
+        // The date as the store keeps it: the day count in milliseconds.
         if (r.date)
-            sqlite3_bind_int64(insert, 8, r.date->year * 10000 + r.date->month * 100 + r.date->day);
+            sqlite3_bind_int64(insert, 8, std::get<std::int64_t>(store::toStored(
+                                              dateField, store::encodeDate(r.date->year, r.date->month, r.date->day),
+                                              clocks::clockTable)));
         else
             sqlite3_bind_null(insert, 8);
         text(insert, 9, r.memberName);

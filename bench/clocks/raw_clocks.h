@@ -1,8 +1,9 @@
 // The baseline: the clock table in plain SQLite, one file with the store's kind
-// of layout (a row id, one column per field, the three indexes), written with
-// prepared statements: a key look-up per bird and an insert for each new one, all
-// in one transaction. SQL lives here only because this is what the store is
-// measured against.
+// of layout (a row id, one column per field, the three indexes, a non-unique one
+// ending in the key's fields), written with prepared statements: a key look-up
+// per bird and an insert for each new one, all in one transaction, each value
+// stored as the store stores it. SQL lives here only because this is what the
+// store is measured against.
 #pragma once
 #include "raw_file.h"
 
