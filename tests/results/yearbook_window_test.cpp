@@ -12,6 +12,7 @@
 #include "scripted_save_question.h"
 #include "store/engine.h"
 #include "temp_folder.h"
+#include "typed_keys.h"
 #include "ui/file_lists.h"
 #include "ui/data_grid.h"
 #include "window_test.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <memory>
 
@@ -130,6 +132,30 @@ TEST_F(YearbookWindow, ANewEntryWithAKeyOnFileIsRefusedWithTheListsMessage)
         }
         m_messages.clear();
     }
+}
+
+TEST_F(YearbookWindow, TheFirstEntryTypedWithTheKeysIsTheEmptyListsFirstRow)
+{
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    for (const ListCase& c : lists) {
+        SCOPED_TRACE(c.what);
+        click(w(), c.open);
+        auto* grid = testsupport::control<ui::DataGrid>(w(), c.grid);
+        ASSERT_EQ(grid->rowsShown(), 0);
+        for (const auto& [edit, value] : c.first) {
+            testsupport::control(w(), edit)->setFocus();
+            testsupport::typeKeys(value);
+        }
+        click(w(), c.write);
+        EXPECT_EQ(rowCount(c.table), 1);
+        ASSERT_EQ(grid->rowsShown(), 1);
+        QStringList typed;
+        for (const auto& entry : c.first)
+            typed << entry.second;
+        EXPECT_TRUE(typed.contains(grid->cellText(0, c.keyColumn))) << grid->cellText(0, c.keyColumn).toStdString();
+    }
+    EXPECT_TRUE(m_messages.none());
 }
 
 TEST_F(YearbookWindow, ChangeOverwritesTheClickedRowAndAddsNone)

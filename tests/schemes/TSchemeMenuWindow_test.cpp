@@ -15,6 +15,7 @@
 #include "schemes/TSchemeNorWindow.h"
 #include "schemes/TUPRResultWindow.h"
 #include "scripted_messages.h"
+#include "store/table.h"
 #include "ui/button_label.h"
 #include "ui/data_grid.h"
 #include "ui/flag_label.h"
@@ -239,17 +240,27 @@ TEST_F(SchemeMenu, ASecondShowingResetsTheOptionsAndThePanels)
 
 TEST_F(SchemeMenu, KeysTypedIntoTheSchemeListAddNoSchemeAndChangeNone)
 {
-    auto& w = shown();
-    auto* grid = control<ui::DataGrid>(w, "SchemeDBGrid");
-    const auto names = [grid] {
-        QStringList shown;
-        for (int row = 0; row < grid->rowsShown(); ++row)
-            shown << grid->cellText(row, 0);
-        return shown;
-    };
-    const QStringList before = names();
-    const auto rows = rowCount(schemes::schemeRegisterTable);
-    testsupport::typeIntoList(*grid);
-    EXPECT_EQ(rowCount(schemes::schemeRegisterTable), rows);
-    EXPECT_EQ(names(), before);
+    // Schemes come in through the scheme window alone: the list takes no typed
+    // row, whether it shows schemes or none.
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "no scheme" : "schemes");
+        if (empty) {
+            m_registry.get<TSchemeMenuWindow>()->close();
+            store::Table(folder(), schemes::schemeRegisterTable).emptyTable();
+        }
+        auto& w = shown();
+        auto* grid = control<ui::DataGrid>(w, "SchemeDBGrid");
+        const auto names = [grid] {
+            QStringList shown;
+            for (int row = 0; row < grid->rowsShown(); ++row)
+                shown << grid->cellText(row, 0);
+            return shown;
+        };
+        const QStringList before = names();
+        ASSERT_EQ(before.isEmpty(), empty);
+        const auto rows = rowCount(schemes::schemeRegisterTable);
+        testsupport::typeIntoList(*grid);
+        EXPECT_EQ(rowCount(schemes::schemeRegisterTable), rows);
+        EXPECT_EQ(names(), before);
+    }
 }
