@@ -90,15 +90,16 @@ struct TableReader {
     using Columns = std::vector<int>;
     // `taken` lists the only fields copied out, each to its place in a row as
     // wide as the layout; the other places keep what they held, and the row is
-    // not whole. With `takenSelected` the statement selects the taken fields
-    // alone, in that order; else it selects every field.
+    // not whole. A statement read either way selects the row id and then those
+    // fields alone, in that order: every column selected costs a decoding of the
+    // row's record.
+    std::string selectedColumns(const Columns* columns) const;   // "rid, c0, ..."
     std::string selectText(const Columns* columns) const;
-    Row readRow(const Statement& st, const Columns* columns, const Columns* taken = nullptr,
-                bool takenSelected = false) const;
+    Row readRow(const Statement& st, const Columns* columns, const Columns* taken = nullptr) const;
     // With `hitColumn` set, a first row whose value there is false ends the read
     // untaken.
     void step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns = nullptr,
-              int hitColumn = -1, const Columns* taken = nullptr, bool takenSelected = false) const;
+              int hitColumn = -1, const Columns* taken = nullptr) const;
 
     // Up to `limit` rows in `walk` from a key (stored values) on its leading columns.
     enum class Seek : std::int32_t { All, After, AtOrAfter, Equal };

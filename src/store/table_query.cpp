@@ -64,17 +64,24 @@ int TableReader::bindFilter(Statement& st, const FilterValue& filter, int pos)
     return pos;
 }
 
+std::string TableReader::selectedColumns(const Columns* columns) const
+{
+    if (!columns)
+        return "rid, " + columnList(def());
+    std::string list = "rid";
+    for (const int c : *columns)
+        list += ", " + columnName(c);
+    return list;
+}
+
 std::string TableReader::selectText(const Columns* columns) const
 {
     if (!columns)
         return selectSql;
-    std::string sql = "SELECT rid";
-    for (const int c : *columns)
-        sql += ", " + columnName(c);
-    return sql + " FROM data WHERE ";
+    return "SELECT " + selectedColumns(columns) + " FROM data WHERE ";
 }
 
-Row TableReader::readRow(const Statement& st, const Columns* columns, const Columns* taken, bool takenSelected) const
+Row TableReader::readRow(const Statement& st, const Columns* columns, const Columns* taken) const
 {
     const auto& fields = def().fields;
     Row r;
@@ -87,10 +94,8 @@ Row TableReader::readRow(const Statement& st, const Columns* columns, const Colu
         r.resize(fields.size());
         if (taken) {
             int column = 1;
-            for (const int f : *taken) {
-                st.readColumn(takenSelected ? column++ : f + 1, fields[static_cast<size_t>(f)].type,
-                              r[static_cast<size_t>(f)]);
-            }
+            for (const int f : *taken)
+                st.readColumn(column++, fields[static_cast<size_t>(f)].type, r[static_cast<size_t>(f)]);
             return r;
         }
         for (size_t i = 0; i < fields.size(); ++i)
@@ -104,13 +109,13 @@ Row TableReader::readRow(const Statement& st, const Columns* columns, const Colu
 }
 
 void TableReader::step(Statement& st, std::vector<FetchedRow>& out, size_t limit, const Columns* columns,
-                       int hitColumn, const Columns* taken, bool takenSelected) const
+                       int hitColumn, const Columns* taken) const
 {
     try {
         while (out.size() < limit && st.step()) {
             if (hitColumn >= 0 && out.empty() && st.columnInt(hitColumn) == 0)
                 break;
-            out.push_back({st.columnInt(0), readRow(st, columns, taken, takenSelected), taken == nullptr});
+            out.push_back({st.columnInt(0), readRow(st, columns, taken), taken == nullptr});
         }
     } catch (const KeyViolation&) {
         throw;
@@ -125,10 +130,7 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
                                            const Columns* columns, const Columns* taken) const
 {
     const FilterValue where = filter();
-    // A read that copies out some fields asks SQLite for those alone: every
-    // column selected costs a decoding of the row's record.
-    const bool takenSelected = taken && !columns;
-    const Columns* selected = takenSelected ? taken : columns;
+    const Columns* selected = columns ? columns : taken;
     StatementKey& shape = scratchKey;
     shape.assign({static_cast<std::int32_t>(Kind::Select), static_cast<std::int32_t>(seek),
                   static_cast<std::int32_t>(key.size())});
@@ -156,7 +158,7 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
     pos = bindFilter(st, where, pos);
     st.bind(pos, Value{static_cast<std::int64_t>(limit)});
     std::vector<FetchedRow> out;
-    step(st, out, limit, columns, -1, taken, takenSelected);
+    step(st, out, limit, columns, -1, taken);
     if (ps.nullTail && out.size() < limit) {
         shape.assign({static_cast<std::int32_t>(Kind::NullTail)});
         addOrderKey(shape, walk);
@@ -167,7 +169,7 @@ std::vector<FetchedRow> TableReader::query(Seek seek, const std::vector<Value>& 
                                                       + filterSql(where) + limitedOrder(def(), walk)};
                              }).statement;
         tail.bind(bindFilter(tail, where, 1), Value{static_cast<std::int64_t>(limit - out.size())});
-        step(tail, out, limit, columns, -1, taken, takenSelected);
+        step(tail, out, limit, columns, -1, taken);
     }
     return out;
 }
@@ -182,13 +184,14 @@ std::optional<std::vector<FetchedRow>> TableReader::findWithNext(const std::vect
         shape.push_back(store::isEmpty(v) ? 1 : 0);
     addOrderKey(shape, walk);
     addFilterKey(shape, where);
+    addColumnsKey(shape, taken);
     PreparedStatement& ps = file->prepare(shape, [&] {
         // The first row at or after the key is the first equal one, if any is:
         // the equality, read along as the last column, tells which.
         Predicate equal = equalKey(def(), walk, key);
         const Predicate atOrAfter = afterKey(def(), walk, key, false);
         equal.from.insert(equal.from.end(), atOrAfter.from.begin(), atOrAfter.from.end());
-        return StatementText{"SELECT rid, " + columnList(def()) + ", (" + equal.sql + ") FROM data WHERE ("
+        return StatementText{"SELECT " + selectedColumns(taken) + ", (" + equal.sql + ") FROM data WHERE ("
                                  + atOrAfter.sql + ")" + filterSql(where) + limitedOrder(def(), walk),
                              std::move(equal.from), atOrAfter.nullTail};
     });
@@ -201,7 +204,8 @@ std::optional<std::vector<FetchedRow>> TableReader::findWithNext(const std::vect
     pos = bindFilter(st, where, pos);
     st.bind(pos, Value{std::int64_t{2}});
     std::vector<FetchedRow> out;
-    step(st, out, 2, nullptr, static_cast<int>(def().fields.size()) + 1, taken);
+    const size_t selected = taken ? taken->size() : def().fields.size();
+    step(st, out, 2, nullptr, static_cast<int>(selected) + 1, taken);
     return out;
 }
 
