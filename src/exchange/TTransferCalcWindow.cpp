@@ -1,6 +1,7 @@
 #include "TTransferCalcWindow.h"
 
 #include "catalogue/organisation_alias.h"
+#include "catalogue/race_file.h"
 #include "exchange/club_names.h"
 #include "exchange/dialog_questions.h"
 #include "exchange/earlier_race_merge.h"
@@ -32,6 +33,7 @@
 #include "ui/shared_values.h"
 #include "ui/window_registry.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QGroupBox>
@@ -85,12 +87,8 @@ TTransferCalcWindow::TTransferCalcWindow(QWidget* parent) : ui::FormDialog(paren
 
     auto* work = new QHBoxLayout;
     work->addWidget(buildFilePanel(), 2);
-    auto* right = new QVBoxLayout;
-    m_panels = new ui::PanelStack(this);
-    m_panels->addPanel(buildRacePanel());
+    work->addWidget(buildRacePanel(), 3);
     buildSidePanels();
-    right->addWidget(m_panels, 1);
-    work->addLayout(right, 3);
 
     BitBtn1 = button(this, "BitBtn1", "Window Files");
     BitBtn2 = button(this, "BitBtn2", "DOS Files");
@@ -139,13 +137,18 @@ QWidget* TTransferCalcWindow::buildRacePanel()
     Panel2 = panel(this, "Panel2", QStringLiteral("Race to Import TO"));
     DBLookupComboBox1 = ui::named<ui::LookupList>(Panel2, "DBLookupComboBox1");
     DBLookupComboBox1->setMaxVisibleItems(15);
+    DBLookupComboBox1->setMoreColumns({"Flown"});
     DBLookupComboBox1->bind(m_mapSource, "RaceName");
     RaceDBGrid = ui::named<ui::DataGrid>(Panel2, "RaceDBGrid");
     RaceDBGrid->bind(m_raceSource, {{"Position", {}}, {"MemberName", {}}, {"RingNo", {}}, {"BirdClockTime", {}},
                                     {"Velocity", {}}, {"OrgName", {}}});
+    // The other panels come up over the race grid, never over the race list: a
+    // race can be picked whatever panel is in front.
+    m_panels = new ui::PanelStack(Panel2);
+    m_panels->addPanel(RaceDBGrid);
     auto* layout = new QVBoxLayout(Panel2);
     layout->addWidget(DBLookupComboBox1);
-    layout->addWidget(RaceDBGrid, 1);
+    layout->addWidget(m_panels, 1);
     return Panel2;
 }
 
@@ -195,9 +198,11 @@ void TTransferCalcWindow::buildSidePanels()
     auto* release = new QVBoxLayout(Panel6);
     release->addWidget(new QLabel(QStringLiteral("Release Date"), Panel6));
     Edit6 = ui::named<QLineEdit>(Panel6, "Edit6");
+    Edit6->setToolTip(QStringLiteral("mm/hh/yyyy"));
     release->addWidget(Edit6);
     release->addWidget(new QLabel(QStringLiteral("Release Time"), Panel6));
     Edit7 = ui::named<QLineEdit>(Panel6, "Edit7");
+    Edit7->setToolTip(QStringLiteral("hh:mm:sec"));
     release->addWidget(Edit7);
     Label48 = ui::named<QLabel>(Panel6, "Label48");
     release->addWidget(Label48);
@@ -227,7 +232,31 @@ void TTransferCalcWindow::connectHandlers()
     connect(DriveComboBox1, &ui::DriveList::driveChanged, this, ui::guard([this] { DriveComboBox1Change(); }));
     connect(DirectoryListBox1, &ui::FolderList::folderChanged, FileListBox1, &ui::FileList::setFolder);
     connect(DirectoryListBox1, &QListWidget::itemClicked, this, ui::guard([this] { DriveComboBox1Enter(); }));
-    connect(FileListBox1, &QListWidget::currentRowChanged, this, ui::guard([this] { FileListBox1Change(); }));
+    // The selection, not the current row: a mouse press moves the current row
+    // before it selects, so the current row's signal would see the file picked before.
+    connect(FileListBox1, &QListWidget::itemSelectionChanged, this, ui::guard([this] { FileListBox1Change(); }));
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* from, QWidget* to) { ui::runGuarded([&] { focusMoved(from, to); }); });
+}
+
+void TTransferCalcWindow::focusMoved(QWidget* from, QWidget* to)
+{
+    // A control is entered from another control of this window: not when the
+    // window comes up or back, nor when a box or a drop-down gives the focus back.
+    if (!from || !to || from->window() != this || to->window() != this)
+        return;
+    const auto inRacePanel = [this](QWidget* w) {
+        return w == DBLookupComboBox1 || w == RaceDBGrid || RaceDBGrid->isAncestorOf(w);
+    };
+    if (to == DriveComboBox1 && from != DriveComboBox1)
+        DriveComboBox1Enter();
+    else if (inRacePanel(to) && !inRacePanel(from))
+        Panel2Enter();
+}
+
+void TTransferCalcWindow::raceGridToFront()
+{
+    m_panels->bringToFront(RaceDBGrid);
 }
 
 std::string TTransferCalcWindow::database() const { return catalogue::organisationAlias; }
@@ -262,6 +291,7 @@ void TTransferCalcWindow::FormShow()
     m_panels->sendToBack(Panel6);
     m_panels->bringToFront(Panel4);
     FileListBox1->setMask(windowFiles);
+    // The advice lies over the race grid only: the race list stays ready.
     DBLookupComboBox1->setFocus();
 }
 
@@ -337,6 +367,8 @@ void TTransferCalcWindow::importRaceFile(bool earlierEdition)
                                                         *m_answers, questions)
                        : exchange::mergeRaceFile(RacePTable, file, place, exchange::importChecks(), *m_answers,
                                                  questions);
+    // The race as it now stands on the board: fastest first.
+    store::openBound(RaceTable, database(), ImportRaceName, catalogue::raceIndexNames(ImportRaceName).velocity);
     m_raceSource->refresh();
     if (outcome.undated) {
         Label48->setText(QString::fromStdString(outcome.undatedDate));
@@ -382,7 +414,7 @@ void TTransferCalcWindow::BitBtn3Click()
         return;
     }
     exchange::removeFromRace(database(), ui::shared().openLevel(), ImportRaceName, RacePTable, layout);
-    store::openBound(RaceTable, database(), ImportRaceName);
+    store::openBound(RaceTable, database(), ImportRaceName, catalogue::raceIndexNames(ImportRaceName).velocity);
     m_raceSource->refresh();
 }
 
@@ -411,10 +443,12 @@ void TTransferCalcWindow::DBLookupComboBox1Click()
 void TTransferCalcWindow::DriveComboBox1Change()
 {
     FileListBox1->setFolder(DirectoryListBox1->folder());
-    m_panels->bringToFront(Panel2);
+    raceGridToFront();
 }
 
 void TTransferCalcWindow::DriveComboBox1Enter() { BitBtn4Click(); }
+
+void TTransferCalcWindow::Panel2Enter() { BitBtn4Click(); }
 
 void TTransferCalcWindow::BitBtn1Click() { FileListBox1->setMask(windowFiles); }
 
@@ -423,13 +457,13 @@ void TTransferCalcWindow::BitBtn2Click() { FileListBox1->setMask(dosFiles); }
 void TTransferCalcWindow::BitBtn4Click()
 {
     m_panels->sendToBack(Panel4);
-    m_panels->bringToFront(Panel2);
+    raceGridToFront();
 }
 
 void TTransferCalcWindow::BitBtn5Click()
 {
     m_panels->sendToBack(Panel5);
-    m_panels->bringToFront(Panel2);
+    raceGridToFront();
 }
 
 void TTransferCalcWindow::BitBtn6Click() { m_panels->sendToBack(Panel3); }
@@ -442,7 +476,7 @@ void TTransferCalcWindow::FileListBox1Change()
     const std::string bare = exchange::bareName(fileName);
     m_panels->sendToBack(Panel4);
     m_panels->sendToBack(Panel5);
-    m_panels->bringToFront(Panel2);
+    raceGridToFront();
     if (QString::fromStdString(bare).endsWith(QLatin1String("DBF")))
         m_panels->bringToFront(Panel3);
     if (!exchange::showsClubNames(ui::shared().openLevel(), bare))

@@ -72,6 +72,7 @@ public:
     void DBLookupComboBox1Click();
     void DriveComboBox1Change();
     void DriveComboBox1Enter();
+    void Panel2Enter();
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
@@ -91,6 +92,11 @@ private:
     QWidget* buildRacePanel();
     void buildSidePanels();
     void connectHandlers();
+    // Runs the Enter handlers of the drive list and of the race panel (its race
+    // list and grid) when the user moves the focus into them.
+    void focusMoved(QWidget* from, QWidget* to);
+    // The race grid shows, over the panels that share its place.
+    void raceGridToFront();
     std::string database() const;
     // Opens the picked file as a race file of either edition into RacePTable, for
     // "Remove from Race"; why it cannot be, when it cannot.

@@ -89,7 +89,7 @@ store::Value earlierNumber(const store::Table& source, const char* field, bool w
     }
     const QString text = QString::fromStdString(source.asString(field)).trimmed();
     if (text.isEmpty())
-        throw RowProblem{field, "no number"};
+        return {};
     bool ok = false;
     if (whole) {
         const qlonglong n = text.toLongLong(&ok);

@@ -25,12 +25,12 @@ struct ClockRow {
 
 std::string trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
 
-// A day number of a clock row: 0 for a blank, which no rule uses.
-std::int64_t dayNumber(const store::Table& source, const char* field)
+// A whole number worked with rather than copied: a blank one, never entered,
+// counts 0 (a day number no rule uses, an hour or minute of 0).
+std::int64_t wholeNumber(const store::Table& source, const char* field)
 {
-    if (trimmed(source.asString(field)).empty())
-        return 0;
-    return std::get<std::int64_t>(earlierNumber(source, field, true));
+    const store::Value n = earlierNumber(source, field, true);
+    return std::holds_alternative<std::int64_t>(n) ? std::get<std::int64_t>(n) : 0;
 }
 
 // The file's clock rows (those with a `Wed4`), or the refusal of one whose day
@@ -44,8 +44,8 @@ std::optional<std::string> readClockRows(store::Table& source, const std::string
         if (c.wed4.empty())
             continue;
         try {
-            c.enddag = dayNumber(source, "Enddag");
-            c.klokdag = dayNumber(source, "Klokdag");
+            c.enddag = wholeNumber(source, "Enddag");
+            c.klokdag = wholeNumber(source, "Klokdag");
         } catch (const RowProblem& p) {
             return refusalText(file, row, p.field, p.why);
         }
@@ -71,7 +71,7 @@ double timeOf(const std::string& hour, const std::string& minute, const char* fi
 double clockTime(const store::Table& source)
 {
     const auto part = [&](const char* field, std::int64_t limit) {
-        const std::int64_t n = std::get<std::int64_t>(earlierNumber(source, field, true));
+        const std::int64_t n = wholeNumber(source, field);
         if (n < 0 || n >= limit)
             throw RowProblem{field, std::to_string(n) + " is out of range"};
         return static_cast<int>(n);

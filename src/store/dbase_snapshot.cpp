@@ -7,9 +7,13 @@
 
 #include <shapefil.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace store {
 
@@ -30,13 +34,6 @@ Dbf openDbf(const std::string& path)
     return h;
 }
 
-std::string trimmedRight(std::string s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
 FieldDef fieldOf(DBFHandle h, int i)
 {
     char name[XBASE_FLDNAME_LEN_READ + 1] = {};
@@ -54,32 +51,93 @@ FieldDef fieldOf(DBFHandle h, int i)
     return f;
 }
 
-Value cellOf(DBFHandle h, int row, int col, const FieldDef& f)
+// Where each field's bytes lie in a record: after the deletion mark, one field
+// after another at the widths the header gives.
+struct FieldBytes {
+    char type;   // the native type letter: 'C', 'N', 'F', 'D', 'L' ...
+    int offset, width;
+};
+
+std::vector<FieldBytes> fieldBytesOf(DBFHandle h)
 {
-    // A character field is blank exactly when its text reads empty (or not at all,
-    // in a cut-off file): one read where asking first would read it twice.
-    if (DBFGetNativeFieldType(h, col) == 'C') {
-        const char* text = DBFReadStringAttribute(h, row, col);
-        return text && *text ? Value{trimmedRight(text)} : Value{};
+    std::vector<FieldBytes> fields;
+    int offset = 1;
+    for (int i = 0; i < DBFGetFieldCount(h); ++i) {
+        int width = 0, decimals = 0;
+        DBFGetFieldInfo(h, i, nullptr, &width, &decimals);
+        fields.push_back({DBFGetNativeFieldType(h, i), offset, width});
+        offset += width;
     }
-    if (DBFIsAttributeNULL(h, row, col))
+    return fields;
+}
+
+// dBASE pads text with blanks on the right (some writers with NULs). Leading
+// blanks are part of the text: the importers decide what they mean.
+std::string_view withoutPadding(std::string_view bytes)
+{
+    while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\0'))
+        bytes.remove_suffix(1);
+    return bytes;
+}
+
+std::string_view trimmed(std::string_view bytes)
+{
+    bytes = withoutPadding(bytes);
+    while (!bytes.empty() && bytes.front() == ' ')
+        bytes.remove_prefix(1);
+    return bytes;
+}
+
+// A number field: blank is a number never entered, and so are the asterisks
+// some writers put there instead; both are empty. Anything else must read whole
+// as a number.
+Value numberOf(std::string_view bytes, const FieldDef& f, int row, const std::string& dbfPath)
+{
+    const std::string_view text = trimmed(bytes);
+    if (text.empty() || text.front() == '*')
         return Value{};
-    switch (f.type) {
-    case FieldType::Integer: return static_cast<std::int64_t>(DBFReadIntegerAttribute(h, row, col));
-    case FieldType::Float: return DBFReadDoubleAttribute(h, row, col);
-    case FieldType::Date: {
-        // Stored as "yyyymmdd".
-        const std::string d = DBFReadStringAttribute(h, row, col);
-        if (d.size() != 8)
-            return Value{};
-        const int y = std::atoi(d.substr(0, 4).c_str()), m = std::atoi(d.substr(4, 2).c_str()),
-                  day = std::atoi(d.substr(6, 2).c_str());
-        if (y <= 0 || m < 1 || m > 12 || day < 1 || day > 31)
-            return Value{};
-        return encodeDate(y, m, day);
+    const std::string_view digits = text.front() == '+' ? text.substr(1) : text;
+    double d = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), d);
+    const bool whole = f.type != FieldType::Integer || d == std::floor(d);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(d) || !whole)
+        throw EngineError("Row " + std::to_string(row) + ", field " + f.name + ": \"" + std::string(text)
+                          + "\" is not a number.\nTable: " + dbfPath);
+    if (f.type == FieldType::Integer)
+        return static_cast<std::int64_t>(d);
+    return d;
+}
+
+Value dateOf(std::string_view bytes)
+{
+    // Stored as "yyyymmdd".
+    const std::string d(trimmed(bytes));
+    if (d.size() != 8)
+        return Value{};
+    const int y = std::atoi(d.substr(0, 4).c_str()), m = std::atoi(d.substr(4, 2).c_str()),
+              day = std::atoi(d.substr(6, 2).c_str());
+    if (y <= 0 || m < 1 || m > 12 || day < 1 || day > 31)
+        return Value{};
+    return encodeDate(y, m, day);
+}
+
+// One cell from the record's bytes as stored: the library's string read drops
+// leading blanks, which a name or a member number may begin with.
+Value cellOf(const char* record, const FieldBytes& at, const FieldDef& f, int row, const std::string& dbfPath)
+{
+    // A record the file no longer holds whole (a cut-off copy) reads blank.
+    if (!record)
+        return Value{};
+    const std::string_view bytes(record + at.offset, static_cast<size_t>(at.width));
+    switch (at.type) {
+    case 'N':
+    case 'F': return numberOf(bytes, f, row, dbfPath);
+    case 'D': return dateOf(bytes);
+    default: {
+        // The bytes as the file holds them: the store reads text that is no UTF-8 as Windows-1252.
+        const std::string_view text = withoutPadding(bytes);
+        return text.empty() ? Value{} : Value{std::string(text)};
     }
-    // The bytes as the file holds them: the store reads text that is no UTF-8 as Windows-1252.
-    default: return trimmedRight(DBFReadStringAttribute(h, row, col));
     }
 }
 
@@ -105,21 +163,24 @@ void snapshotDbase(const std::string& dbfPath, const std::string& tablePath)
     const Dbf dbf = openDbf(dbfPath);
     DBFHandle h = dbf.get();
     const TableDef def = layoutOf(h, dbfPath);
+    const std::vector<FieldBytes> at = fieldBytesOf(h);
     const std::string label = tableLabel(tablePath);
     const int records = DBFGetRecordCount(h);
-    int record = 0;
+    int record = 0, row = 0;   // row: live rows so far, as a walk counts them
     // Written with the layout in one commit, as a table object's posts would
     // store them. The copy goes when its table closes: a crash loses nothing
     // worth a disk sync.
-    TableFile::create(tablePath, def, TableFile::Durability::Scratch, [&](Row& row) {
+    TableFile::create(tablePath, def, TableFile::Durability::Scratch, [&](Row& cells) {
         while (record < records && DBFIsRecordDeleted(h, record))
             ++record;
         if (record == records)
             return false;
-        row.clear();
+        cells.clear();
+        ++row;
+        const char* bytes = DBFReadTuple(h, record);
         for (size_t col = 0; col < def.fields.size(); ++col) {
             const FieldDef& f = def.fields[col];
-            row.push_back(toStored(f, cellOf(h, record, static_cast<int>(col), f), label));
+            cells.push_back(toStored(f, cellOf(bytes, at[col], f, row, dbfPath), label));
         }
         ++record;
         return true;

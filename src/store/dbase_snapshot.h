@@ -14,7 +14,10 @@ namespace store {
 TableDef dbaseLayout(const std::string& dbfPath);
 
 // Writes a new table file at tablePath holding the dBASE file's rows; deleted
-// rows are left out. Text is read as Latin-1.
+// rows are left out. Text is read from its bytes as stored (Windows-1252 when
+// not UTF-8), leading blanks included, less the padding on the right. A blank
+// number field is empty; one holding anything but a number is an EngineError
+// naming the row (live rows counted from 1) and the field.
 void snapshotDbase(const std::string& dbfPath, const std::string& tablePath);
 
 }

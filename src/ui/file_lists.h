@@ -49,7 +49,8 @@ private:
 // The files of one folder that match a mask such as "*.db;*.dbf", without regard
 // to case, sorted by name. Only a file the user picked counts as picked: the row
 // that becomes current as the list takes the focus does not. The pick is shown
-// plainly whether or not the list has the focus.
+// plainly whether or not the list has the focus. Act on a pick when the selection
+// changes: a mouse press makes the row current before it selects it.
 class FileList : public QListWidget {
     Q_OBJECT
 public:

@@ -22,9 +22,12 @@
 #include "ui/window_registry.h"
 #include "window_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -82,13 +85,24 @@ protected:
         list->setCurrentIndex(i);
         emit list->activated(i);
     }
+    // A click with the mouse on the file in the list as shown.
     void pickFile(const std::string& folderPath, const char* file)
     {
         control<ui::FolderList>(*m_window, "DirectoryListBox1")->setFolder(QString::fromStdString(folderPath));
         auto* list = control<ui::FileList>(*m_window, "FileListBox1");
         const auto found = list->findItems(QString::fromUtf8(file), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << file;
-        list->setCurrentItem(found.front());
+        list->scrollToItem(found.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        ASSERT_EQ(list->fileName(), QString::fromUtf8(file));
+    }
+    // Shown and active, so that the focus moves as a user moves it.
+    TTransferCalcWindow& active()
+    {
+        auto& w = shown();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
     }
     void importPicked() { click(*m_window, "ImportBitBtn"); }
 
@@ -113,6 +127,73 @@ TEST_F(ImportWindow, ShowingRefreshesTheRacesAndResetsTheAllAnswers)
     shown();
     EXPECT_FALSE(w.answers().allMembers());
     EXPECT_EQ(w.answers().dark(), exchange::DarkAnswer::NotAsked);
+}
+
+// Shown, the window advises over the race grid while the race list, with each
+// race's flown mark beside it, has the focus. Entering the drive list or the race
+// panel from elsewhere sends the advice back.
+TEST_F(ImportWindow, ShownTheRaceListIsReadyBesideTheAdvice)
+{
+    addRace("Full", "", {{{"MemNo", "1"}, {"MemberName", "A"}}});
+    addRace("Missing", "Y", {}, false);
+    struct Case { const char* what; std::vector<const char*> clicks; bool adviceStays; };
+    const Case cases[] = {
+        {"only shown", {}, true},
+        {"leaving the race list for a button", {"BitBtn1"}, true},
+        {"into the drive list", {"DriveComboBox1"}, false},
+        {"back into the race list", {"BitBtn1", "DBLookupComboBox1"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& w = active();
+        auto* races = control<ui::LookupList>(w, "DBLookupComboBox1");
+        EXPECT_TRUE(races->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), races);
+        EXPECT_TRUE(w.Panel4->isVisible());
+        EXPECT_FALSE(w.RaceDBGrid->isVisible());
+        ASSERT_EQ(races->count(), 2);
+        EXPECT_EQ(races->model()->index(0, 1).data().toString(), "Y");   // Full's flown mark beside it
+        EXPECT_EQ(races->model()->index(1, 1).data().toString(), "");
+        for (const char* name : c.clicks) {
+            QTest::mouseClick(control(w, name), Qt::LeftButton);
+            if (auto* list = qobject_cast<QComboBox*>(control(w, name)))
+                list->hidePopup();
+        }
+        EXPECT_EQ(w.Panel4->isVisible(), c.adviceStays);
+        EXPECT_NE(w.RaceDBGrid->isVisible(), c.adviceStays);
+        EXPECT_TRUE(races->isVisible());
+        w.close();
+        messages.clear();
+    }
+    EXPECT_EQ(m_window->Edit6->toolTip(), "mm/hh/yyyy");
+    EXPECT_EQ(m_window->Edit7->toolTip(), "hh:mm:sec");
+}
+
+// One click on a file acts on that file at once: a dBASE file brings the
+// nominations forward, a member file at Club level the club names in it.
+TEST_F(ImportWindow, AFileClickedOnceIsActedOnAtOnce)
+{
+    giveFile("MembersList1", {{{"MemNo", "1"}, {"OrgName", "Falcons"}}});
+    giveFile("DistanceRecord", {{{"MemNo", "1"}, {"RaceName", "Kimberley"}, {"OrgName", "Kestrels"}}});
+    giveDbf("CLUBF.DBF", {{"LIDNO", 'C', 6, 0}}, {{"1"}});
+    struct Case { const char* what; const char* mask; const char* file; QWidget* TTransferCalcWindow::*panel; const char* club; };
+    const Case cases[] = {
+        {"a dBASE race file", "BitBtn2", "CLUBF.dbf", &TTransferCalcWindow::Panel3, nullptr},
+        {"a member file", "BitBtn1", "MembersList1.db", &TTransferCalcWindow::Panel5, "Falcons"},
+        {"then a distance file", "BitBtn1", "DistanceRecord.db", &TTransferCalcWindow::Panel5, "Kestrels"},
+    };
+    auto& w = shown();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(w, c.mask);
+        pickFile(other(), c.file);
+        EXPECT_TRUE((w.*c.panel)->isVisible());
+        EXPECT_FALSE(w.Panel4->isVisible());
+        if (c.club) {
+            ASSERT_EQ(w.ListBox1->count(), 1);
+            EXPECT_EQ(w.ListBox1->item(0)->text(), c.club);
+        }
+    }
 }
 
 TEST_F(ImportWindow, RaceFilesNeedARaceAndTheRaceFileLayout)
@@ -213,6 +294,7 @@ TEST_F(ImportWindow, ClubNamePanelAtClubLevelOnly)
     EXPECT_EQ(listed, (QStringList{"", "Falcons", "kestrels"}));
     EXPECT_EQ(control<QLabel>(w, "Label40")->text(), "Kestrels");
     EXPECT_EQ(control<QLabel>(w, "Label42")->text(), "There is NO Match");
+    EXPECT_TRUE(w.Panel5->isVisible());
 
     setOwnClub("Falcons");
     pickFile(other(), "DistPoint.db");
@@ -361,14 +443,27 @@ TEST_F(ImportWindow, ARaceFileMergedThroughTheDialogsThenDatedAndRemovedAgain)
     exchange::importChecks().member = true;
     addRace("Kimberley", "");
     addRow("Clubs", {{"OrgName", "Kestrels"}});
-    store::Table(other(), "Club1").createTable(catalogue::raceFileDef("Club1", race::Level::Club));
-    for (const char* memNo : {"1", "2"})
-        testsupport::addRow(other(), "Club1",
-                            {{"MemNo", memNo}, {"MemberName", std::string("Flyer ") + memNo}, {"Letters", "ZA"},
-                             {"Year", "2025"}, {"RingNo", std::string("10") + memNo},
-                             {"Velocity", std::string("10") + memNo}, {"ClubName", "Kestrels"},
-                             {"OrgName", "Kestrels"}});
+    // Each member's bird flew at 100 + the member number.
+    const auto giveClubFile = [this](const char* file, std::vector<const char*> memNos) {
+        store::Table(other(), file).createTable(catalogue::raceFileDef(file, race::Level::Club));
+        for (const char* memNo : memNos)
+            testsupport::addRow(other(), file,
+                                {{"MemNo", memNo}, {"MemberName", std::string("Flyer ") + memNo}, {"Letters", "ZA"},
+                                 {"Year", "2025"}, {"RingNo", std::string("10") + memNo},
+                                 {"Velocity", std::string("10") + memNo}, {"ClubName", "Kestrels"},
+                                 {"OrgName", "Kestrels"}});
+    };
+    giveClubFile("Club1", {"1", "2"});
+    giveClubFile("Club2", {"3"});
     auto& w = shown();
+    // The race as the grid shows it: position and member of each row.
+    const auto shownRows = [&w] {
+        std::vector<std::pair<QString, QString>> rows;
+        for (int r = 0; r < w.RaceDBGrid->rowsShown(); ++r)
+            rows.emplace_back(w.RaceDBGrid->cellText(r, 0), w.RaceDBGrid->cellText(r, 1));
+        return rows;
+    };
+    using Shown = std::vector<std::pair<QString, QString>>;
     click(w, "BitBtn3");
     EXPECT_EQ(messages.texts(), Names{exchange::noRaceChosenText});
     messages.clear();
@@ -385,6 +480,7 @@ TEST_F(ImportWindow, ARaceFileMergedThroughTheDialogsThenDatedAndRemovedAgain)
     EXPECT_TRUE(messages.none());
     EXPECT_EQ(column("Kimberley", "Position"), (Names{"2", "1"}));
     EXPECT_EQ(column("MembersList1", "MemberName"), (Names{"Flyer 1", "Flyer 2"}));
+    EXPECT_EQ(shownRows(), (Shown{{"1", "Flyer 2"}, {"2", "Flyer 1"}}));
 
     // Neither row had a release date: the panel asks for it.
     EXPECT_TRUE(w.Panel6->isVisible());
@@ -396,7 +492,16 @@ TEST_F(ImportWindow, ARaceFileMergedThroughTheDialogsThenDatedAndRemovedAgain)
     EXPECT_FALSE(w.Panel6->isVisible());
     EXPECT_EQ(column("Kimberley", "ReleaseDateTime"), (Names{"05/02/2026 07:15:00", "05/02/2026 07:15:00"}));
     EXPECT_EQ(column("RaceMap1", "RaceDate"), Names{"05/02/2026"});
+    EXPECT_EQ(shownRows(), (Shown{{"1", "Flyer 2"}, {"2", "Flyer 1"}}));
 
+    // The fastest bird comes from another file, and goes again with it.
+    pickFile(other(), "Club2.db");
+    importPicked();
+    EXPECT_EQ(shownRows(), (Shown{{"1", "Flyer 3"}, {"2", "Flyer 2"}, {"3", "Flyer 1"}}));
+    click(w, "BitBtn3");
+    EXPECT_EQ(shownRows(), (Shown{{"1", "Flyer 2"}, {"2", "Flyer 1"}}));
+
+    pickFile(other(), "Club1.db");
     click(w, "BitBtn3");
     EXPECT_EQ(rowCount("Kimberley"), 0);
     exchange::importChecks() = {};

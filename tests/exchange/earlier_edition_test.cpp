@@ -93,14 +93,40 @@ TEST_F(EarlierEdition, StationsAndDistances)
     }
 }
 
+// dBASE leaves a number never entered blank: it is imported empty. Text keeps its
+// leading blanks as stored, the name losing one to its own rule.
+TEST_F(EarlierEdition, BlankNumbersAreEmptyAndTextKeepsItsLeadingBlanks)
+{
+    auto unentered = member("  9", "  Two", "A", "Falcons");
+    unentered[10] = unentered[12] = "";   // Breed1, Breed3
+    giveMembers({member("5", "Botha", "A", "Falcons"), unentered});
+    const auto members = importFile("NAAMLYS.DBF");
+    EXPECT_TRUE(members.imported) << members.message;
+    EXPECT_EQ(column("MembersList1", "MemNo"), (std::vector<std::string>{"  9", "5"}));
+    EXPECT_EQ(column("MembersList1", "MemberName"), (std::vector<std::string>{" Two", "Botha"}));
+    EXPECT_EQ(column("MembersList1", "Latitude1"), (std::vector<std::string>{"", "28"}));
+    EXPECT_EQ(column("MembersList1", "Latitude2"), (std::vector<std::string>{"44", "44"}));
+    EXPECT_EQ(column("MembersList1", "Latitude3"), (std::vector<std::string>{"", "12.5"}));
+
+    giveDbf("AFSTANDE.DBF", {{"LIDNO", 'C', 6, 0}, {"WEDVLUG", 'C', 23, 0}, {"NAAM", 'C', 30, 0},
+                             {"AFSTAND", 'N', 10, 3}},
+            {{"5", "Kimberley", "Botha", "512"}, {"  9", "Kimberley", "  Two", ""}});
+    const auto distances = importFile("AFSTANDE.DBF");
+    EXPECT_TRUE(distances.imported) << distances.message;
+    EXPECT_EQ(column("DistanceRecord", "MemNo"), (std::vector<std::string>{"  9", "5"}));
+    EXPECT_EQ(column("DistanceRecord", "MemberName"), (std::vector<std::string>{"  Two", "Botha"}));
+    EXPECT_EQ(column("DistanceRecord", "Distance"), (std::vector<std::string>{"", "512"}));
+}
+
 TEST_F(EarlierEdition, BadFilesImportNothing)
 {
     giveMembers({member("5", "Botha", "A", "Falcons"), member("6", "Smit", "A", "Falcons")});
+    // The earlier edition kept some numbers in text fields.
     giveDbf("AFSTANDE.DBF", {{"LIDNO", 'C', 6, 0}, {"WEDVLUG", 'C', 23, 0}, {"NAAM", 'C', 30, 0},
-                             {"AFSTAND", 'N', 10, 3}},
-            {{"5", "Kimberley", "Botha", "512"}, {"6", "Kimberley", "Smit", ""}});
+                             {"AFSTAND", 'C', 10, 0}},
+            {{"5", "Kimberley", "Botha", "512"}, {"6", "Kimberley", "Smit", "5l2"}});
     giveDbf("WEDAF.DBF", {{"WEDVLUG", 'C', 23, 0}, {"BREED1", 'N', 3, 0}}, {{"Kimberley", "28"}});
-    expectRefused("AFSTANDE.DBF", "AFSTANDE.DBF, row 2, field Afstand: no number");
+    expectRefused("AFSTANDE.DBF", "AFSTANDE.DBF, row 2, field Afstand: \"5l2\" is not a number");
     expectRefused("WEDAF.DBF", "has no field Breed2");
     EXPECT_EQ(rowCount("DistanceRecord"), 0);
     EXPECT_EQ(rowCount("DistPoint"), 0);

@@ -91,6 +91,29 @@ TEST_F(RaceMerge, EarlierEditionChecksShowTheFilesOwnFields)
     EXPECT_EQ(column("DistanceRecord", "Distance"), Names{"301.5"});
 }
 
+// Numbers never entered stay empty (an hour, minute or second of the clocking
+// counts 0); member numbers and names keep their leading blanks.
+TEST_F(RaceMerge, EarlierEditionBlankNumbersAreEmptyAndTextKeepsItsBlanks)
+{
+    openWithRace(race::Level::Division);
+    Row unentered = birdRow(" 2", "201", "1400", "1", "20260502", "");
+    unentered[6] = "  Two";                                    // Naam
+    unentered[7] = unentered[12] = unentered[19] = "";         // Afstand, Koden, KSek
+    Row first = birdRow("1", "101", "1500", "1");
+    first[9] = first[10] = "";                                 // KPosisie, KLede
+    giveDbf("CLUBF.DBF", earlierRaceFields(), {first, unentered, clockRow("1", "2", "2")});
+    const auto outcome = mergeEarlier("CLUBF.DBF");
+    ASSERT_TRUE(outcome.merged) << outcome.message;
+    EXPECT_EQ(column(race, "MemNo"), (Names{" 2", "1"}));
+    EXPECT_EQ(column(race, "MemberName"), (Names{"  Two", "Flyer 1"}));
+    EXPECT_EQ(column(race, "Distance"), (Names{"", "301.5"}));
+    EXPECT_EQ(column(race, "ClubEfficient"), (Names{"", "1.5"}));
+    EXPECT_EQ(column(race, "ClockVar"), (Names{"", "-12"}));
+    EXPECT_EQ(column(race, "ClubMembers"), (Names{"5", ""}));
+    EXPECT_EQ(column(race, "BirdClockTime"), (Names{"12:05:00", "12:05:09"}));
+    EXPECT_EQ(column(race, "Position", vel), (Names{"1", "2"}));
+}
+
 TEST_F(RaceMerge, EarlierEditionBadFilesAreRefusedWhole)
 {
     struct Case {

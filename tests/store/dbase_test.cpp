@@ -145,6 +145,66 @@ TEST_F(Dbase, BlankTextReadsEmptyAndACutOffRowReadsBlank)
     EXPECT_TRUE(t.isNull("Breed1"));
 }
 
+// A file whose cells are written as raw bytes, as the earlier edition left them.
+void writeRaw(const std::string& path, const std::vector<std::vector<std::string>>& rows)
+{
+    DBFHandle h = DBFCreate(path.c_str());
+    ASSERT_NE(h, nullptr);
+    DBFAddField(h, "LIDNO", FTString, 6, 0);
+    DBFAddField(h, "NAAM", FTString, 12, 0);
+    DBFAddField(h, "BREED1", FTInteger, 3, 0);
+    DBFAddField(h, "BREED3", FTDouble, 6, 2);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            std::string bytes = rows[r][c];
+            DBFWriteAttributeDirectly(h, static_cast<int>(r), static_cast<int>(c), bytes.data());
+        }
+    DBFClose(h);
+}
+
+TEST_F(Dbase, TextKeepsItsLeadingBlanksAndABlankNumberIsEmpty)
+{
+    writeRaw(folder() + "/NAAMLYS.DBF", {{"  5", "  Two", " 28", " 12.50"},
+                                         {"12", " One", "", ""},
+                                         {"", "Naam", "***", "******"},
+                                         {"7", "Kok", "-3", "-0.5"}});
+    store::Table t(folder(), "NAAMLYS.DBF");
+    t.open();
+    EXPECT_EQ(column(t, "LidNo"), (std::vector<std::string>{"  5", "12", "", "7"}));
+    EXPECT_EQ(column(t, "Naam"), (std::vector<std::string>{"  Two", " One", "Naam", "Kok"}));
+    EXPECT_EQ(column(t, "Breed1"), (std::vector<std::string>{"28", "", "", "-3"}));
+    EXPECT_EQ(column(t, "Breed3"), (std::vector<std::string>{"12.5", "", "", "-0.5"}));
+    t.first();
+    t.next();
+    EXPECT_TRUE(t.isNull("Breed1"));
+    EXPECT_TRUE(t.isNull("Breed3"));
+}
+
+TEST_F(Dbase, ANumberFieldHoldingTextNamesItsRowAndField)
+{
+    struct Case { const char* what; std::vector<std::string> row; const char* says; };
+    const Case cases[] = {
+        {"letters in a whole number", {"5", "Botha", "2x", "1"}, "Row 2, field BREED1: \"2x\" is not a number"},
+        {"a fraction in a whole number", {"5", "Botha", "1.5", "1"}, "Row 2, field BREED1: \"1.5\""},
+        {"letters in a real", {"5", "Botha", "1", "abc"}, "Row 2, field BREED3: \"abc\""},
+        {"two points", {"5", "Botha", "1", "1.2.3"}, "Row 2, field BREED3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeRaw(folder() + "/WEDAF.DBF", {{"4", "Smit", "1", "1"}, c.row});
+        store::Table t(folder(), "WEDAF.DBF");
+        try {
+            t.open();
+            ADD_FAILURE() << "opened";
+        } catch (const store::EngineError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(t.isOpen());
+        fs::remove(folder() + "/WEDAF.dbf");
+    }
+    EXPECT_EQ(snapshotsOfThisProcess(), 0);
+}
+
 TEST_F(Dbase, AMissingOrForeignFileIsAnEngineError)
 {
     store::Table missing(folder(), "WEDAF.DBF");
