@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
+#include "ui/figure_box.h"
 #include "ui/flag_label.h"
 #include "ui/guard.h"
 
@@ -48,6 +49,9 @@ const QRect leftTop(0, 0, 450, 340);
 const QRect leftBottom(0, 345, 450, 370);
 const QRect rightTop(455, 0, 555, 300);
 const QRect rightBottom(455, 305, 555, 410);
+
+// The widest velocity the velocity box shows whole.
+constexpr const char* widestVelocity = "99999.9999";
 
 QLabel* colouredLabel(QWidget* parent, const char* name, const QColor& colour, bool bold = false)
 {
@@ -328,7 +332,8 @@ void TRaceCalc1Window::buildEntry()
     column = 0;
     for (const Field& f : fields) {
         line->addWidget(makeLabel(Panel20, QString::fromUtf8(f.caption)), 0, column);
-        *f.edit = lineEdit(Panel20, f.name, f.maxLength);
+        *f.edit = f.edit == &SpeedEdit ? ui::named<ui::FigureBox>(Panel20, f.name, QString::fromLatin1(widestVelocity))
+                                       : lineEdit(Panel20, f.name, f.maxLength);
         line->addWidget(*f.edit, 1, column++);
     }
     layout->addWidget(Panel20);

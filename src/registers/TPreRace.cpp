@@ -327,7 +327,7 @@ void TPreRace::RingEditChange()
 
 void TPreRace::RingEditExit()
 {
-    if (!m_telling)
+    if (userLeaves())
         ringComplete(true);
 }
 
@@ -388,7 +388,7 @@ void TPreRace::LetEditChange()
 
 void TPreRace::LetEditExit()
 {
-    if (m_telling)
+    if (!userLeaves())
         return;
     if (LetEdit->text().isEmpty()) {
         tell(registers::lettersMissingText);
@@ -400,7 +400,7 @@ void TPreRace::LetEditExit()
 
 void TPreRace::YearEditExit()
 {
-    if (m_telling)
+    if (!userLeaves())
         return;
     if (YearEdit->text().isEmpty()) {
         tell(registers::yearMissingText);
@@ -471,7 +471,7 @@ void TPreRace::write()
             {CaptureFault::NoYear, YearEdit},   {CaptureFault::TooLong, NominationListBox}};
         for (const auto& [fault, widget] : focus)
             if (fault == outcome.fault)
-                widget->setFocus();
+                placeFocus(widget);
         return;
     }
     }
@@ -482,7 +482,7 @@ void TPreRace::write()
             edit->clear();
     }
     m_ringChecked.clear();
-    RingEdit->setFocus();
+    placeFocus(RingEdit);
 }
 
 void TPreRace::DBGrid4CellClick()
@@ -547,6 +547,12 @@ void TPreRace::tell(const std::string& message)
     // A box takes the focus: the field it leaves is not being left by the user.
     const QScopedValueRollback<bool> telling(m_telling, true);
     ui::messages().info(qs(message));
+}
+
+void TPreRace::placeFocus(QWidget* widget)
+{
+    const QScopedValueRollback<bool> placing(m_placingFocus, true);
+    widget->setFocus();
 }
 
 std::vector<std::string> TPreRace::items(const QListWidget* list) const

@@ -122,6 +122,11 @@ private:
     void birdComplete(bool mayWrite);
     void write();
     void tell(const std::string& message);
+    // The window puts the focus somewhere itself (back on the ring after a write):
+    // the field that loses it is not being left by the user.
+    void placeFocus(QWidget* widget);
+    // The focus leaves a field because the user moved it, not for a box or the window's own move.
+    bool userLeaves() const { return !m_telling && !m_placingFocus; }
     QString selectedOffer() const;
     void markOffers(bool waiting);
     std::vector<std::string> items(const QListWidget* list) const;
@@ -142,4 +147,5 @@ private:
     bool m_ringToldEmpty = false;           // "RingNo/BandNo must be entered!" told for this empty ring
     bool m_busy = false;                    // a handler is writing the fields itself
     bool m_telling = false;                 // a message or the warning is up
+    bool m_placingFocus = false;            // the window is moving the focus itself
 };

@@ -302,6 +302,29 @@ TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
     EXPECT_EQ(QApplication::focusWidget(), w().LetEdit);
 }
 
+// The velocity box is left at its start, not scrolled to the figure's end: its
+// first and last characters both lie inside it as painted.
+TEST_F(RaceCalcWindowTest, TheVelocityShowsWholeFromItsFirstFigure)
+{
+    showWithRace();
+    addStandardDetail();
+    enterMember("1");
+    TypedBird slow = birdA;
+    slow.hours = "11";
+    slow.minutes = "20";
+    slow.seconds = "35";
+    enterBird(slow);
+    ASSERT_EQ(text("SpeedEdit"), "1495.6377");
+
+    QLineEdit* box = w().SpeedEdit;
+    box->grab();   // laid out and painted as on screen
+    const int middle = box->height() / 2;
+    EXPECT_EQ(box->cursorPositionAt(QPoint(box->contentsRect().left(), middle)), 0);
+    EXPECT_EQ(box->cursorPositionAt(QPoint(box->contentsRect().right(), middle)), box->text().size());
+    const int widest = box->fontMetrics().horizontalAdvance(QStringLiteral("99999.9999"));
+    EXPECT_GT(box->contentsRect().width(), widest);
+}
+
 TEST_F(RaceCalcWindowTest, WhileAClockImportModeIsSetTheLinesOwnChecksRest)
 {
     showWithRace();

@@ -7,6 +7,7 @@
 #include "registers/TPreRace.h"
 #include "registers/pre_race_nominations.h"
 #include "scripted_messages.h"
+#include "typed_keys.h"
 #include "ui/aqua_focus.h"
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
@@ -276,6 +277,43 @@ TEST_F(PreRaceWindowTest, ARaceOfOneNominationWritesABirdOnceItsRingIsComplete)
     EXPECT_TRUE(edit("RingEdit")->text().isEmpty());
     EXPECT_EQ(rowCount("Kimberley"), 1);
     EXPECT_EQ(registerRows().size(), 2u);
+}
+
+// Typed as a user types: the Tab that leaves a registered ring writes the bird and
+// the capture puts the focus back on the ring. That move leaves the emptied letters
+// field, and it is no user leaving it: nothing is told. A user who does leave the
+// letters empty is still told.
+TEST_F(PreRaceWindowTest, TabFromTheRingOfARaceOfOneNominationWritesTheBirdAndTellsNothing)
+{
+    addNomination("Kimberley", "Ace");
+    addBird("12", "ZA", "2026", "77");
+    addBird("12", "GB", "2026", "88");
+    ready();
+
+    for (const QString ring : {"77", "88"}) {
+        SCOPED_TRACE(ring.toStdString());
+        edit("RingEdit")->setFocus();
+        testsupport::typeKeys(ring);
+        testsupport::pressFocusedKey(Qt::Key_Tab);
+        EXPECT_TRUE(messages.none()) << messages.texts().front();
+        EXPECT_EQ(QApplication::focusWidget(), edit("RingEdit"));
+        for (const char* field : {"RingEdit", "LetEdit", "YearEdit"})
+            EXPECT_TRUE(edit(field)->text().isEmpty()) << field;
+    }
+    EXPECT_EQ(raceRows("Kimberley"),
+              (Rows{"MemNo=12 Letters=GB Year=26 RingNo=88 MemberName=Jan Smit ClubNom=Ace#1",
+                    "MemNo=12 Letters=ZA Year=26 RingNo=77 MemberName=Jan Smit ClubNom=Ace#1"}));
+
+    // A ring the register does not know waits for its letters: the user's own Tab
+    // out of them, typed and rubbed out again, is told.
+    testsupport::typeKeys("5");
+    testsupport::pressFocusedKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edit("LetEdit"));
+    EXPECT_TRUE(messages.none());
+    testsupport::typeKeys("Z");
+    testsupport::pressFocusedKey(Qt::Key_Backspace);
+    testsupport::pressFocusedKey(Qt::Key_Tab);
+    EXPECT_EQ(messages.texts(), Rows{"Letters must be entered!"});
 }
 
 TEST_F(PreRaceWindowTest, ABirdTheRuleRefusesIsWrittenNowhereAndTheWarningNamesIt)
