@@ -267,6 +267,12 @@ void THoofWindow::HoofExitButtonClick() { close(); }
 
 void THoofWindow::FormClose()
 {
+    // The working windows and the option window close first: their closing steps
+    // still reach the organisation's tables, which go only after them.
+    if (const auto* registry = ui::windows())
+        app::closeWorkingWindows(*registry);
+    if (optionWindowOnScreen())
+        m_optionWindow->close();
     store::closeAndUnbind(Table2);
     store::closeAndUnbind(Table1);
     organisation::dropOrganisationAlias();

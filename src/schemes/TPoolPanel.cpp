@@ -40,7 +40,7 @@ QWidget* TPoolPanel::normalPanel()
                                  [this] { deleteCurrent(m_normal, m_normalSource); });
     layout->addWidget(NormalOKBtn);
     layout->addWidget(NormalDeleteBtn);
-    layout->addWidget(ui::button(panel, "NormalNOBtn", QStringLiteral("N O"), [this] { m_host.showStart(); }));
+    layout->addWidget(ui::button(panel, "NormalNOBtn", QStringLiteral("N O"), [this] { m_host.showListPanel(); }));
     return panel;
 }
 
@@ -76,7 +76,7 @@ QWidget* TPoolPanel::progressivePanel()
                                [this] { deleteCurrent(m_prog, m_progSource); });
     layout->addWidget(ProgOKBtn);
     layout->addWidget(ProgDeleteBtn);
-    layout->addWidget(ui::button(panel, "ProgNOBtn", QStringLiteral("N O"), [this] { m_host.showStart(); }));
+    layout->addWidget(ui::button(panel, "ProgNOBtn", QStringLiteral("N O"), [this] { m_host.showListPanel(); }));
     return panel;
 }
 

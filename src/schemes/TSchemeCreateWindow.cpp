@@ -297,6 +297,8 @@ void TSchemeCreateWindow::showPicker(const std::string& scheme, schemes::ListKin
     RightPanels->bringToFront(Picker);
 }
 
+void TSchemeCreateWindow::showListPanel() { LowerPanels->bringToFront(Picker->ListPanel); }
+
 void TSchemeCreateWindow::showPointsList(schemes::ListKind kind)
 {
     Picker->showPoints(kind);

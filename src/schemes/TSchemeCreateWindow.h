@@ -93,6 +93,7 @@ public:
     void bringToFront(WorkPanel panel) override;
     void showStart() override;
     void showPicker(const std::string& scheme, schemes::ListKind kind) override;
+    void showListPanel() override;
     void showPointsList(schemes::ListKind kind) override;
     void placesFor(const std::string& scheme) override;
     void calculateNewScheme(const std::string& name) override;

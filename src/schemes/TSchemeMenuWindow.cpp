@@ -96,8 +96,11 @@ TSchemeMenuWindow::TSchemeMenuWindow(std::string database, QWidget* parent)
     ui::setTitleFont(*Label1);
     layout->addWidget(Label1);
     m_panels = ui::named<ui::PanelStack>(this, "Panels");
-    layout->addWidget(m_panels, 1);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_panels, 1);
+    layout->addLayout(middle, 1);
     buildCountPanel();
+    middle->addWidget(Panel4);
     buildAwardPanel();
     buildCategoryPanels();
     buildListPanels();
@@ -131,7 +134,10 @@ void TSchemeMenuWindow::buildListPanels()
 
 void TSchemeMenuWindow::buildCountPanel()
 {
-    Panel4 = ui::named<QWidget>(m_panels, "Panel4");
+    // Beside the scheme list, not over it: the list's rows stay in sight and can
+    // still be clicked while the count waits.
+    Panel4 = ui::named<QWidget>(this, "Panel4");
+    Panel4->hide();
     auto* count = new QVBoxLayout(Panel4);
     Label9 = ui::named<QLabel>(Panel4, "Label9", QStringLiteral("Enter number of items to print"));
     Edit1 = ui::named<QLineEdit>(Panel4, "Edit1");
@@ -140,7 +146,7 @@ void TSchemeMenuWindow::buildCountPanel()
     BitBtn28 = button(Panel4, "BitBtn28", "Specific Member/Flyer");
     for (QWidget* w : std::initializer_list<QWidget*>{Label9, Edit1, BitBtn3, BitBtn28})
         count->addWidget(w);
-    m_panels->addPanel(Panel4);
+    count->addStretch();
     connect(BitBtn3, &QPushButton::clicked, this, ui::guard([this] { CountButtonClick(BestBirdSource::Bird); }));
     connect(BitBtn28, &QPushButton::clicked, this, ui::guard([this] { CountButtonClick(BestBirdSource::Flyer); }));
 }
@@ -234,9 +240,21 @@ void TSchemeMenuWindow::FormShow()
     if (auto* awards = ui::persistent<TCUDataWindow>())
         awards->Label5->setValue(ComboBox1->currentText());
     m_panels->sendToBack(Panel6);
-    m_panels->bringToFront(Panel2);
+    bringToFront(Panel2);
     CheckBox1->setChecked(false);
     RadioButton1->setChecked(true);
+}
+
+void TSchemeMenuWindow::bringToFront(QWidget* panel)
+{
+    Panel4->hide();
+    m_panels->bringToFront(panel);
+}
+
+void TSchemeMenuWindow::showCountPanel()
+{
+    m_panels->bringToFront(Panel2);
+    Panel4->show();
 }
 
 void TSchemeMenuWindow::FormClose() { store::closeAndUnbind(m_schemes); }
@@ -264,7 +282,7 @@ void TSchemeMenuWindow::SchemeDBGridCellClick()
             awards->Label7->setValue(crpu ? QStringLiteral("CRPU") : QStringLiteral("UPR"));
         for (std::size_t i = 0; i < awardButtons.size(); ++i)
             awardButtons[i]->setEnabled(crpu || !schemes::awardButtons[i].crpuOnly);
-        m_panels->bringToFront(Panel6);
+        bringToFront(Panel6);
         return;
     }
     if (auto* text = ui::persistent<TTextWindow>()) {
@@ -272,20 +290,20 @@ void TSchemeMenuWindow::SchemeDBGridCellClick()
         text->Label18->setValue(qs(scheme->name));
     }
     if (kind == schemes::SchemeResultKind::Count) {
-        m_panels->bringToFront(Panel4);
+        showCountPanel();
         Edit1->setFocus();
         return;
     }
     ui::shared().selectedSchemeName = scheme->name;
     ui::shared().selectedSchemeAward = scheme->award;
     if (kind == schemes::SchemeResultKind::Categories) {
-        m_panels->bringToFront(Panel1);
+        bringToFront(Panel1);
         return;
     }
     if (kind == schemes::SchemeResultKind::AceCategories) {
         for (ui::ButtonLabel* item : aceItems)
             item->setEnabled(false);
-        m_panels->bringToFront(Panel3);
+        bringToFront(Panel3);
         return;
     }
     schemes::PointsSheet sheet;
@@ -308,7 +326,7 @@ void TSchemeMenuWindow::CountButtonClick(BestBirdSource source)
             ui::showModal(*awards);
         return;
     }
-    m_panels->sendToBack(Panel4);
+    Panel4->hide();
     ui::TypedFlag(*Label28, sourceTexts).set(source);
     CalcSBitBtnClick();
 }
@@ -331,11 +349,11 @@ void TSchemeMenuWindow::CalcSBitBtnClick()
         return;
     }
     const auto& run = std::get<schemes::CountRun>(outcome);
+    // The plain sheet has no "Pon5", so its report reads highest first; the last
+    // column is left as the grid click set it, which "Only Last 6 Races" counts from.
     if (run.sheet) {
-        if (auto* report = ui::persistent<TSchemeNorWindow>()) {
-            report->Label1->setValue(run.sheet->saplo ? QStringLiteral("Saplo") : QString());
-            report->Label2->setValue(qs(run.sheet->lastColumn));
-        }
+        if (auto* report = ui::persistent<TSchemeNorWindow>())
+            report->Label1->setValue(QString());
     }
     showResult(run.page, *scheme);
     ScCompleteBitBtn->setFocus();
@@ -385,7 +403,7 @@ void TSchemeMenuWindow::CategoryItemClick(const char* category)
 {
     Label2->setText(QString::fromUtf8(category));
     ui::shared().selectedAwardCategory = category;
-    m_panels->bringToFront(Panel2);
+    bringToFront(Panel2);
     UrpBitBtnClick();
 }
 

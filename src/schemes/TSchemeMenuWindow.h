@@ -78,6 +78,12 @@ private:
     void buildAwardPanel();
     void buildCategoryPanels();
     void buildOptions();
+    // A panel of the stack forward; the count panel goes back, as that panel
+    // would stand over it.
+    void bringToFront(QWidget* panel);
+    // The count panel up beside the scheme list, until a count button or another
+    // panel sends it back.
+    void showCountPanel();
     std::optional<schemes::SchemeRow> currentScheme() const;
     // Export window first (when "HTML" is ticked), then the report's preview.
     void showResult(results::SchemePageKind kind, const schemes::SchemeRow& scheme);

@@ -244,13 +244,12 @@ std::vector<std::vector<std::string>> summaryRows(const std::string& database, c
     store::Table t(database, table);
     t.open();
     t.setIndexName(index);
-    std::vector<std::vector<std::string>> rows;
-    for (t.first(); !t.eof() && static_cast<std::int64_t>(rows.size()) < limit; t.next()) {
-        std::vector<std::string> row;
-        for (const std::string& f : fields)
-            row.push_back(t.asString(f));
-        rows.push_back(std::move(row));
-    }
+    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(t.recordCount()),
+                                               std::vector<std::string>(fields.size()));
+    std::size_t at = 0;
+    for (t.first(); !t.eof() && at < rows.size() && static_cast<std::int64_t>(at) < limit; t.next(), ++at)
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            rows[at][f] = t.asString(fields[f]);
     return rows;
 }
 

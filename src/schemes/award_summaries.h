@@ -44,8 +44,9 @@ struct SummaryEntry {
 // of the CRPU table (the rows its summary added up). Returns the detail's heading.
 std::string crpuDetail(const std::string& database, const AwardKey& key, const SummaryEntry& entry);
 
-// The shown text of these fields of the first `limit` rows of a table in the
-// order of the index: what a document of the summary holds.
+// What a document's table of the summary holds below its heading row: one row
+// per record of the table, in the order of the index; the first `limit` carry
+// the shown text of these fields, the rows past them stay empty.
 std::vector<std::vector<std::string>> summaryRows(const std::string& database, const std::string& table,
                                                   const std::string& index, const std::vector<std::string>& fields,
                                                   std::int64_t limit);

@@ -55,6 +55,8 @@ public:
     virtual void showStart() = 0;
     // The item picker for the scheme and kind, in place of the scheme list.
     virtual void showPicker(const std::string& scheme, schemes::ListKind kind) = 0;
+    // The item picker's list panel in front, over what the work area shows.
+    virtual void showListPanel() = 0;
     // The points template ("Second" or "Special") in the list panel.
     virtual void showPointsList(schemes::ListKind kind) = 0;
     // The places step for a competition named in another panel.

@@ -131,10 +131,39 @@ TEST_F(CUDataWindow, WriteToWordWritesTheTitleAndTheFirstRowsInTheGridsOrder)
     EXPECT_TRUE(doc.paragraphs[0].bold);
     EXPECT_THAT(doc.tableRows,
                 ElementsAre(ElementsAre("Flyer", "Clubname", "Year", "BandNo", "Letters", "Races", "Points1", "Group"),
-                            ElementsAre("M 1", "Kestrels", "2020", "100", "ZA", "5", "50.75", "Group2")));
+                            ElementsAre("M 1", "Kestrels", "2020", "100", "ZA", "5", "50.75", "Group2"),
+                            ElementsAre("", "", "", "", "", "", "", "")));
     EXPECT_TRUE(doc.firstRowShaded);
     ASSERT_EQ(m_launcher.calls.size(), 1u);
     EXPECT_EQ(m_launcher.calls[0].item, path);
+    EXPECT_TRUE(m_messages.none());
+}
+
+// The table has a row for every summary row whatever the count asked: the rows
+// past the count stay empty, and a count past the summary adds none.
+TEST_F(CUDataWindow, WriteToWordHasARowPerSummaryRow)
+{
+    struct Case {
+        const char* count;
+        std::vector<std::string> firstCells;   // below the heading row
+    };
+    const Case cases[] = {{"0", {"", ""}}, {"2", {"M 2", "M 1"}}, {"5", {"M 2", "M 1"}}};
+    auto& w = shown(schemes::AwardFamily::Crpu, "Old Bird Short");
+    const std::string path = base() + "/Champions.docx";
+    m_save.answer = QString::fromStdString(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        type(w, "Edit1", c.count);
+        click(w, "BitBtn3");
+        const testsupport::ReadDocx doc = testsupport::readDocx(path);
+        ASSERT_EQ(doc.tableRows.size(), 3u);
+        std::vector<std::string> firstCells;
+        for (std::size_t r = 1; r < doc.tableRows.size(); ++r) {
+            ASSERT_EQ(doc.tableRows[r].size(), 8u);
+            firstCells.push_back(doc.tableRows[r][0]);
+        }
+        EXPECT_EQ(firstCells, c.firstCells);
+    }
     EXPECT_TRUE(m_messages.none());
 }
 

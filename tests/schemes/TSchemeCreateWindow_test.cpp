@@ -87,6 +87,8 @@ TEST_F(SchemeWindowTest, ANormalSchemeIsDefinedEndToEnd)
     click(w, "SelCompleteBtn");
     ASSERT_TRUE(enabled("AllMembersBox"));
 
+    // The option's own caption, whatever its group and the help call it.
+    EXPECT_EQ(control<QCheckBox>(w, "SpecialPerPositionBox")->text(), "Spec per Position");
     for (const char* option : {"AllMembersBox", "AllBirdsBox", "FirstBirdBox", "NormalSchemeBox", "FixedBox"}) {
         SCOPED_TRACE(option);
         ASSERT_TRUE(enabled(option));
@@ -214,4 +216,39 @@ TEST_F(SchemeWindowTest, HelpOpensFromThePackagesAndPrintsItsPicture)
         EXPECT_TRUE(help.printTo(writer));
     }
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+// "N O" on either pools panel computes nothing: the picker's list panel comes up
+// in the work area's lower part and the pools panel stays as it was.
+TEST_F(SchemeWindowTest, NoOnAPoolsPanelBringsTheListPanelForward)
+{
+    addRow("ClubNormalSet", {{"Name", "A"}, {"Value", 5}, {"P1st", 60}});
+    addRow("ClubNormalPools1", {{"RaceName", "Race A"}, {"Name", "A"}, {"Value", 1}});
+    addRow("ClubProgSet", {{"PoolAmount", 2}});
+    struct Way {
+        const char* pools;
+        const char* level;
+        const char* no;
+        const char* panel;
+    };
+    const Way ways[] = {{"NormalPoolsBtn", "NormalLevelCombo", "NormalNOBtn", "NormalPoolPanel"},
+                        {"ProgPoolsBtn", "ProgLevelCombo", "ProgNOBtn", "ProgPoolPanel"}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.no);
+        m_window.reset();
+        auto& w = window();
+        click(w, "PoolsBitBtn");
+        click(w, way.pools);
+        pickEntry(w, way.level, "Club");
+        ASSERT_TRUE(control(w, way.no)->isVisible());
+        ASSERT_TRUE(control(w, "HelpPanel")->isVisible());
+        click(w, way.no);
+        EXPECT_TRUE(control(w, "ListPanel")->isVisible());
+        EXPECT_FALSE(control(w, "HelpPanel")->isVisible());
+        EXPECT_FALSE(control(w, "StartPanel")->isVisible());
+        EXPECT_TRUE(control(w, way.panel)->isVisible());
+        EXPECT_EQ(column("ClubNormalPools1", "Value"), Strings{"1"});
+        EXPECT_EQ(column("ClubProgSet", "Cost"), Strings{""});
+    }
+    EXPECT_TRUE(m_messages.none());
 }

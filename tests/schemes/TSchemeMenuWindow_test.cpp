@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gmock/gmock.h>
 
 using testsupport::click;
@@ -88,14 +89,27 @@ protected:
         w.show();
         return w;
     }
+    // The count panel stands beside the list, so it is looked for first.
     static QWidget* front(const TSchemeMenuWindow& w)
     {
-        for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel6"})
+        for (const char* name : {"Panel4", "Panel1", "Panel2", "Panel3", "Panel6"})
             if (control(w, name)->isVisible())
                 return control(w, name);
         return nullptr;
     }
     TTextWindow& exportWindow() const { return *m_registry.get<TTextWindow>(); }
+    // A left-button click in the middle of the scheme's row, where the user clicks.
+    static void clickScheme(TSchemeMenuWindow& w, const QString& name)
+    {
+        auto* grid = control<ui::DataGrid>(w, "SchemeDBGrid");
+        for (int r = 0; r < grid->rowsShown(); ++r)
+            if (grid->cellText(r, 0) == name) {
+                const QRect cell = grid->visualRect(grid->model()->index(r, 0));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                return;
+            }
+        ADD_FAILURE() << "no scheme " << name.toStdString();
+    }
 
     testsupport::ScriptedMessages m_messages;
     ui::WindowRegistry m_registry{{{"TTextWindow", maker<TTextWindow>()},
@@ -182,6 +196,42 @@ TEST_F(SchemeMenu, CountButtonsReadTheCountFirstThenPreviewTheList)
     EXPECT_EQ(testsupport::previewed().last().texts("NameText"), QStringList{"Flyer A"});
     EXPECT_EQ(w.focusWidget(), control(w, "ScCompleteBitBtn"));
     EXPECT_EQ(front(w)->objectName(), "Panel2");
+}
+
+// The count panel waits beside the list; a points scheme clicked meanwhile
+// previews, and a count button then rebuilds it plainly and prints the last six
+// races numbered from the column the click's build wrote last.
+TEST_F(SchemeMenu, CountPanelLeavesTheListClickableAndThePlainRebuildShowsTheLastSixRaces)
+{
+    for (int i = 3; i <= 9; ++i) {
+        const std::string race = "Ra0" + std::to_string(i);
+        addFlownRace(race);
+        addPoints("Spring", "A", race, 10LL * i);
+    }
+    auto& w = shown();
+    auto* grid = control<ui::DataGrid>(w, "SchemeDBGrid");
+    clickScheme(w, "Best Birds");
+    EXPECT_TRUE(control(w, "Panel4")->isVisible());
+    EXPECT_TRUE(grid->isVisible());
+
+    clickScheme(w, "Spring");
+    ASSERT_EQ(testsupport::previewed().reports().size(), 1U);
+    EXPECT_EQ(m_registry.get<TSchemeNorWindow>()->Label2->value(), "8");
+    EXPECT_TRUE(control(w, "Panel4")->isVisible());
+
+    type(w, "Edit1", "3");
+    click(w, "BitBtn3");
+    ASSERT_EQ(testsupport::previewed().reports().size(), 2U);
+    const report::RenderedReport& plain = testsupport::previewed().last();
+    ASSERT_NE(plain.find("Race1Caption"), nullptr);
+    EXPECT_EQ(plain.find("Race1Caption")->text, "Ra04");
+    EXPECT_EQ(plain.texts("Race1Text").value(0), "40");
+    EXPECT_EQ(plain.find("Race6Caption")->text, "Ra09");
+    EXPECT_EQ(plain.texts("Race6Text").value(0), "90");
+    EXPECT_EQ(m_registry.get<TSchemeNorWindow>()->Label2->value(), "8");
+    EXPECT_FALSE(control(w, "Panel4")->isVisible());
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_TRUE(m_messages.none());
 }
 
 TEST_F(SchemeMenu, AceItemsWaitForTheSexThenPreviewTheCategory)
