@@ -1,6 +1,7 @@
 #include "yearbook_imports.h"
 
 #include "catalogue/race_file.h"
+#include "race/failed_to_ring_out.h"
 #include "results/result_text.h"
 #include "store/errors.h"
 #include "store/foreign_table.h"
@@ -184,8 +185,9 @@ YearbookImportOutcome importResults(const YearbookPlace& place, const std::strin
         store::Table results(place.organisation, "OldBirdResult");
         results.open();
         return walkInOneUnit(race, results, sourcePath, [&] {
-            // Position 0 (a bird without a place) is within any limit.
-            if (race.asInteger(position) > *limit)
+            // A member who failed to ring out takes no place, whatever his empty
+            // position reads as; a bird at position 0 is within any limit.
+            if (race::isFailedToRingOut(race.asString("Letters")) || race.asInteger(position) > *limit)
                 return false;
             const std::string band =
                 trimmed(race.asString("Year")) + trimmed(race.asString("Letters")) + trimmed(race.asString("RingNo"));
