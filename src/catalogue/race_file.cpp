@@ -2,6 +2,9 @@
 #include "race_file.h"
 
 #include "catalogue_build.h"
+#include "platform/paths.h"
+
+#include <algorithm>
 
 namespace catalogue {
 
@@ -47,6 +50,32 @@ const Fields& raceFileFields()
 RaceIndexNames raceIndexNames(const std::string& raceName)
 {
     return {"Vel" + raceName, "Mem" + raceName, "Spes" + raceName, "Club" + raceName};
+}
+
+RaceIndexNames raceIndexesOf(const store::TableDef& def, const std::string& raceName)
+{
+    using Choices = std::vector<std::vector<std::string>>;
+    const auto ordersOn = [](const store::IndexDef& ix, const Choices& choices, bool descending) {
+        if (ix.primary || (descending && !ix.descending))
+            return false;
+        const auto fields = store::splitFieldList(ix.fields);
+        for (const auto& want : choices)
+            if (std::equal(fields.begin(), fields.end(), want.begin(), want.end(), platform::sameNoCase))
+                return true;
+        return false;
+    };
+    const auto find = [&](const std::string& named, const Choices& choices, bool descending) {
+        if (const store::IndexDef* ix = def.findIndex(named); ix && ordersOn(*ix, choices, descending))
+            return ix->name;
+        for (const auto& ix : def.indexes)
+            if (ordersOn(ix, choices, descending))
+                return ix.name;
+        return std::string();
+    };
+    const RaceIndexNames named = raceIndexNames(raceName);
+    return {find(named.velocity, {{"Velocity"}}, true), find(named.member, {{"MemNo", "Velocity"}}, true),
+            find(named.special, {{"SpesPosition"}}, false),
+            find(named.club, {{"ClubName", "Velocity"}, {"FedName", "Velocity"}}, true)};
 }
 
 TableDef raceFileDef(const std::string& raceName, race::Level level)

@@ -18,6 +18,12 @@ struct RaceIndexNames {
 
 RaceIndexNames raceIndexNames(const std::string& raceName);
 
+// The four orders of a race file as its file names them, found by the fields
+// they order on: a file saved under another name keeps the index names of the
+// race it was made for. An index named after `raceName` is taken first when it
+// orders on the right fields. A name is empty when the file has no such order.
+RaceIndexNames raceIndexesOf(const store::TableDef& def, const std::string& raceName);
+
 // The 67 fields and five indexes of a race file created at the level; a
 // combine's club order runs by federation. The definition's name is the race name.
 // The 67th, `SecFrac` (text 2), holds the bird's "Sec Frac"; files made before it

@@ -84,8 +84,9 @@ void TRaceNomSelectWindow::FormShow()
     for (ui::DataSource* source : {&m_clubSource, &m_schemeSource, &m_normalSource, &m_progressiveSource})
         source->refresh();
 
-    if (!prepared.raceDate.empty())
-        DatEdit->setText(QString::fromStdString(prepared.raceDate));
+    // Set when empty too: the date of a race picked before would otherwise be
+    // printed into this race's release dates.
+    DatEdit->setText(QString::fromStdString(prepared.raceDate));
     MemLabel->setText(QString::number(prepared.sums.members));
     BirdLabel->setText(QString::number(prepared.sums.pigeons));
     if (prepared.membersDiffer)

@@ -34,6 +34,15 @@ bool ticked(const char* name)
     return box && box->isChecked();
 }
 
+// The scheme menu's "HTML" box, read at each "Create File": a page asked for
+// once must not be written again by a later race print.
+bool schemePageTicked()
+{
+    QWidget* menu = ui::windows() ? ui::windows()->byClass("TSchemeMenuWindow") : nullptr;
+    const QCheckBox* box = menu ? menu->findChild<QCheckBox*>(QStringLiteral("CheckBox1")) : nullptr;
+    return box && box->isChecked();
+}
+
 }
 
 TTextWindow::TTextWindow(std::string database, QWidget* parent) : ui::FormDialog(parent), m_database(std::move(database))
@@ -105,7 +114,7 @@ void TTextWindow::BitBtn1Click()
     const std::string folder = DirectoryListBox1->folder().toStdString();
     const race::Level level = ui::shared().openLevel();
     ui::SavedCursor hourglass;
-    if (schemeAsk.html) {
+    if (schemePageTicked()) {
         const results::SchemePageRequest page{results::schemePageKind(Label17->value().toStdString()),
                                               Label18->value().toStdString(), Label20->is(QStringLiteral("Selected")),
                                               schemeAsk.pointsColumns, schemeAsk.title};

@@ -38,10 +38,10 @@ public:
     ui::FlagLabel* Label18;   // base name of the scheme page
     ui::FlagLabel* Label20;   // "Selected": only the scheme's own races
 
-    // What a scheme menu sets beside the labels: its "HTML" box, the number of
-    // its points columns and the scheme's title.
+    // What a scheme menu sets beside the labels: the number of its points
+    // columns and the scheme's title. Whether a page is written is the menu's
+    // "HTML" box alone, as it stands at "Create File".
     struct SchemeAsk {
-        bool html = false;
         std::string pointsColumns;
         std::string title;
     };

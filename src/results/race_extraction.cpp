@@ -63,25 +63,29 @@ std::optional<std::string> copyNameProblem(const std::string& folder, const std:
     return std::nullopt;
 }
 
-// The fields a race file has whatever its age (the last, `SecFrac`, came later)
-// and its four orders under the race's name.
-bool isRaceFile(const store::TableDef& def, const std::string& race)
+// A race file is known by its fields, whatever its age (the last, `SecFrac`,
+// came later) and whatever its file is called now.
+bool isRaceFile(const store::TableDef& def)
 {
-    const store::TableDef want = catalogue::raceFileDef(race, race::Level::Club);
+    const store::TableDef want = catalogue::raceFileDef("", race::Level::Club);
     for (const auto& field : want.fields)
         if (field.name != "SecFrac" && def.fieldIndex(field.name) < 0)
-            return false;
-    const auto names = catalogue::raceIndexNames(race);
-    for (const auto* name : {&names.velocity, &names.member, &names.special, &names.club})
-        if (!def.findIndex(*name))
             return false;
     return true;
 }
 
-std::vector<store::IndexRename> indexRenames(const std::string& from, const std::string& to)
+// The copy's orders named after the copy. They are found by their fields: a
+// file saved under another name keeps the index names of the race it was made for.
+std::vector<store::IndexRename> indexRenames(const store::TableDef& def, const std::string& race,
+                                             const std::string& copyRace)
 {
-    const auto a = catalogue::raceIndexNames(from), b = catalogue::raceIndexNames(to);
-    return {{a.velocity, b.velocity}, {a.member, b.member}, {a.special, b.special}, {a.club, b.club}};
+    const auto a = catalogue::raceIndexesOf(def, race), b = catalogue::raceIndexNames(copyRace);
+    std::vector<store::IndexRename> renames;
+    for (const auto& [from, to] : {std::pair{&a.velocity, &b.velocity}, std::pair{&a.member, &b.member},
+                                   std::pair{&a.special, &b.special}, std::pair{&a.club, &b.club}})
+        if (!from->empty() && *from != *to)
+            renames.push_back({*from, *to});
+    return renames;
 }
 
 // Copies the source aside, filters it in one unit, names its orders after the
@@ -96,10 +100,11 @@ std::optional<std::string> makeCopy(const ExtractionSource& source, const std::s
     const std::string target = store::Table(source.folder, copyRace).filePath();
     try {
         store::copyTableFile(from, asidePath);
+        std::vector<store::IndexRename> renames;
         {
             store::Table t(source.folder, aside);
             t.open();
-            if (!isRaceFile(t.definition(), race)) {
+            if (!isRaceFile(t.definition())) {
                 t.close();
                 store::deleteTableFile(asidePath, false);
                 return "\"" + source.fileName + "\" is not a race file. Nothing was copied.";
@@ -111,8 +116,9 @@ std::optional<std::string> makeCopy(const ExtractionSource& source, const std::s
                 if (!keep.test(walk))
                     walk.remove();
             unit.commit();
+            renames = indexRenames(t.definition(), race, copyRace);
         }
-        store::renameIndexes(asidePath, indexRenames(race, copyRace));
+        store::renameIndexes(asidePath, renames);
         store::replaceTableFile(asidePath, target);
     } catch (const store::EngineError&) {
         store::deleteTableFile(asidePath, false);

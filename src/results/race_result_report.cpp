@@ -66,20 +66,16 @@ std::string timeText(const store::Table& row, const char* field)
 // night values, and the release when no reference bird gives it.
 void readFirstPlacedRow(store::Table& raceFile, ReportCaptions& c)
 {
-    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        if (race::isFailedToRingOut(raceFile.asString("Letters")))
-            continue;
-        c.nightHours = raceFile.asString("NightTimeN");
-        c.clockStart = raceFile.isNull("StartClockDateTime")
-                           ? std::string()
-                           : store::formatDateTime(raceFile.asDateTime("StartClockDateTime"));
-        c.clockEnd = raceFile.isNull("EndClockDateTime")
-                         ? std::string()
-                         : store::formatDateTime(raceFile.asDateTime("EndClockDateTime"));
-        c.raceDate = dateText(raceFile, "ReleaseDate");
-        c.releaseTime = timeText(raceFile, "ReleaseTime");
+    readReleaseCaptions(raceFile, c);
+    if (raceFile.eof())
         return;
-    }
+    c.nightHours = raceFile.asString("NightTimeN");
+    c.clockStart = raceFile.isNull("StartClockDateTime")
+                       ? std::string()
+                       : store::formatDateTime(raceFile.asDateTime("StartClockDateTime"));
+    c.clockEnd = raceFile.isNull("EndClockDateTime")
+                     ? std::string()
+                     : store::formatDateTime(raceFile.asDateTime("EndClockDateTime"));
 }
 
 // Above a club every row takes its member's club from the register; a lasting
@@ -117,6 +113,17 @@ void addRows(std::vector<store::FieldValues>& rows, std::vector<store::FieldValu
 
 bool isHeading(const store::FieldValues& row) { return row.size() == 1 && row.front().first == "MemberName"; }
 
+}
+
+void readReleaseCaptions(store::Table& raceFile, ReportCaptions& c)
+{
+    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
+        if (race::isFailedToRingOut(raceFile.asString("Letters")))
+            continue;
+        c.raceDate = dateText(raceFile, "ReleaseDate");
+        c.releaseTime = timeText(raceFile, "ReleaseTime");
+        return;
+    }
 }
 
 ReportOutcome buildRaceResult(const ReportRequest& request)

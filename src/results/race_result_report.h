@@ -14,6 +14,10 @@
 #include <optional>
 #include <string>
 
+namespace store {
+class Table;
+}
+
 namespace results {
 
 struct ReportRequest {
@@ -52,6 +56,12 @@ struct ReportOutcome {
 // `c.raceName` in `RaceMap1`. What is missing stays as it was.
 void readFixedCaptions(const std::string& database, ReportCaptions& c);
 void readRaceCaptions(const std::string& database, ReportCaptions& c);
+
+// The release date and time of the first row, in the open order of `raceFile`,
+// that is not failed to ring out: such a row has no release time of its own.
+// The table is left on that row; when there is none, the captions stay as they
+// were and the table is at its end.
+void readReleaseCaptions(store::Table& raceFile, ReportCaptions& c);
 
 // Engine errors propagate; the sheet then keeps what it held before.
 ReportOutcome buildRaceResult(const ReportRequest& request);

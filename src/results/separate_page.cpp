@@ -5,7 +5,6 @@
 #include "pool_sections.h"
 #include "result_sheet.h"
 #include "store/table.h"
-#include "store/text_format.h"
 
 namespace results {
 
@@ -45,13 +44,7 @@ ReportCaptions buildSeparatePage(const SeparatePageRequest& request)
     store::Table raceFile(db, request.raceName);
     raceFile.setIndexName(catalogue::raceIndexNames(request.raceName).velocity);
     raceFile.open();
-    raceFile.first();
-    if (raceFile.hasRow()) {
-        if (!raceFile.isNull("ReleaseDate"))
-            c.raceDate = store::formatDate(raceFile.asDateTime("ReleaseDate"));
-        if (!raceFile.isNull("ReleaseTime"))
-            c.releaseTime = store::formatTime(raceFile.asDateTime("ReleaseTime"));
-    }
+    readReleaseCaptions(raceFile, c);
     return c;
 }
 

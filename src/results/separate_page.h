@@ -22,7 +22,8 @@ struct SeparatePageRequest {
 
 // Writes the page's rows to `RaceTemp` in one unit and returns the captions: the
 // organisation, secretary and telephone, the race's totals and weather, and the
-// release date and time of the race file's fastest row. Engine errors propagate.
+// release date and time of the race file's fastest row that is not failed to
+// ring out. Engine errors propagate.
 ReportCaptions buildSeparatePage(const SeparatePageRequest& request);
 
 }

@@ -1,6 +1,7 @@
 #include "yearbook_imports.h"
 
 #include "catalogue/race_file.h"
+#include "race/failed_to_ring_out.h"
 #include "results/result_text.h"
 #include "store/errors.h"
 #include "store/foreign_table.h"
@@ -101,21 +102,6 @@ std::string addressText(const store::Table& member)
     return text + " " + member.asString("PostalZipCode");
 }
 
-// The velocity order of a race file: "Vel" and the race name, or, in a file
-// renamed since it was made, the index on velocity alone, fastest first.
-std::optional<std::string> velocityIndex(const store::TableDef& def, const std::string& raceName)
-{
-    const std::string named = catalogue::raceIndexNames(raceName).velocity;
-    if (def.findIndex(named))
-        return named;
-    for (const auto& ix : def.indexes) {
-        const auto fields = store::splitFieldList(ix.fields);
-        if (!ix.primary && ix.descending && fields.size() == 1 && upperText(fields[0]) == "VELOCITY")
-            return ix.name;
-    }
-    return std::nullopt;
-}
-
 }
 
 YearbookImportOutcome importAddresses(const YearbookPlace& place, const std::string& sourcePath)
@@ -191,15 +177,17 @@ YearbookImportOutcome importResults(const YearbookPlace& place, const std::strin
                                          members, birds, position, "MemberName", "Year", "Letters", "RingNo",
                                          "Velocity"}))
             return refused(*missing);
-        const auto order = velocityIndex(race.definition(), raceName);
-        if (!order)
+        // Found by its fields: a file renamed since it was made keeps its old index names.
+        const std::string order = catalogue::raceIndexesOf(race.definition(), raceName).velocity;
+        if (order.empty())
             return refused(name + " has no index on its velocities (Vel" + raceName + ")");
-        race.setIndexName(*order);
+        race.setIndexName(order);
         store::Table results(place.organisation, "OldBirdResult");
         results.open();
         return walkInOneUnit(race, results, sourcePath, [&] {
-            // Position 0 (a bird without a place) is within any limit.
-            if (race.asInteger(position) > *limit)
+            // A member who failed to ring out takes no place, whatever his empty
+            // position reads as; a bird at position 0 is within any limit.
+            if (race::isFailedToRingOut(race.asString("Letters")) || race.asInteger(position) > *limit)
                 return false;
             const std::string band =
                 trimmed(race.asString("Year")) + trimmed(race.asString("Letters")) + trimmed(race.asString("RingNo"));

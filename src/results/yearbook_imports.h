@@ -40,9 +40,10 @@ YearbookImportOutcome importAddresses(const YearbookPlace& place, const std::str
 YearbookImportOutcome importLostAndFound(const YearbookPlace& place, const std::string& sourcePath);
 
 // One race file into `OldBirdResult`: the rows whose level position is at most
-// `limitText` (a whole number, else nothing is read), fastest first. The race
-// name is the file name in capitals without its extension. A row already present
-// (club, race, band number) is passed over.
+// `limitText` (a whole number, else nothing is read), fastest first; position 0
+// counts as within it. Rows of members who failed to ring out are passed over.
+// The race name is the file name in capitals without its extension. A row
+// already present (club, race, band number) is passed over.
 YearbookImportOutcome importResults(const YearbookPlace& place, const std::string& sourcePath,
                                     const std::string& limitText);
 

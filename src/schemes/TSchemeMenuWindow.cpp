@@ -369,7 +369,7 @@ void TSchemeMenuWindow::showResult(SchemePageKind kind, const schemes::SchemeRow
         text->Label17->setValue(pageKindText(page.kind));
         text->Label18->setValue(qs(page.baseName));
         text->Label20->setValue(page.selectedRacesOnly ? QStringLiteral("Selected") : QString());
-        text->schemeAsk = {true, {}, page.title};
+        text->schemeAsk = {{}, page.title};
         ui::bringForward(text);
     }
     switch (kind) {

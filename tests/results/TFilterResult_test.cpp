@@ -4,11 +4,15 @@
 #include "scripted_messages.h"
 #include "window_test.h"
 
+#include "catalogue/race_file.h"
 #include "results/TFilterResult.h"
 #include "store/engine.h"
+#include "store/table.h"
+#include "table_rows.h"
 #include "ui/file_lists.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 
 namespace {
@@ -36,7 +40,8 @@ protected:
         auto* list = control<ui::FileList>(m_window, "FileListBox1");
         const auto found = list->findItems(QString::fromUtf8(file), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << file;
-        list->setCurrentItem(found.front());
+        list->scrollToItem(found.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
     }
     bool made(const char* file) const { return std::filesystem::exists(std::filesystem::path(folder()) / file); }
 
@@ -76,6 +81,26 @@ TEST_F(FilterResultWindow, EachButtonMakesItsCopyAndSaysSo)
     m_window.show();
     EXPECT_EQ(control<QLineEdit>(m_window, "Edit9")->text(), "Derby");
     EXPECT_EQ(control<ui::FileList>(m_window, "FileListBox1")->fileName(), "Race 3.db");
+}
+
+TEST_F(FilterResultWindow, ARaceFileSavedUnderAnotherNameIsFilteredIntoACopyOfItsOwnName)
+{
+    // Its indexes keep the names of the race it was made for.
+    std::filesystem::copy_file(std::filesystem::path(folder()) / "Race 3.db",
+                               std::filesystem::path(folder()) / "Saved Race.db");
+    pickFile("Saved Race.db");
+    type(m_window, "Edit2", "2005");
+    click(m_window, "BitBtn1");
+    EXPECT_EQ(m_messages.texts(), Texts{"Selected File Filtered"});
+
+    store::Table copy(folder(), "Saved Race 2005");
+    copy.open();
+    const auto names = catalogue::raceIndexNames("Saved Race 2005");
+    for (const std::string* name : {&names.velocity, &names.member, &names.special, &names.club})
+        EXPECT_TRUE(copy.definition().findIndex(*name)) << *name;
+    EXPECT_EQ(copy.definition().indexes.size(), 5u);
+    copy.close();
+    EXPECT_EQ(testsupport::column(folder(), "Saved Race 2005", "RingNo", names.velocity), Texts{"1"});
 }
 
 TEST_F(FilterResultWindow, NothingCopiedIsNeverCalledFiltered)

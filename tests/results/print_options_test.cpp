@@ -7,6 +7,8 @@
 #include "results/print_dispatch.h"
 #include "results/progressive_payouts.h"
 #include "results/race_preparation.h"
+#include "store/table.h"
+#include "store/text_format.h"
 #include "ui/button_label.h"
 #include "ui/data_grid.h"
 #include "ui/panel_stack.h"
@@ -186,6 +188,31 @@ TEST_F(PrintOptions, TheDateGoesToEveryRowAndTheProgrammeAndEmptyPlacesBecomeNou
     EXPECT_EQ(raceColumn("ReleaseDate"), (std::vector<std::string>{"07/04/2026", "07/04/2026", "07/04/2026"}));
     EXPECT_EQ(column("RaceMap1", "RaceDate"), std::vector<std::string>{"07/04/2026"});
     EXPECT_EQ(shownWindows(), std::vector<std::string>{"TClubResultWindow"});
+}
+
+TEST_F(PrintOptions, ARaceWithoutADateTakesNoneFromTheRacePrintedBefore)
+{
+    addSettledRace("Dated", {{"1", "D", 1500, "Kestrels", 1, 1}}, 1, 1);
+    store::Table programme(folder(), "RaceMap1");
+    programme.open();
+    ASSERT_TRUE(programme.findKey({"Dated"}));
+    programme.edit();
+    programme.setDateTime("RaceDate", *store::parseDate("06/27/2026"));
+    programme.post();
+    programme.close();
+
+    pick("Dated");
+    EXPECT_EQ(options().DatEdit->text(), "06/27/2026");
+    type(options(), "PlaceEdit", "3");
+    click(options(), "BitBtn1");
+    pick("Race");
+    EXPECT_EQ(options().DatEdit->text(), "");
+    click(options(), "BitBtn1");
+
+    EXPECT_EQ(shownWindows(), (std::vector<std::string>{"TClubResultWindow", "TClubResultWindow"}));
+    EXPECT_EQ(column("Dated", "ReleaseDate"), std::vector<std::string>{"06/27/2026"});
+    EXPECT_EQ(raceColumn("ReleaseDate"), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(column("RaceMap1", "RaceDate"), (std::vector<std::string>{"06/27/2026", ""}));
 }
 
 TEST_F(PrintOptions, WithoutAPlacesRowEmptyPlacesPrintNothing)

@@ -12,8 +12,10 @@
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QShowEvent>
+#include <QTest>
 
 #include <functional>
 
@@ -40,6 +42,16 @@ private:
     std::string m_class;
     std::vector<std::string>& m_shown;
 };
+
+// The scheme menu as the export window reads it: its "HTML" box.
+QWidget* schemeMenuStandIn()
+{
+    auto* menu = new QWidget;
+    menu->setObjectName(QStringLiteral("SchemeMenuWindow"));
+    auto* html = new QCheckBox(QStringLiteral("HTML"), menu);
+    html->setObjectName(QStringLiteral("CheckBox1"));
+    return menu;
+}
 
 }
 
@@ -69,6 +81,7 @@ void ResultsTest::openAt(race::Level level, bool realReports)
          report("TClubAResultWindow", [] { return new TClubAResultWindow(catalogue::organisationAlias); })},
         {"TResultAWindow", report("TResultAWindow", [] { return new TResultAWindow(catalogue::organisationAlias); })},
         {"TTextWindow", report("TTextWindow", [] { return new TTextWindow(catalogue::organisationAlias); })},
+        {"TSchemeMenuWindow", schemeMenuStandIn},
     });
     m_registry->createAll();
     ui::setWindows(m_registry.get());
@@ -109,7 +122,9 @@ void ResultsTest::pick(const std::string& race)
     ui::DataGrid* grid = picker().DBGrid1;
     for (int row = 0; row < grid->rowsShown(); ++row)
         if (grid->cellText(row, 1).toStdString() == race) {
-            emit grid->clicked(grid->model()->index(row, 1));
+            const QModelIndex cell = grid->model()->index(row, 1);
+            grid->scrollTo(cell);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
             return;
         }
     ADD_FAILURE() << race << " is not listed";

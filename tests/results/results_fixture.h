@@ -1,6 +1,7 @@
 // An open organisation with the results windows in the program's registry, the
 // reports and the export window as fakes that write down when they are shown (or
-// the real ones), and small writers of races and birds.
+// the real ones), the scheme menu as its "HTML" box alone, and small writers of
+// races and birds.
 #pragma once
 #include "open_organisation.h"
 #include "scripted_messages.h"
@@ -35,7 +36,7 @@ protected:
     // A settled race of these birds with its `RaceMap1` totals.
     void addSettledRace(const std::string& race, const std::vector<Bird>& birds, std::int64_t members = 0,
                         std::int64_t pigeons = 0);
-    // The picker's pick of the race, which shows the print options for it.
+    // A mouse click on the race in the picker, which shows the print options for it.
     void pick(const std::string& race);
     // The classes of the fake windows, in the order they were shown.
     const std::vector<std::string>& shownWindows() const { return m_shown; }

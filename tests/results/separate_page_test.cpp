@@ -89,6 +89,27 @@ TEST_F(SeparatePages, AboveAClubThePageListsItsOwnLevelWithTheClubs)
     EXPECT_EQ(page.texts("QRLabel8"), QStringList{"Release Weather:"});
 }
 
+TEST_F(SeparatePages, TheTitleTakesTheReleaseOfTheFastestBirdThatTookAPlace)
+{
+    openAt(race::Level::Club, true);
+    addSettledRace("Race", {{"1", "A", 1500, "Kestrels"}, {"2", "B", 1400, "Kestrels"}}, 2, 2);
+    for (const auto& [memNo, ring] : {std::pair{"1", "A"}, std::pair{"2", "B"}}) {
+        enter(memNo, ring, "ReleaseDate", "04/11/2026");
+        enter(memNo, ring, "ReleaseTime", "07:30:00");
+    }
+    // Fastest by its velocity, with no release time of its own.
+    addRow("Race", {{"MemNo", "3"}, {"Letters", "NoRing"}, {"Year", "No"}, {"RingNo", "NoRing"},
+                    {"MemberName", "Member 3"}, {"ClubName", "Kestrels"}, {"Velocity", 1000000.0}});
+    addRow("Nominations", {{"RaceName", "Race"}, {"NomName", "AA"}, {"NomsType", "Normal Nomination"},
+                           {"NomsLevel", "Club"}, {"Total", 10.0}, {"P1st", 100}});
+    enter("1", "A", "ClubNom", "AA#1");
+
+    print({"NomSep"});
+    const report::RenderedReport& page = testsupport::previewed().last();
+    EXPECT_EQ(page.texts("QRLabel5"), QStringList{"04/11/2026"});
+    EXPECT_EQ(page.texts("QRLabel13"), QStringList{"07:30:00"});
+}
+
 TEST_F(SeparatePages, TheTextFileOfAnApartPrintHoldsTheResultThenThePage)
 {
     openAt(race::Level::Club, true);

@@ -9,6 +9,7 @@
 #include "temp_folder.h"
 #include "ui/file_lists.h"
 #include "ui/flag_label.h"
+#include "ui/window_registry.h"
 #include "window_test.h"
 
 #include <QCheckBox>
@@ -76,18 +77,29 @@ TEST_F(TextWindow, AFailedWriteNamesTheFileAndKeepsTheWindowAndBoxes)
     EXPECT_TRUE(box("CheckBox1")->isChecked());
 }
 
-TEST_F(TextWindow, TheSchemePageIsWrittenWhenTheSchemeMenuAsks)
+TEST_F(TextWindow, TheSchemePageIsWrittenOnlyWhileTheSchemeMenusBoxIsTicked)
 {
-    m_window->schemeAsk = {true, "x", "Spring Points"};
+    QCheckBox* html = ui::windows()->byClass("TSchemeMenuWindow")->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    m_window->schemeAsk = {"x", "Spring Points"};
     m_window->Label17->setValue(QStringLiteral("SchemeNor"));
     m_window->Label18->setValue(QStringLiteral("Spring"));
+    html->setChecked(true);
     click(*m_window, "BitBtn1");
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{"'x' is not a valid integer value"});
     EXPECT_TRUE(written().empty());
     EXPECT_TRUE(m_window->isVisible());
 
+    // Unticked after the menu asked: the ask alone writes nothing.
     m_messages.clear();
     m_window->Label17->setValue(QStringLiteral("Best1"));
+    html->setChecked(false);
+    click(*m_window, "BitBtn1");
+    EXPECT_TRUE(m_messages.texts().empty());
+    EXPECT_TRUE(written().empty());
+    EXPECT_FALSE(m_window->isVisible());
+
+    m_window->show();
+    html->setChecked(true);
     click(*m_window, "BitBtn1");
     EXPECT_TRUE(m_messages.texts().empty());
     EXPECT_EQ(written(), std::vector<std::string>{"Spring.htm"});

@@ -163,7 +163,7 @@ TEST_F(YearbookImports, RingsAreWrittenOnceWithTheFlyersAddressWhenHeHasOne)
     EXPECT_EQ(rowCount("LostFoundRegister"), 2);
 }
 
-TEST_F(YearbookImports, ResultsWithinTheLimitAreTakenFastestFirstUnderTheFileName)
+TEST_F(YearbookImports, ResultsWithinTheLimitAreTakenFastestFirstAndFailedMembersNever)
 {
     struct Case {
         const char* what;
@@ -184,7 +184,12 @@ TEST_F(YearbookImports, ResultsWithinTheLimitAreTakenFastestFirstUnderTheFileNam
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open(c.level);
-        const std::string file = raceFile("Eagles", "race1", raceRows(birds), c.level);
+        // Clocked nothing: no position, and the velocity that would put him first.
+        auto rows = raceRows(birds);
+        rows.push_back({{"MemNo", "9"}, {"Letters", "NoRing"}, {"Year", "No"}, {"RingNo", "NoRing"},
+                        {"Velocity", 1000000.0}, {"ClubName", "Eagles"}, {"MemberName", "K Naidoo"},
+                        {"ClubMembers", 14}, {"ClubPigeons", 120}});
+        const std::string file = raceFile("Eagles", "race1", rows, c.level);
         const auto outcome = results::importResults({folder(), c.level}, file, c.limit);
         EXPECT_EQ(outcome.message, "File Imported!");
         const Rows got = table("OldBirdResult", {"BandNo", "Position", "RaceName", "Clubname", "LoftNo", "BirdNo",

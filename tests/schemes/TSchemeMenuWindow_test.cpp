@@ -264,7 +264,6 @@ TEST_F(SchemeMenu, WithHtmlTheExportWindowComesFirstAndStays)
     EXPECT_TRUE(text.isVisible());
     EXPECT_EQ(text.Label17->value(), "SchemeNor");
     EXPECT_EQ(text.Label18->value(), "Spring");
-    EXPECT_TRUE(text.schemeAsk.html);
     EXPECT_EQ(text.schemeAsk.title, "Spring");
     EXPECT_EQ(text.schemeAsk.pointsColumns, w.Label77->value().toStdString());
     text.close();
