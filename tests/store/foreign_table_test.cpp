@@ -117,6 +117,32 @@ TEST_F(ForeignTable, RowsCommittedToTheOtherProgramsLogAreReadAndItsFilesLeftAlo
     }
 }
 
+TEST_F(ForeignTable, ALogThatCannotBeReadWithTheFileIsNamedInTheRefusal)
+{
+    {
+        store::Table t(other(), "MembersList1");
+        t.open();
+        appendRows(t, numberedMembers(400));
+    }
+    runKilled(other(), "MembersList1",
+              [](store::Table& t) { appendRows(t, {{{"MemNo", std::string("3")}, {"Name", std::string("Brown")}}}); });
+    // Pages the log does not hold were damaged besides.
+    ASSERT_GT(testsupport::breakPages(memberFile(), {2, 10}), 0);
+    const auto before = filesOfOther();
+
+    store::Table t;
+    store::ForeignCopy copy;
+    try {
+        copy.open(t, memberFile());
+        ADD_FAILURE() << "opened";
+    } catch (const store::EngineError& error) {
+        EXPECT_NE(std::string(error.what()).find(memberFile() + "-wal"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(t.isOpen());
+    EXPECT_FALSE(copy.isHeld());
+    EXPECT_EQ(filesOfOther(), before);
+}
+
 TEST_F(ForeignTable, FilesThatAreNoReadableTableAreRefused)
 {
     const std::string path = other() + "/Race1.db";
