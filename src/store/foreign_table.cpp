@@ -116,8 +116,9 @@ Copied copyWithLog(const std::string& path, const fs::path& copy, std::string& f
         failed = log;
         fs::copy_file(log, copiedLog, ec);
         // A log gone meanwhile was folded back and removed by its program.
+        std::error_code gone;
         if (ec)
-            return fs::exists(log) ? Copied::Failed : Copied::Moving;
+            return fs::exists(log, gone) ? Copied::Failed : Copied::Moving;
     }
     return stampOf(path).sameAs(before) ? Copied::Whole : Copied::Moving;
 }
