@@ -1,5 +1,7 @@
 #include "mail_link.h"
 
+#include <string_view>
+
 namespace platform {
 
 namespace {
@@ -10,14 +12,22 @@ bool unreserved(unsigned char ch)
            ch == '.' || ch == '_' || ch == '~';
 }
 
-std::string percentEncoded(const std::string& text)
+// What may stand raw in the address part: the delimiters a link's fields allow,
+// less ";", which an address must not carry raw.
+bool rawInAddress(unsigned char ch)
+{
+    static constexpr std::string_view delimiters = "!$'()*+,:@";
+    return unreserved(ch) || delimiters.find(static_cast<char>(ch)) != std::string_view::npos;
+}
+
+std::string percentEncoded(const std::string& text, bool (*raw)(unsigned char))
 {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
     for (const char c : text) {
         const auto ch = static_cast<unsigned char>(c);
-        if (unreserved(ch)) {
+        if (raw(ch)) {
             out += c;
         } else {
             out += '%';
@@ -32,7 +42,8 @@ std::string percentEncoded(const std::string& text)
 
 std::string mailLink(const std::string& address, const std::string& subject, const std::string& body)
 {
-    return "mailto:" + address + "?Subject=" + percentEncoded(subject) + "&Body=" + percentEncoded(body);
+    return "mailto:" + percentEncoded(address, rawInAddress) + "?Subject=" + percentEncoded(subject, unreserved)
+           + "&Body=" + percentEncoded(body, unreserved);
 }
 
 bool usableMailAddress(const std::string& address)

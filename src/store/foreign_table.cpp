@@ -1,10 +1,14 @@
 #include "foreign_table.h"
 #include "errors.h"
+#include "side_files.h"
 #include "table.h"
 #include "table_file.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -56,6 +60,112 @@ fs::path newCopyFolder()
     return folder;
 }
 
+// What shows that another program wrote the file or its log while they were
+// copied. A log's header changes whenever the log begins anew; frames added to
+// it change nothing that matters, since its whole commits are read in the copy,
+// and a fold-back into the file writes only pages that those commits hold.
+// Without a log, the file itself must stand still.
+struct Stamp {
+    bool logThere = false;
+    std::string logHeader;
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+
+    bool sameAs(const Stamp& before) const
+    {
+        if (logThere != before.logThere || logHeader != before.logHeader)
+            return false;
+        return logThere || (size == before.size && written == before.written);
+    }
+};
+
+constexpr std::size_t kLogHeaderBytes = 32;
+
+Stamp stampOf(const std::string& path)
+{
+    Stamp stamp;
+    std::error_code ec;
+    stamp.size = fs::file_size(path, ec);
+    stamp.written = fs::last_write_time(path, ec);
+    const std::string log = path + "-wal";
+    stamp.logThere = fs::exists(log, ec);
+    if (stamp.logThere) {
+        std::ifstream in(log, std::ios::binary);
+        stamp.logHeader.resize(kLogHeaderBytes);
+        in.read(stamp.logHeader.data(), kLogHeaderBytes);
+        stamp.logHeader.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    return stamp;
+}
+
+enum class Copied { Whole, Moving, Failed };
+
+// The file, then its log if it has one: in that order, every page a fold-back
+// wrote into the file while it was copied is still in the log copied after it.
+// Only reads the originals. On failure `failed` names the file not copied.
+Copied copyWithLog(const std::string& path, const fs::path& copy, std::string& failed, std::error_code& ec)
+{
+    const Stamp before = stampOf(path);
+    const std::string log = path + "-wal", copiedLog = copy.string() + "-wal";
+    fs::remove(copiedLog, ec);
+    failed = path;
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        return Copied::Failed;
+    if (before.logThere) {
+        failed = log;
+        fs::copy_file(log, copiedLog, ec);
+        // A log gone meanwhile was folded back and removed by its program.
+        std::error_code gone;
+        if (ec)
+            return fs::exists(log, gone) ? Copied::Failed : Copied::Moving;
+    }
+    return stampOf(path).sameAs(before) ? Copied::Whole : Copied::Moving;
+}
+
+// The copies are ours to write: a read-only original gives read-only copies,
+// and SQLite would not read a log into one.
+void makeWritable(const fs::path& copy)
+{
+    std::error_code ec;
+    for (const std::string& file : {copy.string(), copy.string() + "-wal"})
+        if (fs::exists(file, ec))
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+}
+
+// Copies the file with its log and reads the log's committed rows into the
+// copy, so the copy holds all that the other program posted. EngineError when
+// it cannot be done; the folder is then the caller's to remove.
+void copyWhole(const std::string& path, const fs::path& copy)
+{
+    const std::string log = path + "-wal";
+    constexpr int attempts = 5;
+    std::error_code ec;
+    std::string failed;
+    Copied copied = Copied::Moving;
+    for (int attempt = 0; attempt < attempts && copied == Copied::Moving; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        copied = copyWithLog(path, copy, failed, ec);
+    }
+    if (copied == Copied::Failed)
+        throw EngineError((failed == path ? "Cannot copy the table: " : "Cannot copy the table's log " + failed + ": ")
+                          + ec.message() + ".\nTable: " + tableLabel(path));
+    if (copied == Copied::Moving)
+        throw EngineError("The table or its log " + log + " kept changing while they were copied: another program "
+                          "is writing to them. Try again once it has closed the table.\nTable: "
+                          + tableLabel(path));
+    makeWritable(copy);
+    const std::string copiedLog = copy.string() + "-wal";
+    if (fs::exists(copiedLog, ec)) {
+        if (const auto failure = foldLogIn(copy.string()))
+            throw EngineError("The table's log " + log + " could not be read with it (" + *failure
+                              + "), so the table cannot be read whole.\nTable: " + tableLabel(path));
+        fs::remove(copiedLog, ec);
+        fs::remove(copy.string() + "-shm", ec);
+    }
+}
+
 }
 
 ForeignCopy::~ForeignCopy() { close(); }
@@ -72,12 +182,8 @@ void ForeignCopy::open(Table& table, const std::string& path)
         throw EngineError(why + ".\nTable: " + tableLabel(path));
     const fs::path folder = newCopyFolder();
     const fs::path copy = folder / fs::path(path).filename();
-    fs::copy_file(path, copy, ec);
-    if (ec) {
-        fs::remove_all(folder, ec);
-        throw EngineError("Cannot copy the table: " + ec.message() + ".\nTable: " + tableLabel(path));
-    }
     try {
+        copyWhole(path, copy);
         table.setDatabase(folder.string());
         table.setTableName(copy.filename().string());
         table.open();

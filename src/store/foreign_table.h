@@ -1,7 +1,9 @@
 // Another organisation's table file, read from a private copy: opening it where it
 // lies would write our log beside it and replay or set aside side files that
-// belong to the other program. The copy lives in a scratch folder of this run,
-// only its main file is copied, and its connection takes no writes.
+// belong to the other program. The copy lives in a scratch folder of this run
+// and its connection takes no writes. A log beside the file holds rows the other
+// program committed: it is copied too and read into the copy, never into the
+// original, or the file is refused with a message naming the log.
 #pragma once
 #include <string>
 
@@ -16,10 +18,12 @@ public:
     ForeignCopy(const ForeignCopy&) = delete;
     ForeignCopy& operator=(const ForeignCopy&) = delete;
 
-    // Copies `path` and opens `table` (closed first) on the copy. Reads as any table;
-    // every write raises EngineError. EngineError when the file is missing or is
-    // not a readable table of ours; nothing is left open or copied then. A copy
-    // held before is let go first.
+    // Copies `path` with its log and opens `table` (closed first) on the copy. Reads
+    // as any table; every write raises EngineError. EngineError when the file is
+    // missing or is not a readable table of ours, when its log cannot be read into
+    // the copy, or when another program kept writing to the file or the log through
+    // a few tries; nothing is left open or copied then. A copy held before is let
+    // go first.
     void open(Table& table, const std::string& path);
     // Closes the table and deletes the copy; nothing when none is held.
     void close();

@@ -126,16 +126,27 @@ std::string setAside(const std::string& path, const std::string& tablePath)
 // failed; the file is then the copy taken before, and the log untouched.
 std::optional<std::string> replayLog(const std::string& tablePath)
 {
-    const std::string label = tableLabel(tablePath);
     const std::string before = tablePath + "-before-log";
     std::error_code ec;
     fs::copy_file(tablePath, before, fs::copy_options::overwrite_existing, ec);
     if (ec)
         return "the table could not be copied aside first: " + ec.message();
-    std::optional<std::string> failure;
+    const auto failure = foldLogIn(tablePath);
+    if (failure)
+        fs::rename(before, tablePath, ec);
+    else
+        fs::remove(before, ec);
+    return failure;
+}
+
+}
+
+std::optional<std::string> foldLogIn(const std::string& tablePath)
+{
+    const std::string label = tableLabel(tablePath);
     try {
         const Connection db(tablePath, SQLITE_OPEN_READWRITE, label);
-        // A failed replay must leave the log as it is: no checkpoint at the close.
+        // A failed fold must leave the log as it is: no checkpoint at the close.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         {
             Statement check(db.get(), "PRAGMA quick_check", label);
@@ -151,15 +162,9 @@ std::optional<std::string> replayLog(const std::string& tablePath)
             throw EngineError(sqlite3_errmsg(db.get()));
     } catch (const EngineError& error) {
         const std::string why = error.what();
-        failure = why.substr(0, why.find(".\nTable: "));
+        return why.substr(0, why.find(".\nTable: "));
     }
-    if (failure)
-        fs::rename(before, tablePath, ec);
-    else
-        fs::remove(before, ec);
-    return failure;
-}
-
+    return std::nullopt;
 }
 
 std::string logMarkPath(const std::string& tablePath)

@@ -7,9 +7,15 @@
 // copied or left there. Internal to the store.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace store {
+
+// Reads the log beside the file into it through SQLite's own recovery, checks
+// what comes out and empties the log. Returns why it failed; the file may then
+// be part-written and the log is left, so callers hold a copy to fall back on.
+std::optional<std::string> foldLogIn(const std::string& tablePath);
 
 // The mark beside a table file naming the log this program is writing for it.
 std::string logMarkPath(const std::string& tablePath);

@@ -140,6 +140,35 @@ TEST_F(ResultTransferTest, AMailStagesTheListOnThePressAndHandsTheLinkOn)
     EXPECT_EQ(launcher.urls.size(), 2u);
 }
 
+TEST_F(ResultTransferTest, TheLinkCarriesTheAddressTypedEncodedSoThatItDecodesBack)
+{
+    struct Case { const char* button; const char* box; QString typed; };
+    const Case cases[] = {
+        {"ClubMailButton", "ClubEMailEdit", "<club@example.org>"},
+        {"DivMailButton", "DivEMailEdit", QString::fromUtf8("jos\xC3\xA9@example.org")},
+        {"FedMailButton", "FedEMailEdit", "a/b=c@[192.0.2.1]"},
+        {"CombMailButton", "CombEMailEdit", "\"o'neil\"@example.org"},
+    };
+    show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        launcher.urls.clear();
+        clickRace("Alpha");
+        type(w(), c.box, " " + c.typed + " ");
+        click(w(), c.button);
+        EXPECT_TRUE(messages.none());
+        ASSERT_EQ(launcher.urls.size(), 1u);
+        const std::string link = launcher.urls[0];
+        const std::string address = link.substr(0, link.find('?'));
+        EXPECT_EQ(address.find_first_of("<>\"/[]= "), std::string::npos) << link;
+        for (const char ch : address)
+            EXPECT_LT(static_cast<unsigned char>(ch), 0x80) << link;
+        const QUrl url(QString::fromStdString(link), QUrl::StrictMode);
+        ASSERT_TRUE(url.isValid()) << link;
+        EXPECT_EQ(url.path(QUrl::FullyDecoded), c.typed);
+    }
+}
+
 TEST_F(ResultTransferTest, TheNationalButtonsLeaveTheAddressToTheUser)
 {
     show();

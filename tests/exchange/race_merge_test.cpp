@@ -9,10 +9,12 @@
 #include "exchange/race_completion.h"
 #include "file_bytes.h"
 #include "platform/paths.h"
+#include "store/append_rows.h"
 #include "store/errors.h"
 #include "store/foreign_table.h"
 #include "store/table.h"
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -25,6 +27,7 @@ using exchange::DistanceAnswer;
 using exchange::MemberAnswer;
 using exchange::NameAnswer;
 using Names = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 // Clocked at 17:00 on the day of a 07:00 release: 600 minutes, less any night.
 FieldValues clockedAtFive(const std::string& night)
@@ -248,6 +251,39 @@ TEST_F(RaceMerge, ABadFileIsRefusedBeforeTheFirstWrite)
     EXPECT_FALSE(outcome.merged);
     EXPECT_NE(outcome.message.find("Night.db, row 2, field NightTimeN"), std::string::npos) << outcome.message;
     EXPECT_EQ(everything(), before);
+}
+
+TEST_F(RaceMerge, RowsInTheLogBesideTheFileAreImportedToo)
+{
+    openWithRace(race::Level::Division);
+    // The other organisation's file copied while its program held it: the last
+    // fifty rows are still only in its log.
+    giveRaceFile("Writer.db", {});
+    store::Table writer(other(), "Writer.db");
+    std::vector<FieldValues> rows;
+    for (int n = 0; n < 350; ++n)
+        rows.push_back(bird(std::to_string(n % 40), std::to_string(10000 + n), std::to_string(1500 - n), "Hawks"));
+    writer.open();
+    store::appendRows(writer, {rows.begin(), rows.begin() + 300});
+    writer.close();
+    writer.open();
+    store::appendRows(writer, {rows.begin() + 300, rows.end()});
+    const std::string file = platform::joinPath(other(), "Hawks.db");
+    for (const char* side : {"", "-wal"})
+        fs::copy_file(writer.filePath() + side, file + side);
+    writer.close();
+    const std::string fileBytes = testsupport::readBytes(file), logBytes = testsupport::readBytes(file + "-wal");
+
+    const auto outcome = merge("Hawks.db");
+    EXPECT_TRUE(outcome.merged);
+    EXPECT_EQ(outcome.message, "");
+    const Names rings = column(race, "RingNo", vel);
+    ASSERT_EQ(rings.size(), 350u);
+    EXPECT_EQ(rings.front(), "10000");
+    EXPECT_EQ(rings.back(), "10349");
+    EXPECT_EQ(column(race, "Position", vel).back(), "350");
+    EXPECT_EQ(testsupport::readBytes(file), fileBytes);
+    EXPECT_EQ(testsupport::readBytes(file + "-wal"), logBytes);
 }
 
 TEST_F(RaceMerge, AClubKeepsOnlyItsOwnBirdsAndSaysSo)

@@ -1,8 +1,12 @@
-// The mail link: subject and body survive any text (they decode to exactly what
-// was given), and an address that would break the link is refused before use.
+// The mail link: address, subject and body survive any text (they decode to
+// exactly what was given, with nothing reserved left raw), and an address the
+// user meant as more than an address is refused before use.
 #include "platform/mail_link.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <string_view>
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -34,6 +38,43 @@ TEST(MailLink, SubjectAndBodyDecodeToExactlyTheirText)
 TEST(MailLink, NonAsciiTextIsEncodedByteByByte)
 {
     EXPECT_EQ(platform::mailLink("", "Duiwe\xC3\xAB", "a+b"), "mailto:?Subject=Duiwe%C3%AB&Body=a%2Bb");
+}
+
+TEST(MailLink, AddressesDecodeBackWithNothingReservedLeftRaw)
+{
+    struct Case { const char* typed; const char* encoded; };
+    const Case cases[] = {
+        {"club@example.org", "club@example.org"},
+        {"<club@example.org>", "%3Cclub@example.org%3E"},
+        {"jos\xC3\xA9@example.org", "jos%C3%A9@example.org"},
+        {"Hawks Club <club@example.org>", "Hawks%20Club%20%3Cclub@example.org%3E"},
+        {"\"a b\"@example.org", "%22a%20b%22@example.org"},
+        {"a/b=c@[192.0.2.1]", "a%2Fb%3Dc@%5B192.0.2.1%5D"},
+        {"a\\b`c^d{e|f}g@example.org", "a%5Cb%60c%5Ed%7Be%7Cf%7Dg@example.org"},
+        {"50%;x?y#z&w@example.org", "50%25%3Bx%3Fy%23z%26w@example.org"},
+        {"o'neil+race!$*(x),y:z@example.org", "o'neil+race!$*(x),y:z@example.org"},
+        {"", ""},
+    };
+    const auto standsRaw = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c))
+               || std::string_view("-._~!$'()*+,:@").find(c) != std::string_view::npos;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string link = platform::mailLink(c.typed, "S", "B");
+        EXPECT_EQ(link, std::string("mailto:") + c.encoded + "?Subject=S&Body=B");
+        const std::string part = link.substr(7, link.find('?') - 7);
+        EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(part)).toStdString(), c.typed);
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (part[i] == '%') {
+                EXPECT_TRUE(i + 2 < part.size() && std::isxdigit(static_cast<unsigned char>(part[i + 1]))
+                            && std::isxdigit(static_cast<unsigned char>(part[i + 2])));
+            } else {
+                EXPECT_TRUE(standsRaw(part[i])) << part[i];
+            }
+        }
+        EXPECT_TRUE(QUrl(QString::fromStdString(link), QUrl::StrictMode).isValid());
+    }
 }
 
 TEST(MailLink, UsableAddresses)

@@ -1,6 +1,6 @@
 // Another organisation's table file opened from a private copy: read like our
-// own, never written, nothing left beside it, and a file that is not a readable
-// table of ours refused with the object left closed.
+// own with the rows of its log, never written, nothing left beside it, and a
+// file that is not a readable table of ours refused with the object left closed.
 #include "file_bytes.h"
 #include "store_test_support.h"
 
@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -36,6 +37,15 @@ protected:
         for (const auto& e : fs::directory_iterator(other()))
             names.push_back(e.path().filename().string());
         return names;
+    }
+
+    // Every file of the other folder with its bytes.
+    std::map<std::string, std::string> filesOfOther() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& name : entriesOfOther())
+            files[name] = testsupport::readBytes(fs::path(other()) / name);
+        return files;
     }
 
     std::string m_bytes;
@@ -82,6 +92,55 @@ TEST_F(ForeignTable, SideFilesBesideTheOriginalAreLeftAlone)
     copy.close();
     EXPECT_EQ(testsupport::readBytes(memberFile() + "-wal"), "not ours to touch");
     EXPECT_EQ(testsupport::readBytes(memberFile()), m_bytes);
+}
+
+TEST_F(ForeignTable, RowsCommittedToTheOtherProgramsLogAreReadAndItsFilesLeftAlone)
+{
+    // The other program was killed with its posts in its log, none folded back.
+    runKilled(other(), "MembersList1", [](store::Table& t) { appendRows(t, numberedMembers(50)); });
+    ASSERT_TRUE(fs::exists(memberFile() + "-wal"));
+    const auto before = filesOfOther();
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        store::Table t;
+        store::ForeignCopy copy;
+        copy.open(t, memberFile());
+        EXPECT_EQ(t.recordCount(), 52);
+        std::vector<std::string> want{"1"};
+        for (int n = 1000; n < 1050; ++n)
+            want.push_back(std::to_string(n));
+        want.push_back("2");
+        EXPECT_EQ(column(t, "MemNo"), want);
+        copy.close();
+        EXPECT_EQ(filesOfOther(), before);
+    }
+}
+
+TEST_F(ForeignTable, ALogThatCannotBeReadWithTheFileIsNamedInTheRefusal)
+{
+    {
+        store::Table t(other(), "MembersList1");
+        t.open();
+        appendRows(t, numberedMembers(400));
+    }
+    runKilled(other(), "MembersList1",
+              [](store::Table& t) { appendRows(t, {{{"MemNo", std::string("3")}, {"Name", std::string("Brown")}}}); });
+    // Pages the log does not hold were damaged besides.
+    ASSERT_GT(testsupport::breakPages(memberFile(), {2, 10}), 0);
+    const auto before = filesOfOther();
+
+    store::Table t;
+    store::ForeignCopy copy;
+    try {
+        copy.open(t, memberFile());
+        ADD_FAILURE() << "opened";
+    } catch (const store::EngineError& error) {
+        EXPECT_NE(std::string(error.what()).find(memberFile() + "-wal"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(t.isOpen());
+    EXPECT_FALSE(copy.isHeld());
+    EXPECT_EQ(filesOfOther(), before);
 }
 
 TEST_F(ForeignTable, FilesThatAreNoReadableTableAreRefused)
