@@ -62,10 +62,10 @@ protected:
 
 TEST_F(ResultReports, ClubReportPrintsTheBoardTheFailedLoftsAndTheCaptions)
 {
-    struct Case { const char* what; bool clockDetail; QColor colour; };
+    struct Case { const char* what; bool clockDetail; };
     const Case cases[] = {
-        {"clock detail", true, Qt::black},
-        {"no clock detail: the labels stay, in white", false, Qt::white},
+        {"clock detail", true},
+        {"no clock detail: the labels are white on the white page, so nothing prints", false},
     };
     raceWithClock(race::Level::Club);
     for (const Case& c : cases) {
@@ -85,10 +85,16 @@ TEST_F(ResultReports, ClubReportPrintsTheBoardTheFailedLoftsAndTheCaptions)
         EXPECT_EQ(r.texts("QRLabel13"), QStringList{"Next race from Beaufort West"});
         EXPECT_EQ(r.texts("QRLabel16"), QStringList{"07:15:00"});
         EXPECT_EQ(r.texts("QRLabel26"), QStringList{"08:30:00"});
-        EXPECT_EQ(r.texts("QRLabel24"), QStringList{"06/01/2026 05:00:00"});
         for (const char* label : {"QRLabel22", "QRLabel23", "QRLabel24", "QRLabel25"}) {
-            ASSERT_NE(r.find(label), nullptr) << label;
-            EXPECT_EQ(r.find(label)->colour, c.colour) << label;
+            if (c.clockDetail) {
+                ASSERT_NE(r.find(label), nullptr) << label;
+                EXPECT_EQ(r.find(label)->colour, QColor(Qt::black)) << label;
+            } else {
+                EXPECT_EQ(r.find(label), nullptr) << label;
+            }
+        }
+        if (c.clockDetail) {
+            EXPECT_EQ(r.texts("QRLabel24"), QStringList{"06/01/2026 05:00:00"});
         }
         EXPECT_EQ(r.texts("PosText"), (QStringList{"1", "2", "", "", ""}));
         EXPECT_EQ(r.texts("NameText"), (QStringList{"Member 1", "Member 2", "LOFTS THAT DID NOT MAKE THE BOARD",
