@@ -89,23 +89,6 @@ QRect paintedIn(const QRect& room, int width, Align align)
 
 bool centredAcross(const FitItem& item) { return item.spansBand && item.text->align == Align::Center; }
 
-// The room reaches to the nearest printed text starting to its right on its line;
-// one sharing its left edge ends it too when it comes later in the band. Blank
-// elements print nothing, so a heading may run on over the empty columns of its row.
-int nextLeft(const std::vector<FitItem>& items, std::size_t i)
-{
-    const QRect& own = items[i].text->rect;
-    int next = INT_MAX;
-    for (std::size_t j = 0; j < items.size(); ++j) {
-        const RenderedText& other = *items[j].text;
-        if (j == i || centredAcross(items[j]) || other.text.isEmpty() || !shareLine(own, other.rect))
-            continue;
-        if (other.rect.left() > own.left() || (other.rect.left() == own.left() && j > i))
-            next = std::min(next, other.rect.left());
-    }
-    return next;
-}
-
 }
 
 bool isFigure(const QString& text)
@@ -127,21 +110,33 @@ void fitBand(const std::vector<FitItem>& items, const QRect& band)
     for (const FitItem& item : items)
         measured.push_back(item.text->text.isEmpty() ? 0 : textWidth(item.text->font, item.text->text));
 
-    const int bandRight = band.left() + band.width();
-    std::vector<int> ends;
+    // Right to left, so each text knows where the next one's ink begins: the room
+    // reaches up to the nearest printed text starting to its right on its line (one
+    // sharing its left edge ends it too when it comes later in the band). Blank
+    // elements print nothing, so a heading may run on over the empty columns of its row.
+    std::vector<std::size_t> order;
     for (std::size_t i = 0; i < items.size(); ++i)
-        ends.push_back(centredAcross(items[i]) ? 0 : nextLeft(items, i));
-
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (centredAcross(items[i]))
-            continue;
-        RenderedText& t = *items[i].text;
+        if (!centredAcross(items[i]))
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int la = items[a].text->rect.left(), lb = items[b].text->rect.left();
+        return la != lb ? la > lb : a > b;
+    });
+    const int bandRight = band.left() + band.width();
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        RenderedText& t = *items[order[k]].text;
+        int next = INT_MAX;
+        for (std::size_t j = 0; j < k; ++j) {
+            const QRect& p = items[order[j]].text->painted;
+            if (!p.isEmpty() && shareLine(t.rect, p))
+                next = std::min(next, p.left());
+        }
         const int left = t.rect.left();
         // A left-aligned text may run on past its width; aligned ones keep to it.
         const bool runsOn = t.rect.width() == 0 || t.align == Align::Left;
-        const int right = runsOn ? std::min(ends[i], std::max(bandRight, left + t.rect.width()))
-                                 : std::min(ends[i], left + t.rect.width());
-        const int width = fitText(t, measured[i], right - left);
+        const int right = runsOn ? std::min(next, std::max(bandRight, left + t.rect.width()))
+                                 : std::min(next, left + t.rect.width());
+        const int width = fitText(t, measured[order[k]], right - left);
         if (t.rect.width() == 0)
             t.rect.setWidth(width);
         else

@@ -15,7 +15,9 @@ struct FitItem {
 };
 
 // The room of an element is its width, or for width 0 the space up to the next
-// element that shares its line (its height) in the band, or the band's right edge.
+// text printed on its line (its height) in the band, or the band's right edge; it
+// never reaches past where the next printed text begins. A left-aligned text may
+// run on past its width over blank elements, as a section heading over its row.
 // Band-wide centred texts keep clear, evenly on both sides, of what prints beside
 // them. Sets each text's rect (its room, or its text's width for width 0), the
 // text, a smaller font for a shrunk figure, and `painted`.

@@ -30,8 +30,12 @@
 
 #include <QString>
 
+#include <ostream>
+
 #include <functional>
 #include <map>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -111,15 +115,24 @@ private:
 };
 
 // Texts set when a report is shown (names, counts, weather) get a name's length.
-void fillShownTexts(report::Report& r)
+// Returns the captions the layout gives, which must print whole.
+std::map<std::string, QString> fillShownTexts(report::Report& r)
 {
+    std::map<std::string, QString> captions;
     for (report::BandKind kind : {report::BandKind::PageHeader, report::BandKind::Title, report::BandKind::ColumnHeader,
                                   report::BandKind::Detail, report::BandKind::Summary, report::BandKind::PageFooter})
-        if (r.findBand(kind))
-            for (report::Element& e : r.band(kind).elements)
-                if (e.kind == report::Element::Kind::Label && e.text.isEmpty())
+        if (r.findBand(kind)) {
+            for (report::Element& e : r.band(kind).elements) {
+                if (e.kind != report::Element::Kind::Label)
+                    continue;
+                if (e.text.isEmpty())
                     e.text = QStringLiteral("Newcomer Racing Pigeon Club 30");
+                else
+                    captions[e.name] = e.text;
+            }
+        }
     r.setTitle(QStringLiteral("Beaufort West Long Distance"));   // a race name at its 23 characters
+    return captions;
 }
 
 void expectNoTextOverAnother(const report::RenderedReport& r)
@@ -206,7 +219,7 @@ TEST(ReportLayouts, NoTextPrintsOverAnotherWithTheLongestValues)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.report([&](report::Report& r) {
-            fillShownTexts(r);
+            const auto captions = fillShownTexts(r);
             if (c.asShown)
                 c.asShown(r);
             r.setDataSource(&rows);
@@ -214,6 +227,10 @@ TEST(ReportLayouts, NoTextPrintsOverAnotherWithTheLongestValues)
             ASSERT_GT(rendered.pageCount(), 0);
             EXPECT_GT(rendered.detailCount(0), 0);
             expectNoTextOverAnother(rendered);
+            // Laid out for Arial's widths, the program's own captions fit their places.
+            for (const auto& [name, caption] : captions)
+                for (const QString& printed : rendered.texts(name))
+                    EXPECT_EQ(printed, caption) << name << " is cut";
         });
     }
 }
