@@ -5,13 +5,16 @@
 
 #include "previewed.h"
 #include "report/rendered.h"
+#include "report/save_report.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "store/table.h"
 #include "store/text_format.h"
 #include "ui/data_grid.h"
 #include "window_test.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QRadioButton>
 
 using testsupport::click;
@@ -104,6 +107,39 @@ TEST_F(ResultReports, ClubReportPrintsTheBoardTheFailedLoftsAndTheCaptions)
                                      | report::SaveFormat::Csv);
         EXPECT_FALSE(ui::windows()->byClass("TClubResultWindow")->isVisible());
     }
+}
+
+// The values of one comma-separated record; every value is quoted.
+QStringList csvFields(const QString& record)
+{
+    QStringList fields;
+    static const QRegularExpression quoted(QStringLiteral(R"("((?:[^"]|"")*)\"(,|$))"));
+    for (auto it = quoted.globalMatch(record); it.hasNext();)
+        fields << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return fields;
+}
+
+TEST_F(ResultReports, ClubReportSavedAsCsvHasAHeadingOverEveryValue)
+{
+    raceWithClock(race::Level::Club);
+    printNormal("5", "");
+    const QString path = QString::fromStdString(folder() + "/result.csv");
+    report::saveReport(shown(), report::SaveFormat::Csv, path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList records = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+
+    ASSERT_EQ(records.size(), 6);   // headings, two birds, two section headings, the failed loft
+    const QStringList headings = csvFields(records[0]);
+    for (const QString& record : records)
+        EXPECT_EQ(csvFields(record).size(), headings.size()) << record.toStdString();
+    const qsizetype ring = headings.indexOf(QStringLiteral("Ring/Band No"));
+    ASSERT_GE(ring, 0);
+    EXPECT_EQ(csvFields(records[1])[ring], QStringLiteral("2026 ZA A"));
+    EXPECT_EQ(csvFields(records[1])[headings.indexOf(QStringLiteral("Member/Flyer Name"))], QStringLiteral("Member 1"));
+    EXPECT_EQ(csvFields(records[1])[headings.indexOf(QStringLiteral("Velocity"))], QStringLiteral("1500.0000"));
+    // The group letter after the name has no caption over it.
+    EXPECT_EQ(headings.count(QString()), 1);
 }
 
 TEST_F(ResultReports, HigherReportsAskTheirQuestionsAndNameTheClubColumnByLevel)
