@@ -66,9 +66,9 @@ QString shrink(const QString& text, Font& font, int measured, int room, int& wid
 // The text put into `room` units; returns the width it then takes.
 int fitText(RenderedText& t, int measured, int room)
 {
-    room = std::max(room, 0);
     if (measured <= room)
         return measured;
+    room = std::max(room - kGapAfterCut, 0);
     int width = 0;
     t.text = isFigure(t.text) ? shrink(t.text, t.font, measured, room, width)
                               : cut(t.text, t.font, room, width);

@@ -9,6 +9,10 @@
 
 namespace report {
 
+// Layout units a text cut short (or shrunk) keeps clear of its room's edge, so it
+// never reads as one word with the next.
+inline constexpr int kGapAfterCut = 4;
+
 struct FitItem {
     RenderedText* text;   // rect: left, top and height as laid out; width 0: as wide as its text
     bool spansBand;       // laid across the whole band, centred on the page when centred

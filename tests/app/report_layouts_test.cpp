@@ -3,9 +3,12 @@
 // their length), prints no text over another on any page.
 #include "catalogue/catalogue_entry.h"
 #include "clocks/TPrintImportWindow.h"
+#include "clocks/clock_print.h"
+#include "league/league_tables.h"
 #include "league/TPrintRedevNom.h"
 #include "league/TPrintRedevSum.h"
 #include "registers/TBasketReport.h"
+#include "registers/basket_tables.h"
 #include "report/data_source.h"
 #include "report/report.h"
 #include "results/TBRegisterPrint.h"
@@ -19,11 +22,16 @@
 #include "results/TResultAWindow.h"
 #include "results/TResultWindow.h"
 #include "results/TSRegisterWindow.h"
+#include "results/register_prints.h"
+#include "results/result_sheet.h"
 #include "schemes/TBestBird1Window.h"
 #include "schemes/TBestBirdWindow.h"
 #include "schemes/TSchemeNorWindow.h"
 #include "schemes/TUPRResultWindow.h"
 #include "schemes/points_report_pages.h"
+#include "schemes/points_sheet.h"
+#include "schemes/ranked_lists.h"
+#include "schemes/upr_lists.h"
 #include "store/value.h"
 
 #include <gtest/gtest.h>
@@ -34,25 +42,44 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
-// The widest declaration of each field name anywhere in the catalogue.
-const std::map<QString, store::FieldDef>& widestFields()
+bool isNumber(store::FieldType type) { return type != store::FieldType::String; }
+
+// A field the report's own table does not declare (columns added at run time):
+// its declaration elsewhere in the catalogue, a number where it is one anywhere,
+// else the widest text.
+const std::map<QString, store::FieldDef>& fieldsElsewhere()
 {
     static const std::map<QString, store::FieldDef> fields = [] {
         std::map<QString, store::FieldDef> out;
         for (const catalogue::CatalogueEntry& entry : catalogue::tableCatalogue())
             for (const store::FieldDef& f : entry.def.fields) {
                 auto [at, fresh] = out.try_emplace(QString::fromStdString(f.name).toLower(), f);
-                if (!fresh && f.size > at->second.size)
-                    at->second = f;
+                store::FieldDef& kept = at->second;
+                if (!fresh && !isNumber(kept.type) && (isNumber(f.type) || f.size > kept.size))
+                    kept = f;
             }
         return out;
     }();
     return fields;
+}
+
+std::optional<store::FieldDef> declaration(const std::string& table, const QString& name)
+{
+    if (const catalogue::CatalogueEntry* entry = catalogue::findCatalogueEntry(table))
+        for (const store::FieldDef& f : entry->def.fields)
+            if (QString::fromStdString(f.name).toLower() == name)
+                return f;
+    if (const auto found = fieldsElsewhere().find(name); found != fieldsElsewhere().end())
+        return found->second;
+    if (name.startsWith(u"points"))   // the points sheet's race columns
+        return store::FieldDef{name.toStdString(), store::FieldType::Float, 0};
+    return std::nullopt;
 }
 
 // Figures kept as text print as the longest figure they hold.
@@ -71,14 +98,14 @@ std::optional<std::string> longestFigure(const QString& name)
     return std::nullopt;
 }
 
-report::FieldValue longestValue(const std::string& fieldName)
+report::FieldValue longestValue(const std::string& table, const std::string& fieldName)
 {
     using store::FieldType;
     const QString name = QString::fromStdString(fieldName).toLower();
-    const auto found = widestFields().find(name);
-    if (found == widestFields().end())
+    const std::optional<store::FieldDef> found = declaration(table, name);
+    if (!found)
         return {};
-    const store::FieldDef& f = found->second;
+    const store::FieldDef& f = *found;
     switch (f.type) {
     case FieldType::String: {
         if (const auto figure = longestFigure(name))
@@ -102,15 +129,17 @@ report::FieldValue longestValue(const std::string& fieldName)
     return {};
 }
 
-// A few rows, each with every field at its longest.
+// A few rows of the report's table, each with every field at its longest.
 class LongestValues : public report::DataSource {
 public:
+    explicit LongestValues(std::string table) : m_table(std::move(table)) {}
     void first() override { m_row = 0; }
     bool atEnd() const override { return m_row >= 3; }
     void next() override { ++m_row; }
-    report::FieldValue field(const std::string& name) const override { return longestValue(name); }
+    report::FieldValue field(const std::string& name) const override { return longestValue(m_table, name); }
 
 private:
+    std::string m_table;
     int m_row = 0;
 };
 
@@ -181,43 +210,48 @@ TEST(ReportLayouts, NoTextPrintsOverAnotherWithTheLongestValues)
 {
     struct Case {
         const char* what;
+        const char* table;   // the rows it prints
         Made report;
         Check asShown = nullptr;
     };
+    // The to-win column is bound to its field at each showing.
+    const auto toWinBound = [](const char* toWin) {
+        return Check([toWin](report::Report& r) { r.element(toWin).setField("NightTimeN"); });
+    };
     const Case cases[] = {
-        {"club result", made<TClubResultWindow>()},
-        {"division, federation and combine result", made<TResultWindow>()},
-        {"club separate page", made<TClubAResultWindow>()},
-        {"higher-level separate page", made<TResultAWindow>()},
-        {"points sheet", made<TSchemeNorWindow>(),
+        {"club result", results::resultSheetTable, made<TClubResultWindow>(), toWinBound("QRDBText3")},
+        {"division, federation and combine result", results::resultSheetTable, made<TResultWindow>(), toWinBound("QRDBText2")},
+        {"club separate page", results::resultSheetTable, made<TClubAResultWindow>()},
+        {"higher-level separate page", results::resultSheetTable, made<TResultAWindow>()},
+        {"points sheet", schemes::pointsSheetTable, made<TSchemeNorWindow>(),
          [](report::Report& r) {
              for (std::size_t i = 0; i < schemes::reportSlots; ++i)
                  r.element("Race" + std::to_string(i + 1) + "Text").setField("Points" + std::to_string(i));
          }},
-        {"best birds", made<TBestBirdWindow>()},
-        {"averages", made<TBestBird1Window>()},
-        {"UPR lists", made<TUPRResultWindow>()},
-        {"bird register", madeAsForm<TBRegisterPrint>()},
-        {"member list", madeAsForm<TMemberPrintWindow>()},
-        {"member register", made<TQRListForm>([](TQRListForm& w) -> report::Report& { return w.MemberShowWindow; })},
-        {"station register", madeAsForm<TSRegisterWindow>()},
-        {"certificate", made<TCertPrintWindow>()},
-        {"first three", made<TFirstThreeWindow>()},
-        {"distance list", made<TDistanceDrukWindow>()},
-        {"league nominations", made<TPrintRedevNom>()},
-        {"league summary", made<TPrintRedevSum>()},
-        {"basketing list", [](const Check& check) {
+        {"best birds", schemes::bestBirdListTable, made<TBestBirdWindow>()},
+        {"averages", schemes::averageListTable, made<TBestBird1Window>()},
+        {"UPR lists", schemes::uprListTable, made<TUPRResultWindow>()},
+        {"bird register", "BirdRegister", madeAsForm<TBRegisterPrint>()},
+        {"member distances", results::memberDistancesTable, madeAsForm<TMemberPrintWindow>()},
+        {"member register", "MembersList1", made<TQRListForm>([](TQRListForm& w) -> report::Report& { return w.MemberShowWindow; })},
+        {"member's birds", results::memberBirdsTable, madeAsForm<TSRegisterWindow>()},
+        {"certificate", "RaceTemp3", made<TCertPrintWindow>()},
+        {"first three", "RaceTemp3", made<TFirstThreeWindow>()},
+        {"distance list", "DistanceTemp", made<TDistanceDrukWindow>()},
+        {"league nominations", league::tempTable, made<TPrintRedevNom>()},
+        {"league summary", league::tempTable, made<TPrintRedevSum>()},
+        {"basketing list", registers::basketListTable, [](const Check& check) {
              TBasketReport window;
              check(window.report());
          }},
-        {"clock print", [](const Check& check) {
+        {"clock print", clocks::printTable, [](const Check& check) {
              TPrintImportWindow window;
              check(window.QuickRep1);
          }},
     };
-    LongestValues rows;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        LongestValues rows(c.table);
         c.report([&](report::Report& r) {
             const auto captions = fillShownTexts(r);
             if (c.asShown)

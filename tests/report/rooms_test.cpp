@@ -75,7 +75,7 @@ TEST(TextRooms, EveryTextKeepsToItsRoom)
          {{"Caption", "Member/Flyer NameClub Name", 0, 0}, {"Value", "12", 40, 30, Align::Right}},
          {{"Caption", Shown::Cut}, {"Value", Shown::Whole}}},
         {"a figure too wide shrinks and keeps every digit",
-         {{"Velocity", "9999.9999", 0, 46, Align::Right}, {"Next", "Sp A", 46, 0}},
+         {{"Velocity", "9999.9999", 0, 52, Align::Right}, {"Next", "Sp A", 52, 0}},
          {{"Velocity", Shown::Shrunk}, {"Next", Shown::Whole}}},
         {"a figure that cannot fit prints marks",
          {{"Position", "123456789", 0, 20, Align::Right}, {"Next", "Name", 20, 0}},
@@ -110,11 +110,12 @@ TEST(TextRooms, EveryTextKeepsToItsRoom)
                 EXPECT_EQ(t->text, laid);
                 break;
             case Shown::Cut: {
-                // As much as fits: one more character would not.
+                // As much as fits clear of the edge: one more character would not.
                 ASSERT_FALSE(t->text.isEmpty());
                 ASSERT_LT(t->text.size(), laid.size());
                 EXPECT_TRUE(laid.startsWith(t->text));
-                EXPECT_GT(report::textWidth(t->font, laid.left(t->text.size() + 1)), t->rect.width());
+                EXPECT_GT(report::textWidth(t->font, laid.left(t->text.size() + 1)),
+                          t->rect.width() - report::kGapAfterCut);
                 break;
             }
             case Shown::Marks:
