@@ -7,8 +7,8 @@
 #include <QPaintDevice>
 
 #include <cmath>
+#include <deque>
 #include <utility>
-#include <vector>
 
 namespace report {
 
@@ -27,10 +27,10 @@ const QImage& layoutDevice()
 }
 
 // A report uses a handful of fonts over thousands of texts: their metrics are
-// kept rather than set up again for every text.
+// kept rather than set up again for every text (in a deque, so none moves).
 const QFontMetricsF& layoutMetrics(const Font& font)
 {
-    static std::vector<std::pair<Font, QFontMetricsF>> known;
+    static std::deque<std::pair<Font, QFontMetricsF>> known;
     for (const auto& [f, metrics] : known)
         if (f == font)
             return metrics;
