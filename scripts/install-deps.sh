@@ -5,7 +5,7 @@ pkgs=(build-essential cmake ninja-build pkg-config
       qt6-base-dev libgl-dev
       libsqlite3-dev libshp-dev libzip-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      poppler-utils mold)
+      poppler-utils mold fonts-liberation2)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -16,6 +16,10 @@ inline constexpr double kUnitsPerInch = 96.0;
 
 enum class Align { Left, Center, Right };
 
+// Every page is white, on screen, on paper and in files. Text in the page's own
+// colour (or none at all) would not show, so it is neither painted nor saved.
+inline bool inPageColour(const QColor& c) { return c.alpha() == 0 || c.rgb() == qRgb(255, 255, 255); }
+
 struct Font {
     QString family = QStringLiteral("Arial");
     double points = 10.0;

@@ -23,6 +23,7 @@ struct RenderedText {
     std::string name;   // the element's name
     QString text;       // may be empty: a blank field still holds its place
     QRect rect;         // on the page, layout units
+    QRect painted;      // what its text covers inside rect, empty for a blank text
     Align align = Align::Left;
     Font font;
     QColor colour = Qt::black;

@@ -5,6 +5,7 @@
 #include "report/data_source.h"
 #include "report/field_text.h"
 #include "report/report.h"
+#include "report/text_fitting.h"
 #include "report/text_metrics.h"
 #include "store/text_format.h"
 
@@ -125,9 +126,18 @@ private:
         out.kind = band.kind;
         out.row = row;
         out.rect = QRect(m_out.margins.left(), m_y, m_contentWidth, bandHeight(band));
+        std::vector<const Element*> shown;
         for (const Element& e : band.elements)
-            if (e.visible)
-                out.texts.push_back(resolve(e, out.rect));
+            if (e.visible && !inPageColour(e.colour))
+                shown.push_back(&e);
+        out.texts.reserve(shown.size());
+        for (const Element* e : shown)
+            out.texts.push_back(resolve(*e, out.rect));
+        std::vector<FitItem> items;
+        items.reserve(shown.size());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            items.push_back({&out.texts[i], shown[i]->alignToBand});
+        fitBand(items, out.rect);
         m_y += out.rect.height();
         m_out.pages.back().bands.push_back(std::move(out));
     }
@@ -141,9 +151,8 @@ private:
         t.font = e.font;
         t.colour = e.colour;
         const int left = e.alignToBand ? bandRect.left() : bandRect.left() + e.left;
-        const int width = e.alignToBand ? bandRect.width()
-                          : e.width > 0 ? e.width
-                                        : textWidth(e.font, t.text);
+        // Width 0 stays 0 here: the fitting gives it its text's width.
+        const int width = e.alignToBand ? bandRect.width() : e.width;
         t.rect = QRect(left, bandRect.top() + e.top, width, elementHeight(e));
         return t;
     }
@@ -208,6 +217,7 @@ private:
 
 RenderedReport renderReport(const Report& report, double printMoment)
 {
+    arialHasItsMetrics();   // warns once when the layouts' font widths are missing
     return Layout(report, printMoment).run();
 }
 

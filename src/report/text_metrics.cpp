@@ -7,6 +7,8 @@
 #include <QPaintDevice>
 
 #include <cmath>
+#include <deque>
+#include <utility>
 
 namespace report {
 
@@ -24,10 +26,28 @@ const QImage& layoutDevice()
     return image;
 }
 
-QFontMetricsF layoutMetrics(const Font& font)
+// A report uses a handful of fonts over thousands of texts: their metrics are
+// kept rather than set up again for every text (in a deque, so none moves).
+const QFontMetricsF& layoutMetrics(const Font& font)
 {
+    static std::deque<std::pair<Font, QFontMetricsF>> known;
+    for (const auto& [f, metrics] : known)
+        if (f == font)
+            return metrics;
     const QImage& device = layoutDevice();
-    return QFontMetricsF(deviceFont(font, 1.0, device), &device);
+    return known.emplace_back(font, QFontMetricsF(deviceFont(font, 1.0, device), &device)).second;
+}
+
+// Arial's ten digits are 1139/2048 of an em each; a font with Arial's metrics
+// (Liberation Sans, Arimo) lays them out within a hair of that.
+bool measuresAsArial()
+{
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(200);
+    arial.setHintingPreference(QFont::PreferNoHinting);
+    const double digits = QFontMetricsF(arial).horizontalAdvance(QStringLiteral("0123456789"));
+    const double expected = 200.0 * 10 * 1139 / 2048;
+    return std::abs(digits - expected) < expected * 0.01;
 }
 
 }
@@ -39,6 +59,18 @@ QFont deviceFont(const Font& font, double scale, const QPaintDevice& device)
     f.setBold(font.bold);
     f.setItalic(font.italic);
     return f;
+}
+
+bool arialHasItsMetrics()
+{
+    static const bool has = [] {
+        const bool ok = measuresAsArial();
+        if (!ok)
+            qWarning("No font with Arial's widths (fonts-liberation2 provides one): "
+                     "report texts are cut or shrunk to their places");
+        return ok;
+    }();
+    return has;
 }
 
 int textWidth(const Font& font, const QString& text)

@@ -13,6 +13,11 @@ namespace report {
 // scale: device pixels per layout unit on that device (e.g. zoom on screen).
 QFont deviceFont(const Font& font, double scale, const QPaintDevice& device);
 
+// Report layouts are placed for Arial's widths. Whether "Arial" gives a font
+// with those widths here; checked once, with a warning when it does not (texts
+// then still keep to their places, cut or shrunk).
+bool arialHasItsMetrics();
+
 // Layout units, rounded up.
 int textWidth(const Font& font, const QString& text);
 int lineHeight(const Font& font);

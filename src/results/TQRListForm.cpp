@@ -9,8 +9,9 @@
 namespace {
 
 // Column lefts and widths across an A4 page inside its margins, in caption order.
-constexpr int columnLeft[] = {0, 62, 226, 400, 498, 596};
-constexpr int columnWidth[] = {60, 160, 170, 95, 95, 100};
+// The telephone columns are as wide as their bold captions.
+constexpr int columnLeft[] = {0, 57, 214, 376, 484, 592};
+constexpr int columnWidth[] = {55, 155, 160, 106, 106, 106};
 constexpr const char* captionNames[] = {"QRLabel1", "QRLabel3", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7"};
 constexpr int columns = static_cast<int>(std::size(captionNames));
 constexpr int lineHeight = 16;

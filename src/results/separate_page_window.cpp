@@ -41,18 +41,18 @@ SeparatePageWindow::SeparatePageWindow(std::string database, const SeparatePageN
     race.align = report::Align::Center;
     race.font.points = 18;
     race.font.bold = true;
-    boldLabel(title, "QRLabel3", "Race Date:", 0, 66, 70);
-    boldLabel(title, "QRLabel5", "", 72, 66, 90);
+    boldLabel(title, "QRLabel3", "Race Date:", 0, 66, 84);
+    boldLabel(title, "QRLabel5", "", 86, 66, 82);
     boldLabel(title, "QRLabel10", "Members/Flyers:", 170, 66, 95);
     boldLabel(title, "QRLabel1", "", 267, 66, 50);
-    boldLabel(title, names.releaseWeatherCaption, "Release Weather:", 325, 66, 100);
-    boldLabel(title, "QRLabel12", "", 427, 66, 150);
-    boldLabel(title, names.releaseTimeCaption, "Release Time:", 0, 86, 70);
-    boldLabel(title, names.releaseTime, "", 72, 86, 90);
+    boldLabel(title, names.releaseWeatherCaption, "Release Weather:", 325, 66, 108);
+    boldLabel(title, "QRLabel12", "", 435, 66, 142);
+    boldLabel(title, names.releaseTimeCaption, "Release Time:", 0, 86, 84);
+    boldLabel(title, names.releaseTime, "", 86, 86, 82);
     boldLabel(title, "QRLabel11", "Birds:", 170, 86, 95);
     boldLabel(title, "QRLabel2", "", 267, 86, 50);
-    boldLabel(title, names.arrivalWeatherCaption, "Arrival Weather:", 325, 86, 100);
-    boldLabel(title, "QRLabel9", "", 427, 86, 150);
+    boldLabel(title, names.arrivalWeatherCaption, "Arrival Weather:", 325, 86, 108);
+    boldLabel(title, "QRLabel9", "", 435, 86, 142);
 
     struct Column {
         const char* caption;

@@ -126,6 +126,48 @@ TEST_F(SavedFiles, DetailOfTwoLinesIsTwoTextLinesButOneRecord)
         QStringLiteral(R"("1","J Smith","2020 ZA 12345","BB","1234.5000","A#1","D1")")));
 }
 
+TEST_F(SavedFiles, CsvHeadsEveryFieldWithTheCaptionAboveIt)
+{
+    renderSample(awkwardRows());
+    // A field between two columns with no caption over it, as the club report's group.
+    m_report.band(report::BandKind::Detail).addField("GroupT", {"DivNom"}, 250, 10, 28);
+    const QStringList records =
+        report::reportAsCsv(m_report.render(printMoment())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(records.size(), 5);
+    const QStringList headings = records[0].split(u',');   // no comma in a caption
+    EXPECT_EQ(headings, (QStringList{R"("Pos")", R"("Member/Flyer Name")", R"("")", R"("Ring/Band No")",
+                                     R"("Col")", R"("Velocity")", R"("Nom")"}));
+    EXPECT_EQ(records[1], QStringLiteral(R"("1","J Smith","D1","2020 ZA 12345","BB","1234.5000","A#1")"));
+    for (const QString& record : records)   // no quote inside these values
+        EXPECT_EQ(record.count(QStringLiteral("\",\"")), headings.size() - 1) << record.toStdString();
+}
+
+TEST_F(SavedFiles, WhiteTextIsInNoSave)
+{
+    renderSample(awkwardRows());
+    report::Element& hidden = m_report.band(report::BandKind::Title).addLabel("Hidden", QStringLiteral("Clock Start:"), 200, 50);
+    hidden.colour = Qt::white;
+    report::Element& pale = m_report.band(report::BandKind::Detail).addLabel("Pale", QStringLiteral("Unseen"), 280, 40);
+    pale.colour = Qt::white;
+    const report::RenderedReport r = m_report.render(printMoment());
+
+    const QString pdf = QString::fromStdString(path("white.pdf"));
+    report::saveReport(r, report::SaveFormat::Pdf, pdf);
+    struct Save { const char* what; QString text; };
+    const Save saves[] = {
+        {"text", report::reportAsText(r)},
+        {"html", report::reportAsHtml(r)},
+        {"csv", report::reportAsCsv(r)},
+        {"pdf", pdfText(pdf).value_or(QString())},
+    };
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.what);
+        EXPECT_TRUE(save.text.contains(u"J Smith") || (save.what == std::string("pdf") && !havePdfToText()));
+        EXPECT_FALSE(save.text.contains(u"Clock Start:"));
+        EXPECT_FALSE(save.text.contains(u"Unseen"));
+    }
+}
+
 // Imported names may carry line breaks, tabs or stray control bytes. Paper shows
 // them as blanks; the saved files must too, or a record splits and the HTML breaks.
 TEST_F(SavedFiles, ControlCharactersInATextPrintAsBlanks)

@@ -5,13 +5,16 @@
 
 #include "previewed.h"
 #include "report/rendered.h"
+#include "report/save_report.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "store/table.h"
 #include "store/text_format.h"
 #include "ui/data_grid.h"
 #include "window_test.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QRadioButton>
 
 using testsupport::click;
@@ -62,10 +65,10 @@ protected:
 
 TEST_F(ResultReports, ClubReportPrintsTheBoardTheFailedLoftsAndTheCaptions)
 {
-    struct Case { const char* what; bool clockDetail; QColor colour; };
+    struct Case { const char* what; bool clockDetail; };
     const Case cases[] = {
-        {"clock detail", true, Qt::black},
-        {"no clock detail: the labels stay, in white", false, Qt::white},
+        {"clock detail", true},
+        {"no clock detail: the labels are white on the white page, so nothing prints", false},
     };
     raceWithClock(race::Level::Club);
     for (const Case& c : cases) {
@@ -85,10 +88,16 @@ TEST_F(ResultReports, ClubReportPrintsTheBoardTheFailedLoftsAndTheCaptions)
         EXPECT_EQ(r.texts("QRLabel13"), QStringList{"Next race from Beaufort West"});
         EXPECT_EQ(r.texts("QRLabel16"), QStringList{"07:15:00"});
         EXPECT_EQ(r.texts("QRLabel26"), QStringList{"08:30:00"});
-        EXPECT_EQ(r.texts("QRLabel24"), QStringList{"06/01/2026 05:00:00"});
         for (const char* label : {"QRLabel22", "QRLabel23", "QRLabel24", "QRLabel25"}) {
-            ASSERT_NE(r.find(label), nullptr) << label;
-            EXPECT_EQ(r.find(label)->colour, c.colour) << label;
+            if (c.clockDetail) {
+                ASSERT_NE(r.find(label), nullptr) << label;
+                EXPECT_EQ(r.find(label)->colour, QColor(Qt::black)) << label;
+            } else {
+                EXPECT_EQ(r.find(label), nullptr) << label;
+            }
+        }
+        if (c.clockDetail) {
+            EXPECT_EQ(r.texts("QRLabel24"), QStringList{"06/01/2026 05:00:00"});
         }
         EXPECT_EQ(r.texts("PosText"), (QStringList{"1", "2", "", "", ""}));
         EXPECT_EQ(r.texts("NameText"), (QStringList{"Member 1", "Member 2", "LOFTS THAT DID NOT MAKE THE BOARD",
@@ -98,6 +107,39 @@ TEST_F(ResultReports, ClubReportPrintsTheBoardTheFailedLoftsAndTheCaptions)
                                      | report::SaveFormat::Csv);
         EXPECT_FALSE(ui::windows()->byClass("TClubResultWindow")->isVisible());
     }
+}
+
+// The values of one comma-separated record; every value is quoted.
+QStringList csvFields(const QString& record)
+{
+    QStringList fields;
+    static const QRegularExpression quoted(QStringLiteral(R"("((?:[^"]|"")*)\"(,|$))"));
+    for (auto it = quoted.globalMatch(record); it.hasNext();)
+        fields << it.next().captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return fields;
+}
+
+TEST_F(ResultReports, ClubReportSavedAsCsvHasAHeadingOverEveryValue)
+{
+    raceWithClock(race::Level::Club);
+    printNormal("5", "");
+    const QString path = QString::fromStdString(folder() + "/result.csv");
+    report::saveReport(shown(), report::SaveFormat::Csv, path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList records = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+
+    ASSERT_EQ(records.size(), 6);   // headings, two birds, two section headings, the failed loft
+    const QStringList headings = csvFields(records[0]);
+    for (const QString& record : records)
+        EXPECT_EQ(csvFields(record).size(), headings.size()) << record.toStdString();
+    const qsizetype ring = headings.indexOf(QStringLiteral("Ring/Band No"));
+    ASSERT_GE(ring, 0);
+    EXPECT_EQ(csvFields(records[1])[ring], QStringLiteral("2026 ZA A"));
+    EXPECT_EQ(csvFields(records[1])[headings.indexOf(QStringLiteral("Member/Flyer Name"))], QStringLiteral("Member 1"));
+    EXPECT_EQ(csvFields(records[1])[headings.indexOf(QStringLiteral("Velocity"))], QStringLiteral("1500.0000"));
+    // The group letter after the name has no caption over it.
+    EXPECT_EQ(headings.count(QString()), 1);
 }
 
 TEST_F(ResultReports, HigherReportsAskTheirQuestionsAndNameTheClubColumnByLevel)
