@@ -1,5 +1,7 @@
-// Measuring against a 96-dpi image keeps layout independent of the screen the
-// preview happens to be on.
+// Measuring against an image of a fixed resolution keeps layout independent of
+// the screen the preview happens to be on. The resolution is a printer's: at 96
+// dpi the font's pixel size is rounded (10 pt to 13 px), so texts measured there
+// come out some 3 % narrower than a PDF or a printer paints them.
 #include "report/text_metrics.h"
 
 #include <QFontMetricsF>
@@ -14,11 +16,14 @@ namespace report {
 
 namespace {
 
+// Device pixels per layout unit when measuring.
+constexpr double kMeasureScale = 16.0;
+
 const QImage& layoutDevice()
 {
     static const QImage image = [] {
         QImage img(1, 1, QImage::Format_RGB32);
-        const int dotsPerMetre = static_cast<int>(std::lround(kUnitsPerInch / 0.0254));
+        const int dotsPerMetre = static_cast<int>(std::lround(kUnitsPerInch * kMeasureScale / 0.0254));
         img.setDotsPerMeterX(dotsPerMetre);
         img.setDotsPerMeterY(dotsPerMetre);
         return img;
@@ -35,7 +40,7 @@ const QFontMetricsF& layoutMetrics(const Font& font)
         if (f == font)
             return metrics;
     const QImage& device = layoutDevice();
-    return known.emplace_back(font, QFontMetricsF(deviceFont(font, 1.0, device), &device)).second;
+    return known.emplace_back(font, QFontMetricsF(deviceFont(font, kMeasureScale, device), &device)).second;
 }
 
 // Arial's ten digits are 1139/2048 of an em each; a font with Arial's metrics
@@ -75,12 +80,12 @@ bool arialHasItsMetrics()
 
 int textWidth(const Font& font, const QString& text)
 {
-    return static_cast<int>(std::ceil(layoutMetrics(font).horizontalAdvance(text)));
+    return static_cast<int>(std::ceil(layoutMetrics(font).horizontalAdvance(text) / kMeasureScale));
 }
 
 int lineHeight(const Font& font)
 {
-    return static_cast<int>(std::ceil(layoutMetrics(font).height()));
+    return static_cast<int>(std::ceil(layoutMetrics(font).height() / kMeasureScale));
 }
 
 }
