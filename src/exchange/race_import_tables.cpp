@@ -13,16 +13,16 @@ RaceImportTables::RaceImportTables(const std::string& database, const std::strin
 {
     for (store::Table* t : {&race, &programme, &nominations, &members, &distances, &stations, &birds, &clubs})
         t->open();
+    m_job = std::make_unique<store::JobUnit>(database, "Import of a race file into the race " + raceName);
     for (store::Table* t : {&race, &programme, &nominations, &members, &distances, &birds, &clubs})
-        m_units.push_back(std::make_unique<store::Transaction>(*t));
+        m_job->join(*t);
 }
 
 RaceImportTables::~RaceImportTables() = default;
 
 void RaceImportTables::commit()
 {
-    for (auto& unit : m_units)
-        unit->commit();
+    m_job->commit();
 }
 
 }
