@@ -137,7 +137,15 @@ void undoChanges(const FileChanges& file)
     std::error_code ec;
     if (!fs::is_regular_file(file.path, ec))
         return;   // a file deleted since has nothing left to put back
-    const auto table = TableFile::acquire(file.path);
+    std::shared_ptr<TableFile> table;
+    try {
+        table = TableFile::acquire(file.path);
+    } catch (const EngineError&) {
+        // Killed between its commit to a log begun anew and the log's mark: the log
+        // holds that commit alone, and setting it aside has already undone it. The
+        // next opening reads the file.
+        table = TableFile::acquire(file.path);
+    }
     int size = 0;
     void* inverse = nullptr;
     if (sqlite3changeset_invert(static_cast<int>(file.changes.size()), file.changes.data(), &size, &inverse)
