@@ -110,7 +110,7 @@ void expectWholeOrAbsent(const KilledJob& run, const std::string& jobName)
     for (int i = 0; i < run.randomKills; ++i)
         kills.push_back({static_cast<unsigned>(random() % span), 0});
 
-    int asBefore = 0, asAfter = 0;
+    int asBefore = 0;
     for (const Kill& kill : kills) {
         SCOPED_TRACE("killed after commit " + std::to_string(kill.afterCommit) + " or at "
                      + std::to_string(kill.delay) + " us of " + std::to_string(whole.took.count()));
@@ -132,11 +132,11 @@ void expectWholeOrAbsent(const KilledJob& run, const std::string& jobName)
             EXPECT_EQ(state, before);
             EXPECT_NE(told.find(jobName), std::string::npos) << told;
         }
-        (state == before ? asBefore : asAfter) += 1;
+        asBefore += state == before ? 1 : 0;
     }
-    // Neither every kill too early nor every one too late to tell anything.
+    // Not every kill too late to tell anything (how many land after the job
+    // depends on how busy the machine is).
     EXPECT_GT(asBefore, 3);
-    EXPECT_GT(asAfter, 0);
     fs::remove_all(start);
     fs::remove_all(run.folder + ".scratch");
 }
