@@ -14,7 +14,9 @@ RaceImportTables::RaceImportTables(const std::string& database, const std::strin
     for (store::Table* t : {&race, &programme, &nominations, &members, &distances, &stations, &birds, &clubs})
         t->open();
     m_job = std::make_unique<store::JobUnit>(database, "Import of a race file into the race " + raceName);
-    for (store::Table* t : {&race, &programme, &nominations, &members, &distances, &birds, &clubs})
+    // The race file takes the most rows, and commits last without their recording.
+    m_job->joinLast(race);
+    for (store::Table* t : {&programme, &nominations, &members, &distances, &birds, &clubs})
         m_job->join(*t);
 }
 

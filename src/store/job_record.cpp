@@ -11,6 +11,7 @@
 #include "table_file.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -26,7 +27,7 @@ namespace store {
 
 namespace {
 
-constexpr char kMagic[] = "PVJOB1\n";
+constexpr char kMagic[] = "PVJOB2\n";
 constexpr const char* kPrefix = ".job-";
 constexpr const char* kSuffix = ".unit";
 constexpr const char* kUnnamed = ".unit.new";   // written, not yet synced and named
@@ -99,9 +100,15 @@ std::string readAll(int fd)
 }
 
 struct ReadRecord {
-    std::string job;
+    std::string job, id, commitPoint;
     std::vector<FileChanges> files;
 };
+
+std::string inFolder(const std::string& folder, const std::string& stored)
+{
+    const fs::path file(stored);
+    return stored.empty() || file.is_absolute() ? stored : (fs::path(folder) / file).string();
+}
 
 std::optional<ReadRecord> parse(const std::string& bytes, const std::string& folder)
 {
@@ -110,17 +117,20 @@ std::optional<ReadRecord> parse(const std::string& bytes, const std::string& fol
     Reader in{bytes, sizeof kMagic - 1};
     ReadRecord record;
     const auto job = in.text();
+    const auto id = in.text();
+    const auto commitPoint = in.text();
     const auto count = in.number();
-    if (!job || !count)
+    if (!job || !id || !commitPoint || !count)
         return std::nullopt;
     record.job = *job;
+    record.id = *id;
+    record.commitPoint = inFolder(folder, *commitPoint);
     for (std::uint64_t i = 0; i < *count; ++i) {
         auto path = in.text();
         auto changes = in.text();
         if (!path || !changes)
             return std::nullopt;
-        const fs::path file(*path);
-        record.files.push_back({file.is_absolute() ? *path : (fs::path(folder) / file).string(), std::move(*changes)});
+        record.files.push_back({inFolder(folder, *path), std::move(*changes)});
     }
     return record;
 }
@@ -130,22 +140,40 @@ int passOver(void*, int, sqlite3_changeset_iter*)
     return SQLITE_CHANGESET_OMIT;
 }
 
-}
-
-void undoChanges(const FileChanges& file)
+// The file of a unit open, none when it is gone.
+std::shared_ptr<TableFile> unitFile(const std::string& path)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(file.path, ec))
-        return;   // a file deleted since has nothing left to put back
-    std::shared_ptr<TableFile> table;
+    if (!fs::is_regular_file(path, ec))
+        return nullptr;
     try {
-        table = TableFile::acquire(file.path);
+        return TableFile::acquire(path);
     } catch (const EngineError&) {
         // Killed between its commit to a log begun anew and the log's mark: the log
         // holds that commit alone, and setting it aside has already undone it. The
         // next opening reads the file.
-        table = TableFile::acquire(file.path);
+        return TableFile::acquire(path);
     }
+}
+
+// Whether the unit's last commit happened.
+bool finished(const ReadRecord& record)
+{
+    const auto table = unitFile(record.commitPoint);
+    if (!table)
+        return false;
+    Statement st(table->db(), "SELECT v FROM meta WHERE k = ?", tableLabel(table->path()));
+    st.bind(1, std::string(commitKey));
+    return st.step() && std::get<std::string>(st.column(0, FieldType::String)) == record.id;
+}
+
+}
+
+void undoChanges(const FileChanges& file)
+{
+    const auto table = unitFile(file.path);
+    if (!table)
+        return;   // a file deleted since has nothing left to put back
     int size = 0;
     void* inverse = nullptr;
     if (sqlite3changeset_invert(static_cast<int>(file.changes.size()), file.changes.data(), &size, &inverse)
@@ -158,16 +186,22 @@ void undoChanges(const FileChanges& file)
         table->failSqlite("Cannot put back the changes of an unfinished job");
 }
 
-JobRecord::JobRecord(const std::string& folder, const std::string& job, const std::vector<FileChanges>& files)
+JobRecord::JobRecord(const std::string& folder, const std::string& job, const std::string& commitPoint,
+                     const std::vector<FileChanges>& files)
     : m_files(files)
 {
     static std::atomic<unsigned> count{0};
-    const std::string base =
-        (fs::path(folder) / (kPrefix + std::to_string(getpid()) + "-" + std::to_string(++count))).string();
+    // Told apart from every other record, this program's earlier ones and another
+    // program's of the same process number alike.
+    m_id = std::to_string(getpid()) + "-" + std::to_string(++count) + "-"
+        + std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
+    const std::string base = (fs::path(folder) / (kPrefix + m_id)).string();
     m_path = base + kSuffix;
     const std::string unnamed = base + kUnnamed;
     std::string bytes(kMagic);
     putText(bytes, job);
+    putText(bytes, m_id);
+    putText(bytes, storedPath(folder, commitPoint));
     putNumber(bytes, files.size());
     for (const auto& file : files) {
         putText(bytes, storedPath(folder, file.path));
@@ -248,16 +282,20 @@ std::vector<std::string> putBackUnfinishedJobs(const std::string& folder)
             ::close(fd);
             throw EngineError("The record of an unfinished job cannot be read.\nFile: " + path.string());
         }
+        bool done = false;
         try {
-            for (const auto& file : record->files)
-                undoChanges(file);
+            done = finished(*record);
+            if (!done)
+                for (const auto& file : record->files)
+                    undoChanges(file);
         } catch (...) {
             ::close(fd);
             throw;
         }
         ::unlink(path.c_str());
         ::close(fd);
-        undone.push_back(record->job);
+        if (!done)
+            undone.push_back(record->job);
     }
     return undone;
 }

@@ -71,19 +71,39 @@ void JobUnit::join(Table& table)
     take(TableFile::acquire(table.filePath()));
 }
 
+void JobUnit::joinLast(Table& table)
+{
+    if (!table.isOpen())
+        throw EngineError("A table joins a job only while open.\nTable: " + table.filePath());
+    take(TableFile::acquire(table.filePath()), true);
+}
+
 void JobUnit::take(const std::shared_ptr<TableFile>& file)
 {
+    take(file, false);
+}
+
+void JobUnit::take(const std::shared_ptr<TableFile>& file, bool last)
+{
     if (m_outer) {
-        m_outer->take(file);
+        m_outer->take(file, last);
         return;
     }
-    if (std::any_of(m_files.begin(), m_files.end(), [&](const Member& m) { return m.file == file; }))
+    if (std::any_of(m_files.begin(), m_files.end(), [&](const Member& m) { return m.file == file; })) {
+        if (last && m_last != file)
+            file->fail("The file joined the job before it could commit last");
         return;
+    }
+    if (last && m_last)
+        file->fail("A job has one file that commits last");
     file->beginUnit(nullptr);
     Member member{file, nullptr};
-    if (sqlite3session_create(file->db(), "main", &member.changes) != SQLITE_OK
-        || sqlite3session_attach(member.changes, "data") != SQLITE_OK) {
-        sqlite3session_delete(member.changes);
+    if (last) {
+        m_last = file;
+    } else if (sqlite3session_create(file->db(), "main", &member.changes) != SQLITE_OK
+               || sqlite3session_attach(member.changes, "data") != SQLITE_OK) {
+        if (member.changes)
+            sqlite3session_delete(member.changes);
         file->rollbackUnit();
         file->fail("Cannot record the job's changes");
     }
@@ -93,7 +113,8 @@ void JobUnit::take(const std::shared_ptr<TableFile>& file)
 void JobUnit::stopRecording()
 {
     for (Member& m : m_files)
-        sqlite3session_delete(std::exchange(m.changes, nullptr));
+        if (m.changes)
+            sqlite3session_delete(std::exchange(m.changes, nullptr));
 }
 
 void JobUnit::rollback()
@@ -106,6 +127,7 @@ void JobUnit::rollback()
         }
     }
     m_files.clear();
+    m_last.reset();
     if (openUnit == this)
         openUnit = nullptr;
 }
@@ -129,6 +151,7 @@ void JobUnit::commit()
         throw;
     }
     m_files.clear();
+    m_last.reset();
     openUnit = nullptr;
     m_done = true;
 }
@@ -138,6 +161,8 @@ void JobUnit::commitRecorded()
     std::vector<FileChanges> changed;
     std::vector<std::shared_ptr<TableFile>> changedFiles, unchanged;
     for (Member& m : m_files) {
+        if (!m.changes)
+            continue;
         int size = 0;
         void* bytes = nullptr;
         if (sqlite3session_changeset(m.changes, &size, &bytes) != SQLITE_OK)
@@ -153,21 +178,42 @@ void JobUnit::commitRecorded()
     stopRecording();
     for (const auto& file : unchanged)
         file->commitUnit();
+    // Without a file named to commit last, the one most changed: it need not be
+    // in the record.
+    std::shared_ptr<TableFile> last = m_last;
+    if (!last && !changedFiles.empty()) {
+        const auto most = std::max_element(changed.begin(), changed.end(), [](const auto& a, const auto& b) {
+            return a.changes.size() < b.changes.size();
+        });
+        const auto at = static_cast<std::size_t>(most - changed.begin());
+        last = changedFiles[at];
+        changed.erase(most);
+        changedFiles.erase(changedFiles.begin() + static_cast<std::ptrdiff_t>(at));
+    }
     // One file's commit is whole by itself.
-    if (changedFiles.size() <= 1) {
-        for (const auto& file : changedFiles)
-            file->commitUnit();
+    if (changedFiles.empty()) {
+        if (last)
+            last->commitUnit();
         return;
     }
-    JobRecord record(m_folder, m_job, changed);
+    JobRecord record(m_folder, m_job, last->path(), changed);
     std::size_t committed = 0;
+    const auto watched = [&] {
+        ++committed;
+        if (commitWatch())
+            commitWatch()(committed);
+    };
     try {
         for (const auto& file : changedFiles) {
             file->commitUnit();
-            ++committed;
-            if (commitWatch())
-                commitWatch()(committed);
+            watched();
         }
+        Statement mark(last->db(), "INSERT OR REPLACE INTO meta(k, v) VALUES(?, ?)", tableLabel(last->path()));
+        mark.bind(1, std::string(commitKey));
+        mark.bind(2, record.id());
+        mark.step();
+        last->commitUnit();
+        watched();
     } catch (...) {
         // The files not yet committed are rolled back by the caller; those that
         // did are put back at once, and the record stays if that fails too.
@@ -176,6 +222,10 @@ void JobUnit::commitRecorded()
                 changedFiles[i]->rollbackUnit();
             } catch (...) {
             }
+        }
+        try {
+            last->rollbackUnit();
+        } catch (...) {
         }
         try {
             record.putBack();

@@ -36,6 +36,10 @@ public:
     // other program writes to it until the job ends. EngineError when the table is
     // closed, or its file is busy in a unit of its own or with another writer.
     void join(Table& table);
+    // As join, for the file the job writes most (at most one per unit): it commits
+    // last, its commit is the unit's, and its changes need no recording (see
+    // job_record.h). Without one the unit takes the file it recorded most.
+    void joinLast(Table& table);
 
     // Commits every file of the unit as one. EngineError, with every file as
     // before, when a part of the job was rolled back (a `Transaction` left
@@ -56,18 +60,20 @@ public:
 private:
     void rollback();
     void commitRecorded();
+    void take(const std::shared_ptr<TableFile>& file, bool last);
 
     // A file of the unit and the recording of its changes, which goes before the
     // file's connection may close.
     struct Member {
         std::shared_ptr<TableFile> file;
-        sqlite3_session* changes = nullptr;
+        sqlite3_session* changes = nullptr;   // none for the file that commits last
     };
     void stopRecording();
 
     std::string m_folder, m_job;
     JobUnit* m_outer = nullptr;
     std::vector<Member> m_files;
+    std::shared_ptr<TableFile> m_last;
     bool m_done = false, m_spoiled = false;
 };
 

@@ -1,6 +1,7 @@
 // A job writing three table files as one unit: killed between the files'
-// commits it is put back whole at the next look, never while it still runs in
-// another program; a part of it left uncommitted stops it with nothing written.
+// commits it is put back whole at the next look (finished once its last file
+// committed), never while it still runs in another program; a part of it left
+// uncommitted stops it with nothing written.
 #include "store_test_support.h"
 
 #include "store/job_unit.h"
@@ -52,6 +53,10 @@ protected:
     void job() const
     {
         store::JobUnit unit(folder(), kJob);
+        // Alpha commits last: its commit is the unit's.
+        store::Table alpha(folder(), "Alpha");
+        alpha.open();
+        unit.joinLast(alpha);
         for (const auto& name : kFiles) {
             store::Table t(folder(), name);
             t.open();
@@ -108,11 +113,10 @@ TEST_F(JobUnitTest, KilledBetweenCommitsIsPutBackWhole)
         Rows seenBeforePutBack;
         Rows afterPutBack;
     };
-    const Rows mixed{after[0], before[1], before[2]};
     const Case cases[] = {
-        {"after the first commit", 1, mixed, before},
-        {"before the last commit", 2, {after[0], after[1], before[2]}, before},
-        {"after the last commit, the record still there", 3, after, before},
+        {"after the first commit", 1, {before[0], after[1], before[2]}, before},
+        {"before the last commit", 2, {before[0], after[1], after[2]}, before},
+        {"after the last commit, the record still there", 3, after, after},
         {"never", 0, after, after},
     };
     for (const auto& c : cases) {
@@ -124,7 +128,8 @@ TEST_F(JobUnitTest, KilledBetweenCommitsIsPutBackWhole)
         });
         EXPECT_EQ(everything(), c.seenBeforePutBack);
         const auto undone = store::putBackUnfinishedJobs(folder());
-        EXPECT_EQ(undone, c.killedAfter ? std::vector<std::string>{kJob} : std::vector<std::string>{});
+        const bool putBack = c.afterPutBack == before;
+        EXPECT_EQ(undone, putBack ? std::vector<std::string>{kJob} : std::vector<std::string>{});
         EXPECT_EQ(everything(), c.afterPutBack);
         // Put back once: the record is gone.
         EXPECT_TRUE(store::putBackUnfinishedJobs(folder()).empty());
@@ -160,7 +165,7 @@ TEST_F(JobUnitTest, ARecordWhoseJobStillRunsElsewhereIsLeftAlone)
     char got = 0;
     ASSERT_EQ(read(paused[0], &got, 1), 1);
     EXPECT_TRUE(store::putBackUnfinishedJobs(folder()).empty());
-    EXPECT_EQ(everything()[0], after[0]);
+    EXPECT_EQ(everything()[1], after[1]);
 
     kill(child, SIGKILL);
     int status = 0;

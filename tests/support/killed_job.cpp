@@ -128,15 +128,20 @@ void expectWholeOrAbsent(const KilledJob& run, const std::string& jobName)
         const std::string told = reopen(run);
         const TableRows state = run.tables();
         EXPECT_TRUE(state == before || state == after);
-        if (kill.afterCommit) {
+        // Killed before the last commit: put back. After it, the record still
+        // there: finished, and nothing to tell.
+        if (kill.afterCommit && kill.afterCommit < whole.commits) {
             EXPECT_EQ(state, before);
             EXPECT_NE(told.find(jobName), std::string::npos) << told;
+        } else if (kill.afterCommit) {
+            EXPECT_EQ(state, after);
+            EXPECT_EQ(told, "");
         }
         asBefore += state == before ? 1 : 0;
     }
     // Not every kill too late to tell anything (how many land after the job
     // depends on how busy the machine is).
-    EXPECT_GT(asBefore, 3);
+    EXPECT_GT(asBefore, 2);
     fs::remove_all(start);
     fs::remove_all(run.folder + ".scratch");
 }

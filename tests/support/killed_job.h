@@ -25,7 +25,8 @@ struct KilledJob {
 
 // Runs the job once whole, then once per kill from the same start. The kills
 // right after the first commit and before the last are put back: the opening
-// says so in its message, naming `jobName`.
+// says so in its message, naming `jobName`. One right after the last commit
+// leaves the job finished, and the opening says nothing.
 void expectWholeOrAbsent(const KilledJob& run, const std::string& jobName);
 
 }
