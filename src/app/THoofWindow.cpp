@@ -251,7 +251,10 @@ bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string
          app::recoverUnfinishedRepairs(app::repairStagingFolder(shared.baseFolder), shared.organisationFolder))
         ui::messages().info(QString::fromStdString(app::unfinishedRepairText(unfinished)));
     const organisation::OpeningPlace place{level.level, shared.organisationFolder, shared.countryIndex};
-    if (organisation::openOrganisation(place, Table1, m_registerAlias) == organisation::OpeningResult::AliasRefused) {
+    const organisation::Opening opening = organisation::openOrganisation(place, Table1, m_registerAlias);
+    if (!opening.undoneJobs.empty())
+        ui::messages().info(QString::fromStdString(opening.undoneJobs));
+    if (opening.result == organisation::OpeningResult::AliasRefused) {
         ui::messages().info(QStringLiteral("Error creating Alias"));
         return false;
     }

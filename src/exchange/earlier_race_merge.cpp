@@ -246,12 +246,10 @@ RaceImportOutcome mergeEarlierRaceFile(store::Table& source, const std::string& 
     std::string nominations;
     if (auto problem = boxesString(nominationBoxes, place.level, nominations))
         return refusedOutcome(*problem);
-    return runAndRenumber(place, [&] {
-        EarlierMerge merge(source, place, nominations, checks, answers, questions);
-        if (auto problem = merge.prepare(file))
-            return refusedOutcome(*problem);
-        return merge.run();
-    });
+    EarlierMerge merge(source, place, nominations, checks, answers, questions);
+    if (auto problem = merge.prepare(file))
+        return refusedOutcome(*problem);
+    return merge.run();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "import_velocity.h"
 #include "race/failed_to_ring_out.h"
+#include "race/positions.h"
 #include "race_completion.h"
 #include "registers/bird_registration.h"
 #include "store/table.h"
@@ -174,6 +175,8 @@ RaceImportOutcome RaceImportRun::complete()
     writeProgrammeTotals(m_t.race, m_t.programme, m_place.raceName, m_place.level);
     if (!m_outcome.undated)
         dateFromRows(m_t.race, m_t.programme, m_place.raceName);
+    // Inside the unit: after a kill the rows are there with their positions or not at all.
+    race::renumberPositions(m_place.database, m_place.raceName, race::Numbering::Position);
     m_t.commit();
     m_outcome.merged = true;
     m_outcome.message = passedOverText(dropped);

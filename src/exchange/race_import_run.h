@@ -71,22 +71,4 @@ private:
     std::vector<std::string> m_noFlyingTime;
 };
 
-// Runs a merge and renumbers the race once its unit has ended with a merge.
-template <class Run>
-RaceImportOutcome runAndRenumber(const RaceImportPlace& place, Run&& run);
-
-}
-
-#include "race/positions.h"
-
-template <class Run>
-exchange::RaceImportOutcome exchange::runAndRenumber(const RaceImportPlace& place, Run&& run)
-{
-    race::RenumberAtEnd renumber(place.database, race::Numbering::Position);
-    const RaceImportOutcome outcome = run();
-    if (outcome.merged) {
-        renumber.touched(place.raceName);
-        renumber.renumberNow();
-    }
-    return outcome;
 }

@@ -13,16 +13,18 @@ RaceImportTables::RaceImportTables(const std::string& database, const std::strin
 {
     for (store::Table* t : {&race, &programme, &nominations, &members, &distances, &stations, &birds, &clubs})
         t->open();
-    for (store::Table* t : {&race, &programme, &nominations, &members, &distances, &birds, &clubs})
-        m_units.push_back(std::make_unique<store::Transaction>(*t));
+    m_job = std::make_unique<store::JobUnit>(database, "Import of a race file into the race " + raceName);
+    // The race file takes the most rows, and commits last without their recording.
+    m_job->joinLast(race);
+    for (store::Table* t : {&programme, &nominations, &members, &distances, &birds, &clubs})
+        m_job->join(*t);
 }
 
 RaceImportTables::~RaceImportTables() = default;
 
 void RaceImportTables::commit()
 {
-    for (auto& unit : m_units)
-        unit->commit();
+    m_job->commit();
 }
 
 }

@@ -1,13 +1,14 @@
 // Every table a race import writes, opened on the open organisation's database
-// and each held in a unit of its own from the start: the import commits them all
-// together at its end, and anything that ends it early (an abort, a refusal, an
-// engine error) leaves every one of them as it was before the click.
+// and held in one job unit from the start: the import commits them all as one at
+// its end (a kill leaves every one as before or as after), and anything that
+// ends it early (an abort, a refusal, an engine error) leaves every one of them
+// as it was before the click.
 #pragma once
+#include "store/job_unit.h"
 #include "store/table.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace exchange {
 
@@ -25,7 +26,7 @@ public:
     store::Table race, programme, nominations, members, distances, stations, birds, clubs;
 
 private:
-    std::vector<std::unique_ptr<store::Transaction>> m_units;
+    std::unique_ptr<store::JobUnit> m_job;
 };
 
 }

@@ -318,7 +318,7 @@ RaceImportOutcome mergeRaceFile(store::Table& source, const std::string& file, c
     if (auto problem = sourceProblem(source, file, place))
         return refusedOutcome(*problem);
     answers.setDark(DarkAnswer::NotAsked);
-    return runAndRenumber(place, [&] { return Merge(source, place, checks, answers, questions).run(); });
+    return Merge(source, place, checks, answers, questions).run();
 }
 
 }

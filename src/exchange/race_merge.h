@@ -5,9 +5,10 @@
 // are renumbered and the release date settled.
 //
 // The merge is one unit: every write (race rows, the programme row, `Nominations`,
-// the registers, `Clubs`) is committed together at its end, so a refused file,
-// "Abort Import of Race" or an engine error leaves every table as it was. The
-// source is only read.
+// the registers, `Clubs`, the renumbering) is committed together at its end, so a
+// refused file, "Abort Import of Race" or an engine error leaves every table as
+// it was, and a kill leaves every one as before or as after. The source is only
+// read.
 #pragma once
 #include "import_answers.h"
 #include "import_checks.h"

@@ -7,6 +7,7 @@
 #include "store/bound_table.h"
 #include "store/engine.h"
 #include "store/errors.h"
+#include "store/job_unit.h"
 
 namespace organisation {
 
@@ -23,8 +24,18 @@ void registerAliasWithEngine(const std::string& alias, const std::string& folder
     store::engine().addAlias(alias, folder, store::Driver::Paradox);
 }
 
-OpeningResult openOrganisation(const OpeningPlace& place, store::Table& filesData,
-                               const AliasRegistration& registerAlias)
+std::string undoneJobsText(const std::vector<std::string>& jobs)
+{
+    if (jobs.empty())
+        return {};
+    std::string text = "The program stopped before these jobs had ended. Each was undone, and the tables it "
+                       "writes are as they were before it:";
+    for (const auto& job : jobs)
+        text += "\n" + job;
+    return text;
+}
+
+Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, const AliasRegistration& registerAlias)
 {
     store::closeAndUnbind(filesData);
     // Every table of every window closes, and every alias of the run goes with them.
@@ -32,17 +43,23 @@ OpeningResult openOrganisation(const OpeningPlace& place, store::Table& filesDat
 
     platform::makeFolder(place.folder);
 
+    // Before the catalogue: a table it brings up to a newer layout would no
+    // longer take the changes recorded in the old one.
+    Opening opening;
+    opening.undoneJobs = undoneJobsText(store::putBackUnfinishedJobs(place.folder));
+
     try {
         registerAlias(catalogue::organisationAlias, place.folder);
     } catch (const store::EngineError&) {
-        return OpeningResult::AliasRefused;
+        opening.result = OpeningResult::AliasRefused;
+        return opening;
     }
 
     catalogue::CatalogueContext context;
     context.level = place.level;
     context.countryIndex = place.countryIndex;
     catalogue::applyTableCatalogue(catalogue::organisationAlias, context, filesData);
-    return OpeningResult::Opened;
+    return opening;
 }
 
 }

@@ -1,6 +1,7 @@
 // `OpenOrganisation`, the table work of it: every table of every window closed,
-// the organisation's folder made, the alias `Pavset1` pointed at it and the folder's
-// tables brought up to the catalogue. The main window shows the progress caption
+// the organisation's folder made, any job a kill left unfinished in it put back,
+// the alias `Pavset1` pointed at it and the folder's tables brought up to the
+// catalogue. The main window shows the progress caption
 // and the hourglass, sets the shared values and speaks the result.
 #pragma once
 #include "race/level.h"
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace organisation {
 
@@ -31,12 +33,22 @@ enum class OpeningResult {
     AliasRefused,   // every table is closed, nothing of the catalogue has run
 };
 
+struct Opening {
+    OpeningResult result = OpeningResult::Opened;
+    // The one message naming the jobs that a kill left unfinished and that were
+    // put back before anything else touched the tables; empty when none were.
+    std::string undoneJobs;
+};
+
+// The message naming the jobs put back; empty for none.
+std::string undoneJobsText(const std::vector<std::string>& jobs);
+
 // Opens the organisation at `place`. `filesData` is the main window's Table1:
 // closed and unbound first, and left open on FilesData by the catalogue. Only the
 // last level of the folder is made, so a level folder deleted by hand makes the
-// catalogue's first table fail. An engine error while the catalogue is applied
-// propagates, the entries before it staying applied.
-OpeningResult openOrganisation(const OpeningPlace& place, store::Table& filesData,
+// catalogue's first table fail. An engine error while a job is put back or the
+// catalogue is applied propagates, the entries before it staying applied.
+Opening openOrganisation(const OpeningPlace& place, store::Table& filesData,
                                const AliasRegistration& registerAlias = registerAliasWithEngine);
 
 }

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "race/settled_races.h"
 #include "store/bound_table.h"
+#include "store/job_unit.h"
 #include "register_tables.h"
 #include "rows_with.h"
 
@@ -38,6 +39,11 @@ bool anyMemberNamed(store::Table& members, const std::string& name)
 
 }
 
+std::string memberChangeJob(const std::string& memNo)
+{
+    return "Change of member " + memNo;
+}
+
 std::vector<store::Bookmark> rowsOfMember(store::Table& table, const std::string& memNo)
 {
     std::vector<store::Bookmark> rows;
@@ -51,7 +57,7 @@ std::vector<store::Bookmark> rowsOfMember(store::Table& table, const std::string
     return rowsWith(table, "MemNo", memNo);
 }
 
-MemberChangeCascade::MemberChangeCascade(const std::string& database)
+MemberChangeCascade::MemberChangeCascade(const std::string& database) : m_database(database)
 {
     for (const auto& raceFile : race::settledRaceFiles(database))
         m_tables.push_back(store::openedTable(database, raceFile));
@@ -73,6 +79,7 @@ std::optional<std::string> MemberChangeCascade::clash(const std::string& oldMemN
 
 int MemberChangeCascade::run(const std::string& oldMemNo, const std::string& newMemNo, const std::string& newName)
 {
+    store::JobUnit job(m_database, memberChangeJob(oldMemNo));
     int changed = 0;
     for (const auto& table : m_tables) {
         const std::vector<store::Bookmark> rows = rowsOfMember(*table, oldMemNo);
@@ -90,6 +97,7 @@ int MemberChangeCascade::run(const std::string& oldMemNo, const std::string& new
         }
         unit.commit();
     }
+    job.commit();
     return changed;
 }
 

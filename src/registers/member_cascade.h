@@ -2,7 +2,9 @@
 // repeat the member. Only rows of the member's own number are reached (a namesake
 // keeps its rows), found by key where the table's key leads with `MemNo`. Every
 // table is opened before the first write, so one that cannot be opened stops the
-// run with EngineError before anything changes; each table is then one unit.
+// run with EngineError before anything changes. A change is one job unit over
+// every table it reaches (store/job_unit.h): after an error or a kill they all
+// hold the old number or all the new one; a removal is one unit per table.
 #pragma once
 #include "store/table.h"
 
@@ -12,6 +14,9 @@
 #include <vector>
 
 namespace registers {
+
+// The name of the job that changes member `memNo`, should a kill leave it to be put back.
+std::string memberChangeJob(const std::string& memNo);
 
 // The rows whose `MemNo` is `memNo`, read before any is changed, so a row that a
 // change moves in key order is neither passed over nor met twice.
@@ -33,11 +38,13 @@ public:
 
     // Every row whose `MemNo` is `oldMemNo` gets `newMemNo` and, where the table
     // has one, `MemberName` := `newName`. Returns the rows changed. A row that
-    // would take the key of a row already there raises KeyViolation, and its table
-    // keeps the old values.
+    // would take the key of a row already there raises KeyViolation, and every
+    // table keeps the old values. Run inside the caller's job unit, when one is
+    // open, it is part of that.
     int run(const std::string& oldMemNo, const std::string& newMemNo, const std::string& newName);
 
 private:
+    std::string m_database;
     std::vector<std::unique_ptr<store::Table>> m_tables;
 };
 

@@ -5,6 +5,7 @@
 #include "rows_with.h"
 #include "typed_text.h"
 #include "store/field_values.h"
+#include "store/job_unit.h"
 
 namespace registers {
 
@@ -91,6 +92,10 @@ MemberVerdict MemberRegister::change(const std::optional<PickedMember>& picked, 
         if (const auto table = cascade->clash(picked->memNo, storedText(m_members, "MemNo", draft.memNo)))
             return {MemberFault::KeyTaken, {}, keyTakenText(*table)};
 
+    // The register's row and the rows the cascade reaches change as one.
+    std::optional<store::JobUnit> job;
+    if (cascade)
+        job.emplace(m_members.database(), memberChangeJob(picked->memNo));
     m_members.gotoBookmark(picked->row);
     m_members.edit();
     writeMember(m_members, draft, at);
@@ -99,6 +104,8 @@ MemberVerdict MemberRegister::change(const std::optional<PickedMember>& picked, 
     // Compared as stored: a text cut to its field's width is what the other tables hold.
     if (cascade && (row.memNo != picked->memNo || row.memberName != picked->memberName))
         cascade->run(picked->memNo, row.memNo, row.memberName);
+    if (job)
+        job->commit();
     m_members.gotoBookmark(row.row);
     if (saved)
         *saved = row;

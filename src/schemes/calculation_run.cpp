@@ -3,6 +3,7 @@
 #include "race/flown_flags.h"
 #include "register_marks.h"
 #include "scheme_results.h"
+#include "store/job_unit.h"
 
 namespace schemes {
 
@@ -10,6 +11,25 @@ namespace {
 
 std::string markFor(bool calculate) { return calculate ? calcYes : ""; }
 
+}
+
+void clearAndMarkAll(const std::string& database)
+{
+    store::JobUnit job(database, allSchemesJob);
+    clearAllSchemeResults(database);
+    deleteUnnamedScheme(database);
+    markSchemes(database, [](const std::string&) { return std::string(calcYes); });
+    job.commit();
+}
+
+void clearAndMarkSelected(const std::string& database, const std::string& schemeName)
+{
+    store::JobUnit job(database, selectedSchemeJob);
+    clearSchemeResults(database, schemeName);
+    deleteUnnamedScheme(database);
+    markSchemes(database,
+                [&](const std::string& name) { return markFor(name == schemeName || name == memberLimitName); });
+    job.commit();
 }
 
 SchemeCalculationRun::SchemeCalculationRun(EngineParams settings) : m_settings(std::move(settings)) {}
@@ -21,8 +41,12 @@ std::vector<std::string> SchemeCalculationRun::run(std::optional<race::MemberLim
     EngineParams params = m_settings;
     params.memberLimits = std::move(limits);
     EngineOutcome outcome = PointsEngine::run(params);
+    // Settled races with their marks still standing, or the other way about, would
+    // say the wrong thing about what is counted.
+    store::JobUnit job(database, settlingJob);
     race::settleFlownFlags(database);
     clearMarks(database);
+    job.commit();
     return std::move(outcome.notes);
 }
 
@@ -56,10 +80,7 @@ CalculationOutcome SchemeCalculationRun::recalculation() const
 
 CalculationOutcome SchemeCalculationRun::recalculateAll() const
 {
-    const std::string& database = m_settings.database;
-    clearAllSchemeResults(database);
-    deleteUnnamedScheme(database);
-    markSchemes(database, [](const std::string&) { return std::string(calcYes); });
+    clearAndMarkAll(m_settings.database);
     CalculationOutcome out = recalculation();
     out.message = allSchemesRecalculatedText;
     return out;
@@ -67,11 +88,7 @@ CalculationOutcome SchemeCalculationRun::recalculateAll() const
 
 CalculationOutcome SchemeCalculationRun::recalculateSelected(const std::string& schemeName) const
 {
-    const std::string& database = m_settings.database;
-    clearSchemeResults(database, schemeName);
-    deleteUnnamedScheme(database);
-    markSchemes(database,
-                [&](const std::string& name) { return markFor(name == schemeName || name == memberLimitName); });
+    clearAndMarkSelected(m_settings.database, schemeName);
     CalculationOutcome out = recalculation();
     out.message = singleSchemeRecalculatedText;
     return out;

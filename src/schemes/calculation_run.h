@@ -7,6 +7,9 @@
 //   the limits go to the engine when the "MemberLimit" row is marked.
 // An engine error ends the run where it is and propagates: the passes done stay,
 // the races stay "N" and the marks stay until the next run, which sets both again.
+// The races' settling and the marks' clearing are one unit (store/job_unit.h), as
+// are a recalculation's clearing and marking: a kill never leaves results cleared
+// without the marks that say a recount is owed.
 #pragma once
 #include "points_engine.h"
 
@@ -19,6 +22,20 @@ namespace schemes {
 inline constexpr const char* newSchemeCalculatedText = "New Scheme Calculated for Races Flown";
 inline constexpr const char* allSchemesRecalculatedText = "All Schemes Re-Calculated";
 inline constexpr const char* singleSchemeRecalculatedText = "Single Scheme Re-Calculated";
+
+// The names of the units of a run, should a kill leave one to be put back.
+inline constexpr const char* allSchemesJob = "Recalculate All Schemes";
+inline constexpr const char* selectedSchemeJob = "Recalculate Selected Scheme";
+inline constexpr const char* settlingJob = "Settling of the races counted by the schemes";
+
+// "Recalculate All Schemes" before its run: `BestBird4`, `MembersRaceList1`,
+// `MainPointsRecord1` and the twenty CRPU award tables emptied, an unnamed first
+// scheme row deleted and every row marked, as one unit.
+void clearAndMarkAll(const std::string& database);
+// "Recalculate Selected Scheme" before its run: the scheme's results deleted, an
+// unnamed first scheme row deleted, the scheme and "MemberLimit" marked and every
+// other row unmarked, as one unit.
+void clearAndMarkSelected(const std::string& database, const std::string& schemeName);
 
 // The result tables the recalculations clear.
 inline constexpr const char* pointsTable = "MainPointsRecord1";

@@ -1,6 +1,7 @@
 #include "table.h"
 #include "dbase_snapshot.h"
 #include "engine.h"
+#include "job_unit.h"
 #include "money.h"
 #include "table_impl.h"
 #include "platform/paths.h"
@@ -642,13 +643,24 @@ Transaction::Transaction(Table& table)
 {
     table.checkActive("use a transaction on");
     m_file = table.m_impl->file;
-    m_file->beginUnit(table);
+    if (JobUnit* job = JobUnit::open()) {
+        job->take(m_file);
+        m_inJob = true;
+        return;
+    }
+    m_file->beginUnit(&table);
 }
 
 Transaction::~Transaction()
 {
     if (m_done)
         return;
+    if (m_inJob) {
+        // The job's writes end with the job: it may now only roll back.
+        if (JobUnit* job = JobUnit::open())
+            job->spoil();
+        return;
+    }
     try {
         m_file->rollbackUnit();
     } catch (...) {
@@ -657,7 +669,8 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    m_file->commitUnit();
+    if (!m_inJob)
+        m_file->commitUnit();
     m_done = true;
 }
 

@@ -201,7 +201,9 @@ class TableFile;
 // while it is open, through any object. The unit belongs to the file, not to
 // the object it was begun on: closing that object inside it ends nothing, and
 // its end rolls back (or commits) whatever was posted through any object. While
-// it is open the file is neither moved, deleted nor made again.
+// it is open the file is neither moved, deleted nor made again. Begun while a
+// job unit is open (job_unit.h), it is part of the job's: its commit waits for
+// the job's, and left uncommitted it stops the job from committing at all.
 class Transaction {
 public:
     explicit Transaction(Table& table);   // EngineError when the file is already in one
@@ -213,6 +215,7 @@ public:
 private:
     std::shared_ptr<TableFile> m_file;
     bool m_done = false;
+    bool m_inJob = false;   // part of a job's unit (job_unit.h), which commits it
 };
 
 }

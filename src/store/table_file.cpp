@@ -3,6 +3,7 @@
 #include "cursor_sql.h"
 #include "engine.h"
 #include "errors.h"
+#include "job_unit.h"
 #include "platform/paths.h"
 #include "side_files.h"
 #include "table.h"
@@ -666,14 +667,14 @@ void TableFile::exec(const std::string& sql)
     m_db.exec(sql, tableLabel(m_path));
 }
 
-void TableFile::beginUnit(Table& table)
+void TableFile::beginUnit(Table* table)
 {
     if (m_inUnit)
         fail("Table is already in a transaction");
-    checkUnit();
+    checkConnection();
     exec("BEGIN IMMEDIATE");
     m_inUnit = true;
-    m_unitTable = &table;
+    m_unitTable = table;
 }
 
 void TableFile::commitUnit()
@@ -704,7 +705,15 @@ void TableFile::leaveUnit(const Table& table)
         m_unitTable = nullptr;
 }
 
-void TableFile::checkUnit() const
+void TableFile::checkUnit()
+{
+    if (!m_inUnit)
+        if (JobUnit* job = JobUnit::open())
+            job->take(shared_from_this());
+    checkConnection();
+}
+
+void TableFile::checkConnection() const
 {
     const bool connectionInUnit = !sqlite3_get_autocommit(m_db.get());
     if (connectionInUnit && !m_inUnit)

@@ -106,7 +106,7 @@ struct PreparedStatement {
     bool nullTail = false;
 };
 
-class TableFile {
+class TableFile : public std::enable_shared_from_this<TableFile> {
 public:
     // Opens the file (which must be a table of ours) or returns the live handle.
     // What lies beside a file nobody has open is dealt with first (side_files.h):
@@ -177,17 +177,19 @@ public:
     int users = 0;
     Table* exclusiveOwner = nullptr;
 
-    // The unit of work of `Transaction`, held by the file's connection. The object
-    // it was begun on has its unposted row dropped at a rollback, if still open.
-    void beginUnit(Table& table);
+    // The unit of work of `Transaction` or of a job (job_unit.h), held by the
+    // file's connection. The object it was begun on, if any, has its unposted row
+    // dropped at a rollback, if still open.
+    void beginUnit(Table* table);
     void commitUnit();
     void rollbackUnit();
     void leaveUnit(const Table& table);   // the object closes; the unit goes on
     bool inUnit() const { return m_inUnit; }
-    // Before every write: the connection must be inside a unit exactly when a
-    // `Transaction` holds one, or the write would commit alone what belongs to a
-    // unit, or vanish with a unit nobody ends. EngineError, nothing written.
-    void checkUnit() const;
+    // Before every write: a file outside a unit joins the job open in this
+    // program, if any. Then the connection must be inside a unit exactly when a
+    // `Transaction` or a job holds one, or the write would commit alone what
+    // belongs to a unit, or vanish with a unit nobody ends. EngineError, nothing written.
+    void checkUnit();
 
     // Writes the log back into the main file; EngineError when it cannot.
     void checkpoint();
@@ -195,6 +197,8 @@ public:
 private:
     TableFile(std::string path, OpenLock lock, Connection db);
     void loadDefinition();
+    // The connection is inside a unit exactly when this file holds one.
+    void checkConnection() const;
     // After each commit: marks a log begun anew as this file's, and writes the log
     // back into the file once it has grown long.
     static int afterCommit(void* self, sqlite3* db, const char* name, int frames);

@@ -12,4 +12,10 @@ namespace testsupport {
 // the child must not share the test's connections.
 void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& work);
 
+// Runs `work` once in a child, which then waits to be killed, and kills it
+// `delayMicroseconds` after the start, unless it died of a kill of its own before
+// (work that stops itself at a chosen moment). The test fails unless the child
+// died of a kill (exit code 3 when the work threw). Fork with no table open.
+void runOnceKilled(unsigned delayMicroseconds, const std::function<void()>& work);
+
 }

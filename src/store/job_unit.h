@@ -1,0 +1,87 @@
+// A job that writes several table files as one unit: after a kill at any moment
+// every file it wrote is as before the job or as after it, never some of each.
+// How a kill between the files' commits is put back is told in job_record.h.
+//
+// While a unit is open in this program every write to a table file joins it:
+// the file's transaction begins at its first write (or at `join`), a
+// `Transaction` begun on a file inside the job is part of the unit, and nothing
+// the job writes is committed before `commit`. So the job's helpers, written to
+// be units of their own, compose without knowing of the job.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3_session;
+
+namespace store {
+
+class Table;
+class TableFile;
+
+class JobUnit {
+public:
+    // Opens the unit for a job on the tables of `database` (an alias or a folder),
+    // where its record is kept while it commits. `job` names the job to the user
+    // should it ever be put back. A unit opened while another is open is part of
+    // that one: its commit waits for the outer one's.
+    JobUnit(const std::string& database, std::string job);
+    // Unless committed: everything written in the unit is rolled back.
+    ~JobUnit();
+    JobUnit(const JobUnit&) = delete;
+    JobUnit& operator=(const JobUnit&) = delete;
+
+    // Takes the table's file into the unit now, before its first write, so that no
+    // other program writes to it until the job ends. EngineError when the table is
+    // closed, or its file is busy in a unit of its own or with another writer.
+    void join(Table& table);
+    // As join, for the file the job writes most (at most one per unit): it commits
+    // last, its commit is the unit's, and its changes need no recording (see
+    // job_record.h). Without one the unit takes the file it recorded most.
+    void joinLast(Table& table);
+
+    // Commits every file of the unit as one. EngineError, with every file as
+    // before, when a part of the job was rolled back (a `Transaction` left
+    // uncommitted inside it) or a file cannot commit.
+    void commit();
+
+    // The open unit of this program, when a write or a `Transaction` should join it.
+    static JobUnit* open();
+    // Takes the file into the unit, once.
+    void take(const std::shared_ptr<TableFile>& file);
+    // A part of the job was rolled back: the unit may no longer commit.
+    void spoil() { m_spoiled = true; }
+
+    // For tests that stop a run between the files' commits: called after each
+    // file's commit of a unit that keeps a record, with the files committed so far.
+    static void watchCommits(std::function<void(std::size_t committed)> watch);
+
+private:
+    void rollback();
+    void commitRecorded();
+    void take(const std::shared_ptr<TableFile>& file, bool last);
+
+    // A file of the unit and the recording of its changes, which goes before the
+    // file's connection may close.
+    struct Member {
+        std::shared_ptr<TableFile> file;
+        sqlite3_session* changes = nullptr;   // none for the file that commits last
+    };
+    void stopRecording();
+
+    std::string m_folder, m_job;
+    JobUnit* m_outer = nullptr;
+    std::vector<Member> m_files;
+    std::shared_ptr<TableFile> m_last;
+    bool m_done = false, m_spoiled = false;
+};
+
+// Puts back every job in `folder` that a kill left between its commits (its
+// record's lock is free; a job still running in another program holds its
+// record locked and is left alone). Returns the names of the jobs put back, in
+// no set order. EngineError when a file cannot be put back: its record stays
+// for the next try.
+std::vector<std::string> putBackUnfinishedJobs(const std::string& folder);
+
+}
