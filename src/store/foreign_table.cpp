@@ -51,13 +51,16 @@ ScratchFolder& scratch()
 // (its table name) and two openings of one file never share a copy.
 fs::path newCopyFolder()
 {
+    // A folder already there (left by a run forked from this one) is never reused.
     static unsigned counter = 0;
-    std::error_code ec;
-    const fs::path folder = scratch().path() / std::to_string(++counter);
-    fs::create_directory(folder, ec);
-    if (ec)
-        throw EngineError("Cannot create a scratch folder: " + ec.message());
-    return folder;
+    for (;;) {
+        std::error_code ec;
+        const fs::path folder = scratch().path() / std::to_string(++counter);
+        if (fs::create_directory(folder, ec))
+            return folder;
+        if (ec)
+            throw EngineError("Cannot create a scratch folder: " + ec.message());
+    }
 }
 
 // What shows that another program wrote the file or its log while they were

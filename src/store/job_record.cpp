@@ -32,11 +32,6 @@ constexpr const char* kPrefix = ".job-";
 constexpr const char* kSuffix = ".unit";
 constexpr const char* kUnnamed = ".unit.new";   // written, not yet synced and named
 
-bool endsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 void putNumber(std::string& out, std::uint64_t n)
 {
     for (int i = 0; i < 8; ++i)
@@ -258,7 +253,7 @@ std::vector<std::string> putBackUnfinishedJobs(const std::string& folder)
     std::vector<fs::path> records;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(kPrefix, 0) == 0 && (endsWith(name, kSuffix) || endsWith(name, kUnnamed)))
+        if (name.rfind(kPrefix, 0) == 0 && (name.ends_with(kSuffix) || name.ends_with(kUnnamed)))
             records.push_back(entry.path());
     }
     for (const auto& path : records) {
@@ -272,7 +267,7 @@ std::vector<std::string> putBackUnfinishedJobs(const std::string& folder)
             continue;
         }
         // Never named, so nothing of its job committed.
-        if (endsWith(path.filename().string(), kUnnamed)) {
+        if (path.filename().string().ends_with(kUnnamed)) {
             ::unlink(path.c_str());
             ::close(fd);
             continue;

@@ -11,7 +11,7 @@
 namespace store {
 
 namespace {
-std::string trimmed(const std::string& s)
+std::string trimmedLine(const std::string& s)
 {
     size_t b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos)
@@ -187,7 +187,7 @@ std::string formatFixedHalfAway(double value, int decimals, int significantDigit
 
 std::optional<double> parseDate(const std::string& text)
 {
-    const std::string s = trimmed(text);
+    const std::string s = trimmedLine(text);
     size_t pos = 0;
     auto d = parseDateAt(s, pos);
     if (!d || pos != s.size())
@@ -197,7 +197,7 @@ std::optional<double> parseDate(const std::string& text)
 
 std::optional<double> parseTime(const std::string& text)
 {
-    const std::string s = trimmed(text);
+    const std::string s = trimmedLine(text);
     size_t pos = 0;
     auto t = parseTimeAt(s, pos);
     if (!t || pos != s.size())
@@ -207,7 +207,7 @@ std::optional<double> parseTime(const std::string& text)
 
 std::optional<double> parseDateTime(const std::string& text)
 {
-    const std::string s = trimmed(text);
+    const std::string s = trimmedLine(text);
     size_t pos = 0;
     auto d = parseDateAt(s, pos);
     if (!d)
@@ -226,7 +226,7 @@ std::optional<double> parseDateTime(const std::string& text)
 
 std::optional<double> parseFloat(const std::string& text)
 {
-    const std::string s = trimmed(text);
+    const std::string s = trimmedLine(text);
     if (s.empty())
         return std::nullopt;
     // Only plain decimal notation: strtod alone would take "inf", "0x1A" or "1e5".
@@ -247,7 +247,7 @@ std::optional<double> parseFloat(const std::string& text)
 
 std::optional<long long> parseInteger(const std::string& text)
 {
-    const std::string s = trimmed(text);
+    const std::string s = trimmedLine(text);
     if (s.empty())
         return std::nullopt;
     size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;

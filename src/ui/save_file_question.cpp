@@ -20,13 +20,13 @@ public:
     }
 };
 
-SaveFileQuestion* installed = nullptr;
+SaveFileQuestion* installedQuestion = nullptr;
 QString lastFolder;
 
 SaveFileQuestion& question()
 {
     static DialogQuestion dialog;
-    return installed ? *installed : dialog;
+    return installedQuestion ? *installedQuestion : dialog;
 }
 
 }
@@ -45,6 +45,6 @@ std::optional<QString> askSaveFile(QWidget* parent, const QString& title, const 
     return path;
 }
 
-void setSaveFileQuestion(SaveFileQuestion* q) { installed = q; }
+void setSaveFileQuestion(SaveFileQuestion* q) { installedQuestion = q; }
 
 }
