@@ -3,8 +3,8 @@
 // distance rows), 20,000 birds and 30 settled race files of 5,000 rows:
 // completing the distance rows when all are there and for one new station, the
 // purge of distance rows without a name, one member-number cascade, and the
-// distance runs on co-ordinates and through the break point.
-// run_registers_bench.sh prints the ratios.
+// distance runs on co-ordinates and through the break point; and the cascade at a
+// quarter of the rows, for its growth. run_registers_bench.sh prints the figures.
 #include "data_folder.h"
 #include "dataset_names.h"
 #include "fastest_runs.h"
@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -38,13 +39,29 @@ const std::string kNewStation = "Zz New Station";
 const std::string kCascadeMember = "M1000";
 const std::string kCascadeOther = "X1000";
 
+// The organisation's size: the benchmark's, or, for the cascade's growth, a
+// quarter of the settled races' rows (half the races, of half the rows each), of
+// the stations and of each member's birds. The cascade's work is the files it
+// opens and commits, one per settled race, and the member's rows in them: at the
+// quarter it reaches about a quarter of the member's rows (the member keeps its
+// three points rows and its scheme membership) in a little over half the files.
+struct Size {
+    int races = kRaces;
+    int raceRows = kRaceRows;
+    int stations = kStations;
+    int birdsPerMember = kBirdsPerMember;
+};
+constexpr Size kQuarter{kRaces / 2, kRaceRows / 2, kStations / 4, kBirdsPerMember / 4};
+
 std::string club(int m) { return "Club " + std::to_string(m % 12); }
 std::string station(int s) { return "Station " + std::to_string(s); }
 
-// Every table's rows, made once and written alike through the store and raw.
-const Tables& dataset()
+// Every table's rows, made once a size and written alike through the store and raw.
+const Tables& dataset(Size size = {})
 {
-    static const Tables tables = [] {
+    static std::map<int, Tables> made;
+    auto found = made.find(size.raceRows);
+    if (found == made.end()) {
         Tables t;
         for (int m = 0; m < kMembers; ++m) {
             t["MembersList1"].push_back({{"MemNo", memNo(m)}, {"MemberName", memberName(m)},
@@ -52,11 +69,11 @@ const Tables& dataset()
                                          {"Latitude1", std::int64_t{25}}, {"Latitude2", std::int64_t{m % 60}},
                                          {"Latitude3", 42.7}, {"Longitude1", std::int64_t{28}},
                                          {"Longitude2", std::int64_t{m * 7 % 60}}, {"Longitude3", 1.5}});
-            for (int s = 0; s < kStations; ++s)
+            for (int s = 0; s < size.stations; ++s)
                 t["DistanceRecord"].push_back({{"MemNo", memNo(m)}, {"RaceName", station(s)},
                                                {"Distance", 300.0 + s + m / 1000.0}, {"MemberName", memberName(m)},
                                                {"OrgName", club(m)}});
-            for (int b = 0; b < kBirdsPerMember; ++b)
+            for (int b = 0; b < size.birdsPerMember; ++b)
                 t["BirdRegister"].push_back({{"MemNo", memNo(m)}, {"RingNo", std::to_string(10000 + b)},
                                              {"Letters", "ZA"}, {"Year", "2026"}, {"MemberName", memberName(m)}});
             for (int r = 0; r < 3; ++r)
@@ -65,7 +82,7 @@ const Tables& dataset()
                                                   {"Points", std::int64_t{10 + r}}});
             t["SchemeMembers"].push_back({{"SchemeName", "Season"}, {"MemNo", memNo(m)}, {"MemberName", memberName(m)}});
         }
-        for (int s = 0; s < kStations; ++s)
+        for (int s = 0; s < size.stations; ++s)
             t["DistPoint"].push_back({{"RaceName", station(s)}, {"Lat1", std::int64_t{29 + s % 5}},
                                       {"Lat2", std::int64_t{s % 60}}, {"Lat3", 12.5},
                                       {"Long1", std::int64_t{20 + s % 8}}, {"Long2", std::int64_t{s * 11 % 60}},
@@ -73,35 +90,37 @@ const Tables& dataset()
         t["BreakPoint"].push_back({{"RaceName", "BreakPoint Race Point"}, {"Lat1", std::int64_t{30}},
                                    {"Lat2", std::int64_t{10}}, {"Long1", std::int64_t{24}},
                                    {"Long2", std::int64_t{30}}});
-        for (int r = 0; r < kRaces; ++r) {
+        for (int r = 0; r < size.races; ++r) {
             t["RaceMap1"].push_back({{"RaceName", raceName(r)}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
-            for (int i = 0; i < kRaceRows; ++i) {
+            for (int i = 0; i < size.raceRows; ++i) {
                 const int m = (i * 7 + r) % kMembers;
                 t[raceName(r)].push_back({{"MemNo", memNo(m)}, {"Letters", "ZA"}, {"Year", "2026"},
                                           {"RingNo", std::to_string(100000 + i)}, {"MemberName", memberName(m)},
                                           {"Velocity", 1200.0 + i % 300}, {"ClubName", club(m)}});
             }
         }
-        return t;
-    }();
-    return tables;
+        found = made.emplace(size.raceRows, std::move(t)).first;
+    }
+    return found->second;
 }
 
 // The organisation through the store: the catalogue applied, then every row.
-const std::string& storeFolder()
+const std::string& storeFolder(Size size = {})
 {
-    static const std::string folder = [] {
-        const std::string f = bench::clubFolder("registers-store");
-        for (const auto& [name, rows] : dataset()) {
+    static std::map<int, std::string> made;
+    auto found = made.find(size.raceRows);
+    if (found == made.end()) {
+        const std::string f = bench::clubFolder("registers-store-" + std::to_string(size.raceRows));
+        for (const auto& [name, rows] : dataset(size)) {
             if (bench::isRaceTable(name))
                 bench::createRaceFile(f, name);
             else
                 store::Table(f, name).emptyTable();   // the catalogue's own rows give way to the dataset's
         }
-        bench::fillTables(f, dataset());
-        return f;
-    }();
-    return folder;
+        bench::fillTables(f, dataset(size));
+        found = made.emplace(size.raceRows, f).first;
+    }
+    return found->second;
 }
 
 // The same rows in plain SQLite files with the store's layouts.
@@ -193,12 +212,13 @@ void purgeRaw(benchmark::State& state)
     }
 }
 
-// The member's rows: 5,000 race rows spread over 2,000 members in each of 30
-// races, 10 birds, 60 distances, 3 points rows and its scheme membership.
-int cascadeRows()
+// The member's rows, at the benchmark's size: 5,000 race rows spread over 2,000
+// members in each of 30 races, 10 birds, 60 distances, 3 points rows and its
+// scheme membership.
+int cascadeRows(Size size = {})
 {
-    int rows = kBirdsPerMember + kStations + 3 + 1;
-    for (const auto& [name, table] : dataset())
+    int rows = size.birdsPerMember + size.stations + 3 + 1;
+    for (const auto& [name, table] : dataset(size))
         if (bench::isRaceTable(name))
             rows += static_cast<int>(std::count_if(table.begin(), table.end(), [](const Row& row) {
                 return std::get<std::string>(row.front().second) == kCascadeMember;
@@ -206,10 +226,10 @@ int cascadeRows()
     return rows;
 }
 
-void cascadeStore(benchmark::State& state)
+void cascadeStore(benchmark::State& state, Size size)
 {
-    const std::string& folder = storeFolder();
-    const int want = cascadeRows();
+    const std::string& folder = storeFolder(size);
+    const int want = cascadeRows(size);
     bool there = false;
     for (auto _ : state) {
         registers::MemberChangeCascade cascade(folder);
@@ -278,6 +298,9 @@ void breakPointRunRaw(benchmark::State& state)
 // Each job a few passes per repetition; the fastest of five repetitions is reported.
 void runs(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 4); }
 
+// Four times the passes at a quarter of the size, so both sizes run as long.
+void quarterRuns(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 16); }
+
 }
 
 BENCHMARK(completeAllStore)->Name("complete_all/store")->Apply(runs);
@@ -286,11 +309,12 @@ BENCHMARK(completeStationStore)->Name("complete_station/store")->Apply(runs);
 BENCHMARK(completeStationRaw)->Name("complete_station/raw")->Apply(runs);
 BENCHMARK(purgeStore)->Name("purge/store")->Apply(runs);
 BENCHMARK(purgeRaw)->Name("purge/raw")->Apply(runs);
-BENCHMARK(cascadeStore)->Name("cascade/store")->Apply(runs);
+BENCHMARK_CAPTURE(cascadeStore, whole, Size{})->Name("cascade/store")->Apply(runs);
 BENCHMARK(cascadeRaw)->Name("cascade/raw")->Apply(runs);
 BENCHMARK(coordinateRunStore)->Name("coordinate_run/store")->Apply(runs);
 BENCHMARK(coordinateRunRaw)->Name("coordinate_run/raw")->Apply(runs);
 BENCHMARK(breakPointRunStore)->Name("break_point_run/store")->Apply(runs);
 BENCHMARK(breakPointRunRaw)->Name("break_point_run/raw")->Apply(runs);
+BENCHMARK_CAPTURE(cascadeStore, quarter, kQuarter)->Name("cascade_quarter/store")->Apply(quarterRuns);
 
 BENCHMARK_MAIN();

@@ -7,7 +7,8 @@
 // races made ready once before timing; (d) the competitions' passes alone (UPR
 // loft, ace and team, Saplo, three inter-club competitions) over the competitions
 // season at division level, a first run's rows already written. Each against the
-// same work written straight against SQLite; run_schemes_bench.sh prints the ratios.
+// same work written straight against SQLite; and (a) and (b) at a quarter of each
+// race's birds, for the growth. run_schemes_bench.sh prints the figures.
 #include "club_tables.h"
 #include "competition_season.h"
 #include "data_folder.h"
@@ -33,6 +34,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -48,7 +51,8 @@ void appendAll(const std::string& folder, const std::string& table, const std::v
 }
 
 // The season's race files at the level, each open ("N") in the programme.
-void writeOpenRaces(const std::string& folder, race::Level level, std::vector<store::FieldValues> (*rows)(int))
+void writeOpenRaces(const std::string& folder, race::Level level,
+                    const std::function<std::vector<store::FieldValues>(int)>& rows)
 {
     std::vector<store::FieldValues> programme;
     for (int race = 0; race < bench::kSeasonRaces; ++race) {
@@ -60,12 +64,14 @@ void writeOpenRaces(const std::string& folder, race::Level level, std::vector<st
     appendAll(folder, "RaceMap1", programme);
 }
 
-// A division folder with the catalogue's tables and the season's open races; a
-// copy of the race files as written sits beside it.
-const std::string& storeSeason()
+// A division folder with the catalogue's tables and the season's open races, made
+// once a size; a copy of the race files as written sits beside it.
+const std::string& storeSeason(bench::SeasonSize size = {})
 {
-    static const std::string folder = [] {
-        const std::string f = (bench::dataFolder() / "store").string();
+    static std::map<int, std::string> made;
+    auto found = made.find(size.raceBirds);
+    if (found == made.end()) {
+        const std::string f = (bench::dataFolder() / ("store-" + std::to_string(size.raceBirds))).string();
         fs::create_directories(f);
         catalogue::createCatalogueTables(f, {race::Level::Division, 1, 2026});
         appendAll(f, "SchemeRegister",
@@ -73,14 +79,14 @@ const std::string& storeSeason()
                     {"SpecialLimit", "Member"},
                     {"MemberLimit", std::int64_t{bench::kDayLimit}},
                     {"NightLimit", std::int64_t{bench::kNightLimit}}}});
-        appendAll(f, "SchemeClubLimitList", bench::seasonClubLimits());
-        writeOpenRaces(f, race::Level::Division, bench::seasonRaceRows);
+        appendAll(f, "SchemeClubLimitList", bench::seasonClubLimits(size));
+        writeOpenRaces(f, race::Level::Division, [size](int race) { return bench::seasonRaceRows(race, size); });
         store::engine().closeAll();
         for (int race = 0; race < bench::kSeasonRaces; ++race)
             bench::keepPristine(f, bench::seasonRaceName(race) + ".db");
-        return f;
-    }();
-    return folder;
+        found = made.emplace(size.raceBirds, f).first;
+    }
+    return found->second;
 }
 
 void restoreStoreRaces(const std::string& folder)
@@ -125,9 +131,9 @@ bench::RawSchemes& rawSeason()
     return *raw;
 }
 
-void runStore(benchmark::State& state)
+void runStore(benchmark::State& state, bench::SeasonSize size)
 {
-    const std::string& folder = storeSeason();
+    const std::string& folder = storeSeason(size);
     schemes::EngineParams params = engineParams(folder);
     params.memberLimits = race::MemberLimits{bench::kDayLimit, bench::kNightLimit};
     for (auto _ : state) {
@@ -151,15 +157,15 @@ void runRaw(benchmark::State& state)
     }
 }
 
-void recalculateStore(benchmark::State& state)
+void recalculateStore(benchmark::State& state, bench::SeasonSize size)
 {
-    const std::string& folder = storeSeason();
+    const std::string& folder = storeSeason(size);
     const schemes::SchemeCalculationRun run(engineParams(folder));
     for (auto _ : state) {
         state.PauseTiming();
         restoreStoreRaces(folder);
         store::Table(folder, "MainPointsRecord1").emptyTable();
-        bench::fillTables(folder, {{"MainPointsRecord1", bench::seasonPointsRows()}});
+        bench::fillTables(folder, {{"MainPointsRecord1", bench::seasonPointsRows(size)}});
         state.ResumeTiming();
         run.recalculateAll();
     }
@@ -298,15 +304,21 @@ void competitionsRaw(benchmark::State& state)
 // One pass per repetition; the fastest of three is reported.
 void large(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 1); }
 
+// Four passes per repetition at a quarter of the size, so both sizes run as long.
+void quarter(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 3, 4); }
+
 }
 
-BENCHMARK(runStore)->Name("engine_run/store")->Apply(large);
+BENCHMARK_CAPTURE(runStore, whole, bench::SeasonSize{})->Name("engine_run/store")->Apply(large);
 BENCHMARK(runRaw)->Name("engine_run/raw")->Apply(large);
-BENCHMARK(recalculateStore)->Name("recalculate_all/store")->Apply(large);
+BENCHMARK_CAPTURE(recalculateStore, whole, bench::SeasonSize{})->Name("recalculate_all/store")->Apply(large);
 BENCHMARK(recalculateRaw)->Name("recalculate_all/raw")->Apply(large);
 BENCHMARK(pointsStore)->Name("scheme_pass/store")->Apply(large);
 BENCHMARK(pointsRaw)->Name("scheme_pass/raw")->Apply(large);
 BENCHMARK(competitionsStore)->Name("competitions/store")->Apply(large);
 BENCHMARK(competitionsRaw)->Name("competitions/raw")->Apply(large);
+BENCHMARK_CAPTURE(runStore, quarter, bench::kQuarterSeason)->Name("engine_run_quarter/store")->Apply(quarter);
+BENCHMARK_CAPTURE(recalculateStore, quarter, bench::kQuarterSeason)->Name("recalculate_all_quarter/store")
+    ->Apply(quarter);
 
 BENCHMARK_MAIN();

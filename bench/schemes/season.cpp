@@ -3,25 +3,29 @@
 namespace bench {
 
 std::string seasonRaceName(int race) { return "Race " + std::to_string(race + 1); }
-std::vector<store::FieldValues> seasonRaceRows(int race) { return divisionRaceRows(race, kRaceBirds); }
 
-std::vector<store::FieldValues> seasonClubLimits()
+std::vector<store::FieldValues> seasonRaceRows(int race, SeasonSize size)
+{
+    return divisionRaceRows(race, size.raceBirds);
+}
+
+std::vector<store::FieldValues> seasonClubLimits(SeasonSize size)
 {
     std::vector<store::FieldValues> rows;
     for (int race = 0; race < kSeasonRaces; ++race)
         for (int club = 0; club < kLimitedClubs; ++club)
             rows.push_back({{"RaceName", seasonRaceName(race)},
                             {"Clubname", divisionClubName(club * 2)},
-                            {"Limit", std::int64_t{kClubLimit}}});
+                            {"Limit", std::int64_t{size.clubLimit}}});
     return rows;
 }
 
-std::vector<store::FieldValues> seasonPointsRows()
+std::vector<store::FieldValues> seasonPointsRows(SeasonSize size)
 {
     std::vector<store::FieldValues> rows;
-    rows.reserve(kPointsRows);
+    rows.reserve(static_cast<std::size_t>(size.pointsRows));
     for (int race = 0; race < kSeasonRaces; ++race)
-        for (int member = 0; member < kPointsRows / kSeasonRaces; ++member)
+        for (int member = 0; member < size.pointsRows / kSeasonRaces; ++member)
             rows.push_back({{"MemNo", std::to_string(10000 + member)},
                             {"RaceName", seasonRaceName(race)},
                             {"SchemeName", "Club Points"},
