@@ -2,6 +2,7 @@
 // commits it is put back whole at the next look (finished once its last file
 // committed), never while it still runs in another program; a part of it left
 // uncommitted stops it with nothing written.
+#include "killed_run.h"
 #include "store_test_support.h"
 
 #include "store/job_unit.h"
@@ -84,21 +85,12 @@ protected:
     // The job in another program, which `stop` ends after the files' commits it names.
     void killedJob(const std::function<void(std::size_t committed)>& stop) const
     {
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            try {
-                store::JobUnit::watchCommits(stop);
-                job();
-                raise(SIGKILL);
-            } catch (...) {
-                _exit(3);
-            }
-            _exit(4);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
+        // The child ends itself: at the commit `stop` names, or when the job is done.
+        testsupport::runOnceKilled(60'000'000, [&] {
+            store::JobUnit::watchCommits(stop);
+            job();
+            raise(SIGKILL);
+        });
     }
 
     const Rows before{{"1 Smith", "2 Jones"}, {"1 Smith", "2 Jones"}, {"1 Smith", "2 Jones"}};

@@ -11,23 +11,33 @@
 
 namespace testsupport {
 
+namespace {
+
+// The work in the forked child: nothing of the test framework runs there, so a
+// throw ends the child with exit code 3 and says what was thrown.
+void inChild(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "killed run's work threw: %s\n", error.what());
+        _exit(3);
+    } catch (...) {
+        _exit(3);
+    }
+}
+
+}
+
 void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& work)
 {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
-    if (child == 0) {
-        // Nothing of the test framework runs here: any failure is an exit code.
-        try {
+    if (child == 0)
+        inChild([&] {
             for (;;)
                 work();
-        } catch (const std::exception& error) {
-            // What the work threw, for the failure the parent reports.
-            std::fprintf(stderr, "killed run's work threw: %s\n", error.what());
-            _exit(3);
-        } catch (...) {
-            _exit(3);
-        }
-    }
+        });
     usleep(delayMicroseconds);
     kill(child, SIGKILL);
     int status = 0;
@@ -41,14 +51,7 @@ void runOnceKilled(unsigned delayMicroseconds, const std::function<void()>& work
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        try {
-            work();
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "killed run's work threw: %s\n", error.what());
-            _exit(3);
-        } catch (...) {
-            _exit(3);
-        }
+        inChild(work);
         for (;;)
             pause();
     }
