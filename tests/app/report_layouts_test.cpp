@@ -1,6 +1,7 @@
 // Every report of the program, filled with the longest values its fields hold
 // (names at their field's length, a velocity of 9999.9999, ring numbers at
 // their length), prints no text over another on any page.
+#include "painted_overlaps.h"
 #include "catalogue/catalogue_entry.h"
 #include "clocks/TPrintImportWindow.h"
 #include "clocks/clock_print.h"
@@ -164,22 +165,6 @@ std::map<std::string, QString> fillShownTexts(report::Report& r)
     return captions;
 }
 
-void expectNoTextOverAnother(const report::RenderedReport& r)
-{
-    for (int p = 0; p < r.pageCount(); ++p) {
-        std::vector<const report::RenderedText*> texts;
-        for (const auto& band : r.pages[static_cast<std::size_t>(p)].bands)
-            for (const auto& t : band.texts)
-                if (!t.painted.isEmpty())
-                    texts.push_back(&t);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(texts[i]->painted.intersects(texts[j]->painted))
-                    << "page " << p + 1 << ": " << texts[i]->name << " \"" << texts[i]->text.toStdString()
-                    << "\" and " << texts[j]->name << " \"" << texts[j]->text.toStdString() << '"';
-    }
-}
-
 using Check = std::function<void(report::Report&)>;
 using Made = std::function<void(const Check&)>;
 
@@ -260,7 +245,7 @@ TEST(ReportLayouts, NoTextPrintsOverAnotherWithTheLongestValues)
             const report::RenderedReport rendered = r.render(store::encodeDate(2026, 12, 28));
             ASSERT_GT(rendered.pageCount(), 0);
             EXPECT_GT(rendered.detailCount(0), 0);
-            expectNoTextOverAnother(rendered);
+            testsupport::expectNoTextOverAnother(rendered);
             // Laid out for Arial's widths, the program's own captions fit their places.
             for (const auto& [name, caption] : captions)
                 for (const QString& printed : rendered.texts(name))

@@ -1,6 +1,7 @@
 // Texts keep to their rooms: a caption stops where its value starts, a figure
 // shrinks or turns to "#" marks rather than losing a digit, a heading runs on
 // over blank columns, and a centred title keeps clear of what prints beside it.
+#include "painted_overlaps.h"
 #include "report_fixture.h"
 
 #include "report/text_fitting.h"
@@ -33,22 +34,6 @@ report::RenderedReport renderLine(const std::vector<Placed>& line)
         e.alignToBand = p.spansBand;
     }
     return r.render(printMoment());
-}
-
-void expectNoTextOverAnother(const report::RenderedReport& r)
-{
-    for (const auto& page : r.pages) {
-        std::vector<const report::RenderedText*> texts;
-        for (const auto& band : page.bands)
-            for (const auto& t : band.texts)
-                if (!t.painted.isEmpty())
-                    texts.push_back(&t);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(texts[i]->painted.intersects(texts[j]->painted))
-                    << texts[i]->name << " \"" << texts[i]->text.toStdString() << "\" over " << texts[j]->name
-                    << " \"" << texts[j]->text.toStdString() << '"';
-    }
 }
 
 enum class Shown { Whole, Cut, Shrunk, Marks };
@@ -94,7 +79,7 @@ TEST(TextRooms, EveryTextKeepsToItsRoom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const report::RenderedReport r = renderLine(c.line);
-        expectNoTextOverAnother(r);
+        testsupport::expectNoTextOverAnother(r);
         for (const Expect& e : c.expect) {
             SCOPED_TRACE(e.name);
             const report::RenderedText* t = r.find(e.name);
