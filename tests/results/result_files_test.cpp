@@ -42,11 +42,7 @@ protected:
     std::string file(const std::string& name) const { return testsupport::readBytes(m_out / name); }
     std::vector<std::string> outFiles() const
     {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_out.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
+        return m_out.fileNames();
     }
     static FieldValues firstBird()
     {

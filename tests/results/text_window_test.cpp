@@ -43,11 +43,7 @@ protected:
     QCheckBox* box(const char* name) { return options().findChild<QCheckBox*>(QLatin1String(name)); }
     std::vector<std::string> written() const
     {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_out.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
+        return m_out.fileNames();
     }
     testsupport::TempFolder m_out;
     std::unique_ptr<TTextWindow> m_window;

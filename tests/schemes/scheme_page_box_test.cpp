@@ -81,11 +81,7 @@ protected:
 
     std::vector<std::string> written() const
     {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_out.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
+        return m_out.fileNames();
     }
 
     testsupport::TempFolder m_out;

@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -15,6 +16,8 @@ public:
     const std::filesystem::path& path() const { return m_path; }
     std::string str() const { return m_path.string(); }
     std::filesystem::path operator/(const std::string& rest) const { return m_path / rest; }
+    // The names of what the folder holds, sorted.
+    std::vector<std::string> fileNames() const;
 
 private:
     std::filesystem::path m_path;
