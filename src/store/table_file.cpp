@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "job_unit.h"
 #include "platform/paths.h"
+#include "progress_watch.h"
 #include "side_files.h"
 #include "table.h"
 
@@ -506,6 +507,7 @@ int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         file.m_logFrames = 0;
     }
+    noteCommit();
     return SQLITE_OK;
 }
 
@@ -707,6 +709,7 @@ void TableFile::leaveUnit(const Table& table)
 
 void TableFile::checkUnit()
 {
+    noteWrite();
     if (!m_inUnit)
         if (JobUnit* job = JobUnit::open())
             job->take(shared_from_this());

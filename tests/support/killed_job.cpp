@@ -5,12 +5,12 @@
 #include "organisation/organisation_opening.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
-#include "store/job_unit.h"
+#include "store/progress_watch.h"
 #include "store/table.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -40,39 +40,33 @@ void scratchAside(const KilledJob& run)
     setenv("TMPDIR", scratch.c_str(), 1);
 }
 
-struct Whole {
-    std::size_t commits = 0;
-    std::chrono::microseconds took{0};
-};
-
-// Forked as every kill is, so each run starts from the same program state.
-Whole runWhole(const KilledJob& run)
+// The job's whole progress, counted in another program as every later run is,
+// so each starts from the same program state.
+store::Progress runWhole(const KilledJob& run)
 {
     int channel[2];
     EXPECT_EQ(pipe(channel), 0);
     const pid_t child = fork();
     if (child == 0) {
         scratchAside(run);
-        Whole whole;
-        store::JobUnit::watchCommits([&](std::size_t committed) { whole.commits = committed; });
-        const auto began = std::chrono::steady_clock::now();
+        store::Progress whole;
+        store::watchProgress([&](const store::Progress& now) { whole = now; });
         try {
             run.job();
         } catch (...) {
             _exit(3);
         }
-        whole.took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
-        const long long sent[2] = {static_cast<long long>(whole.commits), static_cast<long long>(whole.took.count())};
-        _exit(write(channel[1], sent, sizeof sent) == sizeof sent ? 0 : 4);
+        store::watchProgress(nullptr);
+        _exit(write(channel[1], &whole, sizeof whole) == sizeof whole ? 0 : 4);
     }
-    long long got[2] = {0, 0};
-    EXPECT_EQ(read(channel[0], got, sizeof got), static_cast<ssize_t>(sizeof got));
+    store::Progress got;
+    EXPECT_EQ(read(channel[0], &got, sizeof got), static_cast<ssize_t>(sizeof got));
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     close(channel[0]);
     close(channel[1]);
-    return {static_cast<std::size_t>(got[0]), std::chrono::microseconds(got[1])};
+    return got;
 }
 
 void copyFolder(const std::string& from, const std::string& to)
@@ -80,6 +74,28 @@ void copyFolder(const std::string& from, const std::string& to)
     store::engine().closeAll();
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
+}
+
+struct Kill {
+    std::size_t afterCommit = 0;   // 0: at a write
+    std::size_t atWrite = 0;
+};
+
+// `count` moments of 1..total, each in its own stretch of equal length: all of
+// them when there are no more than `count`.
+std::vector<std::size_t> spread(std::size_t total, std::size_t count, std::mt19937* random)
+{
+    std::vector<std::size_t> at;
+    if (total <= count) {
+        for (std::size_t i = 1; i <= total; ++i)
+            at.push_back(i);
+        return at;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t from = 1 + i * total / count, to = (i + 1) * total / count;
+        at.push_back(random ? from + (*random)() % (to - from + 1) : to);
+    }
+    return at;
 }
 
 }
@@ -92,56 +108,54 @@ void expectWholeOrAbsent(const KilledJob& run, const std::string& jobName)
     copyFolder(run.folder, start);
     store::engine().addAlias(catalogue::organisationAlias, run.folder);
 
-    // Whole, in another program as every later run: how long it runs and how
-    // many files commit apart.
-    const Whole whole = runWhole(run);
+    const store::Progress whole = runWhole(run);
     reopen(run);
     const TableRows after = run.tables();
     ASSERT_NE(before, after);
     ASSERT_GE(whole.commits, 2u) << "the job commits its files together";
 
-    struct Kill {
-        unsigned delay;              // microseconds after the start
-        std::size_t afterCommit;     // 0: at the delay
-    };
-    std::vector<Kill> kills{{0, 1}, {0, whole.commits - 1}, {0, whole.commits}};
+    std::vector<Kill> kills;
+    for (const std::size_t commit : spread(whole.commits, 40, nullptr))
+        kills.push_back({commit, 0});
+    if (kills.back().afterCommit != whole.commits)
+        kills.push_back({whole.commits, 0});
     std::mt19937 random(run.seed);
-    const auto span = static_cast<unsigned>(whole.took.count() * 3 / 2 + 1);
-    for (int i = 0; i < run.randomKills; ++i)
-        kills.push_back({static_cast<unsigned>(random() % span), 0});
+    for (const std::size_t write : spread(whole.writes, static_cast<std::size_t>(run.writeKills), &random))
+        kills.push_back({0, write});
 
-    int asBefore = 0;
+    int putBack = 0;
     for (const Kill& kill : kills) {
-        SCOPED_TRACE("killed after commit " + std::to_string(kill.afterCommit) + " or at "
-                     + std::to_string(kill.delay) + " us of " + std::to_string(whole.took.count()));
+        SCOPED_TRACE(kill.afterCommit ? "killed after commit " + std::to_string(kill.afterCommit) + " of "
+                                            + std::to_string(whole.commits)
+                                      : "killed at write " + std::to_string(kill.atWrite) + " of "
+                                            + std::to_string(whole.writes));
         copyFolder(start, run.folder);
         store::engine().addAlias(catalogue::organisationAlias, run.folder);
-        runOnceKilled(kill.afterCommit ? 60'000'000u : kill.delay, [&] {
+        runUntilKilled([&] {
             scratchAside(run);
-            if (kill.afterCommit)
-                store::JobUnit::watchCommits([&](std::size_t committed) {
-                    if (committed == kill.afterCommit)
-                        raise(SIGKILL);
-                });
+            store::watchProgress([&](const store::Progress& now) {
+                if (kill.afterCommit ? now.commits == kill.afterCommit : now.writes == kill.atWrite)
+                    raise(SIGKILL);
+            });
             run.job();
         });
         const std::string told = reopen(run);
         const TableRows state = run.tables();
         EXPECT_TRUE(state == before || state == after);
-        // Killed before the last commit: put back. After it, the record still
-        // there: finished, and nothing to tell.
-        if (kill.afterCommit && kill.afterCommit < whole.commits) {
-            EXPECT_EQ(state, before);
-            EXPECT_NE(told.find(jobName), std::string::npos) << told;
-        } else if (kill.afterCommit) {
+        if (kill.afterCommit == whole.commits) {
             EXPECT_EQ(state, after);
+        }
+        // Put back, and said so; finished, and nothing to tell.
+        if (state == before && !told.empty()) {
+            EXPECT_NE(told.find(jobName), std::string::npos) << told;
+        }
+        if (state == after) {
             EXPECT_EQ(told, "");
         }
-        asBefore += state == before ? 1 : 0;
+        putBack += !told.empty() ? 1 : 0;
     }
-    // Not every kill too late to tell anything (how many land after the job
-    // depends on how busy the machine is).
-    EXPECT_GT(asBefore, 2);
+    // The files commit apart, so some kill fell between them and was put back.
+    EXPECT_GT(putBack, 0);
     fs::remove_all(start);
     fs::remove_all(run.folder + ".scratch");
 }

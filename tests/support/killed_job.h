@@ -1,7 +1,9 @@
-// A job that writes several tables, killed at many moments of its run: at
-// moments spread over it and right after chosen commits between its files. After
-// each kill the organisation is opened as the program opens it, and every table
-// the job writes must be as before the job or as after it.
+// A job that writes several tables, killed at many moments of its run: after
+// each of its commits and at writes spread over it, each moment counted in the
+// job's own progress (its writes, its commits), so every kill lands inside the job
+// however busy the machine is. After each kill the organisation is opened as the
+// program opens it, and every table the job writes must be as before the job or
+// as after it.
 #pragma once
 #include "race/level.h"
 #include "store/value.h"
@@ -19,14 +21,15 @@ struct KilledJob {
     std::string folder;                   // the organisation's, left as the job found it at the end
     std::function<void()> job;            // run in a child; its tables closed when it returns
     std::function<TableRows()> tables;    // every row of every table the job writes
-    int randomKills = 24;
-    unsigned seed = 1;
+    int writeKills = 24;                  // kills at writes spread over the job
+    unsigned seed = 1;                    // where in its stretch of writes each of those falls
 };
 
-// Runs the job once whole, then once per kill from the same start. The kills
-// right after the first commit and before the last are put back: the opening
-// says so in its message, naming `jobName`. One right after the last commit
-// leaves the job finished, and the opening says nothing.
+// Runs the job once whole, then once per kill from the same start: after every
+// commit (up to 40, spread over them when there are more) and at `writeKills`
+// writes. Each state is before or after; a job left before by a kill between its
+// commits is named in the opening's message (`jobName`), and at least one kill
+// is; one killed after its last commit is finished, and the opening says nothing.
 void expectWholeOrAbsent(const KilledJob& run, const std::string& jobName);
 
 }

@@ -69,4 +69,19 @@ void runOnceKilled(unsigned delayMicroseconds, const std::function<void()>& work
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
 }
 
+void runUntilKilled(const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        inChild(work);
+        _exit(5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status)
+                                     << (WEXITSTATUS(status) == 5 ? ": the job ended before its kill" : "");
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+}
+
 }

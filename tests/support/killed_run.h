@@ -18,4 +18,9 @@ void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& 
 // died of a kill (exit code 3 when the work threw). Fork with no table open.
 void runOnceKilled(unsigned delayMicroseconds, const std::function<void()>& work);
 
+// Runs `work` once in a child that must end by a kill of its own, at a moment of
+// its progress it chose. The test fails when the work ends without one (exit
+// code 5: the moment never came) or throws (exit code 3). Fork with no table open.
+void runUntilKilled(const std::function<void()>& work);
+
 }
