@@ -7,7 +7,7 @@
 #include "store/bound_table.h"
 #include "store/engine.h"
 #include "store/errors.h"
-#include "store/job_unit.h"
+#include "store/job_put_back.h"
 
 namespace organisation {
 
@@ -24,17 +24,6 @@ void registerAliasWithEngine(const std::string& alias, const std::string& folder
     store::engine().addAlias(alias, folder, store::Driver::Paradox);
 }
 
-std::string undoneJobsText(const std::vector<std::string>& jobs)
-{
-    if (jobs.empty())
-        return {};
-    std::string text = "The program stopped before these jobs had ended. Each was undone, and the tables it "
-                       "writes are as they were before it:";
-    for (const auto& job : jobs)
-        text += "\n" + job;
-    return text;
-}
-
 Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, const AliasRegistration& registerAlias)
 {
     store::closeAndUnbind(filesData);
@@ -46,7 +35,7 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     // Before the catalogue: a table it brings up to a newer layout would no
     // longer take the changes recorded in the old one.
     Opening opening;
-    opening.undoneJobs = undoneJobsText(store::putBackUnfinishedJobs(place.folder));
+    opening.undoneJobs = store::putBackText(store::putBackUnfinishedJobs(place.folder));
 
     try {
         registerAlias(catalogue::organisationAlias, place.folder);

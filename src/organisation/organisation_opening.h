@@ -36,12 +36,10 @@ enum class OpeningResult {
 struct Opening {
     OpeningResult result = OpeningResult::Opened;
     // The one message naming the jobs that a kill left unfinished and that were
-    // put back before anything else touched the tables; empty when none were.
+    // put back before anything else touched the tables (what was passed over or
+    // set aside with them); empty when none were.
     std::string undoneJobs;
 };
-
-// The message naming the jobs put back; empty for none.
-std::string undoneJobsText(const std::vector<std::string>& jobs);
 
 // Opens the organisation at `place`. `filesData` is the main window's Table1:
 // closed and unbound first, and left open on FilesData by the catalogue. Only the

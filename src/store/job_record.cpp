@@ -1,24 +1,17 @@
-// The session extension's interface is declared only on request.
-#define SQLITE_ENABLE_SESSION
-#define SQLITE_ENABLE_PREUPDATE_HOOK
-#include <sqlite3.h>
-
 #include "job_record.h"
 
 #include "errors.h"
-#include "job_unit.h"
+#include "job_put_back.h"
 #include "platform/disk_sync.h"
 #include "table_file.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -27,10 +20,12 @@ namespace store {
 
 namespace {
 
-constexpr char kMagic[] = "PVJOB2\n";
+constexpr char kMagic[] = "PVJOB3\n";
+constexpr char kEarlierMagic[] = "PVJOB2\n";
 constexpr const char* kPrefix = ".job-";
 constexpr const char* kSuffix = ".unit";
 constexpr const char* kUnnamed = ".unit.new";   // written, not yet synced and named
+constexpr const char* kMarkPrefix = "unit:";
 
 void putNumber(std::string& out, std::uint64_t n)
 {
@@ -44,14 +39,25 @@ void putText(std::string& out, const std::string& text)
     out += text;
 }
 
+// FNV-1a: a record damaged anywhere, or cut short, no longer sums to the
+// checksum it ends with.
+std::uint64_t checksum(const char* bytes, std::size_t size)
+{
+    std::uint64_t sum = 14695981039346656037ull;
+    for (std::size_t i = 0; i < size; ++i)
+        sum = (sum ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
+    return sum;
+}
+
 // Reads what putNumber and putText wrote; none once the bytes run out.
 struct Reader {
     const std::string& bytes;
     std::size_t at = 0;
+    std::size_t end = bytes.size();
 
     std::optional<std::uint64_t> number()
     {
-        if (bytes.size() - at < 8)
+        if (end - at < 8)
             return std::nullopt;
         std::uint64_t n = 0;
         for (int i = 0; i < 8; ++i)
@@ -62,7 +68,7 @@ struct Reader {
     std::optional<std::string> text()
     {
         const auto size = number();
-        if (!size || bytes.size() - at < *size)
+        if (!size || end - at < *size)
             return std::nullopt;
         std::string out = bytes.substr(at, *size);
         at += *size;
@@ -81,155 +87,181 @@ std::string storedPath(const std::string& folder, const std::string& path)
     return file.string();
 }
 
-std::string readAll(int fd)
-{
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    return bytes;
-}
-
-struct ReadRecord {
-    std::string job, id, commitPoint;
-    std::vector<FileChanges> files;
-};
-
 std::string inFolder(const std::string& folder, const std::string& stored)
 {
     const fs::path file(stored);
     return stored.empty() || file.is_absolute() ? stored : (fs::path(folder) / file).string();
 }
 
-std::optional<ReadRecord> parse(const std::string& bytes, const std::string& folder)
+std::string recordPath(const std::string& folder, const std::string& id)
 {
-    if (bytes.compare(0, sizeof kMagic - 1, kMagic) != 0)
-        return std::nullopt;
+    return (fs::path(folder) / (kPrefix + id + kSuffix)).string();
+}
+
+}
+
+std::string markKey(const std::string& id)
+{
+    return kMarkPrefix + id;
+}
+
+bool holdsMark(TableFile& file, const std::string& id)
+{
+    Statement& st = file.prepare("SELECT 1 FROM meta WHERE k = ?");
+    st.bind(1, markKey(id));
+    const bool held = st.step();
+    st.reset();
+    return held;
+}
+
+void dropMark(TableFile& file, const std::string& id)
+{
+    Statement& st = file.prepare("DELETE FROM meta WHERE k = ?");
+    st.bind(1, markKey(id));
+    st.step();
+}
+
+std::vector<std::string> recordFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kPrefix, 0) == 0 && (name.ends_with(kSuffix) || name.ends_with(kUnnamed)))
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool isUnnamedRecord(const std::string& name)
+{
+    return name.ends_with(kUnnamed);
+}
+
+std::string damagedRecordName(const std::string& recordName)
+{
+    std::string id = recordName.substr(std::strlen(kPrefix));
+    id.resize(id.size() - std::strlen(kSuffix));
+    return "Damaged record of an unfinished job " + id + ".unit";
+}
+
+RecordReading readRecord(const std::string& bytes, const std::string& folder)
+{
+    RecordReading reading;
+    // A record of an earlier version shares one commit key among units, so which
+    // of its files committed cannot be told: it is read for its job's name alone.
+    const bool earlier = bytes.compare(0, sizeof kEarlierMagic - 1, kEarlierMagic) == 0;
+    if (!earlier && bytes.compare(0, sizeof kMagic - 1, kMagic) != 0)
+        return reading;
     Reader in{bytes, sizeof kMagic - 1};
-    ReadRecord record;
+    bool summed = false;
+    if (!earlier && bytes.size() >= sizeof kMagic - 1 + 8) {
+        in.end = bytes.size() - 8;
+        Reader tail{bytes, in.end};
+        summed = tail.number() == checksum(bytes.data(), in.end);
+    }
     const auto job = in.text();
+    if (!job)
+        return reading;
+    reading.job = *job;
+    if (earlier)
+        return reading;
     const auto id = in.text();
+    const auto written = in.number();
     const auto commitPoint = in.text();
     const auto count = in.number();
-    if (!job || !id || !commitPoint || !count)
-        return std::nullopt;
-    record.job = *job;
-    record.id = *id;
-    record.commitPoint = inFolder(folder, *commitPoint);
+    if (!id || !written || !commitPoint || !count)
+        return reading;
+    ReadRecord record{*job, *id, inFolder(folder, *commitPoint), *written, {}};
+    reading.files.push_back(record.commitPoint);
+    reading.finished = record;
     for (std::uint64_t i = 0; i < *count; ++i) {
         auto path = in.text();
+        if (!path)
+            return reading;
+        reading.files.push_back(inFolder(folder, *path));
         auto changes = in.text();
-        if (!path || !changes)
-            return std::nullopt;
-        record.files.push_back({inFolder(folder, *path), std::move(*changes)});
+        if (!changes)
+            return reading;
+        record.files.push_back({reading.files.back(), std::move(*changes)});
     }
-    return record;
-}
-
-int passOver(void*, int, sqlite3_changeset_iter*)
-{
-    return SQLITE_CHANGESET_OMIT;
-}
-
-// The file of a unit open, none when it is gone.
-std::shared_ptr<TableFile> unitFile(const std::string& path)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return nullptr;
-    try {
-        return TableFile::acquire(path);
-    } catch (const EngineError&) {
-        // Killed between its commit to a log begun anew and the log's mark: the log
-        // holds that commit alone, and setting it aside has already undone it. The
-        // next opening reads the file.
-        return TableFile::acquire(path);
-    }
-}
-
-// Whether the unit's last commit happened.
-bool finished(const ReadRecord& record)
-{
-    const auto table = unitFile(record.commitPoint);
-    if (!table)
-        return false;
-    Statement st(table->db(), "SELECT v FROM meta WHERE k = ?", tableLabel(table->path()));
-    st.bind(1, std::string(commitKey));
-    return st.step() && std::get<std::string>(st.column(0, FieldType::String)) == record.id;
-}
-
-}
-
-void undoChanges(const FileChanges& file)
-{
-    const auto table = unitFile(file.path);
-    if (!table)
-        return;   // a file deleted since has nothing left to put back
-    int size = 0;
-    void* inverse = nullptr;
-    if (sqlite3changeset_invert(static_cast<int>(file.changes.size()), file.changes.data(), &size, &inverse)
-        != SQLITE_OK)
-        table->fail("Cannot read the changes of an unfinished job");
-    const int rc = sqlite3changeset_apply(table->db(), size, inverse, nullptr, passOver, nullptr);
-    sqlite3_free(inverse);
-    table->bumpGeneration();
-    if (rc != SQLITE_OK)
-        table->failSqlite("Cannot put back the changes of an unfinished job");
+    if (summed && in.at == in.end)
+        reading.whole = std::move(record);
+    return reading;
 }
 
 JobRecord::JobRecord(const std::string& folder, const std::string& job, const std::string& commitPoint,
                      const std::vector<FileChanges>& files)
-    : m_files(files)
+    : m_folder(folder.empty() ? std::string(".") : folder), m_files(files)
 {
     static std::atomic<unsigned> count{0};
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
     // Told apart from every other record, this program's earlier ones and another
     // program's of the same process number alike.
-    m_id = std::to_string(getpid()) + "-" + std::to_string(++count) + "-"
-        + std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
-    const std::string base = (fs::path(folder) / (kPrefix + m_id)).string();
-    m_path = base + kSuffix;
-    const std::string unnamed = base + kUnnamed;
+    m_id = std::to_string(getpid()) + "-" + std::to_string(++count) + "-" + std::to_string(now);
+    m_path = recordPath(m_folder, m_id);
+    const std::string unnamed = m_path.substr(0, m_path.size() - std::strlen(kSuffix)) + kUnnamed;
     std::string bytes(kMagic);
     putText(bytes, job);
     putText(bytes, m_id);
-    putText(bytes, storedPath(folder, commitPoint));
+    putNumber(bytes, static_cast<std::uint64_t>(now));
+    putText(bytes, storedPath(m_folder, commitPoint));
     putNumber(bytes, files.size());
     for (const auto& file : files) {
-        putText(bytes, storedPath(folder, file.path));
+        putText(bytes, storedPath(m_folder, file.path));
         putText(bytes, file.changes);
     }
-    const auto failed = [&](const char* what) {
+    putNumber(bytes, checksum(bytes.data(), bytes.size()));
+    // The cause is taken before the clearing up, whose calls may change it.
+    const auto failed = [&](const char* what, int cause) {
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = -1;
         ::unlink(unnamed.c_str());
-        throw EngineError(std::string(what) + " the record of a job: " + std::strerror(errno) + ".\nFile: " + m_path);
+        throw EngineError(std::string(what) + " the record of a job: " + std::strerror(cause) + ".\nFile: " + m_path);
     };
     m_fd = ::open(unnamed.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
-        failed("Cannot create");
+        failed("Cannot create", errno);
     for (std::size_t at = 0; at < bytes.size();) {
         const ssize_t n = ::write(m_fd, bytes.data() + at, bytes.size() - at);
         if (n <= 0)
-            failed("Cannot write");
+            failed("Cannot write", n < 0 ? errno : ENOSPC);
         at += static_cast<size_t>(n);
     }
     if (::fsync(m_fd) != 0)
-        failed("Cannot write");
+        failed("Cannot write", errno);
     if (::rename(unnamed.c_str(), m_path.c_str()) != 0)
-        failed("Cannot name");
+        failed("Cannot name", errno);
     // The name must be on disk too before any file commits.
-    platform::syncToDisk(folder.empty() ? std::string(".") : folder);
+    platform::syncToDisk(m_folder);
 }
 
 JobRecord::~JobRecord()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+void JobRecord::markCommit(TableFile& file) const
+{
+    std::vector<std::string> gone;
+    {
+        Statement& st = file.prepare("SELECT k FROM meta WHERE k > ? AND k < ?");
+        st.bind(1, std::string(kMarkPrefix));
+        st.bind(2, std::string("unit;"));
+        std::error_code ec;
+        while (st.step()) {
+            const std::string id = std::get<std::string>(st.column(0, FieldType::String)).substr(std::strlen(kMarkPrefix));
+            if (id != m_id && !fs::exists(recordPath(m_folder, id), ec))
+                gone.push_back(id);
+        }
+    }
+    for (const auto& id : gone)
+        dropMark(file, id);
+    Statement& mark = file.prepare("INSERT OR REPLACE INTO meta(k, v) VALUES(?, '')");
+    mark.bind(1, markKey(m_id));
+    mark.step();
 }
 
 void JobRecord::remove()
@@ -242,57 +274,9 @@ void JobRecord::remove()
 
 void JobRecord::putBack() const
 {
+    PutBackReport report;
     for (const auto& file : m_files)
-        undoChanges(file);
-}
-
-std::vector<std::string> putBackUnfinishedJobs(const std::string& folder)
-{
-    std::vector<std::string> undone;
-    std::error_code ec;
-    std::vector<fs::path> records;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(kPrefix, 0) == 0 && (name.ends_with(kSuffix) || name.ends_with(kUnnamed)))
-            records.push_back(entry.path());
-    }
-    for (const auto& path : records) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        // Locked: the job is still running in another program.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
-            ::close(fd);
-            continue;
-        }
-        // Never named, so nothing of its job committed.
-        if (path.filename().string().ends_with(kUnnamed)) {
-            ::unlink(path.c_str());
-            ::close(fd);
-            continue;
-        }
-        const auto record = parse(readAll(fd), folder);
-        if (!record) {
-            ::close(fd);
-            throw EngineError("The record of an unfinished job cannot be read.\nFile: " + path.string());
-        }
-        bool done = false;
-        try {
-            done = finished(*record);
-            if (!done)
-                for (const auto& file : record->files)
-                    undoChanges(file);
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
-        ::unlink(path.c_str());
-        ::close(fd);
-        if (!done)
-            undone.push_back(record->job);
-    }
-    return undone;
+        undoCommittedChanges(file, m_id, report);
 }
 
 }

@@ -3,19 +3,22 @@
 // a kill between two files' commits would leave some files after the job and the
 // rest before it.
 //
-// The choice: one file of the unit commits last and is its commit point: its
-// commit also writes the record's id into the file's own meta rows, so that one
-// atomic commit says whether the whole unit committed. The changes of every
-// other file are recorded while the job writes, by SQLite's session extension
-// (the values a row had before and has after), written into the record and
-// synced once, before the first commit; the record goes after the last. A
-// record found later with its id in the commit point is finished (every file
-// committed) and simply removed. Without it the other files are put back: each
-// gets the inverse of its changes, where a change no longer meets the row as the
-// job left it (a file whose commit never happened, or a row another program
-// changed since) that change is passed over, so a file returns to before and a
-// put-back killed halfway may simply run again; the commit point never
-// committed and is as before by itself.
+// The choice: one file of the unit commits last and is its commit point. The
+// changes of every other file are recorded while the job writes, by SQLite's
+// session extension (the values a row had before and has after), written into
+// the record with a checksum and synced once, before the first commit; the
+// record goes after the last. Every file's commit, the commit point's too, also
+// writes the unit's own mark into the file's meta rows, so one atomic commit
+// says whether that file took the job: a record found later whose commit point
+// holds its mark is finished and simply removed. Otherwise each recorded file
+// holding the mark gets the inverse of its changes and loses the mark in one
+// commit of its own; a file without the mark never committed and is left alone,
+// rows another program wrote to it since included. A change that no longer meets
+// its row as the job left it (another program changed the row since) is passed
+// over and counted for the user. A put-back killed halfway simply runs again.
+// Marks are per unit, so two programs committing units on one file never take
+// each other's; a file's marks of units whose records are gone are dropped at its
+// next unit commit.
 // Why so: the commit point is the file the job writes most (the race file of an
 // import), whose changes then cost no recording at all; the others cost what the
 // job writes to them. Whole-file copies would cost the size of every file per
@@ -26,21 +29,44 @@
 // removed, so a record whose lock is free belongs to a job that died, and one
 // still running in another program is never put back. Internal to the store.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace store {
+
+class TableFile;
 
 struct FileChanges {
     std::string path;      // the table file
     std::string changes;   // its changes as a changeset
 };
 
+// A record as read back from its file.
+struct ReadRecord {
+    std::string job, id, commitPoint;
+    std::uint64_t written = 0;        // when, for putting back newest first
+    std::vector<FileChanges> files;
+};
+
+// What a record file holds: the record when it is whole; else what could be read
+// of it (the job's name, the files it names), for telling the user what to check.
+struct RecordReading {
+    std::optional<ReadRecord> whole;
+    std::string job;
+    std::vector<std::string> files;
+    // Enough to tell whether its job finished (no files), when its head is whole.
+    std::optional<ReadRecord> finished;
+};
+RecordReading readRecord(const std::string& bytes, const std::string& folder);
+
 class JobRecord {
 public:
     // Writes the record into `folder` and syncs it before it takes its name:
-    // `files` are put back unless `commitPoint` holds id(). EngineError when it
-    // cannot be written: nothing has committed yet.
+    // `files` are put back unless `commitPoint` holds the unit's mark.
+    // EngineError naming the cause when it cannot be written: nothing has
+    // committed yet.
     JobRecord(const std::string& folder, const std::string& job, const std::string& commitPoint,
               const std::vector<FileChanges>& files);
     // Lets go of the lock; the record stays unless removed.
@@ -48,24 +74,34 @@ public:
     JobRecord(const JobRecord&) = delete;
     JobRecord& operator=(const JobRecord&) = delete;
 
-    // What the commit point's commit writes into its meta rows under `commitKey`.
     const std::string& id() const { return m_id; }
+    // Writes the unit's mark into the file's open transaction, to commit with
+    // it, and drops the marks of units whose records are gone: none can come
+    // back, and no unit can add one while this transaction holds the file.
+    void markCommit(TableFile& file) const;
     // Every file committed (or was put back): the job no longer needs putting back.
     void remove();
-    // Puts back every file now, this program still holding the record.
+    // Puts back every file that committed, this program still holding the record.
     void putBack() const;
 
 private:
-    std::string m_path, m_id;
+    std::string m_folder, m_path, m_id;
     std::vector<FileChanges> m_files;
     int m_fd = -1;
 };
 
-// The meta row of a commit point naming the last unit it committed.
-inline constexpr const char* commitKey = "unit";
+// The names of the folder's record files, whole or not yet named.
+std::vector<std::string> recordFiles(const std::string& folder);
+// Whether a record file's name is one still being written (never named).
+bool isUnnamedRecord(const std::string& name);
+// The name a damaged record is set aside under, beside it.
+std::string damagedRecordName(const std::string& recordName);
 
-// The file's changes undone, passing over those that no longer meet their row.
-// EngineError naming the file when SQLite refuses them.
-void undoChanges(const FileChanges& file);
+// The meta key a unit's mark takes in each of its files.
+std::string markKey(const std::string& id);
+// Whether the file's committed meta rows hold the mark.
+bool holdsMark(TableFile& file, const std::string& id);
+// Drops the mark in the file's open transaction.
+void dropMark(TableFile& file, const std::string& id);
 
 }

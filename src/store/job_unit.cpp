@@ -7,6 +7,7 @@
 
 #include "engine.h"
 #include "errors.h"
+#include "job_put_back.h"
 #include "job_record.h"
 #include "table.h"
 #include "table_file.h"
@@ -20,12 +21,6 @@ namespace {
 
 JobUnit* openUnit = nullptr;
 
-std::function<void(std::size_t)>& commitWatch()
-{
-    static std::function<void(std::size_t)> watch;
-    return watch;
-}
-
 std::string folderOf(const std::string& database)
 {
     if (engine().hasAlias(database))
@@ -37,10 +32,18 @@ std::string folderOf(const std::string& database)
 
 JobUnit::JobUnit(const std::string& database, std::string job) : m_folder(folderOf(database)), m_job(std::move(job))
 {
-    if (openUnit)
+    if (openUnit) {
         m_outer = openUnit;
-    else
-        openUnit = this;
+        return;
+    }
+    // Another program may have died half way through a job on these tables
+    // since they were opened: building on its half would keep it for good.
+    const PutBackReport report = putBackUnfinishedJobs(m_folder);
+    if (!report.empty())
+        throw EngineError("Before this job could begin, a job that another run of the program left unfinished was "
+                          "dealt with. Nothing of this job was written: start it again.\n\n"
+                          + putBackText(report));
+    openUnit = this;
 }
 
 JobUnit::~JobUnit()
@@ -57,11 +60,6 @@ JobUnit::~JobUnit()
 JobUnit* JobUnit::open()
 {
     return openUnit;
-}
-
-void JobUnit::watchCommits(std::function<void(std::size_t committed)> watch)
-{
-    commitWatch() = std::move(watch);
 }
 
 void JobUnit::join(Table& table)
@@ -198,22 +196,14 @@ void JobUnit::commitRecorded()
     }
     JobRecord record(m_folder, m_job, last->path(), changed);
     std::size_t committed = 0;
-    const auto watched = [&] {
-        ++committed;
-        if (commitWatch())
-            commitWatch()(committed);
-    };
     try {
         for (const auto& file : changedFiles) {
+            record.markCommit(*file);
             file->commitUnit();
-            watched();
+            ++committed;
         }
-        Statement mark(last->db(), "INSERT OR REPLACE INTO meta(k, v) VALUES(?, ?)", tableLabel(last->path()));
-        mark.bind(1, std::string(commitKey));
-        mark.bind(2, record.id());
-        mark.step();
+        record.markCommit(*last);
         last->commitUnit();
-        watched();
     } catch (...) {
         // The files not yet committed are rolled back by the caller; those that
         // did are put back at once, and the record stays if that fails too.

@@ -8,7 +8,6 @@
 // the job writes is committed before `commit`. So the job's helpers, written to
 // be units of their own, compose without knowing of the job.
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +24,10 @@ public:
     // Opens the unit for a job on the tables of `database` (an alias or a folder),
     // where its record is kept while it commits. `job` names the job to the user
     // should it ever be put back. A unit opened while another is open is part of
-    // that one: its commit waits for the outer one's.
+    // that one: its commit waits for the outer one's. Before a unit begins, the
+    // jobs other runs left unfinished in the folder are put back
+    // (job_put_back.h); when there were any, EngineError tells what was done and
+    // the job does not begin, so its user hears of it and starts it again.
     JobUnit(const std::string& database, std::string job);
     // Unless committed: everything written in the unit is rolled back.
     ~JobUnit();
@@ -53,10 +55,6 @@ public:
     // A part of the job was rolled back: the unit may no longer commit.
     void spoil() { m_spoiled = true; }
 
-    // For tests that stop a run between the files' commits: called after each
-    // file's commit of a unit that keeps a record, with the files committed so far.
-    static void watchCommits(std::function<void(std::size_t committed)> watch);
-
 private:
     void rollback();
     void commitRecorded();
@@ -76,12 +74,5 @@ private:
     std::shared_ptr<TableFile> m_last;
     bool m_done = false, m_spoiled = false;
 };
-
-// Puts back every job in `folder` that a kill left between its commits (its
-// record's lock is free; a job still running in another program holds its
-// record locked and is left alone). Returns the names of the jobs put back, in
-// no set order. EngineError when a file cannot be put back: its record stays
-// for the next try.
-std::vector<std::string> putBackUnfinishedJobs(const std::string& folder);
 
 }

@@ -1,0 +1,169 @@
+// Putting back a killed job beside another program on the same folder: a job
+// finished on its commit point stays finished whatever the other commits there
+// after it; a file whose commit never happened is left alone, and rows another
+// program changed since keep what it wrote and are named; two unfinished jobs
+// over the same rows end as before both; a record that cannot be read whole is
+// set aside unapplied; and a program that stays open puts back before it builds.
+#include "job_unit_fixture.h"
+
+#include "store/errors.h"
+#include "store/job_put_back.h"
+#include "store/job_unit.h"
+#include "store/side_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace storetest;
+
+constexpr const char* kOtherJob = "The other program's job";
+
+// The record files of unfinished jobs in the folder.
+std::vector<fs::path> records(const std::string& folder)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(".job-", 0) == 0)
+            found.push_back(entry.path());
+    return found;
+}
+
+std::string bytesOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class JobPutBackTest : public JobUnitTest {
+protected:
+    // Another program's unit: member 4 added to `commitPoint` (its commit point)
+    // and to `other`.
+    void otherJob(const std::string& commitPoint, const std::string& other) const
+    {
+        store::JobUnit unit(folder(), kOtherJob);
+        store::Table last(folder(), commitPoint);
+        last.open();
+        unit.joinLast(last);
+        post(commitPoint, "4", "Other");
+        post(other, "2", "Again");
+        unit.commit();
+    }
+};
+
+TEST_F(JobPutBackTest, AJobFinishedOnItsCommitPointStaysFinishedWhenAnotherCommitsThereAfterIt)
+{
+    // Every file committed, the record not yet gone.
+    HeldProgram late(3, [&] { job(); });
+    otherJob("Alpha", "Beta");
+    late.kill();
+
+    EXPECT_TRUE(store::putBackUnfinishedJobs(folder()).empty());
+    EXPECT_EQ(everything(), (Rows{{"2 Changed", "3 New", "4 Other"}, {"2 Again", "3 New"}, after[2]}));
+}
+
+TEST_F(JobPutBackTest, AFileThatNeverCommittedIsLeftAloneAndRowsChangedSinceKeepTheOtherProgramsValues)
+{
+    killedJob(1);   // Beta committed; Gamma and Alpha never did
+    post("Beta", "2", "Other");   // a row the job changed
+    post("Gamma", "3", "New");    // the very row the job would have added
+
+    const auto report = store::putBackUnfinishedJobs(folder());
+    ASSERT_EQ(report.jobs.size(), 1u);
+    EXPECT_EQ(report.jobs[0].name, kJob);
+    ASSERT_EQ(report.jobs[0].kept.size(), 1u);
+    EXPECT_EQ(fs::path(report.jobs[0].kept[0].table).stem(), "Beta");
+    EXPECT_EQ(report.jobs[0].kept[0].changes, 1);
+    EXPECT_EQ(everything(), (Rows{before[0], {"1 Smith", "2 Other"}, {"1 Smith", "2 Jones", "3 New"}}));
+
+    const std::string told = store::putBackText(report);
+    EXPECT_NE(told.find(kJob), std::string::npos) << told;
+    EXPECT_NE(told.find("except 1 row of " + report.jobs[0].kept[0].table), std::string::npos) << told;
+}
+
+TEST_F(JobPutBackTest, TwoUnfinishedJobsOverTheSameRowsArePutBackNewestFirst)
+{
+    create("Delta", membersDef());
+    HeldProgram older(1, [&] { job(); });                          // Beta committed
+    HeldProgram newer(1, [&] { otherJob("Delta", "Beta"); });      // Beta again, Delta never
+    older.kill();
+    newer.kill();
+
+    EXPECT_EQ(putBackNames(), (std::vector<std::string>{kOtherJob, kJob}));
+    EXPECT_EQ(everything(), before);
+    store::Table delta(folder(), "Delta");
+    delta.open();
+    EXPECT_EQ(delta.recordCount(), 0);
+}
+
+TEST_F(JobPutBackTest, ARecordThatCannotBeReadWholeIsSetAsideUnappliedAndNamed)
+{
+    struct Case {
+        const char* what;
+        void (*damage)(std::string& bytes);
+        bool nameRead;
+    };
+    const Case cases[] = {
+        {"cut short", [](std::string& bytes) { bytes.resize(bytes.size() - 30); }, true},
+        {"a later file's changes damaged", [](std::string& bytes) { bytes[bytes.size() - 20] ^= 0x55; }, true},
+        {"cut inside its head", [](std::string& bytes) { bytes.resize(12); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        killedJob(1);   // Beta committed
+        const auto found = records(folder());
+        ASSERT_EQ(found.size(), 1u);
+        std::string bytes = bytesOf(found[0]);
+        c.damage(bytes);
+        std::ofstream(found[0], std::ios::binary | std::ios::trunc) << bytes;
+
+        const auto report = store::putBackUnfinishedJobs(folder());
+        EXPECT_TRUE(report.jobs.empty());
+        ASSERT_EQ(report.damaged.size(), 1u);
+        EXPECT_EQ(everything(), (Rows{before[0], after[1], before[2]}));
+        EXPECT_TRUE(fs::exists(report.damaged[0].setAsideAs));
+        const std::string told = store::putBackText(report);
+        EXPECT_NE(told.find(report.damaged[0].setAsideAs), std::string::npos) << told;
+        EXPECT_EQ(told.find(kJob) != std::string::npos, c.nameRead) << told;
+        EXPECT_EQ(told.find("Beta") != std::string::npos, c.nameRead) << told;
+        // Set aside once: the next opening has nothing to say.
+        EXPECT_TRUE(store::putBackUnfinishedJobs(folder()).empty());
+        fs::remove(report.damaged[0].setAsideAs);
+    }
+}
+
+TEST_F(JobPutBackTest, ALogSetAsideWhileAFileIsPutBackIsTold)
+{
+    killedJob(1);
+    // Beta's commit is in its log, which no longer carries the program's mark.
+    fs::remove(store::logMarkPath(folder() + "/Beta.db"));
+
+    const auto report = store::putBackUnfinishedJobs(folder());
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(report.notes[0].find("Beta.db-wal"), std::string::npos) << report.notes[0];
+    EXPECT_NE(store::putBackText(report).find(report.notes[0]), std::string::npos);
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(JobPutBackTest, AJobBeginsOnlyAfterTheFoldersUnfinishedJobsArePutBack)
+{
+    killedJob(1);
+    try {
+        job();
+        ADD_FAILURE() << "the job began beside an unfinished one";
+    } catch (const store::EngineError& refused) {
+        const std::string told = refused.what();
+        EXPECT_NE(told.find(kJob), std::string::npos) << told;
+        EXPECT_NE(told.find("start it again"), std::string::npos) << told;
+    }
+    EXPECT_EQ(everything(), before);
+    job();
+    EXPECT_EQ(everything(), after);
+}
+
+}
