@@ -12,14 +12,8 @@ stage() {
 stage install-deps "$here/scripts/install-deps.sh"
 # The word processor round trip (ctest label "soffice") needs LibreOffice's Writer;
 # only the tests do, so it is installed here and not with the build's packages.
-install_writer() {
-  dpkg-query -W -f='${Status}' libreoffice-writer-nogui 2>/dev/null | grep -q "install ok installed" && return 0
-  local sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends libreoffice-writer-nogui
-}
-stage install-writer install_writer
+. "$here/scripts/apt_install.sh"
+stage install-writer apt_install --no-install-recommends libreoffice-writer-nogui
 # Here a missing soffice fails the round trip instead of skipping it.
 export PAVORIN_REQUIRE_SOFFICE=1
 stage configure cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVORIN_SANITIZE=ON \

@@ -2,7 +2,7 @@
 // download and a Bricon XML export, each parsed and written through the store
 // (a key look-up per bird, one transaction) against the same parse with plain
 // SQLite doing the same look-ups and inserts in one transaction.
-// run_racecalc_bench.sh prints the ratios.
+// run_clocks_bench.sh prints the ratios.
 #include "clock_files.h"
 #include "data_folder.h"
 #include "fastest_runs.h"

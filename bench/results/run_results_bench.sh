@@ -8,8 +8,9 @@
 # and nominations apart, one member's certificate over 30 settled races, a club's
 # distance sheet and a year extracted from a race, the year book's import of 30
 # clubs' race files of 1,000 birds and its result document of those 30,000 rows;
-# and the growth of all but the year book's from a quarter of their size. Exits 1
-# when a figure is above its bound (3 each).
+# and the growth from a quarter of their size of eight of them: the print
+# options' three jobs, the export, the separate page and the printing menu's
+# three. Exits 1 when a figure is above its bound (3 each, growth 1.3).
 # BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)

@@ -4,8 +4,10 @@
 # against how much more raw SQLite's keyed update of the same row costs there
 # (bound 1.2: the grid adds no cost that grows with the table; SQLite's own
 # deeper indexes and larger fold-backs make both grow), and the grid against raw
-# over 20,000 rows (bound 3). Exits 1 when a ratio is above its bound. For
-# reference it prints the grid's own growth, grid_growth.
+# over 20,000 rows (bound 3). Exits 1 when a ratio is above its bound. Before
+# them it prints the two growths the first ratio sets against each other,
+# grid_growth and raw_growth: the time over 20,000 rows over the time over 1,000,
+# with no bound of their own.
 # BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)

@@ -3,7 +3,7 @@
 #include "THoofWindow.h"
 #include "TSplashForm.h"
 #include "application.h"
-#include "start_lock.h"
+#include "base_folder_claim.h"
 #include "ui/messages.h"
 #include "window_makers.h"
 
@@ -17,11 +17,11 @@ int run(int argc, char** argv)
 {
     Application application(argc, argv);
 
-    // The folder the program starts in is its base folder, and one copy works there at a time.
-    const QString baseFolder = QDir::currentPath();
-    const platform::FolderLock lock(baseFolder.toStdString());
-    if (const auto refusal = startRefusal(lock, baseFolder)) {
-        ui::messages().info(*refusal);
+    // The folder the program starts in is its base folder: on this computer's own
+    // disk, and one copy works there at a time.
+    const BaseFolderClaim claim(QDir::currentPath());
+    if (claim.refusal()) {
+        ui::messages().info(*claim.refusal());
         return 1;
     }
 

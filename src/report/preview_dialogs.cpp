@@ -43,7 +43,7 @@ std::optional<PreviewDialogs::SaveTarget> QtPreviewDialogs::askSaveFile(
 
 void QtPreviewDialogs::warn(QWidget* parent, const QString& message)
 {
-    QMessageBox::warning(parent, QStringLiteral("Save Report"), message);
+    QMessageBox::warning(parent, QStringLiteral("Print Preview"), message);
 }
 
 }

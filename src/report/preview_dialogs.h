@@ -1,5 +1,6 @@
 // The questions the preview window asks: the printer dialog, the file to save
-// to and the message when saving fails. Tests answer them with a fake.
+// to, and its warnings (printing or saving failed, fonts missing). Tests answer
+// them with a fake.
 #pragma once
 #include "report/save_report.h"
 

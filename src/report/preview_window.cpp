@@ -31,8 +31,9 @@ constexpr int kZoomPercents[] = {25, 50, 75, 100, 125, 150, 200, 300, 400};
 
 }
 
-PreviewWindow::PreviewWindow(const RenderedReport& report, PreviewDialogs& dialogs, QWidget* parent)
-    : QDialog(parent), m_report(report), m_dialogs(dialogs), m_state(report.pageCount())
+PreviewWindow::PreviewWindow(const RenderedReport& report, PreviewDialogs& dialogs, FontNotice& fontNotice,
+                             QWidget* parent)
+    : QDialog(parent), m_report(report), m_dialogs(dialogs), m_fontNotice(fontNotice), m_state(report.pageCount())
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(report.title.isEmpty() ? QStringLiteral("Print Preview")
@@ -183,6 +184,14 @@ void PreviewWindow::refresh()
     m_nextPage->setEnabled(!m_state.atLast());
     m_lastPage->setEnabled(!m_state.atLast());
     m_zoomBox->setEditText(QString::number(std::lround(m_state.zoom() * 100)) + u'%');
+}
+
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Over the page it concerns, so the user sees what the notice means.
+    if (const auto notice = m_fontNotice.take())
+        m_dialogs.warn(this, *notice);
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event)

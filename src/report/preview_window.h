@@ -1,7 +1,8 @@
 // The modal print preview: one rendered report, page by page, with zoom, fit,
 // page buttons, print and save. Its controls carry object names so tests and
-// scripts find them.
+// scripts find them. The first to show tells of missing fonts (FontNotice).
 #pragma once
+#include "report/font_notice.h"
 #include "report/preview_state.h"
 #include "report/rendered.h"
 
@@ -20,11 +21,13 @@ class PreviewDialogs;
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
-    PreviewWindow(const RenderedReport& report, PreviewDialogs& dialogs, QWidget* parent = nullptr);
+    PreviewWindow(const RenderedReport& report, PreviewDialogs& dialogs,
+                  FontNotice& fontNotice = programFontNotice(), QWidget* parent = nullptr);
 
     const PreviewState& state() const { return m_state; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -39,6 +42,7 @@ private:
 
     const RenderedReport& m_report;
     PreviewDialogs& m_dialogs;
+    FontNotice& m_fontNotice;
     PreviewState m_state;
 
     QToolButton* m_firstPage = nullptr;

@@ -14,8 +14,9 @@ namespace report {
 QFont deviceFont(const Font& font, double scale, const QPaintDevice& device);
 
 // Report layouts are placed for Arial's widths. Whether "Arial" gives a font
-// with those widths here; checked once, with a warning when it does not (texts
-// then still keep to their places, cut or shrunk).
+// with those widths here; checked once, with a warning on standard error when it
+// does not (texts then still keep to their places, cut or shrunk). The user is
+// told by the first preview (FontNotice).
 bool arialHasItsMetrics();
 
 // Layout units, rounded up.

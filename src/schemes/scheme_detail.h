@@ -18,8 +18,8 @@ struct SchemeDetail {
 // `PointBasis` in words; any other value as stored.
 std::string pointBasisWords(const std::string& pointBasis);
 
-// Reads the scheme and fills `SchemeDetailTemp` with its lists as the Part's order
-// leaves it: races, then members, then birds, the last one present shown.
+// Reads the scheme and fills `SchemeDetailTemp` with each of its lists it has,
+// races, then members, then birds, one after the other; `shown` is the last of them.
 SchemeDetail schemeDetail(const std::string& database, const std::string& name);
 
 // `SchemeDetailTemp` emptied and filled with one list of the scheme.

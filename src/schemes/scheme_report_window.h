@@ -1,6 +1,6 @@
 // What the four scheme result reports share: a hidden window holding one report
 // over one scratch table, bound for the length of each preview and let go after,
-// and the title lines the Part's reports print on their first page.
+// and the title lines the scheme reports print on their first page.
 #pragma once
 #include "report/report.h"
 #include "report/table_source.h"

@@ -1,6 +1,7 @@
 // Previewing: the tests' recorder keeps what is previewed, the hook runs
-// after each preview, and the preview window's page, zoom, print and save
-// controls do what they say, with the dialogs answered by a fake.
+// after each preview, the preview window's page, zoom, print and save controls
+// do what they say, and the first preview tells of missing fonts; the dialogs
+// are answered by a fake.
 #include "previewed.h"
 #include "report_fixture.h"
 
@@ -142,10 +143,11 @@ public:
 
 class PreviewWindowTest : public ReportTest {
 protected:
-    report::PreviewWindow& open(const report::RenderedReport& r)
+    report::PreviewWindow& open(const report::RenderedReport& r) { return open(r, m_fontsPresent); }
+    report::PreviewWindow& open(const report::RenderedReport& r, report::FontNotice& fontNotice)
     {
         m_rendered = r;
-        m_window = std::make_unique<report::PreviewWindow>(m_rendered, m_dialogs);
+        m_window = std::make_unique<report::PreviewWindow>(m_rendered, m_dialogs, fontNotice);
         m_window->show();
         return *m_window;
     }
@@ -160,9 +162,33 @@ protected:
     QString pageLabel() { return control<QLabel>("PageLabel")->text(); }
 
     FakeDialogs m_dialogs;
+    // The computer's own fonts would decide whether a notice comes up.
+    report::FontNotice m_fontsPresent{[] { return true; }};
     report::RenderedReport m_rendered;
     std::unique_ptr<report::PreviewWindow> m_window;
 };
+
+TEST_F(PreviewWindowTest, MissingArialWidthsAreToldOverTheFirstPreviewOnly)
+{
+    int asked = 0;
+    report::FontNotice missing([&asked] {
+        ++asked;
+        return false;
+    });
+    const report::RenderedReport rendered = renderSample(awkwardRows());
+    open(rendered, missing);
+    ASSERT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_TRUE(m_dialogs.warnings[0].startsWith(QStringLiteral("No font on this computer has Arial's widths")));
+    EXPECT_TRUE(m_dialogs.warnings[0].contains(QStringLiteral("fonts-liberation2")));
+    EXPECT_TRUE(m_window->isVisible());
+
+    open(rendered, missing);
+    EXPECT_EQ(m_dialogs.warnings.size(), 1);
+    EXPECT_EQ(asked, 1);
+
+    open(rendered);   // fonts with Arial's widths: nothing to tell
+    EXPECT_EQ(m_dialogs.warnings.size(), 1);
+}
 
 TEST_F(PreviewWindowTest, PageButtonsMoveAndStopAtTheEnds)
 {

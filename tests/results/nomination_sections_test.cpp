@@ -1,6 +1,6 @@
-// Nomination results on the Parts' worked examples: plain nominations by level
-// and name, the payouts of places 1 to 6, the two averages through their work
-// table, a club's currency rounding against a higher level's reals, and the
+// Nomination results on races small enough to check by hand: plain nominations
+// by level and name, the payouts of places 1 to 6, the two averages through their
+// work table, a club's currency rounding against a higher level's reals, and the
 // sections printed after a race result.
 #include "race_report_fixture.h"
 

@@ -1,6 +1,7 @@
-// Pool payouts on the Parts' worked examples: the progressive stake levels paid
-// in velocity order from their balances, the normal pools by place, the row
-// layouts of the reports, and the normal sections printed after a race result.
+// Pool payouts on races small enough to check by hand: the progressive stake
+// levels paid in velocity order from their balances, the normal pools by place,
+// the row layouts of the reports, and the normal sections printed after a race
+// result.
 #include "race_report_fixture.h"
 
 #include "results/by_sections.h"
@@ -82,7 +83,7 @@ TEST_F(PoolSections, ProgressiveStakesPayFromTheirBalancesInVelocityOrder)
         Rows balances;      // `PayoutBal` after the print, by stake
     };
     const Case cases[] = {
-        {"worked example: 10 and 20",
+        {"stakes of 10 and 20: the first 20 collects both levels",
          {{10, 50, 100}, {20, 100, 100}},
          {"PP20#1", "PP10#1", "PP20#1"},
          {"150.00 Member 1", "50.00 Member 2", "0.00 Member 3"},

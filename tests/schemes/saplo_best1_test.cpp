@@ -40,7 +40,7 @@ TEST(SaploRating, Cases)
     };
     const Case cases[] = {
         {"five of six", 1250, {1240, 1230, 1225, 1215, 1190, 1000}, 1.8},
-        {"the worked example", 1200, {1200, 1190, 1180, 1170, 1160}, 1.2},
+        {"five birds 10 apart", 1200, {1200, 1190, 1180, 1170, 1160}, 1.2},
         {"as fast as the winner", 1200, {1200, 1200, 1200, 1200, 1200}, 0.0},
         {"three decimals", 1200, {1199, 1199, 1199, 1199, 1198}, 0.072},
         {"four birds", 1250, {1240, 1230, 1225, 1215}, std::nullopt},

@@ -34,9 +34,9 @@ struct ReadDocx {
     bool firstRowRepeats = false;
     std::vector<ReadTable> tables;
 
-    // The package: every part's name; those that do not parse as XML; those that
-    // no content type covers or (other than the package's own files) no
-    // relationship points at; and the document defaults of word/styles.xml.
+    // The package: the name of every file in it; those that do not parse as XML;
+    // those that no content type covers or (other than the package's own files)
+    // no relationship points at; and the document defaults of word/styles.xml.
     std::vector<std::string> parts;
     std::vector<std::string> malformedParts;
     std::vector<std::string> untypedParts;
