@@ -2,6 +2,7 @@
 
 #include "race/settled_races.h"
 #include "store/bound_table.h"
+#include "store/job_unit.h"
 
 #include <utility>
 
@@ -98,7 +99,12 @@ int rewriteRing(store::Table& table, const std::vector<RingRow>& rows, const Bir
 
 }
 
-BirdChangeCascade::BirdChangeCascade(const std::string& database)
+std::string birdChangeJob(const BirdDetail& bird)
+{
+    return "Change of bird " + bird.letters + " " + bird.year + " " + bird.ringNo + " of member " + bird.memNo;
+}
+
+BirdChangeCascade::BirdChangeCascade(const std::string& database) : m_database(database)
 {
     for (const auto& raceFile : race::settledRaceFiles(database))
         m_races.push_back(store::openedTable(database, raceFile));
@@ -129,6 +135,7 @@ std::optional<std::string> BirdChangeCascade::clash(const BirdDetail& from, cons
 
 int BirdChangeCascade::run(const BirdDetail& from, const BirdDetail& to, const std::string& toMemberName)
 {
+    store::JobUnit job(m_database, birdChangeJob(from));
     const bool otherMember = from.memNo != to.memNo;
     int changed = 0;
     for (const auto& race : m_races) {
@@ -150,6 +157,7 @@ int BirdChangeCascade::run(const BirdDetail& from, const BirdDetail& to, const s
     changed += rewriteRing(*m_bestBirds, bestBirdRows(*m_bestBirds, from), to, false);
     for (const auto& table : m_redev)
         changed += rewriteRing(*table, redevRows(*table, from), to, true);
+    job.commit();
     return changed;
 }
 

@@ -4,6 +4,7 @@
 #include "bird_registration.h"
 #include "rows_with.h"
 #include "typed_text.h"
+#include "store/job_unit.h"
 
 #include <algorithm>
 
@@ -122,6 +123,12 @@ BirdVerdict BirdRegister::change(const std::optional<SelectedBird>& selected, co
     if (const auto table = cascade.clash(selected->stored, bird))
         return refused(BirdFault::KeyTaken, keyTakenText(*table));
 
+    // The register's row and every row the change reaches change as one: a kill
+    // between them would leave the old ring in some tables, where a second change,
+    // which looks for the register's ring, could no longer find it.
+    store::JobUnit job(m_birds.database(), birdChangeJob(selected->stored));
+    // Every change writes the register, the other tables only where they hold the bird.
+    job.joinLast(m_birds);
     m_birds.gotoBookmark(row);
     m_birds.edit();
     writeBird(m_birds, bird, *name);
@@ -129,6 +136,7 @@ BirdVerdict BirdRegister::change(const std::optional<SelectedBird>& selected, co
     // The stored values, cut to their fields' widths, are what the other tables hold.
     const BirdDetail now = current();
     cascade.run(selected->stored, now, *name);
+    job.commit();
     m_birds.gotoBookmark(row);
     if (changed)
         *changed = {row, now};

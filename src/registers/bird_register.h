@@ -78,7 +78,7 @@ public:
     BirdVerdict add(const BirdDetail& bird, SelectedBird* added);
 
     // Overwrites the selected bird's row and carries the change into the settled
-    // races, `BestBird4` and the REDEV tables. Refused, with nothing written, when no
+    // races, `BestBird4` and the REDEV tables, all as one job unit. Refused, with nothing written, when no
     // bird is selected (or its row has gone), for a ring that is no whole number, a
     // bad sex, a member number not in the register, or a new key that another row
     // holds in any table the change reaches (the message names the table). On

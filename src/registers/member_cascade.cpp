@@ -20,15 +20,6 @@ bool keyLeadsWithMemNo(const store::Table& table)
     return !fields.empty() && platform::sameNoCase(fields.front(), "MemNo");
 }
 
-// deleteRowsWith() as one unit.
-int deleteWhere(store::Table& table, const std::string& field, const std::string& value)
-{
-    store::Transaction unit(table);
-    const int deleted = deleteRowsWith(table, field, value);
-    unit.commit();
-    return deleted;
-}
-
 bool anyMemberNamed(store::Table& members, const std::string& name)
 {
     members.setFilter("MemberName", name);
@@ -42,6 +33,11 @@ bool anyMemberNamed(store::Table& members, const std::string& name)
 std::string memberChangeJob(const std::string& memNo)
 {
     return "Change of member " + memNo;
+}
+
+std::string memberDeleteJob(const std::string& memNo)
+{
+    return "Deletion of member " + memNo;
 }
 
 std::vector<store::Bookmark> rowsOfMember(store::Table& table, const std::string& memNo)
@@ -101,7 +97,7 @@ int MemberChangeCascade::run(const std::string& oldMemNo, const std::string& new
     return changed;
 }
 
-MemberDeleteCascade::MemberDeleteCascade(const std::string& database)
+MemberDeleteCascade::MemberDeleteCascade(const std::string& database) : m_database(database)
 {
     for (const char* name : {birdsTable, distancesTable, pointsTable, schemeMembersTable})
         m_byNumber.push_back(store::openedTable(database, name));
@@ -113,12 +109,14 @@ MemberDeleteCascade::~MemberDeleteCascade() = default;
 
 int MemberDeleteCascade::run(const std::string& memNo, const std::string& memberName)
 {
+    store::JobUnit job(m_database, memberDeleteJob(memNo));
     int deleted = 0;
     for (const auto& table : m_byNumber)
-        deleted += deleteWhere(*table, "MemNo", memNo);
+        deleted += deleteRowsWith(*table, "MemNo", memNo);
     // A blank name would match every scheme bird without one.
     if (!memberName.empty() && !anyMemberNamed(*m_members, memberName))
-        deleted += deleteWhere(*m_schemeBirds, "MemberName", memberName);
+        deleted += deleteRowsWith(*m_schemeBirds, "MemberName", memberName);
+    job.commit();
     return deleted;
 }
 

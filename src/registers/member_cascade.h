@@ -2,9 +2,9 @@
 // repeat the member. Only rows of the member's own number are reached (a namesake
 // keeps its rows), found by key where the table's key leads with `MemNo`. Every
 // table is opened before the first write, so one that cannot be opened stops the
-// run with EngineError before anything changes. A change is one job unit over
-// every table it reaches (store/job_unit.h): after an error or a kill they all
-// hold the old number or all the new one; a removal is one unit per table.
+// run with EngineError before anything changes. A change, and a removal, is one
+// job unit over every table it reaches (store/job_unit.h): after an error or a
+// kill they all hold the old rows or all the new.
 #pragma once
 #include "store/table.h"
 
@@ -17,6 +17,8 @@ namespace registers {
 
 // The name of the job that changes member `memNo`, should a kill leave it to be put back.
 std::string memberChangeJob(const std::string& memNo);
+// The name of the job that deletes member `memNo` and its rows elsewhere.
+std::string memberDeleteJob(const std::string& memNo);
 
 // The rows whose `MemNo` is `memNo`, read before any is changed, so a row that a
 // change moves in key order is neither passed over nor met twice.
@@ -57,11 +59,12 @@ public:
 
     // Deletes every row of the number from the first four, in that order; then the
     // `SchemeBirds` rows of the name (which carry no number), unless a member still
-    // on the register has that name. Run once the member's own row is gone.
-    // Returns the rows deleted.
+    // on the register has that name. Run once the member's own row is gone, in the
+    // job unit that deleted it. Returns the rows deleted.
     int run(const std::string& memNo, const std::string& memberName);
 
 private:
+    std::string m_database;
     std::vector<std::unique_ptr<store::Table>> m_byNumber;
     std::unique_ptr<store::Table> m_schemeBirds;
     std::unique_ptr<store::Table> m_members;

@@ -118,8 +118,13 @@ MemberVerdict MemberRegister::remove(const std::optional<PickedMember>& picked, 
         return verdict;
     const PickedMember row = currentRow(m_members);
     MemberDeleteCascade cascade(m_members.database());
+    // The member's row and its rows elsewhere go as one: a kill between them would
+    // leave birds, distances and points for the next member given the number, and
+    // nothing to pick for a second deletion.
+    store::JobUnit job(m_members.database(), memberDeleteJob(row.memNo));
     m_members.deleteRow();
     cascade.run(row.memNo, row.memberName);
+    job.commit();
     if (removed)
         *removed = row;
     return {};

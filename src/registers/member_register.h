@@ -38,8 +38,9 @@ public:
     // the row with its new number and name.
     MemberVerdict change(const std::optional<PickedMember>& picked, const MemberDraft& draft, PickedMember* saved);
 
-    // Deletes the picked member's row, then its rows elsewhere (MemberDeleteCascade);
-    // the race files keep theirs. `removed` gets the number and name deleted.
+    // Deletes the picked member's row and its rows elsewhere (MemberDeleteCascade)
+    // as one job unit; the race files keep theirs. `removed` gets the number and
+    // name deleted.
     MemberVerdict remove(const std::optional<PickedMember>& picked, PickedMember* removed);
 
 private:
