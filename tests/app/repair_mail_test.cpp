@@ -21,8 +21,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
