@@ -4,6 +4,7 @@
 #include "organisation/organisation_opening.h"
 #include "catalogue/organisation_alias.h"
 #include "platform/paths.h"
+#include "platform/repair_files.h"
 #include "store/engine.h"
 #include "table_repair.h"
 #include "ui/controls.h"
@@ -27,7 +28,7 @@ const char* const repairHelp =
     "cannot be read. Note the name of the table the message gives, then pick its file in the list: the "
     "list shows the files of the organisation that is open, in its folder under the level folder of the "
     "program's folder.\n\n"
-    "What the program does is to copy the database file to another folder (c:\\APavorin) as a saved copy, "
+    "What the program does is to copy the database file to another folder (%1) as a saved copy, "
     "delete the damaged file, make the table again, empty, as the program makes it when an organisation is "
     "opened, and read every row of the saved copy back into it. When every row is back the saved copy is "
     "deleted. Should some rows not come back, the message says how many did and where the saved copy is "
@@ -49,7 +50,7 @@ TCorruptWindow::TCorruptWindow(QWidget* parent) : QWidget(parent)
     FileListBox1->setMask(QStringLiteral("*.DB"));
     BitBtn2 = ui::named<QPushButton>(this, "BitBtn2", QStringLiteral("Correct Selected File"));
     BitBtn1 = ui::named<QPushButton>(this, "BitBtn1", QStringLiteral("Close"));
-    Memo1 = ui::helpMemo(this, QString::fromUtf8(repairHelp));
+    Memo1 = ui::helpMemo(this, QString::fromUtf8(repairHelp).arg(QString::fromUtf8(platform::repairsFolderPath)));
 
     auto* left = new QVBoxLayout;
     left->addWidget(Label2);
@@ -97,7 +98,7 @@ void TCorruptWindow::BitBtn2Click()
     }
     const ui::LevelInfo* level = shared.level();
     const app::RepairPlace place{catalogue::organisationAlias, level ? level->level : race::Level::Club,
-                                 app::repairStagingFolder(shared.baseFolder)};
+                                 platform::sharedFolder(shared.baseFolder)};
     const app::RepairOutcome outcome =
         app::repairTable(place, FileListBox1->fileName().toStdString(), [this] { filesRegister().FormClick(); });
     for (const QString& text : outcomeMessages(outcome))

@@ -6,6 +6,7 @@
 #include "catalogue/organisation_alias.h"
 #include "organisation/organisation_name.h"
 #include "platform/paths.h"
+#include "platform/repair_files.h"
 #include "repair_copies.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
@@ -248,7 +249,7 @@ bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string
     // A table repair killed before it finished is put back before the catalogue
     // touches the organisation's tables.
     for (const auto& unfinished :
-         app::recoverUnfinishedRepairs(app::repairStagingFolder(shared.baseFolder), shared.organisationFolder))
+         app::recoverUnfinishedRepairs(platform::sharedFolder(shared.baseFolder), shared.organisationFolder))
         ui::messages().info(QString::fromStdString(app::unfinishedRepairText(unfinished)));
     const organisation::OpeningPlace place{level.level, shared.organisationFolder, shared.countryIndex};
     const organisation::Opening opening = organisation::openOrganisation(place, Table1, m_registerAlias);

@@ -1,27 +1,21 @@
 #include "repair_copies.h"
 
-#include "platform/disk_sync.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/repair_files.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace app {
 
 namespace {
-
-constexpr const char* kNoteSuffix = ".repairing";
-
-std::string notePath(const std::string& savedPath)
-{
-    return savedPath + kNoteSuffix;
-}
 
 std::optional<std::int64_t> countRows(const std::string& path)
 {
@@ -37,41 +31,16 @@ std::optional<std::int64_t> countRows(const std::string& path)
 
 }
 
-std::string repairStagingFolder(const std::string& baseFolder)
-{
-    return platform::fixedPath("c:\\APavorin", baseFolder);
-}
-
-std::string freeCopyPath(const std::string& stagingFolder, const std::string& table)
-{
-    std::string path = platform::joinPath(stagingFolder, table + ".db");
-    for (int n = 2; platform::entryExists(path) || platform::entryExists(notePath(path)); ++n)
-        path = platform::joinPath(stagingFolder, table + "-" + std::to_string(n) + ".db");
-    return path;
-}
-
 void noteRepairStarted(const std::string& savedPath, const std::string& tablePath)
 {
-    const std::string note = notePath(savedPath);
-    const std::string fresh = note + "-new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out << fs::absolute(tablePath).string() << "\n";
-        if (!out.flush())
-            throw store::EngineError("Cannot create file " + note);
-    }
-    platform::syncToDisk(fresh);
-    std::error_code ec;
-    fs::rename(fresh, note, ec);
-    if (ec)
-        throw store::EngineError("Cannot create file " + note + ": " + ec.message());
-    platform::syncToDisk(fs::path(note).parent_path().string());
+    if (!platform::writeRepairNote(savedPath, fs::absolute(tablePath).string()))
+        throw store::EngineError("Cannot create file " + platform::repairNotePath(savedPath));
 }
 
 void noteRepairEnded(const std::string& savedPath)
 {
     std::error_code ec;
-    fs::remove(notePath(savedPath), ec);
+    fs::remove(platform::repairNotePath(savedPath), ec);
 }
 
 bool sameBytes(const std::string& a, const std::string& b)
@@ -107,45 +76,60 @@ void putCopyBack(const std::string& savedPath, const std::string& tablePath)
     }
 }
 
-std::vector<UnfinishedRepair> recoverUnfinishedRepairs(const std::string& stagingFolder, const std::string& tableFolder,
+namespace {
+
+// The repair the note at `note` tells of, when it is one of a table of `folder`
+// (of `onlyTable` alone, when given), its copy put back where it can be. None
+// when the note is of another table, or of a repair whose copy has gone already.
+std::optional<UnfinishedRepair> recoverRepair(const std::string& note, const fs::path& folder,
+                                              const std::string& onlyTable)
+{
+    const std::string copy = platform::copyOfNote(note);
+    if (copy.empty())
+        return std::nullopt;
+    std::error_code ec;
+    const std::string target = platform::readRepairNote(note);
+    const fs::path table = fs::weakly_canonical(fs::path(target), ec);
+    if (target.empty() || table.parent_path() != folder)
+        return std::nullopt;
+    if (!onlyTable.empty() && table != fs::weakly_canonical(fs::absolute(onlyTable, ec), ec))
+        return std::nullopt;
+    if (!platform::fileExists(copy)) {
+        // The copy went after a repair that did finish: only the note was left.
+        noteRepairEnded(copy);
+        return std::nullopt;
+    }
+    UnfinishedRepair repair;
+    repair.tablePath = table.string();
+    repair.copyPath = copy;
+    try {
+        putCopyBack(repair.copyPath, repair.tablePath);
+        repair.putBack = true;
+        repair.rows = countRows(repair.tablePath);
+        noteRepairEnded(repair.copyPath);
+        store::deleteTableFile(repair.copyPath, false);
+    } catch (const std::exception& error) {
+        repair.error = error.what();
+        repair.rows = countRows(repair.copyPath);
+    }
+    return repair;
+}
+
+}
+
+std::vector<UnfinishedRepair> recoverUnfinishedRepairs(const std::string& sharedFolder, const std::string& tableFolder,
                                                        const std::string& onlyTable)
 {
-    std::vector<UnfinishedRepair> found;
-    const std::string suffix = kNoteSuffix;
+    // What an earlier run left in the shared folder moves in with the rest; what
+    // cannot move is put back from where it is.
+    platform::moveEarlierRepairs(sharedFolder);
     std::error_code ec;
     const fs::path folder = fs::weakly_canonical(fs::absolute(tableFolder, ec), ec);
-    for (const auto& name : platform::folderEntries(stagingFolder)) {
-        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
-        const std::string note = platform::joinPath(stagingFolder, name);
-        std::ifstream in(note, std::ios::binary);
-        std::string target;
-        std::getline(in, target);
-        const fs::path table = fs::weakly_canonical(fs::path(target), ec);
-        if (target.empty() || table.parent_path() != folder)
-            continue;
-        if (!onlyTable.empty() && table != fs::weakly_canonical(fs::absolute(onlyTable, ec), ec))
-            continue;
-        UnfinishedRepair repair;
-        repair.tablePath = table.string();
-        repair.copyPath = note.substr(0, note.size() - suffix.size());
-        if (!platform::fileExists(repair.copyPath)) {
-            // The copy went after a repair that did finish: only the note was left.
-            noteRepairEnded(repair.copyPath);
-            continue;
-        }
-        try {
-            putCopyBack(repair.copyPath, repair.tablePath);
-            repair.putBack = true;
-            repair.rows = countRows(repair.tablePath);
-            noteRepairEnded(repair.copyPath);
-            store::deleteTableFile(repair.copyPath, false);
-        } catch (const std::exception& error) {
-            repair.error = error.what();
-            repair.rows = countRows(repair.copyPath);
-        }
-        found.push_back(repair);
-    }
+    std::vector<UnfinishedRepair> found;
+    for (const std::string& notes : {platform::repairsFolderIn(sharedFolder), sharedFolder})
+        for (const auto& name : platform::folderEntries(notes))
+            if (auto repair = recoverRepair(platform::joinPath(notes, name), folder, onlyTable))
+                found.push_back(std::move(*repair));
     return found;
 }
 

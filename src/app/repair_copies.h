@@ -1,8 +1,9 @@
-// The saved copies the table repair keeps in its staging folder. Each repair's
-// copy has a name of its own, so no copy is ever written over; beside it, while
-// the repair runs, a note names the table file it came from. A note still there
-// at the next opening or repair tells of a repair that did not finish: the copy
-// is put back in the table's place before anything else touches the table.
+// The saved copies the table repair keeps in the repairs' folder of "c:\APavorin"
+// (platform/repair_files.h). Each repair's copy has a name of its own, so no copy
+// is ever written over; beside it, while the repair runs, a note names the table
+// file it came from. A note still there at the next opening or repair tells of a
+// repair that did not finish: the copy is put back in the table's place before
+// anything else touches the table.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -10,12 +11,6 @@
 #include <vector>
 
 namespace app {
-
-// The folder the repair keeps its saved copies in: "c:\\APavorin" under the base folder.
-std::string repairStagingFolder(const std::string& baseFolder);
-
-// A name no file has yet for a new saved copy: "<table>.db", else "<table>-2.db", ...
-std::string freeCopyPath(const std::string& stagingFolder, const std::string& table);
 
 // The copy at `savedPath` holds the table file `tablePath` until the repair ends.
 // Written and on disk before the table is touched; EngineError when it cannot be.
@@ -39,8 +34,11 @@ struct UnfinishedRepair {
 };
 
 // The repairs that did not finish of the tables of `tableFolder` (of the one file
-// `onlyTable` when given), each copy put back where it can be.
-std::vector<UnfinishedRepair> recoverUnfinishedRepairs(const std::string& stagingFolder, const std::string& tableFolder,
+// `onlyTable` when given), each copy put back where it can be. `sharedFolder` is
+// "c:\APavorin": the copies are in its repairs' folder, those an earlier run left
+// in the shared folder itself are moved in first, and found there when they
+// cannot be.
+std::vector<UnfinishedRepair> recoverUnfinishedRepairs(const std::string& sharedFolder, const std::string& tableFolder,
                                                        const std::string& onlyTable = {});
 
 // What the user is told of it.

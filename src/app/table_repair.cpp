@@ -5,6 +5,7 @@
 #include "catalogue/race_file.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/repair_files.h"
 #include "race/sec_frac.h"
 #include "repair_copies.h"
 #include "store/engine.h"
@@ -28,8 +29,9 @@ std::string folderOf(const std::string& database)
 }
 
 // The table's name, a dot and any extension, in any letter case: the data file
-// and whatever lies beside it. A file that will not go is passed over; when the
-// data file stays (another program has it open), so does all beside it.
+// and whatever lies beside it, but for a log the store set aside and told the
+// user it keeps. A file that will not go is passed over; when the data file
+// stays (another program has it open), so does all beside it.
 void deleteTableFiles(const std::string& folder, const std::string& table, const std::string& dataFile)
 {
     if (!store::deleteTableFile(dataFile, false) && platform::fileExists(dataFile))
@@ -38,7 +40,7 @@ void deleteTableFiles(const std::string& folder, const std::string& table, const
     for (const auto& name : platform::folderEntries(folder)) {
         const std::string path = platform::joinPath(folder, name);
         if (name.size() > stem.size() && platform::sameNoCase(name.substr(0, stem.size()), stem)
-            && platform::fileExists(path))
+            && platform::fileExists(path) && !store::isSetAsideFile(name))
             store::deleteTableFile(path, false);
     }
 }
@@ -118,7 +120,7 @@ store::Salvage restoreRows(const RepairPlace& place, const std::string& table, R
                            const std::string& savedPath)
 {
     const std::string readableName = "." + table + "-read";
-    store::Table readable(place.stagingFolder, readableName);
+    store::Table readable(platform::repairsFolderIn(place.sharedFolder), readableName);
     store::Table written(folderOf(place.database), "." + table + "-repaired");
     const std::string readablePath = readable.filePath();
     const std::string writtenPath = written.filePath();
@@ -189,11 +191,13 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
         table = entry->name();
     outcome.table = table;
 
-    platform::makeFolders(place.stagingFolder);
+    // The copies live apart from the files the e-mail hand-off stages and empties.
+    const std::string copies = platform::repairsFolderIn(place.sharedFolder);
+    platform::makeFolders(copies);
     // A repair of this table that did not finish left its only whole copy aside:
     // that goes back first, or nothing else happens. It goes back even when the
     // table's file is missing: the killed repair may have deleted it already.
-    for (auto& unfinished : recoverUnfinishedRepairs(place.stagingFolder, folder, source)) {
+    for (auto& unfinished : recoverUnfinishedRepairs(place.sharedFolder, folder, source)) {
         const bool back = unfinished.putBack;
         outcome.unfinished.push_back(std::move(unfinished));
         if (!back) {
@@ -204,7 +208,7 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
     if (!platform::fileExists(source))
         return cannotOpen();
     // Each repair's copy has a name of its own: an earlier one is never written over.
-    const std::string savedPath = freeCopyPath(place.stagingFolder, table);
+    const std::string savedPath = platform::freeCopyPath(copies, table + ".db");
     outcome.path = savedPath;
     try {
         store::copyTableFile(source, savedPath);

@@ -22,7 +22,7 @@ namespace app {
 struct RepairPlace {
     std::string database;        // the open organisation: its alias (or folder)
     race::Level level = race::Level::Club;   // the race file's club order follows it
-    std::string stagingFolder;   // where the saved copy goes; made when missing
+    std::string sharedFolder;    // "c:\APavorin": the saved copy goes into its repairs' folder, made when missing
 };
 
 // The table a file of the list stands for: the name without its last three

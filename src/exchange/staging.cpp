@@ -3,6 +3,7 @@
 #include "file_passing.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/repair_files.h"
 
 #include <filesystem>
 
@@ -12,11 +13,15 @@ namespace fs = std::filesystem;
 
 std::string stagingFolder(const std::string& baseFolder)
 {
-    return platform::fixedPath(stagingWindowsPath, baseFolder);
+    return platform::sharedFolder(baseFolder);
 }
 
 std::optional<std::string> emptyFolderFiles(const std::string& folder)
 {
+    // A repair's copy may be the only one of a table's rows: it moves out of the
+    // way, where no mail takes it for one of its files, and is never removed.
+    if (auto failure = platform::moveEarlierRepairs(folder))
+        return failure;
     for (const std::string& name : platform::folderEntries(folder)) {
         const std::string path = platform::joinPath(folder, name);
         std::error_code ec;

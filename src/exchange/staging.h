@@ -1,6 +1,8 @@
 // The e-mail staging folder "c:\APavorin": the files of one hand-off wait there
 // for the user to attach them by hand in the mail program. Each hand-off starts
-// from an empty folder, so nothing of an earlier mail goes along unseen.
+// from a folder without files, so nothing of an earlier mail goes along unseen;
+// a table repair's saved copies are no mail's and are never among them
+// (platform/repair_files.h).
 #pragma once
 #include <optional>
 #include <string>
@@ -8,7 +10,6 @@
 
 namespace exchange {
 
-inline constexpr const char* stagingWindowsPath = "c:\\APavorin";
 // The body of every hand-off's mail.
 inline constexpr const char* attachStagedText = "Click on Insert/Attachment and go to C:\\APavorin. Select all the files";
 
@@ -16,8 +17,11 @@ inline constexpr const char* attachStagedText = "Click on Insert/Attachment and 
 std::string stagingFolder(const std::string& baseFolder);
 
 // Removes every regular file of the folder. Sub-folders stay and links are left
-// alone, never followed. nullopt when done (a missing folder has nothing to
-// remove); otherwise "Cannot delete file " and the path.
+// alone, never followed. A saved copy of a table repair left in the folder
+// itself by an earlier run is moved with its note into the repairs' folder
+// first, never removed. nullopt when done (a missing folder has nothing to
+// remove); otherwise "Cannot move file " or "Cannot delete file " and the path,
+// and nothing is removed after it.
 std::optional<std::string> emptyFolderFiles(const std::string& folder);
 
 // Empties the folder of files (made when missing), then copies the files of the

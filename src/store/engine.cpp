@@ -3,6 +3,7 @@
 #include "platform/disk_sync.h"
 #include "platform/paths.h"
 #include "errors.h"
+#include "side_files.h"
 #include "table.h"
 #include "table_def.h"
 #include "table_file.h"
@@ -200,6 +201,16 @@ bool deleteTableFile(const std::string& path, bool throwOnFailure)
     }
     removeSideFiles(path);
     return true;
+}
+
+bool isSetAsideFile(const std::string& fileName)
+{
+    const auto at = fileName.rfind(setAsideSuffix);
+    if (at == std::string::npos || at == 0)
+        return false;
+    const std::string_view rest = std::string_view(fileName).substr(at + setAsideSuffix.size());
+    return rest.empty()
+        || (rest.size() > 1 && rest[0] == '-' && rest.find_first_not_of("0123456789", 1) == std::string_view::npos);
 }
 
 void replaceTableFile(const std::string& from, const std::string& to)

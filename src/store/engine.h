@@ -59,6 +59,9 @@ inline Engine& engine() { return Engine::instance(); }
 void copyTableFile(const std::string& from, const std::string& to);
 void moveTableFile(const std::string& from, const std::string& to);
 bool deleteTableFile(const std::string& path, bool throwOnFailure = true);
+// True for a log or journal the store set aside beside a table, unread, and
+// told the user it keeps: whatever deletes a table's files passes over it.
+bool isSetAsideFile(const std::string& fileName);
 // Puts the table file written aside at `from` in the place of `to` in one rename,
 // once it is on disk: a run killed at any moment leaves `to` as it was or as
 // `from` is, whole. Refused while a table object or a transaction holds `to`, or

@@ -112,9 +112,10 @@ bool markMatches(const std::string& tablePath, std::uint64_t salts)
 std::string setAside(const std::string& path, const std::string& tablePath)
 {
     std::error_code ec;
-    std::string target = path + ".set-aside";
+    const std::string aside = path + std::string(setAsideSuffix);
+    std::string target = aside;
     for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
-        target = path + ".set-aside-" + std::to_string(n);
+        target = aside + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec)
         throw EngineError("Cannot set aside the file " + path + ": " + ec.message() + ".\nTable: "

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace store {
 
@@ -16,6 +17,10 @@ namespace store {
 // what comes out and empties the log. Returns why it failed; the file may then
 // be part-written and the log is left, so callers hold a copy to fall back on.
 std::optional<std::string> foldLogIn(const std::string& tablePath);
+
+// What a side file set aside (renamed, never read into the table) ends in, with
+// "-2", "-3", ... after it when that name is taken.
+inline constexpr std::string_view setAsideSuffix = ".set-aside";
 
 // The mark beside a table file naming the log this program is writing for it.
 std::string logMarkPath(const std::string& tablePath);

@@ -9,6 +9,7 @@
 #include "app/table_repair.h"
 #include "catalogue/organisation_alias.h"
 #include "platform/paths.h"
+#include "platform/repair_files.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_entry.h"
 #include "store/engine.h"
@@ -16,6 +17,8 @@
 #include "catalogue/race_file.h"
 #include "ui/file_lists.h"
 #include "ui/shared_values.h"
+
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <filesystem>
@@ -81,14 +84,16 @@ class TableRepair : public testsupport::OpenOrganisation {
 protected:
     testsupport::ScriptedMessages messages;
 
-    std::string staging() const { return platform::fixedPath("c:\\APavorin", base()); }
+    // "c:\\APavorin", and the folder of the repairs' saved copies in it.
+    std::string sharedFolder() const { return platform::sharedFolder(base()); }
+    std::string staging() const { return platform::repairsFolderIn(sharedFolder()); }
 
     // The repair, and its outcome told as the window tells it.
     bool repair(const std::string& fileName)
     {
         const auto& shared = ui::shared();
         const race::Level level = shared.level()->level;
-        const app::RepairPlace place{catalogue::organisationAlias, level, staging()};
+        const app::RepairPlace place{catalogue::organisationAlias, level, sharedFolder()};
         const catalogue::CatalogueContext context{level, shared.countryIndex, 0};
         const app::RepairOutcome outcome = app::repairTable(
             place, fileName, [&] { catalogue::createCatalogueTables(catalogue::organisationAlias, context); });
@@ -140,6 +145,29 @@ TEST_F(TableRepair, ARegisteredTableComesBackWithEveryRowAndField)
         EXPECT_TRUE(fs::is_directory(staging()));
         EXPECT_EQ(rows("FixList"), keptElsewhere);
     }
+}
+
+// Every file of the table goes, whatever its extension and letter case, but a
+// log the store set aside unread and told the user it keeps: it may hold the
+// only trace of rows the table lost.
+TEST_F(TableRepair, TheTablesFilesGoButALogSetAsideForTheUserStays)
+{
+    open();
+    fill("DistPoint", 3);
+    const Rows before = rows("DistPoint");
+    const fs::path dir(folder());
+    const Names gone{"DistPoint.px", "distpoint.XG0"};
+    const Names kept{"DistPoint.db-wal.set-aside", "DistPoint.db-journal.set-aside-2"};
+    for (const Names* names : {&gone, &kept})
+        for (const std::string& name : *names)
+            writeBytes(dir / name, name);
+
+    EXPECT_TRUE(repair("DistPoint.db"));
+    EXPECT_EQ(rows("DistPoint"), before);
+    for (const std::string& name : gone)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(readBytes(dir / name), name);
 }
 
 TEST_F(TableRepair, ARegisteredTableWithoutRowsComesBackEmpty)
@@ -365,7 +393,7 @@ TEST_F(TableRepair, AKilledRepairLosesNoRow)
         messages.clear();
         if (round % 2 == 0) {
             // What the next opening does first.
-            for (const auto& unfinished : app::recoverUnfinishedRepairs(staging(), folder())) {
+            for (const auto& unfinished : app::recoverUnfinishedRepairs(sharedFolder(), folder())) {
                 EXPECT_TRUE(unfinished.putBack) << unfinished.error;
                 messages.info(QString::fromStdString(app::unfinishedRepairText(unfinished)));
             }
@@ -377,35 +405,71 @@ TEST_F(TableRepair, AKilledRepairLosesNoRow)
             && messages.texts().front().find("did not finish. The table was put back") != std::string::npos;
         ASSERT_EQ(rows("MembersList1"), before) << (told ? "after a put-back" : "without a word");
         // Nothing is left for a later opening to put back over the table.
-        EXPECT_TRUE(app::recoverUnfinishedRepairs(staging(), folder()).empty());
+        EXPECT_TRUE(app::recoverUnfinishedRepairs(sharedFolder(), folder()).empty());
     }
 }
 
 // The moment the kills above hit only now and then: the table's files already
 // deleted, nothing made again yet. The repair of that file name puts the saved
-// copy back first and then repairs it, instead of finding no file to open.
+// copy back first and then repairs it, instead of finding no file to open; the
+// copy is found in the repairs' folder, or in "c:\\APavorin" itself where a run
+// before the repairs had a folder of their own left it. One that cannot be put
+// back is kept in the repairs' folder, and the message says so.
 TEST_F(TableRepair, ARepairKilledAfterDeletingTheTableIsPutBackByTheNextRepair)
 {
     open();
     fill("MembersList1", 40);
     const Rows before = rows("MembersList1");
-    store::engine().closeAll();
-    store::engine().addAlias(catalogue::organisationAlias, folder());
     const fs::path table = fs::path(folder()) / "MembersList1.db";
-    fs::create_directories(staging());
-    const std::string copy = app::freeCopyPath(staging(), "MembersList1");
-    fs::copy_file(table, copy);
-    app::noteRepairStarted(copy, table.string());
-    fs::remove(table);
+    const fs::path kept = fs::path(staging()) / "MembersList1.db";
+    struct Case {
+        const char* what;
+        std::string leftIn;
+        bool putBack;
+    };
+    const Case cases[] = {
+        {"in the repairs' folder", staging(), true},
+        {"where an earlier run left it", sharedFolder(), true},
+        {"where an earlier run left it, not put back", sharedFolder(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        store::engine().closeAll();
+        store::engine().addAlias(catalogue::organisationAlias, folder());
+        fs::create_directories(c.leftIn);
+        const std::string copy = platform::freeCopyPath(c.leftIn, "MembersList1.db");
+        fs::copy_file(table, copy);
+        app::noteRepairStarted(copy, table.string());
+        fs::remove(table);
+        // The put-back writes the copy beside the table first: a folder there stops it.
+        const fs::path besideTable = fs::path(folder()) / ".MembersList1.db.put-back";
+        if (!c.putBack)
+            fs::create_directories(besideTable / "in the way");
 
-    EXPECT_TRUE(repair("MembersList1.db"));
-    ASSERT_EQ(messages.texts().size(), 2u);
-    EXPECT_NE(messages.texts()[0].find("did not finish. The table was put back"), std::string::npos)
-        << messages.texts()[0];
-    EXPECT_EQ(messages.texts()[1], corrected);
-    EXPECT_EQ(rows("MembersList1"), before);
-    EXPECT_TRUE(app::recoverUnfinishedRepairs(staging(), folder()).empty());
-    EXPECT_FALSE(fs::exists(copy));
+        EXPECT_EQ(repair("MembersList1.db"), c.putBack);
+        EXPECT_FALSE(fs::exists(copy));
+        EXPECT_FALSE(fs::exists(platform::repairNotePath(copy)));
+        if (!c.putBack) {
+            ASSERT_EQ(messages.texts().size(), 1u);
+            EXPECT_NE(messages.texts()[0].find("could not be put back"), std::string::npos) << messages.texts()[0];
+            EXPECT_NE(messages.texts()[0].find("The saved copy is kept as " + kept.string() + "."), std::string::npos)
+                << messages.texts()[0];
+            EXPECT_TRUE(fs::exists(kept));
+            EXPECT_TRUE(fs::exists(platform::repairNotePath(kept.string())));
+            fs::remove_all(besideTable);
+            messages.clear();
+            // The next repair finds it there and puts it back after all.
+            EXPECT_TRUE(repair("MembersList1.db"));
+        }
+        ASSERT_EQ(messages.texts().size(), 2u);
+        EXPECT_NE(messages.texts()[0].find("did not finish. The table was put back"), std::string::npos)
+            << messages.texts()[0];
+        EXPECT_EQ(messages.texts()[1], corrected);
+        EXPECT_EQ(rows("MembersList1"), before);
+        EXPECT_TRUE(app::recoverUnfinishedRepairs(sharedFolder(), folder()).empty());
+        EXPECT_FALSE(fs::exists(kept));
+    }
 }
 
 TEST_F(TableRepair, NoFilePickedChangesNothing)
@@ -589,7 +653,7 @@ TEST_F(TableRepair, TheWindowListsTheOpenOrganisationAndRepairsThePickedFile)
     testsupport::click(window, "BitBtn2");
     EXPECT_EQ(messages.texts(), Names{corrected});
     EXPECT_EQ(rows("DistPoint"), before);
-    EXPECT_TRUE(fs::is_directory(fs::path(base()) / "drive_c" / "APavorin"));
+    EXPECT_TRUE(fs::is_directory(fs::path(base()) / "drive_c" / "APavorin" / "Repairs"));
     window.close();
 }
 
@@ -618,5 +682,8 @@ TEST_F(TableRepair, TheWindowTellsWhereTheSavedCopyOfADamagedTableIsKept)
     for (const auto& entry : fs::directory_iterator(staging()))
         staged.push_back(entry.path().filename().string());
     EXPECT_EQ(staged, Names{"MembersList1.db"});
+    EXPECT_TRUE(testsupport::control<QPlainTextEdit>(window, "Memo1")
+                    ->toPlainText()
+                    .contains("another folder (c:\\APavorin\\Repairs) as a saved copy"));
     window.close();
 }

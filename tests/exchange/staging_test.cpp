@@ -6,6 +6,8 @@
 #include "exchange/floppy_transfer.h"
 #include "exchange/mail_handoff.h"
 #include "exchange/staging.h"
+#include "file_bytes.h"
+#include "platform/repair_files.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -41,6 +43,44 @@ TEST_F(StagingTest, StagingEmptiesTheFolderOfFilesOnlyAndCopiesTheList)
     EXPECT_EQ(exchange::stageFiles(this->folder(), {"MembersList1.db", "Charlie.db", "Alpha.db"}, folder.string()),
               "Cannot open file " + this->folder() + "/Charlie.db");
     EXPECT_EQ(filesIn(folder.string()), Names{"MembersList1.db"});
+}
+
+// A table repair's saved copy may be the only one of a table's rows. Left in the
+// folder itself by an earlier run (told by its note), it moves with the note
+// into the repairs' folder, even when a listed file has its name; one already
+// there stays as it is. When it cannot move, nothing is removed or staged.
+TEST_F(StagingTest, ARepairsSavedCopyIsNeverAFileOfTheMail)
+{
+    const fs::path folder = fs::path(staging());
+    const fs::path repairs = platform::repairsFolderIn(folder.string());
+    const std::string table = (fs::path(base()) / "Other" / "MembersList1.db").string();
+    fs::create_directories(repairs);
+    std::ofstream(folder / "MembersList1.db") << "earlier copy";
+    ASSERT_TRUE(platform::writeRepairNote((folder / "MembersList1.db").string(), table));
+    std::ofstream(repairs / "MembersList1.db") << "copy of this run";
+    ASSERT_TRUE(platform::writeRepairNote((repairs / "MembersList1.db").string(), table));
+    // A note whose copy went: the next opening drops it; the mail does not take it.
+    ASSERT_TRUE(platform::writeRepairNote((folder / "RaceMap1.db").string(), table));
+
+    EXPECT_EQ(exchange::stageFiles(this->folder(), {"MembersList1.db", "Alpha.db"}, folder.string()), std::nullopt);
+    EXPECT_EQ(filesIn(folder.string()), (Names{"Alpha.db", "MembersList1.db"}));
+    EXPECT_EQ(testsupport::readBytes(folder / "MembersList1.db"),
+              testsupport::readBytes(fs::path(this->folder()) / "MembersList1.db"));
+    EXPECT_EQ(filesIn(repairs.string()), (Names{"MembersList1-2.db", "MembersList1-2.db.repairing", "MembersList1.db",
+                                               "MembersList1.db.repairing", "RaceMap1.db.repairing"}));
+    EXPECT_EQ(testsupport::readBytes(repairs / "MembersList1-2.db"), "earlier copy");
+    EXPECT_EQ(testsupport::readBytes(repairs / "MembersList1.db"), "copy of this run");
+    EXPECT_EQ(platform::readRepairNote(platform::repairNotePath((repairs / "MembersList1-2.db").string())), table);
+
+    // The repairs' folder cannot be made: the earlier copy and the folder stay as they are.
+    fs::remove_all(repairs);
+    std::ofstream(repairs) << "no folder";
+    std::ofstream(folder / "Charlie.db") << "earlier copy";
+    ASSERT_TRUE(platform::writeRepairNote((folder / "Charlie.db").string(), table));
+    EXPECT_EQ(exchange::stageFiles(this->folder(), {"Alpha.db"}, folder.string()),
+              "Cannot move file " + platform::repairNotePath((folder / "Charlie.db").string()));
+    EXPECT_EQ(filesIn(folder.string()),
+              (Names{"Alpha.db", "Charlie.db", "Charlie.db.repairing", "MembersList1.db", "Repairs"}));
 }
 
 TEST_F(StagingTest, TheFloppyDriveMustBeALetterThatIsThere)

@@ -7,7 +7,9 @@
 #include "docx_reading.h"
 #include "exchange/mail_handoff.h"
 #include "exchange/staging.h"
+#include "file_bytes.h"
 #include "platform/folders.h"
+#include "platform/repair_files.h"
 #include "recording_launcher.h"
 #include "schemes/TCUDataWindow.h"
 #include "scripted_messages.h"
@@ -190,14 +192,23 @@ TEST_F(CUDataWindow, MailStagesTheFamilysFilesAndOpensTheLink)
     setOrgName("Rock & Roll Club");
     platform::makeFolders(staging().string());
     std::ofstream(staging() / "earlier.db") << "earlier";
+    // A table repair's saved copy, where a run before the repairs had a folder of
+    // their own left it with its note: it is no award file, and it is not lost.
+    const fs::path copy = staging() / "OldBirdShort.db";
+    std::ofstream(copy) << "saved copy";
+    ASSERT_TRUE(platform::writeRepairNote(copy.string(), (fs::path(base()) / "OldBirdShort.db").string()));
     auto& w = shown(schemes::AwardFamily::Crpu, "Old Bird Short");
     // Showing deletes nothing staged for another hand-off.
     EXPECT_TRUE(fs::exists(staging() / "earlier.db"));
 
     click(w, "BitBtn4");
     EXPECT_FALSE(fs::exists(staging() / "earlier.db"));
-    EXPECT_EQ(platform::folderEntries(staging().string()).size(), 20u);
+    // The twenty award files and the repairs' folder.
+    EXPECT_EQ(platform::folderEntries(staging().string()).size(), 21u);
     EXPECT_TRUE(fs::exists(staging() / "OldBirdShort.db"));
+    const fs::path moved = platform::repairsFolderIn(staging().string());
+    EXPECT_EQ(testsupport::readBytes(moved / "OldBirdShort.db"), "saved copy");
+    EXPECT_TRUE(fs::exists(platform::repairNotePath((moved / "OldBirdShort.db").string())));
     ASSERT_EQ(m_launcher.urls.size(), 1u);
     const QUrl link(QString::fromStdString(m_launcher.urls[0]));
     EXPECT_EQ(link.scheme(), "mailto");

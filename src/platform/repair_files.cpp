@@ -1,0 +1,109 @@
+#include "repair_files.h"
+
+#include "disk_sync.h"
+#include "folders.h"
+#include "paths.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view noteSuffix = ".repairing";
+constexpr const char* repairsFolderName = "Repairs";
+
+bool isRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+}
+
+std::string sharedFolder(const std::string& baseFolder) { return fixedPath(sharedFolderPath, baseFolder); }
+
+std::string repairsFolderIn(const std::string& sharedFolder) { return pathNoCase(sharedFolder, repairsFolderName); }
+
+std::string repairNotePath(const std::string& copyPath) { return copyPath + std::string(noteSuffix); }
+
+std::string copyOfNote(const std::string& notePath)
+{
+    const std::string name = fs::path(notePath).filename().string();
+    if (name.size() <= noteSuffix.size() || !name.ends_with(noteSuffix))
+        return {};
+    return notePath.substr(0, notePath.size() - noteSuffix.size());
+}
+
+bool writeRepairNote(const std::string& copyPath, const std::string& tablePath)
+{
+    const std::string note = repairNotePath(copyPath);
+    const std::string fresh = note + "-new";
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        out << tablePath << "\n";
+        if (!out.flush())
+            return false;
+    }
+    syncToDisk(fresh);
+    std::error_code ec;
+    fs::rename(fresh, note, ec);
+    if (ec) {
+        fs::remove(fresh, ec);
+        return false;
+    }
+    syncToDisk(fs::path(note).parent_path().string());
+    return true;
+}
+
+std::string readRepairNote(const std::string& notePath)
+{
+    std::ifstream in(notePath, std::ios::binary);
+    std::string target;
+    std::getline(in, target);
+    return target;
+}
+
+std::string freeCopyPath(const std::string& folder, const std::string& fileName)
+{
+    const fs::path name(fileName);
+    const std::string stem = name.stem().string(), extension = name.extension().string();
+    std::string path = joinPath(folder, fileName);
+    for (int n = 2; entryExists(path) || entryExists(repairNotePath(path)); ++n)
+        path = joinPath(folder, stem + "-" + std::to_string(n) + extension);
+    return path;
+}
+
+std::optional<std::string> moveEarlierRepairs(const std::string& sharedFolder)
+{
+    const std::string repairs = repairsFolderIn(sharedFolder);
+    for (const std::string& name : folderEntries(sharedFolder)) {
+        const std::string note = joinPath(sharedFolder, name);
+        const std::string copy = copyOfNote(note);
+        if (copy.empty() || !isRegularFile(note))
+            continue;
+        const std::string moved = freeCopyPath(repairs, fs::path(copy).filename().string());
+        if (!makeFolders(repairs) || !writeRepairNote(moved, readRepairNote(note)))
+            return "Cannot move file " + note;
+        std::error_code ec;
+        // A note whose copy is gone moves all the same: the next opening drops it.
+        if (entryExists(copy)) {
+            fs::rename(copy, moved, ec);
+            if (ec) {
+                fs::remove(repairNotePath(moved), ec);
+                return "Cannot move file " + copy;
+            }
+            syncToDisk(repairs);
+        }
+        if (!fs::remove(note, ec) || ec)
+            return "Cannot move file " + note;
+        syncToDisk(sharedFolder);
+    }
+    return std::nullopt;
+}
+
+}

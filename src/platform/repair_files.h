@@ -1,0 +1,45 @@
+// Where the table repair keeps its saved copies: "c:\APavorin", the folder the
+// e-mail hand-off stages its mail in and empties of files first, so the copies
+// and the notes beside them live in a folder of their own there, "Repairs",
+// which the emptying never reaches. A run before this one kept them in
+// "c:\APavorin" itself: its copies are told apart by their notes
+// ("<copy>.repairing") and moved into "Repairs", never deleted.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace platform {
+
+inline constexpr const char* sharedFolderPath = "c:\\APavorin";
+inline constexpr const char* repairsFolderPath = "c:\\APavorin\\Repairs";
+
+// "c:\APavorin" under the base folder.
+std::string sharedFolder(const std::string& baseFolder);
+// Its folder "Repairs", whether made yet or not.
+std::string repairsFolderIn(const std::string& sharedFolder);
+
+// The note beside a saved copy: it names the table file the copy holds while the
+// copy's repair runs.
+std::string repairNotePath(const std::string& copyPath);
+// The copy a note stands for; "" when the path is no note's.
+std::string copyOfNote(const std::string& notePath);
+
+// Writes the note naming `tablePath`, on disk before it takes its name, so a
+// note is whole or absent. False when it cannot be written.
+bool writeRepairNote(const std::string& copyPath, const std::string& tablePath);
+// The table file the note names; "" when it names none.
+std::string readRepairNote(const std::string& notePath);
+
+// A path in `folder` that neither a file nor a note has yet: `fileName`, else
+// the name with "-2", "-3", ... before its extension.
+std::string freeCopyPath(const std::string& folder, const std::string& fileName);
+
+// Moves each note of the shared folder, with the copy it stands for, into its
+// repairs' folder (made when missing) under a free name: the new note first,
+// then the copy, then the old note goes, so a kill at any point leaves the copy
+// beside a note naming its table. nullopt when done (or none was there);
+// otherwise "Cannot move file " and the path, that repair's files and those not
+// yet moved staying where they were.
+std::optional<std::string> moveEarlierRepairs(const std::string& sharedFolder);
+
+}
