@@ -2,8 +2,6 @@
 
 #include "TRaceAddWindow.h"
 #include "catalogue/organisation_alias.h"
-#include "registers/distance_rows.h"
-#include "registers/register_tables.h"
 #include "registers/station_register.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -110,9 +108,8 @@ void TNewRacePointWindow::FormClose()
     m_shown = false;
     {
         const ui::SavedCursor hourglass;
-        registers::BlankRowPurge(catalogue::organisationAlias, registers::stationsTable, "RaceName");
         // Members added elsewhere meanwhile get their rows for every station too.
-        registers::DistanceRowCompletion(catalogue::organisationAlias);
+        registers::completeStations(catalogue::organisationAlias);
     }
     if (auto* programme = ui::persistent<TRaceAddWindow>())
         programme->backFromNewStation();

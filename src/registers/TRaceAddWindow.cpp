@@ -4,7 +4,6 @@
 #include "catalogue/organisation_alias.h"
 #include "race/race_file_name.h"
 #include "race/settled_races.h"
-#include "registers/distance_rows.h"
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
 #include "registers/station_register.h"
@@ -221,8 +220,7 @@ void TRaceAddWindow::FormShow()
 {
     store::closeAndUnbind(m_stations);
     store::closeAndUnbind(m_races);
-    registers::BlankRowPurge(catalogue::organisationAlias, registers::stationsTable, "RaceName");
-    registers::BlankRowPurge(catalogue::organisationAlias, race::raceProgrammeTable, "RaceName");
+    registers::purgeRaceProgramme(catalogue::organisationAlias);
     store::openBound(m_stations, catalogue::organisationAlias, registers::stationsTable);
     store::openBound(m_races, catalogue::organisationAlias, race::raceProgrammeTable);
     m_stationSource->refresh();

@@ -74,6 +74,10 @@ AcceptOutcome BasketAcceptance::accept(const AcceptDraft& draft)
     if (!isWholeNumber(next))
         return refused(AcceptResult::BasketNotNumber, notWholeNumberText(next));
 
+    // Not one job unit: its record costs two disk syncs per bird, twenty times the
+    // accept itself when a whole race is basketed. The marks move before the bird
+    // is written instead, so a kill between them passes one basket over, and the
+    // accept repeated puts the bird into the next; nothing else is left behind.
     markFirstWhenNoneMarked(m_hens);
     markFirstWhenNoneMarked(m_cocks);
     const std::string basketNo = inDigits(allotBasket(own).value_or(next));

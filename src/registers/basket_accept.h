@@ -2,7 +2,8 @@
 // basket of its sex for the race. Every check comes before the first write, so a
 // refused bird leaves every table as it was; an accepted one marks the first
 // basket of each empty-marked table, takes the next basket of its sex and gets
-// its `BirdBasket` row.
+// its `BirdBasket` row, in that order: a kill before the row passes a basket
+// over, and nothing more.
 #pragma once
 #include "basket_tables.h"
 

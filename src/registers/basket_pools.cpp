@@ -5,6 +5,7 @@
 #include "race/pool_entries.h"
 #include "register_tables.h"
 #include "store/bound_table.h"
+#include "store/job_unit.h"
 #include "store/text_format.h"
 
 #include <vector>
@@ -53,6 +54,11 @@ std::string noRatioText(double amount)
 
 }
 
+std::string poolEntryJob(const BasketKey& bird)
+{
+    return "Pool entry of the bird " + bird.letters + " " + bird.year + " " + bird.ringNo + " in the race " + bird.race;
+}
+
 const race::PoolOffer& basketPoolOffer(race::PoolKind kind, int level)
 {
     const std::size_t offset = kind == race::PoolKind::Progressive ? 0 : 7;
@@ -87,8 +93,11 @@ BirdNoteOutcome enterNormalPool(const std::string& database, const race::PoolOff
     const BirdField field = withEntry(basket, offer, bird, normalPoolEntry(poolName));
     if (!field.refusal.written())
         return field.refusal;
+    store::JobUnit job(database, poolEntryJob(bird));
+    job.joinLast(pools);
     race::countNormalPool(pools, race, poolName, 1);
     writeField(basket, offer, field.text);
+    job.commit();
     return {};
 }
 
@@ -109,10 +118,11 @@ BirdNoteOutcome enterProgressivePool(const std::string& database, const race::Po
         if (pools.asInteger("ERatio") == 0)
             return {BirdNote::NoRatio, noRatioText(pools.asCurrency("PoolAmount"))};
     }
-    store::Transaction unit(pools);
+    store::JobUnit job(database, poolEntryJob(bird));
+    job.joinLast(pools);
     race::countProgressiveStake(pools, race, *stake, 1);
-    unit.commit();
     writeField(basket, offer, field.text);
+    job.commit();
     return {};
 }
 

@@ -7,7 +7,9 @@
 // `Cost` and sets its `Payout` to `BRatio` x `PoolAmount` / `ERatio` for every
 // row of at most X; then the entry is appended to the bird's field of the level.
 // An entry is refused whole, nothing written, when the bird has gone, the entry
-// would not fit the bird's field or a ratio would divide by 0.
+// would not fit the bird's field or a ratio would divide by 0; one made is one
+// job over both tables, since a pool counted for a bird whose field lacks the
+// entry would count it again when the bird is entered once more.
 #pragma once
 #include "basket_nominations.h"
 #include "race/pool_offers.h"
@@ -41,6 +43,9 @@ BirdNoteOutcome enterNormalPool(const std::string& database, const race::PoolOff
 // The progressive stake (none: none picked) of the race for the bird.
 BirdNoteOutcome enterProgressivePool(const std::string& database, const race::PoolOffer& offer,
                                      const std::string& race, std::optional<double> stake, const BasketKey& bird);
+
+// The name of a pool entry's job, should a kill leave it to be put back.
+std::string poolEntryJob(const BasketKey& bird);
 
 // Over the race's rows of at most the stake: "Total Cost of Pool" (the sum of
 // `PoolAmount`) and "First Prize Payout" (the sum of `PoolAmount` x `BRatio` /

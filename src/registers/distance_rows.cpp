@@ -1,6 +1,7 @@
 #include "distance_rows.h"
 
 #include "register_tables.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 
 #include <unordered_set>
@@ -117,6 +118,19 @@ int BlankRowPurge(const std::string& database, const std::string& table, const s
         rows.deleteRow();
     unit.commit();
     return purged;
+}
+
+void purgeAsOneJob(const std::string& database, const std::string& job, const std::vector<NamelessRows>& purges)
+{
+    if (purges.empty())
+        return;
+    store::Table last(database, purges.front().table);
+    last.open();
+    store::JobUnit unit(database, job);
+    unit.joinLast(last);
+    for (const NamelessRows& purge : purges)
+        BlankRowPurge(database, purge.table, purge.field);
+    unit.commit();
 }
 
 void purgeMemberRegister(const std::string& database)

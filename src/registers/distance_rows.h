@@ -22,6 +22,15 @@ int DistanceRowCompletion(const std::string& database, const std::string& memNo)
 // Deletes every row of the table whose text field is empty; returns how many went.
 int BlankRowPurge(const std::string& database, const std::string& table, const std::string& field);
 
+// A table and its text field for a purge of rows where it is empty.
+struct NamelessRows {
+    const char* table;
+    const char* field;
+};
+// BlankRowPurge of each in turn as one job named `job`: after an error or a kill
+// every table is as before or purged. The first table commits last.
+void purgeAsOneJob(const std::string& database, const std::string& job, const std::vector<NamelessRows>& purges);
+
 // The member register's purge, at its opening and closing: members without a
 // `MemberName`, then distance rows without a `MemberName`, then those without a
 // `RaceName`.

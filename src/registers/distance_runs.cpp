@@ -4,6 +4,7 @@
 #include "distance_rows.h"
 #include "point_fields.h"
 #include "register_tables.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 
 #include <algorithm>
@@ -110,10 +111,15 @@ DistanceRunOutcome breakPointRun(const std::string& database, const DistanceChoi
     if (!breakPoint.hasCoordinates())
         return outcome;
 
-    // Both units stay open until every row of either table is written.
+    const auto members = lofts(database);
     store::Table stationRows(database, stationsTable);
     stationRows.open();
-    store::Transaction stationUnit(stationRows);
+    store::Table distances(database, distancesTable);
+    distances.open();
+    // The stations' break distances and the members' distances as one job: the
+    // distances, by far the most rows, commit last and need no record.
+    store::JobUnit job(database, breakPointRunJob);
+    job.joinLast(distances);
     std::unordered_map<std::string, double> breakDistances;
     for (stationRows.first(); !stationRows.eof(); stationRows.next()) {
         const Coordinates at = readPoint(stationRows, stationFields);
@@ -130,12 +136,8 @@ DistanceRunOutcome breakPointRun(const std::string& database, const DistanceChoi
         ++outcome.written;
     }
 
-    const auto members = lofts(database);
     // A member's distance to the break point, reckoned at its first row.
     std::unordered_map<std::string, std::optional<double>> toBreakPoint;
-    store::Table distances(database, distancesTable);
-    distances.open();
-    store::Transaction distanceUnit(distances);
     for (distances.first(); !distances.eof(); distances.next()) {
         const std::string memNo = distances.asString("MemNo");
         const auto loft = members.find(memNo);
@@ -158,8 +160,7 @@ DistanceRunOutcome breakPointRun(const std::string& database, const DistanceChoi
         setDistance(distances, "Distance", BreakPointDistance(station->second, *reckoned->second));
         ++outcome.written;
     }
-    distanceUnit.commit();
-    stationUnit.commit();
+    job.commit();
     return outcome;
 }
 
@@ -187,9 +188,8 @@ std::string distanceMeasure(const std::string& database)
 
 void purgeDistanceTables(const std::string& database)
 {
-    BlankRowPurge(database, distancesTable, "MemberName");
-    BlankRowPurge(database, distancesTable, "RaceName");
-    BlankRowPurge(database, stationsTable, "RaceName");
+    purgeAsOneJob(database, distancePurgeJob,
+                  {{distancesTable, "MemberName"}, {distancesTable, "RaceName"}, {stationsTable, "RaceName"}});
 }
 
 }

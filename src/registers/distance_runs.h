@@ -1,9 +1,10 @@
 // The distance window's two runs over `DistanceRecord`: every member's distance to
 // every race station from the co-ordinates, straight from loft to station or
 // through the break point. A member or station without co-ordinates, and a
-// distance row that is not there, are passed over. Each table a run writes is one
-// unit, committed only once every row is written: a run that fails leaves the
-// distances as it found them.
+// distance row that is not there, are passed over. A run commits only once every
+// row is written, the break point run's two tables as one job unit
+// (store/job_unit.h): a run that fails or is killed leaves the distances and the
+// stations as it found them.
 #pragma once
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ std::optional<std::string> unsettledMessage(const DistanceRunOutcome& outcome);
 
 // `FixList`.`Measure` of the first row; "" when the table has none.
 std::string distanceMeasure(const std::string& database);
+
+// The jobs' names, should a kill leave one to be put back at the next opening.
+inline constexpr const char* breakPointRunJob = "Calculation of the distances through the break point";
+inline constexpr const char* distancePurgeJob = "Clearing of distance rows and race stations without a name";
 
 // The distance window's purge at its showing: distance rows without a
 // `MemberName`, then those without a `RaceName`, then stations without a name.

@@ -10,6 +10,7 @@
 #include "race/sec_frac.h"
 #include "register_tables.h"
 #include "store/bound_table.h"
+#include "store/job_unit.h"
 #include "typed_text.h"
 
 namespace registers {
@@ -40,6 +41,12 @@ std::string registerYearOf(const CapturedBird& bird) { return bird.registerYear.
 }
 
 std::string onlyRegisteredText(const std::string& ring) { return "RingNo " + ring + " Only Registered birds my partake"; }
+
+std::string captureJob(const std::string& raceName, const CapturedBird& bird)
+{
+    return "Pre-race capture of the bird " + bird.letters + " " + bird.year + " " + bird.ringNo + " in the race "
+        + raceName;
+}
 
 RacePick pickRace(const std::string& database, const RaceChoice& race, race::Level level)
 {
@@ -114,8 +121,13 @@ CaptureOutcome BirdCapture::capture(const std::optional<CaptureMember>& member, 
     if (!mayFly(regOption, m_birds, {member->memNo, bird.letters, registerYearOf(bird), bird.ringNo}))
         return {CaptureFault::NotRegistered, {}};
     CaptureOutcome outcome;
+    // A bird in the race and not in the register, or the other way about, is no
+    // Write the user made: both files change as one job.
+    store::JobUnit job(m_raceFile.database(), captureJob(m_race, bird));
+    job.joinLast(m_raceFile);
     writeRaceRow(*member, bird, strings, outcome);
     outcome.registered = registerBird(*member, bird);
+    job.commit();
     return outcome;
 }
 

@@ -4,7 +4,8 @@
 // a bird with its seven nomination strings into the race file, its row updated or
 // appended by "MemNo;Letters;Year;RingNo", and into `BirdRegister` when the
 // member has not registered it. Everything Write checks is checked before its
-// first write, so a refused bird is written nowhere.
+// first write, so a refused bird is written nowhere, and Write is one job unit
+// (store/job_unit.h), so a killed one is in both files or in neither.
 #pragma once
 #include "race/level.h"
 #include "race/race_file_name.h"
@@ -97,6 +98,9 @@ struct CaptureOutcome {
     bool registered = false;      // the bird was added to `BirdRegister`
     bool ok() const { return fault == CaptureFault::None; }
 };
+
+// The name of Write's job, should a kill leave it to be put back.
+std::string captureJob(const std::string& raceName, const CapturedBird& bird);
 
 // Write, for the birds of one race: the race's tables (the register, its
 // nominations and its race file) are opened once, when the capture is made, and

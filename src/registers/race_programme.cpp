@@ -7,8 +7,10 @@
 #include "race/race_file_name.h"
 #include "race/settled_races.h"
 #include "store/bound_table.h"
+#include "store/job_unit.h"
 #include "register_tables.h"
 #include "rows_with.h"
+#include "distance_rows.h"
 #include "station_register.h"
 #include "store/table.h"
 #include "typed_text.h"
@@ -70,23 +72,18 @@ std::optional<RaceVerdict> findRace(store::Table& races, const RaceKey& race)
 
 bool settled(const store::Table& races) { return race::readFlown(races.asString("Flown")) == race::Flown::Settled; }
 
-// The programme and both tables of race places, each in its own transaction, so
-// that a race's new name or its going reaches all three or none of them.
+// The programme and both tables of race places as one job, so that a race's new
+// name or its going reaches all three or none of them, even after a kill. The
+// programme commits last: every such job writes it.
 struct RaceWithPlaces {
     std::unique_ptr<store::Table> places, schemePlaces;
-    store::Transaction raceUnit, placesUnit, schemeUnit;
+    store::JobUnit job;
 
-    RaceWithPlaces(const std::string& database, store::Table& races)
+    RaceWithPlaces(const std::string& database, store::Table& races, const std::string& jobName)
         : places(store::openedTable(database, racePlacesTable)),
-          schemePlaces(store::openedTable(database, schemeRacePlacesTable)), raceUnit(races), placesUnit(*places),
-          schemeUnit(*schemePlaces)
+          schemePlaces(store::openedTable(database, schemeRacePlacesTable)), job(database, jobName)
     {
-    }
-    void commit()
-    {
-        raceUnit.commit();
-        placesUnit.commit();
-        schemeUnit.commit();
+        job.joinLast(races);
     }
 };
 
@@ -123,6 +120,12 @@ void carryRaceRows(store::Table& rows, const std::string& oldName, const std::st
 }
 
 }
+
+std::string raceAddJob(const std::string& name) { return "Adding of the race " + name; }
+
+std::string raceRenameJob(const std::string& name) { return "Renaming of the race " + name; }
+
+std::string raceDeleteJob(const std::string& name) { return "Deletion of the race " + name; }
 
 std::string raceNameCaseText(const std::string& other)
 {
@@ -172,16 +175,15 @@ RaceVerdict addRace(const std::string& database, const std::string& station, con
         return *refusal;
 
     const auto places = store::openedTable(database, racePlacesTable);
-    store::Transaction raceUnit(*races);
-    store::Transaction placesUnit(*places);
+    store::JobUnit job(database, raceAddJob(name));
+    job.joinLast(*races);
     races->append();
     races->setString("RaceName", name);
     races->setString("RaceType", type);
     races->setString("RacePoint", station);
     races->post();
     addRacePlacesRow(*places, name);
-    raceUnit.commit();
-    placesUnit.commit();
+    job.commit();
     return {RaceFault::None, {}, {name, type}};
 }
 
@@ -214,14 +216,14 @@ RaceVerdict renameRace(const std::string& database, const RaceKey& race, const s
     }
     const bool shared = nameSharedWithAnother(database, race);
 
-    RaceWithPlaces units(database, *races);
+    RaceWithPlaces unit(database, *races, raceRenameJob(race.name));
     races->findKey({race.name, race.type});
     races->edit();
     races->setString("RaceName", name);
     races->post();
-    carryRaceRows(*units.places, race.name, name, shared);
-    carryRaceRows(*units.schemePlaces, race.name, name, shared);
-    units.commit();
+    carryRaceRows(*unit.places, race.name, name, shared);
+    carryRaceRows(*unit.schemePlaces, race.name, name, shared);
+    unit.job.commit();
     return {RaceFault::None, {}, {name, race.type}};
 }
 
@@ -234,15 +236,20 @@ RaceVerdict deleteRace(const std::string& database, const RaceKey& race)
         return refused(RaceFault::Settled, raceFlownDeleteText);
     const bool shared = nameSharedWithAnother(database, race);
 
-    RaceWithPlaces units(database, *races);
+    RaceWithPlaces unit(database, *races, raceDeleteJob(race.name));
     if (!shared) {
-        deleteRowsWith(*units.places, "RaceName", race.name);
-        deleteRowsWith(*units.schemePlaces, "RaceName", race.name);
+        deleteRowsWith(*unit.places, "RaceName", race.name);
+        deleteRowsWith(*unit.schemePlaces, "RaceName", race.name);
     }
     races->findKey({race.name, race.type});
     races->deleteRow();
-    units.commit();
+    unit.job.commit();
     return {RaceFault::None, {}, race};
+}
+
+void purgeRaceProgramme(const std::string& database)
+{
+    purgeAsOneJob(database, programmePurgeJob, {{stationsTable, "RaceName"}, {race::raceProgrammeTable, "RaceName"}});
 }
 
 }

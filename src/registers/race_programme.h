@@ -4,7 +4,10 @@
 // names differing only in capitals would share one file, so two races share a name
 // only exactly, under different types. A settled race is neither renamed nor
 // deleted, and a race with entries is not renamed: they would stay under the old
-// name. Every check comes before the first write.
+// name. Every check comes before the first write, and each add, rename, delete and
+// purge is one job unit over the tables it writes (store/job_unit.h): after an
+// error or a kill they are all as before or all as after. No race file is
+// created, renamed or deleted here.
 #pragma once
 #include "race/race_types.h"
 
@@ -92,5 +95,14 @@ RaceVerdict renameRace(const std::string& database, const RaceKey& race, const s
 // its `RaceMap1` row; the first two stay while another race has the name. A race
 // file stays.
 RaceVerdict deleteRace(const std::string& database, const RaceKey& race);
+
+// The window's purge at its showing: stations, then races, without a name.
+void purgeRaceProgramme(const std::string& database);
+
+// The jobs' names, should a kill leave one to be put back at the next opening.
+std::string raceAddJob(const std::string& name);
+std::string raceRenameJob(const std::string& name);
+std::string raceDeleteJob(const std::string& name);
+inline constexpr const char* programmePurgeJob = "Clearing of race stations and races without a name";
 
 }

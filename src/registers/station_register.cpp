@@ -5,9 +5,12 @@
 #include "race/settled_races.h"
 #include "register_tables.h"
 #include "rows_with.h"
+#include "store/bound_table.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 #include "typed_text.h"
 
+#include <memory>
 #include <optional>
 
 namespace registers {
@@ -23,6 +26,19 @@ StationVerdict refusedCoordinate(const CoordinateReading& reading)
 
 StationVerdict accepted(const std::string& name) { return {StationFault::None, {}, {}, name}; }
 
+// A job over stations and their distance rows, one unit: the rows, by far the
+// most written, commit last.
+struct DistanceJob {
+    std::unique_ptr<store::Table> distances;
+    store::JobUnit unit;
+
+    DistanceJob(const std::string& database, const std::string& name)
+        : distances(store::openedTable(database, distancesTable)), unit(database, name)
+    {
+        unit.joinLast(*distances);
+    }
+};
+
 // The refusal to delete or rename `station`, `usedText` for one a race names;
 // none when it is found in the open register, which then stands on it.
 std::optional<StationVerdict> refusalOfChange(store::Table& stations, const std::string& database,
@@ -37,6 +53,12 @@ std::optional<StationVerdict> refusalOfChange(store::Table& stations, const std:
 
 }
 
+std::string stationAddJob(const std::string& name) { return "Adding of the race station " + name; }
+
+std::string stationRenameJob(const std::string& name) { return "Renaming of the race station " + name; }
+
+std::string stationDeleteJob(const std::string& name) { return "Deletion of the race station " + name; }
+
 StationVerdict addStation(const std::string& database, const std::string& typedName,
                           const CoordinateTexts& coordinates)
 {
@@ -47,19 +69,18 @@ StationVerdict addStation(const std::string& database, const std::string& typedN
     if (!reading.coordinates)
         return refusedCoordinate(reading);
 
-    std::string added;
-    {
-        store::Table stations(database, stationsTable);
-        stations.open();
-        if (stations.findKey({name}))
-            return refused(StationFault::OnFile, stationOnFileText);
-        stations.append();
-        stations.setString("RaceName", name);
-        writePoint(stations, stationFields, *reading.coordinates);
-        stations.post();
-        added = stations.asString("RaceName");
-    }
+    store::Table stations(database, stationsTable);
+    stations.open();
+    if (stations.findKey({name}))
+        return refused(StationFault::OnFile, stationOnFileText);
+    DistanceJob job(database, stationAddJob(name));
+    stations.append();
+    stations.setString("RaceName", name);
+    writePoint(stations, stationFields, *reading.coordinates);
+    stations.post();
+    const std::string added = stations.asString("RaceName");
     DistanceRowCompletion(database);
+    job.unit.commit();
     return accepted(added);
 }
 
@@ -94,15 +115,10 @@ StationVerdict deleteStation(const std::string& database, const std::string& sta
     if (auto refusal = refusalOfChange(stations, database, station, stationUsedText))
         return *refusal;
 
-    store::Table distances(database, distancesTable);
-    distances.open();
-    // The distance rows go first; both units are kept until the station has gone too.
-    store::Transaction distanceUnit(distances);
-    store::Transaction stationUnit(stations);
-    deleteRowsWith(distances, "RaceName", station);
+    DistanceJob job(database, stationDeleteJob(station));
+    deleteRowsWith(*job.distances, "RaceName", station);
     stations.deleteRow();
-    distanceUnit.commit();
-    stationUnit.commit();
+    job.unit.commit();
     return accepted(station);
 }
 
@@ -119,10 +135,8 @@ StationVerdict renameStation(const std::string& database, const std::string& sta
         return refused(StationFault::Taken, stationTakenText);
     stations.findKey({station});
 
-    store::Table distances(database, distancesTable);
-    distances.open();
-    store::Transaction distanceUnit(distances);
-    store::Transaction stationUnit(stations);
+    DistanceJob job(database, stationRenameJob(station));
+    store::Table& distances = *job.distances;
     stations.edit();
     stations.setString("RaceName", name);
     stations.post();
@@ -139,9 +153,16 @@ StationVerdict renameStation(const std::string& database, const std::string& sta
         distances.setString("RaceName", stored);
         distances.post();
     }
-    distanceUnit.commit();
-    stationUnit.commit();
+    job.unit.commit();
     return accepted(stored);
+}
+
+void completeStations(const std::string& database)
+{
+    DistanceJob job(database, stationCompletionJob);
+    BlankRowPurge(database, stationsTable, "RaceName");
+    DistanceRowCompletion(database);
+    job.unit.commit();
 }
 
 CoordinateTexts breakPointTexts(const std::string& database)

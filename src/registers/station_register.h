@@ -2,7 +2,9 @@
 // and the break point kept. Every check comes before the first write, so a refusal
 // leaves every table as it was. A station's distance rows go with it and follow
 // its name; a station that a race of the programme names is neither deleted nor
-// renamed, since the race would lose every distance.
+// renamed, since the race would lose every distance. A station written with its
+// distance rows is one job unit over both tables (store/job_unit.h): after an
+// error or a kill they are both as before or both as after.
 #pragma once
 #include "coordinates.h"
 
@@ -59,6 +61,16 @@ StationVerdict deleteStation(const std::string& database, const std::string& sta
 // blanks), so its distances stay; refused while a race names it, or when the new
 // name is empty or already a station's.
 StationVerdict renameStation(const std::string& database, const std::string& station, const std::string& typedName);
+
+// The station add window's closing: stations without a name go, then every
+// member gets its missing distance rows for every station.
+void completeStations(const std::string& database);
+
+// The jobs' names, should a kill leave one to be put back at the next opening.
+std::string stationAddJob(const std::string& name);
+std::string stationRenameJob(const std::string& name);
+std::string stationDeleteJob(const std::string& name);
+inline constexpr const char* stationCompletionJob = "Completion of the members' distance rows for every race station";
 
 // The break point's co-ordinates as the form shows them: those of the first
 // `BreakPoint` row, or "0" in each field when there is none.

@@ -163,3 +163,33 @@ TEST_F(BasketPoolsTest, AnEntryThatCannotBeMadeWritesNothing)
     }
     EXPECT_EQ(basketingTables(), before);
 }
+
+namespace {
+
+class BasketPoolKillTest : public BasketPoolsTest, public ::testing::WithParamInterface<PoolKind> {};
+
+// Killed at any moment, an entry has counted the pool and noted the bird, or
+// neither: one without the other would count the bird again when it is entered
+// once more.
+TEST_P(BasketPoolKillTest, AKilledEntryIsWholeOrAbsent)
+{
+    addProgressiveTemplate();
+    addRow("ClubNormalSet", {{"Name", "A"}, {"Value", 5.0}});
+    const race::PoolOffer& offer = club(GetParam());
+    registers::openBasketPools(folder(), offer, race);
+    const registers::BasketKey bird = keyOf("12", "100");
+
+    const auto enter = [&] {
+        return GetParam() == PoolKind::Normal ? registers::enterNormalPool(folder(), offer, race, "A", bird)
+                                              : registers::enterProgressivePool(folder(), offer, race, 20.0, bird);
+    };
+    expectWholeOrAbsent([&] { return enter().written(); }, {"BirdBasket", offer.raceTable},
+                        registers::poolEntryJob(bird), 2109);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, BasketPoolKillTest, ::testing::Values(PoolKind::Normal, PoolKind::Progressive),
+                         [](const ::testing::TestParamInfo<PoolKind>& info) {
+                             return info.param == PoolKind::Normal ? "Normal" : "Progressive";
+                         });
+
+}

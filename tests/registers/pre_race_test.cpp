@@ -352,3 +352,16 @@ TEST_F(PreRaceCapture, AnOlderRaceFileKeepsItsSecFracUnlessANationalStringComes)
     ASSERT_TRUE(capture.capture(kJan, ring("2"), {"Nat"}, "None").ok());
     EXPECT_EQ(column("Older", "NationalNom"), (Rows{"03", "Nat#1"}));
 }
+
+// Killed at any moment, Write has put the bird into the race file and the
+// register, or into neither.
+TEST_F(PreRaceCapture, AKilledWriteIsWholeOrAbsent)
+{
+    addNomination(kRace, "Ace");
+    const registers::CapturedBird bird{"100", "ZA", "26", "", "BB", "H"};
+    const auto write = [&] {
+        const auto written = capture(bird, {"Ace", "1NPX"});
+        return written.ok() && written.registered;
+    };
+    expectWholeOrAbsent(write, {kRace, "BirdRegister"}, registers::captureJob(kRace, bird), 2114);
+}

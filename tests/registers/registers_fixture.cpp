@@ -1,7 +1,10 @@
 #include "registers_fixture.h"
 
+#include "killed_job.h"
 #include "store/engine.h"
 #include "ui/shared_values.h"
+
+#include <stdexcept>
 
 void RegistersTest::open(race::Level level)
 {
@@ -88,6 +91,26 @@ std::vector<std::string> RegistersTest::tableTexts(const std::vector<std::string
     return all;
 }
 
+void RegistersTest::expectWholeOrAbsent(const std::function<bool()>& job, const std::vector<std::string>& tables,
+                                        const std::string& jobName, unsigned seed) const
+{
+    testsupport::KilledJob run;
+    run.level = m_level;
+    run.folder = folder();
+    run.job = [&] {
+        if (!job())
+            throw std::runtime_error("the job was refused");
+    };
+    run.tables = [&] {
+        testsupport::TableRows rows;
+        for (auto& text : tableTexts(tables))
+            rows.push_back({std::move(text)});
+        return rows;
+    };
+    run.seed = seed;
+    testsupport::expectWholeOrAbsent(run, jobName);
+}
+
 std::vector<std::string> RegistersTest::rowsOf(const std::string& table, const std::vector<std::string>& fields) const
 {
     std::vector<std::string> out;
@@ -121,3 +144,7 @@ std::vector<std::string> RegistersTest::distances() const
         rows.push_back(no[i] + "/" + station[i] + "/" + distance[i]);
     return rows;
 }
+
+void PrintTo(const KilledRegisterJob& job, std::ostream* out) { *out << job.what; }
+
+std::string killedJobCase(const ::testing::TestParamInfo<KilledRegisterJob>& info) { return info.param.what; }

@@ -4,6 +4,10 @@
 #pragma once
 #include "open_organisation.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +41,10 @@ protected:
     // Every field of every row of the tables, each table's rows under its name, as
     // one list of texts: equal lists mean nothing was written.
     std::vector<std::string> tableTexts(const std::vector<std::string>& tables) const;
+    // The job, killed at any moment, leaves every one of the tables as before or as
+    // after it (testsupport::expectWholeOrAbsent); `job` returns false when refused.
+    void expectWholeOrAbsent(const std::function<bool()>& job, const std::vector<std::string>& tables,
+                             const std::string& jobName, unsigned seed) const;
     // tableTexts() of the tables a member reaches and of these race files.
     std::vector<std::string> everything(const std::vector<std::string>& raceFiles = {}) const;
     // Every row of the table as "field=value" texts of these fields, in key order.
@@ -47,3 +55,13 @@ protected:
     // "memNo/station/distance" of every distance row in key order.
     std::vector<std::string> distances() const;
 };
+
+// A case of a table of jobs killed: its name in the test's, its run on the
+// organisation's folder (false when refused) and the job's name the opening tells.
+struct KilledRegisterJob {
+    const char* what;
+    std::function<bool(const std::string& folder)> run;
+    std::string name;
+};
+void PrintTo(const KilledRegisterJob& job, std::ostream* out);
+std::string killedJobCase(const ::testing::TestParamInfo<KilledRegisterJob>& info);
