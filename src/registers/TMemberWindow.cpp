@@ -396,8 +396,7 @@ void TMemberWindow::FormClose()
         const ui::SavedCursor hourglass;
         store::closeAndUnbind(m_members);
         // A station added elsewhere while the window was open reaches every member here.
-        registers::BlankRowPurge(catalogue::organisationAlias, registers::membersTable, "MemberName");
-        registers::DistanceRowCompletion(catalogue::organisationAlias);
+        registers::closeMemberRegister(catalogue::organisationAlias);
     }
     store::closeAndUnbind(m_clubs);
     m_picked.reset();

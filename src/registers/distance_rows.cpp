@@ -135,9 +135,19 @@ void purgeAsOneJob(const std::string& database, const std::string& job, const st
 
 void purgeMemberRegister(const std::string& database)
 {
+    purgeAsOneJob(database, memberPurgeJob,
+                  {{distancesTable, "MemberName"}, {membersTable, "MemberName"}, {distancesTable, "RaceName"}});
+}
+
+void closeMemberRegister(const std::string& database)
+{
+    store::Table last(database, distancesTable);
+    last.open();
+    store::JobUnit unit(database, memberClosingJob);
+    unit.joinLast(last);
     BlankRowPurge(database, membersTable, "MemberName");
-    BlankRowPurge(database, distancesTable, "MemberName");
-    BlankRowPurge(database, distancesTable, "RaceName");
+    DistanceRowCompletion(database);
+    unit.commit();
 }
 
 }

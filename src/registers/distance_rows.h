@@ -31,9 +31,16 @@ struct NamelessRows {
 // every table is as before or purged. The first table commits last.
 void purgeAsOneJob(const std::string& database, const std::string& job, const std::vector<NamelessRows>& purges);
 
-// The member register's purge, at its opening and closing: members without a
+// The member register's purge at its opening, as one job: members without a
 // `MemberName`, then distance rows without a `MemberName`, then those without a
 // `RaceName`.
 void purgeMemberRegister(const std::string& database);
+inline constexpr const char* memberPurgeJob = "Clearing of members and distance rows without a name";
+
+// The member register's closing, as one job: members without a `MemberName` go,
+// and every member gets a distance row for every race station (a station added
+// elsewhere while the register was open).
+void closeMemberRegister(const std::string& database);
+inline constexpr const char* memberClosingJob = "Completion of the members' distance rows";
 
 }

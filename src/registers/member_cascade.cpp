@@ -40,6 +40,11 @@ std::string memberDeleteJob(const std::string& memNo)
     return "Deletion of member " + memNo;
 }
 
+std::string memberAddJob(const std::string& memNo)
+{
+    return "Adding of member " + memNo;
+}
+
 std::vector<store::Bookmark> rowsOfMember(store::Table& table, const std::string& memNo)
 {
     std::vector<store::Bookmark> rows;

@@ -19,6 +19,8 @@ namespace registers {
 std::string memberChangeJob(const std::string& memNo);
 // The name of the job that deletes member `memNo` and its rows elsewhere.
 std::string memberDeleteJob(const std::string& memNo);
+// The name of the job that adds member `memNo` with its distance rows.
+std::string memberAddJob(const std::string& memNo);
 
 // The rows whose `MemNo` is `memNo`, read before any is changed, so a row that a
 // change moves in key order is neither passed over nor met twice.

@@ -49,11 +49,13 @@ MemberVerdict MemberRegister::add(const MemberDraft& draft, PickedMember* added)
     if (!verdict.ok())
         return verdict;
 
+    store::JobUnit job(m_members.database(), memberAddJob(draft.memNo));
     m_members.append();
     writeMember(m_members, draft, at);
     m_members.post();
     const PickedMember row = currentRow(m_members);
     DistanceRowCompletion(m_members.database(), row.memNo);
+    job.commit();
     m_members.gotoBookmark(row.row);
     if (added)
         *added = row;

@@ -27,8 +27,9 @@ public:
     // through its database. Above club level a new member needs a club.
     MemberRegister(store::Table& members, race::Level level);
 
-    // Appends the member and gives it a distance row for every race station. On
-    // success `added` names the new row, and `members` stands on it.
+    // Appends the member and gives it a distance row for every race station, as
+    // one job unit: after an error or a kill the member stands with all its rows
+    // or not at all. On success `added` names the new row, and `members` stands on it.
     MemberVerdict add(const MemberDraft& draft, PickedMember* added);
 
     // Overwrites the picked member's row from the draft. A new number or name is
