@@ -82,10 +82,8 @@ void renumber(RawFile& file, const std::string& race)
             changes.emplace_back(walk.integer(0), at);
     }
     walk.reset();
-    file.exec("BEGIN");
     for (const auto& [row, at] : changes)
         set.bind(1, at).bind(2, row).run();
-    file.exec("COMMIT");
 }
 
 }
@@ -138,7 +136,11 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
                                                 "MemberName) VALUES (?, ?, ?, ?, ?, ?, ?)");
     Statement updateRegistered(registered.db(), "UPDATE data SET Colour = ?, Sex = ?, MemberName = ? WHERE rowid = ?");
 
-    // Each race file stays open with its statements from its first group to the end of the walk.
+    // The import is one unit: each file's transaction runs from its first write to
+    // the end, and each race file stays open with its statements until then.
+    RawFile* tables[] = {&details, &memberBirds, &offered, &registered};
+    for (RawFile* f : tables)
+        f->exec("BEGIN");
     std::map<std::string, std::unique_ptr<RaceFile>> raceFiles;
     std::string lastRace;
     std::int64_t imported = 0;
@@ -177,14 +179,12 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
             if (!std::filesystem::exists(racePath))
                 RawFile(racePath).create(catalogue::raceFileDef(raceName, level));
             open = raceFiles.emplace(raceName, std::make_unique<RaceFile>(racePath)).first;
+            open->second->file.exec("BEGIN");
         }
         RaceFile& raceFile = *open->second;
         lastRace = raceName;
         memberBirds.exec("DELETE FROM data");
 
-        RawFile* units[] = {&raceFile.file, &details, &memberBirds, &offered, &registered};
-        for (RawFile* f : units)
-            f->exec("BEGIN");
         const Detail& d = raceDetailRows.front();
         for (; more && walk.text(0) == memNo && walk.text(1) == raceName; more = walk.row()) {
             const Bird b{walk.text(0), walk.text(2), walk.text(3), walk.text(4), walk.text(5),
@@ -267,8 +267,6 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
             }
             ++imported;
         }
-        for (RawFile* f : units)
-            f->exec("COMMIT");
     }
     walk.reset();
     for (const auto& [race, file] : raceFiles)
@@ -276,8 +274,7 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
 
     // The last member's birds take their places.
     if (!lastRace.empty()) {
-        RawFile raceFile(path(lastRace));
-        Statement place(raceFile.db(),
+        Statement place(raceFiles.at(lastRace)->file.db(),
                         "SELECT Position FROM data WHERE MemNo = ? AND Letters = ? AND Year = ? AND RingNo = ?");
         Statement listed(memberBirds.db(), "SELECT rowid, MemNo, Letters, Year, RingNo FROM data");
         Statement setPos(memberBirds.db(), "UPDATE data SET Pos = ? WHERE rowid = ?");
@@ -290,11 +287,13 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
             place.reset();
         }
         listed.reset();
-        memberBirds.exec("BEGIN");
         for (const auto& [row, at] : places)
             setPos.bind(1, at).bind(2, row).run();
-        memberBirds.exec("COMMIT");
     }
+    for (RawFile* f : tables)
+        f->exec("COMMIT");
+    for (const auto& [race, file] : raceFiles)
+        file->file.exec("COMMIT");
     return imported;
 }
 

@@ -4,8 +4,9 @@
 // time order; per member and race the member, race, distance, basket and clock
 // details looked up, the race file made when missing and `RaceTemp2` emptied; per
 // bird the clock detail, `RaceTemp2`, the race row, `BirdList` and `BirdRegister`
-// found and written, each group one transaction per file; then one renumbering per
-// race. SQL lives here only because this is what the store is measured against.
+// found and written; then one renumbering per race. The whole import is one
+// transaction per file, as the import is one unit. SQL lives here only because
+// this is what the store is measured against.
 #pragma once
 #include "race/level.h"
 

@@ -15,7 +15,7 @@
 #include "store/table.h"
 
 #include <cstdint>
-#include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +35,14 @@ public:
     // False only when the settings demand registration and the member has not registered the bird.
     bool mayFly(const registers::BirdKey& bird);
 
-    // The detail of that key, its values read; nothing when there is no such row.
+    // The detail of that key, its values read once a walk (nothing else writes
+    // them meanwhile); nothing when there is no such row.
     std::optional<race::ClockDetailValues> findClockDetail(const race::ClockDetailKey& key);
-    // The bird's clock time into the detail found last (clocked_bird.h).
-    void writeClockTime(const race::ClockDetailValues& detail);
+    // A bird's clock time in the detail of that key (clocked_bird.h). Each detail
+    // keeps the last bird's, written by writeClockTimes: the walk is one unit, so
+    // no one sees the times in between.
+    void noteClockTime(const race::ClockDetailKey& key, const race::ClockDetailValues& detail);
+    void writeClockTimes();
 
     void emptyMemberBirds();
     void writeMemberBird(const ListedBird& bird, const MemberBirdLine& line);
@@ -48,24 +52,12 @@ public:
     std::optional<std::int64_t> copyPositions(const std::string& raceName,
                                               const std::optional<registers::BirdKey>& last);
 
-    // One unit per table a group writes, the race file's among them: all of the
-    // group's writes or none.
-    class GroupUnit {
-    public:
-        GroupUnit(ClockImportTables& tables, store::Table& raceFile);
-        ~GroupUnit();
-        GroupUnit(const GroupUnit&) = delete;
-        GroupUnit& operator=(const GroupUnit&) = delete;
-        void commit();
-
-    private:
-        std::vector<std::unique_ptr<store::Transaction>> m_units;
-    };
-
 private:
     std::string m_database;
     EntrySettings m_settings;
     store::Table m_members, m_distances, m_clockDetails, m_memberBirds, m_offered, m_register;
+    std::map<std::vector<store::Value>, std::optional<race::ClockDetailValues>> m_details;
+    std::map<std::vector<store::Value>, race::ClockDetailValues> m_clockTimes;
 };
 
 }
