@@ -119,15 +119,16 @@ public:
             else
                 passOverGroup(clocks, inGroup);
         }
-        m_tables.writeClockTimes();
         for (const std::string& raceName : m_touched)
             race::renumberPositions(m_request.database, raceName, race::Numbering::Position);
-        std::optional<std::int64_t> position;
-        if (!m_out.lastRace.empty())
-            position = m_tables.copyPositions(m_out.lastRace, m_last);
         job.commit();
+
+        // What the scratch tables hold after the walk, written once and outside the
+        // unit: every opening clears them, so a kill loses nothing of the import.
+        m_tables.writeClockTimes();
         if (!m_out.lastRace.empty()) {
-            m_entry.memberBirdsChanged(position);
+            m_tables.writeMemberBirds(m_lastGroupBirds);
+            m_entry.memberBirdsChanged(m_tables.copyPositions(m_out.lastRace, m_last));
             m_entry.showRaceFile(m_out.lastRace);
         }
     }
@@ -210,8 +211,7 @@ private:
         store::Table& raceFile = *m_raceFiles.at(group.raceName);
         m_entry.showRaceFile(group.raceName);
         m_entry.showRaceDetails(group.race);
-        m_tables.emptyMemberBirds();
-        m_entry.memberBirdsChanged(std::nullopt);
+        m_lastGroupBirds.clear();
 
         std::optional<registers::BirdKey> last;
         std::int64_t imported = 0;
@@ -258,7 +258,11 @@ private:
         std::optional<race::ClockDetailValues> detail = m_tables.findClockDetail(*key);
         if (!detail)
             return passOver(PassedBird::Why::NoClockDetail);
-        m_entry.showClockDetail(clockChoiceTexts(*key));
+        if (m_shownDetail != key) {   // the same detail as a rule for a whole race
+            m_shownDetail = key;
+            m_shownTexts = clockChoiceTexts(*key);
+        }
+        m_entry.showClockDetail(m_shownTexts);
 
         const double clockTime = *row.clockSeconds / secondsPerDay;
         const race::VelocityInputs in =
@@ -271,7 +275,7 @@ private:
         m_tables.noteClockTime(*key, clocked);
         const std::string velocity = store::formatFloat(*v.velocity);
         m_entry.showVelocity(velocity);
-        m_tables.writeMemberBird(row.bird, {time.hours, time.minutes, time.seconds, m_variation, velocity, {}});
+        m_lastGroupBirds.push_back({row.bird, {time.hours, time.minutes, time.seconds, m_variation, velocity, {}}});
 
         race::ClockedBird bird = clockedBirdOf(row.bird, group.member.group, group.distance, row.shipped,
                                                m_tables.settings().province);
@@ -316,6 +320,9 @@ private:
     std::set<std::string> m_touched;   // races renumbered once, at the end
     PassedGroup m_passedGroup;
     std::optional<registers::BirdKey> m_last;
+    std::optional<race::ClockDetailKey> m_shownDetail;   // and its texts, made once
+    ClockChoiceTexts m_shownTexts;
+    MemberBirdLines m_lastGroupBirds;   // the member's birds of the group, as `RaceTemp2` takes them
     std::map<std::string, std::optional<ProgrammeRow>> m_programme;
     std::map<std::string, bool> m_basketed;
     std::map<std::string, std::unique_ptr<store::Table>> m_raceFiles;

@@ -4,10 +4,12 @@
 // and race-file name are checked first and a group that lacks one is passed over
 // whole, so nothing is ever written under another group's member, race or
 // distance. Each bird of a group gets its clock detail, its velocity by the race's
-// velocity rule, its row in the race file and its place in the member's lists;
-// each race touched is renumbered once, at the end. The whole walk is one job unit
+// velocity rule, its row in the race file and its place in the bird lists; each
+// race touched is renumbered once, at the end. The whole walk is one job unit
 // (store/job_unit.h): after an error or a kill every table it writes holds all of
-// its birds or none. The entry is always told that the import is over.
+// its birds or none. The scratch tables every opening clears (the clock details'
+// clock times, the last group's birds in `RaceTemp2`) are written once, after it.
+// The entry is always told that the import is over.
 #pragma once
 #include "clock_import_entry.h"
 #include "clock_import_mode.h"

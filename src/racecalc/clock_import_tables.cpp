@@ -60,17 +60,21 @@ void ClockImportTables::noteClockTime(const race::ClockDetailKey& key, const rac
 
 void ClockImportTables::writeClockTimes()
 {
+    store::Transaction unit(m_clockDetails);
     for (const auto& [key, detail] : m_clockTimes)
         if (m_clockDetails.findKey(key))
             writeBirdClockTime(m_clockDetails, detail);
+    unit.commit();
     m_clockTimes.clear();
 }
 
-void ClockImportTables::emptyMemberBirds() { m_memberBirds.emptyTable(); }
-
-void ClockImportTables::writeMemberBird(const ListedBird& bird, const MemberBirdLine& line)
+void ClockImportTables::writeMemberBirds(const MemberBirdLines& birds)
 {
-    racecalc::writeMemberBird(m_memberBirds, bird, line);
+    store::Transaction unit(m_memberBirds);
+    m_memberBirds.emptyTable();
+    for (const auto& [bird, line] : birds)
+        racecalc::writeMemberBird(m_memberBirds, bird, line);
+    unit.commit();
 }
 
 void ClockImportTables::keepBird(const ListedBird& bird, bool basketed)

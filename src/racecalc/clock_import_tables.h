@@ -1,8 +1,9 @@
 // The tables the clock import holds open for a whole walk, in their primary order
 // unless said, and what it reads and writes through them: the organisation's
-// settings, a group's member and distance, the race's clock details, and per bird
-// its clock time in the clock detail, its row in the member's birds (`RaceTemp2`),
-// the birds offered (`BirdList`) and the bird register. Engine errors propagate.
+// settings, a group's member and distance, the race's clock details, per bird the
+// birds offered (`BirdList`) and the bird register, and at the end the clock
+// details' clock times and the last group's birds (`RaceTemp2`). Engine errors
+// propagate.
 #pragma once
 #include "clock_detail_choice.h"
 #include "clock_import_entry.h"
@@ -18,9 +19,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace racecalc {
+
+// The member's birds of one group in the order the walk wrote them.
+using MemberBirdLines = std::vector<std::pair<ListedBird, MemberBirdLine>>;
 
 class ClockImportTables {
 public:
@@ -39,13 +44,12 @@ public:
     // them meanwhile); nothing when there is no such row.
     std::optional<race::ClockDetailValues> findClockDetail(const race::ClockDetailKey& key);
     // A bird's clock time in the detail of that key (clocked_bird.h). Each detail
-    // keeps the last bird's, written by writeClockTimes: the walk is one unit, so
-    // no one sees the times in between.
+    // keeps the last bird's, written by writeClockTimes as one unit.
     void noteClockTime(const race::ClockDetailKey& key, const race::ClockDetailValues& detail);
     void writeClockTimes();
 
-    void emptyMemberBirds();
-    void writeMemberBird(const ListedBird& bird, const MemberBirdLine& line);
+    // `RaceTemp2` emptied and the birds written into it in order (member_birds.h), as one unit.
+    void writeMemberBirds(const MemberBirdLines& birds);
     // `BirdList`, and `BirdRegister` unless the race is basketed (member_birds.h).
     void keepBird(const ListedBird& bird, bool basketed);
     // Each `RaceTemp2` row takes its bird's position in the race; returns `last`'s.

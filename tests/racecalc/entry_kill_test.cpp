@@ -1,15 +1,17 @@
 // The jobs of the race entry that write more than one table file, killed at any
 // moment: each leaves every table it writes as before it or as after it. A bird
 // entered or deleted takes its race's positions, pools and the member's lists
-// along; a nomination deleted leaves the birds and the race together; a clock
-// detail put right moves the race's birds and its date together; a member's
-// variation put right reaches every open race or none.
+// along; a race picked is marked open and tidied together; a nomination deleted
+// leaves the birds and the race together; a clock detail put right moves the
+// race's birds and its date together; a member's variation put right reaches
+// every open race or none.
 #include "race_entry_fixture.h"
 
 #include "killed_job.h"
 #include "racecalc/bird_deletion.h"
 #include "racecalc/calc_tables.h"
 #include "racecalc/race_nomination_entry.h"
+#include "racecalc/race_opening.h"
 #include "racecalc/recalculation.h"
 #include "store/bound_table.h"
 #include "store/table.h"
@@ -206,6 +208,16 @@ TEST_F(EntryKill, ADeletedNominationGoesFromTheBirdsAndTheRaceTogether)
         3107);
     run.tables = [&] { return everyRow({kimberley, "Nominations"}); };
     testsupport::expectWholeOrAbsent(run, racecalc::nominationDeletionJob(kimberley, "BIG"));
+}
+
+TEST_F(EntryKill, APickedRaceIsMarkedOpenAndTidiedTogether)
+{
+    for (const char* ringNo : {"1", "2", ""})   // the last has no ring: tidying deletes it
+        addRow(kimberley, {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", ringNo}});
+
+    auto run = killed([&] { racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}); }, 3102);
+    run.tables = [&] { return everyRow({kimberley, "RaceMap1"}); };
+    testsupport::expectWholeOrAbsent(run, racecalc::raceSelectionJob(kimberley));
 }
 
 }
