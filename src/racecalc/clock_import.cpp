@@ -180,9 +180,10 @@ private:
     {
         std::map<std::string, std::int64_t> rows;
         std::string memNo, raceName;
-        bool importable = false;
+        bool importable = false, first = true;
         for (clocks.first(); !clocks.eof(); clocks.next()) {
-            if (clocks.asString("MemNo") != memNo || clocks.asString("RaceName") != raceName || rows.empty()) {
+            if (first || clocks.asString("MemNo") != memNo || clocks.asString("RaceName") != raceName) {
+                first = false;
                 memNo = clocks.asString("MemNo");
                 raceName = clocks.asString("RaceName");
                 importable = !passedOver(memNo, raceName);

@@ -8,6 +8,7 @@
 #include "race_entry_fixture.h"
 
 #include "killed_job.h"
+#include "race/flown_flags.h"
 #include "racecalc/bird_deletion.h"
 #include "racecalc/calc_tables.h"
 #include "racecalc/race_nomination_entry.h"
@@ -118,14 +119,7 @@ TEST_F(EntryKill, ANewClockDetailMovesTheBirdsAndTheRaceDateTogether)
 TEST_F(EntryKill, AVariationPutRightReachesEveryOpenRaceOrNone)
 {
     enterBirds();
-    {
-        store::Table programme(db(), "RaceMap1");
-        programme.open();
-        programme.findKey({kimberley});
-        programme.edit();
-        programme.setString("Flown", "N");
-        programme.post();
-    }
+    race::markRaceOpen(db(), kimberley, "Normal Program Races");
     // Member 1's birds were clocked in two more races opened today.
     std::vector<testsupport::FieldValues> member1;
     for (auto& row : fieldRows(kimberley))
