@@ -30,9 +30,12 @@ RawPositions::RawPositions(const std::string& path, std::string table)
 {
 }
 
+RawPositions::RawPositions(sqlite3* db, std::string table) : m_db(db), m_table(std::move(table)), m_owned(false) {}
+
 RawPositions::~RawPositions()
 {
-    sqlite3_close(m_db);
+    if (m_owned)
+        sqlite3_close(m_db);
 }
 
 void RawPositions::insertRow(const std::vector<store::Value>& values)
@@ -48,7 +51,9 @@ void RawPositions::insertRow(const std::vector<store::Value>& values)
 
 std::int64_t RawPositions::renumber(bool clubToo)
 {
-    exec(m_db, "BEGIN IMMEDIATE");
+    const bool own = sqlite3_get_autocommit(m_db) != 0;
+    if (own)
+        exec(m_db, "BEGIN IMMEDIATE");
     // Only the columns the numbering reads, along the velocity index, whose
     // key tie-breakers give the order without a sort.
     const std::string table = "\"" + m_table + "\"";
@@ -76,7 +81,8 @@ std::int64_t RawPositions::renumber(bool clubToo)
         sqlite3_reset(st);
         ++written;
     }
-    exec(m_db, "COMMIT");
+    if (own)
+        exec(m_db, "COMMIT");
     return written;
 }
 

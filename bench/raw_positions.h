@@ -18,6 +18,9 @@ public:
     // Opens a database file holding RawRace's table "race", or the race file of
     // another baseline under the table name given.
     explicit RawPositions(const std::string& path, std::string table = "race");
+    // Works on a connection its caller keeps open; a transaction open on it is
+    // the numbering's too, as a job's unit is.
+    RawPositions(sqlite3* db, std::string table);
     ~RawPositions();
     RawPositions(const RawPositions&) = delete;
     RawPositions& operator=(const RawPositions&) = delete;
@@ -25,12 +28,14 @@ public:
     // One row in field order, committed on its own as a post is.
     void insertRow(const std::vector<store::Value>& values);
     // Position (and ClubPosition when asked) 1, 2, ... by velocity, highest first,
-    // ties in key order; rows lettered "NoRing" take no place. Returns the rows written.
+    // ties in key order; rows lettered "NoRing" take no place; in a transaction of
+    // its own unless one is open. Returns the rows written.
     std::int64_t renumber(bool clubToo);
 
 private:
     sqlite3* m_db = nullptr;
     std::string m_table;
+    bool m_owned = true;
 };
 
 }

@@ -23,11 +23,24 @@ struct Detail {
     std::string night;
 };
 
+// A clock detail's row and the clock time of its last bird.
+struct DetailTime {
+    std::int64_t row = 0;
+    double time = 0, at = 0;
+};
+
 struct Bird {
     std::string memNo, ringNo, letters, year, colour, sex;
     double time = 0;
     std::string secFrac;
     std::int64_t shipped = 0;
+};
+
+// A bird as `RaceTemp2` takes it.
+struct Listed {
+    Bird bird;
+    store::TimeTexts time;
+    std::string velocity;
 };
 
 // The race file: find by the primary key, insert or update the clock import's fields.
@@ -82,10 +95,8 @@ void renumber(RawFile& file, const std::string& race)
             changes.emplace_back(walk.integer(0), at);
     }
     walk.reset();
-    file.exec("BEGIN");
     for (const auto& [row, at] : changes)
         set.bind(1, at).bind(2, row).run();
-    file.exec("COMMIT");
 }
 
 }
@@ -138,8 +149,14 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
                                                 "MemberName) VALUES (?, ?, ?, ?, ?, ?, ?)");
     Statement updateRegistered(registered.db(), "UPDATE data SET Colour = ?, Sex = ?, MemberName = ? WHERE rowid = ?");
 
-    // Each race file stays open with its statements from its first group to the end of the walk.
+    // The import is one unit: each file's transaction runs from its first write to
+    // the end, and each race file stays open with its statements until then.
+    RawFile* tables[] = {&offered, &registered};
+    for (RawFile* f : tables)
+        f->exec("BEGIN");
     std::map<std::string, std::unique_ptr<RaceFile>> raceFiles;
+    std::map<std::string, DetailTime> detailRows;   // the benchmark's races have one detail each
+    std::vector<Listed> lastGroup;                   // the member's birds of the group, for `RaceTemp2`
     std::string lastRace;
     std::int64_t imported = 0;
     bool more = walk.row();
@@ -177,24 +194,25 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
             if (!std::filesystem::exists(racePath))
                 RawFile(racePath).create(catalogue::raceFileDef(raceName, level));
             open = raceFiles.emplace(raceName, std::make_unique<RaceFile>(racePath)).first;
+            open->second->file.exec("BEGIN");
         }
         RaceFile& raceFile = *open->second;
         lastRace = raceName;
-        memberBirds.exec("DELETE FROM data");
+        lastGroup.clear();
 
-        RawFile* units[] = {&raceFile.file, &details, &memberBirds, &offered, &registered};
-        for (RawFile* f : units)
-            f->exec("BEGIN");
         const Detail& d = raceDetailRows.front();
-        for (; more && walk.text(0) == memNo && walk.text(1) == raceName; more = walk.row()) {
-            const Bird b{walk.text(0), walk.text(2), walk.text(3), walk.text(4), walk.text(5),
-                         walk.text(6), walk.real(7), walk.text(8), walk.isNull(9) ? 0 : walk.integer(9)};
+        // Each clock detail is found once, and takes its last bird's clock time at the end.
+        auto found = detailRows.find(raceName);
+        if (found == detailRows.end()) {
             findDetail.bind(1, raceName).bind(2, d.start).bind(3, d.stop).bind(4, d.clockedDate).bind(5, d.release)
                 .bind(6, d.night);
             findDetail.row();
-            const std::int64_t detailRow = findDetail.integer(0);
+            found = detailRows.emplace(raceName, DetailTime{findDetail.integer(0), 0, 0}).first;
             findDetail.reset();
-
+        }
+        for (; more && walk.text(0) == memNo && walk.text(1) == raceName; more = walk.row()) {
+            const Bird b{walk.text(0), walk.text(2), walk.text(3), walk.text(4), walk.text(5),
+                         walk.text(6), walk.real(7), walk.text(8), walk.isNull(9) ? 0 : walk.integer(9)};
             const double clockedDate = std::floor(d.clockedDate);
             race::VelocityInputs in;
             in.clockStart = d.start;
@@ -214,19 +232,9 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
             const std::string velocity = store::formatFloat(v);
             const store::TimeTexts t = store::timeTexts(b.time);
 
-            clockTime.bind(1, b.time).bind(2, in.clockedAt).bind(3, detailRow).run();
-
-            findMemberBird.bind(1, b.letters).bind(2, b.year).bind(3, b.ringNo);
-            const bool listed = findMemberBird.row();
-            const std::int64_t listedRow = listed ? findMemberBird.integer(0) : 0;
-            findMemberBird.reset();
-            Statement& memberBird = listed ? updateMemberBird : insertMemberBird;
-            memberBird.bind(1, 99999).bind(2, variation).bind(3, t.hours).bind(4, t.minutes).bind(5, t.seconds)
-                .bind(6, b.memNo).bind(7, b.ringNo).bind(8, b.letters).bind(9, b.year).bind(10, b.colour)
-                .bind(11, b.sex).bind(12, velocity);
-            if (listed)
-                memberBird.bind(13, listedRow);
-            memberBird.run();
+            found->second.time = b.time;
+            found->second.at = in.clockedAt;
+            lastGroup.push_back({b, t, velocity});
 
             raceFile.find.bind(1, b.memNo).bind(2, b.letters).bind(3, b.year).bind(4, b.ringNo);
             const bool held = raceFile.find.row();
@@ -267,17 +275,40 @@ std::int64_t RawClockImport::run(long long variation, race::Level level) const
             }
             ++imported;
         }
-        for (RawFile* f : units)
-            f->exec("COMMIT");
     }
     walk.reset();
     for (const auto& [race, file] : raceFiles)
         renumber(file->file, race);
+    for (RawFile* f : tables)
+        f->exec("COMMIT");
+    for (const auto& [race, file] : raceFiles)
+        file->file.exec("COMMIT");
 
-    // The last member's birds take their places.
+    // After the unit, once: the clock details' last clock times, and the last
+    // member's birds with their places.
+    details.exec("BEGIN");
+    for (const auto& [race, detail] : detailRows)
+        clockTime.bind(1, detail.time).bind(2, detail.at).bind(3, detail.row).run();
+    details.exec("COMMIT");
     if (!lastRace.empty()) {
-        RawFile raceFile(path(lastRace));
-        Statement place(raceFile.db(),
+        memberBirds.exec("BEGIN");
+        memberBirds.exec("DELETE FROM data");
+        for (const Listed& l : lastGroup) {
+            const Bird& b = l.bird;
+            findMemberBird.bind(1, b.letters).bind(2, b.year).bind(3, b.ringNo);
+            const bool listed = findMemberBird.row();
+            const std::int64_t listedRow = listed ? findMemberBird.integer(0) : 0;
+            findMemberBird.reset();
+            Statement& memberBird = listed ? updateMemberBird : insertMemberBird;
+            memberBird.bind(1, 99999).bind(2, variation).bind(3, l.time.hours).bind(4, l.time.minutes)
+                .bind(5, l.time.seconds).bind(6, b.memNo).bind(7, b.ringNo).bind(8, b.letters).bind(9, b.year)
+                .bind(10, b.colour).bind(11, b.sex).bind(12, l.velocity);
+            if (listed)
+                memberBird.bind(13, listedRow);
+            memberBird.run();
+        }
+        memberBirds.exec("COMMIT");
+        Statement place(raceFiles.at(lastRace)->file.db(),
                         "SELECT Position FROM data WHERE MemNo = ? AND Letters = ? AND Year = ? AND RingNo = ?");
         Statement listed(memberBirds.db(), "SELECT rowid, MemNo, Letters, Year, RingNo FROM data");
         Statement setPos(memberBirds.db(), "UPDATE data SET Pos = ? WHERE rowid = ?");

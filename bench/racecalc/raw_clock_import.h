@@ -2,10 +2,12 @@
 // statements on plain SQLite files laid out as the store lays them out (RawFile of
 // bench/registers), one file per table: the clock rows in member, race and clock
 // time order; per member and race the member, race, distance, basket and clock
-// details looked up, the race file made when missing and `RaceTemp2` emptied; per
-// bird the clock detail, `RaceTemp2`, the race row, `BirdList` and `BirdRegister`
-// found and written, each group one transaction per file; then one renumbering per
-// race. SQL lives here only because this is what the store is measured against.
+// details looked up and the race file made when missing; per bird the race row,
+// `BirdList` and `BirdRegister` found and written; then one renumbering per race,
+// all of it one transaction per file, as the import is one unit. After it, as the
+// import does, each clock detail's last clock time and the last group's birds in
+// `RaceTemp2` with their places. SQL lives here only because
+// this is what the store is measured against.
 #pragma once
 #include "race/level.h"
 

@@ -79,18 +79,19 @@ std::int64_t RawRecalculation::recalculateRace(const std::string& race, const st
         update.run();
         ++written;
     }
+    // The velocities and their positions commit together, as the job's unit does.
+    RawPositions(db, "data").renumber(false);
     exec(db, "COMMIT");
-    RawPositions(m_entry.path(race), "data").renumber(false);
     return written;
 }
 
 bool RawRecalculation::deleteBird(const std::string& race, const std::vector<store::Value>& key) const
 {
+    RawFile raceFile(m_entry.path(race));
+    sqlite3* db = raceFile.db();
+    const char* where = " WHERE \"MemNo\" = ? AND \"Letters\" = ? AND \"Year\" = ? AND \"RingNo\" = ?";
     race::NominationStrings strings;
     {
-        RawFile raceFile(m_entry.path(race));
-        sqlite3* db = raceFile.db();
-        const char* where = " WHERE \"MemNo\" = ? AND \"Letters\" = ? AND \"Year\" = ? AND \"RingNo\" = ?";
         Statement read(db, std::string("SELECT \"ClubNom\", \"DivNom\", \"FedNom\", \"CombNom\", \"StateNom\", "
                                        "\"NationalNom\", \"WorldNom\" FROM data")
                                + where);
@@ -99,10 +100,12 @@ bool RawRecalculation::deleteBird(const std::string& race, const std::vector<sto
             return false;
         for (int i = 0; i < 7; ++i)
             strings[static_cast<std::size_t>(i)] = read.text(i);
-        Statement remove(db, std::string("DELETE FROM data") + where);
-        bindRow(remove, key);
-        remove.run();
     }
+    // The deletion, its pools and the positions commit together, as the job's unit does.
+    exec(db, "BEGIN");
+    Statement remove(db, std::string("DELETE FROM data") + where);
+    bindRow(remove, key);
+    remove.run();
     RawFile pools(m_entry.path("ClubNormalPools1"));
     Statement find(pools.db(), "SELECT \"Total\", \"Value\" FROM data WHERE \"RaceName\" = ? AND \"Name\" = ?");
     for (const race::NominationEntry& e : race::splitNominationString(strings[0], 1))
@@ -110,7 +113,8 @@ bool RawRecalculation::deleteBird(const std::string& race, const std::vector<sto
             find.query({race, e.name.substr(2)});
             find.reset();
         }
-    RawPositions(m_entry.path(race), "data").renumber(false);
+    RawPositions(db, "data").renumber(false);
+    exec(db, "COMMIT");
     return true;
 }
 

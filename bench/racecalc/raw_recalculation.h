@@ -23,12 +23,14 @@ public:
 
     // Every row in key order: the member's distance to the station looked up (the
     // held `DistanceRecord`), the velocity worked out from the row with it, the
-    // row written; then the race renumbered. Returns the rows written.
+    // row written; then the race renumbered, all in one transaction. Returns the
+    // rows written.
     std::int64_t recalculateRace(const std::string& race, const std::string& station, double allowance,
                                  const std::string& unit) const;
 
     // The bird's strings read, its row deleted, its club pool entries looked up in
-    // the race's pool table, the race renumbered. False when there was no row.
+    // the race's pool table, the race renumbered, the writes in one transaction.
+    // False when there was no row.
     bool deleteBird(const std::string& race, const std::vector<store::Value>& key) const;
 
 private:

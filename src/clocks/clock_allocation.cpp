@@ -9,6 +9,10 @@ Allocations loadAllocations(store::Table& allocation)
 {
     Allocations all;
     for (allocation.first(); !allocation.eof(); allocation.next()) {
+        // A row typed in without a race number is no allocation: the list offers
+        // none, and a clock's lone "0" reads as an empty number that must be reported.
+        if (allocation.asString("RaceNo").empty())
+            continue;
         Allocation a;
         a.raceName = allocation.asString("RaceName");
         a.memNo = allocation.asString("MemNo");

@@ -14,7 +14,8 @@ namespace clocks {
 
 inline constexpr const char* allocationTable = "ElecTemp";
 
-// Every allocation row by race number; the table open, its position kept.
+// Every allocation row by race number, a row without one passed over; the table
+// open, its position kept.
 Allocations loadAllocations(store::Table& allocation);
 
 // Appends and posts a row for the race number; it becomes the current row. False

@@ -2,8 +2,11 @@
 // Each file is read whole before anything is written; its good birds are written
 // as one unit, and a line that cannot be read is passed over and named, so no bad
 // line ever stops the run half-way. A source file the run deletes after reading
-// stays when any of its lines was passed over. The outcome carries the messages to
-// show, in order, and what was passed over for the one box at the end.
+// goes only once its unit has committed, and stays when any of its lines was
+// passed over. A file is the whole here, as its own message says: a run stopped
+// between files has taken those before whole, and reading again takes the rest,
+// the birds already held passed over. The outcome carries the messages to show,
+// in order, and what was passed over for the one box at the end.
 #pragma once
 #include "clock_record.h"
 #include "tauris_reader.h"

@@ -26,8 +26,13 @@ void listTipes(const std::string& code, const std::string& breederNo, const std:
             const std::string_view t = line.text;
             if (line.number < 36 || unreadableLine(t) || columns(t, v1 ? 25 : 39, v1 ? 26 : 40) == "00")
                 continue;
-            const std::string number = tipesRaceNumber(columns(t, v1 ? 35 : 39, v1 ? 36 : 40));
-            if (!number.empty() && !(v1 && number == "0"))
+            const std::string_view field = columns(t, v1 ? 35 : 39, v1 ? 36 : 40);
+            if (trimmed(field).empty())
+                continue;
+            // A lone "0" is listed as the empty number it reads as, as the
+            // interpretation names it.
+            const std::string number = tipesRaceNumber(field);
+            if (!(v1 && number == "0"))
                 found.numbers.push_back(text(number));
         }
     }

@@ -34,12 +34,14 @@ void readDosBird(const ClockLine& line, const DosLayout& layout, ReadCollector& 
         c.passOver(line.number, *why);
         return;
     }
-    const std::string raceNo = tipesRaceNumber(columns(t, layout.raceFirst, layout.raceFirst + 1));
-    if (raceNo.empty()) {
+    const std::string_view raceField = columns(t, layout.raceFirst, layout.raceFirst + 1);
+    if (trimmed(raceField).empty()) {
         c.passOver(line.number, unreadableRaceNumber);
         return;
     }
-    // Race "0" is no race: the clock writes it for birds of none.
+    // Race "00" is no race: the clock writes it for birds of none. A lone "0" reads
+    // as an empty race number, which no allocation row has: it is reported.
+    const std::string raceNo = tipesRaceNumber(raceField);
     if (raceNo == "0")
         return;
     const Ring ring = yearFirst(splitRing(columns(t, 1, 15), tipesSeparators));
@@ -66,7 +68,7 @@ void readDosBird(const ClockLine& line, const DosLayout& layout, ReadCollector& 
 std::string tipesRaceNumber(std::string_view cols)
 {
     const std::string_view t = trimmed(cols);
-    if (t.size() >= 2 && t.front() == '0')
+    if (!t.empty() && t.front() == '0')
         return std::string(t.substr(1, 1));
     return std::string(t);
 }

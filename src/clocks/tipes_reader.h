@@ -17,7 +17,8 @@ ReadResult readTipes2(std::string_view bytes, const ReaderContext& context);
 // character before its first ".".
 ReadResult readTipesWindows(std::string_view bytes, const std::string& fileName, const ReaderContext& context);
 
-// The DOS files' race number: trimmed, and "05" read as "5".
+// The DOS files' race number: trimmed, and when it begins with "0" only its second
+// character counts: "05" is "5", "00" is "0", a lone "0" ("0 " or " 0") is "".
 std::string tipesRaceNumber(std::string_view columns);
 
 }

@@ -9,6 +9,7 @@
 #include "race/sec_frac.h"
 #include "race/velocity.h"
 #include "registers/register_tables.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 #include "store/text_format.h"
 
@@ -91,11 +92,21 @@ race::ClockedBird lineBird(const BirdLine& line, const EntryMember& member, cons
     return bird;
 }
 
+std::string birdEntryJob(const std::string& raceName, const BirdLine& line)
+{
+    return "Entry of the bird " + birdName(line) + " of Member/Flyer " + line.memNo + " in the race " + raceName;
+}
+
 BirdRecorded recordBird(const std::string& database, const PreparedBird& p, const BirdLine& line,
                         const EntryRace& race, bool registered)
 {
     store::Table clockDetails(database, clockDetailsTable);
     clockDetails.open();
+    store::Table raceFile(database, race.name);
+    raceFile.open();
+    store::JobUnit job(database, birdEntryJob(race.name, line));
+    if (registered)
+        job.joinLast(raceFile);
     if (clockDetails.findKey(p.clockKey.values()))
         writeBirdClockTime(clockDetails, p.bird.clock);
     const ListedBird bird = listedBird(line, p.bird.memberName);
@@ -108,6 +119,7 @@ BirdRecorded recordBird(const std::string& database, const PreparedBird& p, cons
     if (registered && !race.basketed)
         keepBird(database, registers::birdsTable, bird, KnownBird::TakesColourSexAndName);
     const std::optional<std::int64_t> position = copyPositions(database, race.name, bird.key());
+    job.commit();
     BirdRecorded out;
     out.position = registered ? position.value_or(0) : 0;
     return out;

@@ -3,8 +3,9 @@
 // nothing; then the bird is recorded (recordBird): its clock time into the clock
 // detail in use, its row into the race file with the positions renumbered, and
 // the member's lists (`RaceTemp2`, `BirdList`) and the bird register kept up to
-// date. A bird the registration check refuses gets no race-file row and is not
-// added to the register.
+// date, all as one job unit (store/job_unit.h): after an error or a kill all of
+// it is written or none. A bird the registration check refuses gets no race-file
+// row and is not added to the register.
 #pragma once
 #include "clock_in_use.h"
 #include "entry_settings.h"
@@ -84,6 +85,9 @@ struct BirdRecorded {
 
 // Records a checked bird; `registered` is the registration check's answer.
 // Engine errors propagate.
+// The entry's name, should a kill leave it to be put back.
+std::string birdEntryJob(const std::string& raceName, const BirdLine& line);
+
 BirdRecorded recordBird(const std::string& database, const PreparedBird& prepared, const BirdLine& line,
                         const EntryRace& race, bool registered);
 

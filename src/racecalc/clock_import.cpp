@@ -13,12 +13,14 @@
 #include "race/sec_frac.h"
 #include "race/velocity.h"
 #include "store/errors.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 #include "store/text_format.h"
 
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace racecalc {
 
@@ -94,13 +96,18 @@ class ClockWalk {
 public:
     ClockWalk(const ClockImportRequest& request, long long variation, ClockImportEntry& entry,
               ClockImportOutcome& out)
-        : m_request(request), m_variation(variation), m_entry(entry), m_out(out), m_tables(request.database),
-          m_renumber(request.database, race::Numbering::Position)
+        : m_request(request), m_variation(variation), m_entry(entry), m_out(out), m_tables(request.database)
     {
     }
 
     void run(store::Table& clocks)
     {
+        const std::string mostWritten = openRaceFiles(clocks);
+        // Every table is open and every race file there before the unit begins: a
+        // file made inside it would outlive a kill without its table.
+        store::JobUnit job(m_request.database, clockImportJob);
+        if (!mostWritten.empty())
+            job.joinLast(*m_raceFiles.at(mostWritten));
         for (clocks.first(); !clocks.eof();) {
             const std::string memNo = clocks.asString("MemNo");
             const std::string raceName = clocks.asString("RaceName");
@@ -112,8 +119,15 @@ public:
             else
                 passOverGroup(clocks, inGroup);
         }
-        m_renumber.renumberNow();
+        for (const std::string& raceName : m_touched)
+            race::renumberPositions(m_request.database, raceName, race::Numbering::Position);
+        job.commit();
+
+        // What the scratch tables hold after the walk, written once and outside the
+        // unit: every opening clears them, so a kill loses nothing of the import.
+        m_tables.writeClockTimes();
         if (!m_out.lastRace.empty()) {
+            m_tables.writeMemberBirds(m_lastGroupBirds);
             m_entry.memberBirdsChanged(m_tables.copyPositions(m_out.lastRace, m_last));
             m_entry.showRaceFile(m_out.lastRace);
         }
@@ -128,46 +142,79 @@ private:
         m_out.report.groups.push_back(m_passedGroup);
     }
 
+    // Why the group cannot be imported: its member, its race or a race-file name
+    // is not there to write under; nothing when it can.
+    std::optional<PassedGroup> passedOver(const std::string& memNo, const std::string& raceName)
+    {
+        if (!m_tables.member(memNo))
+            return PassedGroup{memNo, raceName, 0, PassedGroup::Why::UnknownMember, {}};
+        if (!programmeRow(raceName))
+            return PassedGroup{memNo, raceName, 0, PassedGroup::Why::UnknownRace, {}};
+        if (auto problem = race::raceFileNameProblem(raceName))
+            return PassedGroup{memNo, raceName, 0, PassedGroup::Why::RaceNameRefused, *problem};
+        return std::nullopt;
+    }
+
     // The group's member, race and distance; nothing (and `m_passedGroup` says
     // why) when it cannot be imported.
     std::optional<Group> openGroup(const std::string& memNo, const std::string& raceName)
     {
-        m_passedGroup = {memNo, raceName, 0, PassedGroup::Why::UnknownMember, {}};
-        auto member = m_tables.member(memNo);
-        if (!member)
-            return std::nullopt;
-        const auto& race = programmeRow(raceName);
-        if (!race) {
-            m_passedGroup.why = PassedGroup::Why::UnknownRace;
+        if (auto passed = passedOver(memNo, raceName)) {
+            m_passedGroup = std::move(*passed);
             return std::nullopt;
         }
-        if (auto problem = race::raceFileNameProblem(raceName)) {
-            m_passedGroup.why = PassedGroup::Why::RaceNameRefused;
-            m_passedGroup.detail = *problem;
-            return std::nullopt;
-        }
-        Group group{*member, raceName, *race, 0, m_tables.clockDetails(raceName), basketed(raceName)};
-        if (const auto distance = m_tables.distance(memNo, race->station); distance && *distance != 0)
+        const MemberDetails member = *m_tables.member(memNo);
+        const ProgrammeRow& race = *programmeRow(raceName);
+        Group group{member, raceName, race, 0, m_tables.clockDetails(raceName), basketed(raceName)};
+        if (const auto distance = m_tables.distance(memNo, race.station); distance && *distance != 0)
             group.distance = *distance;
         else
             m_out.report.withoutDistance.push_back({memNo, raceName});
         return group;
     }
 
+    // Makes the race file of every race a group will be imported into, as picking
+    // the race in the window makes it, and opens them all; returns the race with
+    // the most clock rows, whose file the import writes most.
+    std::string openRaceFiles(store::Table& clocks)
+    {
+        std::map<std::string, std::int64_t> rows;
+        std::string memNo, raceName;
+        bool importable = false, first = true;
+        for (clocks.first(); !clocks.eof(); clocks.next()) {
+            if (first || clocks.asString("MemNo") != memNo || clocks.asString("RaceName") != raceName) {
+                first = false;
+                memNo = clocks.asString("MemNo");
+                raceName = clocks.asString("RaceName");
+                importable = !passedOver(memNo, raceName);
+            }
+            if (importable)
+                ++rows[raceName];
+        }
+        std::string most;
+        for (const auto& [name, count] : rows) {
+            race::createRaceFile(m_request.database, name, m_request.level);
+            auto opened = std::make_unique<store::Table>(m_request.database, name);
+            opened->open();
+            m_raceFiles[name] = std::move(opened);
+            if (most.empty() || count > rows[most])
+                most = name;
+        }
+        return most;
+    }
+
     template <class InGroup>
     void importGroup(const Group& group, store::Table& clocks, const InGroup& inGroup)
     {
-        m_renumber.touched(group.raceName);
+        m_touched.insert(group.raceName);
         m_entry.showMember(group.member);
         m_entry.showDistance(store::formatFloat(group.distance));
-        store::Table& raceFile = openRaceFile(group.raceName);
+        store::Table& raceFile = *m_raceFiles.at(group.raceName);
         m_entry.showRaceFile(group.raceName);
         m_entry.showRaceDetails(group.race);
-        m_tables.emptyMemberBirds();
-        m_entry.memberBirdsChanged(std::nullopt);
+        m_lastGroupBirds.clear();
 
         std::optional<registers::BirdKey> last;
-        ClockImportTables::GroupUnit unit(m_tables, raceFile);
         std::int64_t imported = 0;
         for (; inGroup(); clocks.next()) {
             const ClockRow row = readClockRow(clocks, group.member.name);
@@ -176,7 +223,6 @@ private:
                 ++imported;
             }
         }
-        unit.commit();
         m_out.report.imported += imported;
         m_out.lastRace = group.raceName;
         m_last = last;
@@ -213,7 +259,11 @@ private:
         std::optional<race::ClockDetailValues> detail = m_tables.findClockDetail(*key);
         if (!detail)
             return passOver(PassedBird::Why::NoClockDetail);
-        m_entry.showClockDetail(clockChoiceTexts(*key));
+        if (m_shownDetail != key) {   // the same detail as a rule for a whole race
+            m_shownDetail = key;
+            m_shownTexts = clockChoiceTexts(*key);
+        }
+        m_entry.showClockDetail(m_shownTexts);
 
         const double clockTime = *row.clockSeconds / secondsPerDay;
         const race::VelocityInputs in =
@@ -223,10 +273,10 @@ private:
             return passOver(PassedBird::Why::NoVelocity, race::noVelocityText(v.reason));
 
         const race::ClockDetailValues clocked = withBirdClockTime(*detail, clockTime);
-        m_tables.writeClockTime(clocked);
+        m_tables.noteClockTime(*key, clocked);
         const std::string velocity = store::formatFloat(*v.velocity);
         m_entry.showVelocity(velocity);
-        m_tables.writeMemberBird(row.bird, {time.hours, time.minutes, time.seconds, m_variation, velocity, {}});
+        m_lastGroupBirds.push_back({row.bird, {time.hours, time.minutes, time.seconds, m_variation, velocity, {}}});
 
         race::ClockedBird bird = clockedBirdOf(row.bird, group.member.group, group.distance, row.shipped,
                                                m_tables.settings().province);
@@ -244,9 +294,9 @@ private:
         return true;
     }
 
-    // What the walk reads of a race is read once, and its race file stays open for
-    // the whole walk: groups of one race come between those of others, and opening
-    // the file again for each would fold its log back and delete it each time.
+    // What the walk reads of a race is read once. Its race file stays open for the
+    // whole walk, opened before the unit: groups of one race come between those of
+    // others.
     const std::optional<ProgrammeRow>& programmeRow(const std::string& raceName)
     {
         const auto known = m_programme.find(raceName);
@@ -263,26 +313,17 @@ private:
         return m_basketed[raceName] = raceIsBasketed(m_request.database, raceName);
     }
 
-    store::Table& openRaceFile(const std::string& raceName)
-    {
-        auto& file = m_raceFiles[raceName];
-        if (!file) {
-            race::createRaceFile(m_request.database, raceName, m_request.level);
-            auto opened = std::make_unique<store::Table>(m_request.database, raceName);
-            opened->open();
-            file = std::move(opened);
-        }
-        return *file;
-    }
-
     const ClockImportRequest& m_request;
     long long m_variation;
     ClockImportEntry& m_entry;
     ClockImportOutcome& m_out;
     ClockImportTables m_tables;
-    race::RenumberAtEnd m_renumber;
+    std::set<std::string> m_touched;   // races renumbered once, at the end
     PassedGroup m_passedGroup;
     std::optional<registers::BirdKey> m_last;
+    std::optional<race::ClockDetailKey> m_shownDetail;   // and its texts, made once
+    ClockChoiceTexts m_shownTexts;
+    MemberBirdLines m_lastGroupBirds;   // the member's birds of the group, as `RaceTemp2` takes them
     std::map<std::string, std::optional<ProgrammeRow>> m_programme;
     std::map<std::string, bool> m_basketed;
     std::map<std::string, std::unique_ptr<store::Table>> m_raceFiles;

@@ -4,10 +4,12 @@
 // and race-file name are checked first and a group that lacks one is passed over
 // whole, so nothing is ever written under another group's member, race or
 // distance. Each bird of a group gets its clock detail, its velocity by the race's
-// velocity rule, its row in the race file and its place in the member's lists;
-// a group's writes are one unit per table. The race's positions are renumbered
-// once per race touched when the walk ends, however it ends, and the entry is
-// always told that the import is over.
+// velocity rule, its row in the race file and its place in the bird lists; each
+// race touched is renumbered once, at the end. The whole walk is one job unit
+// (store/job_unit.h): after an error or a kill every table it writes holds all of
+// its birds or none. The scratch tables every opening clears (the clock details'
+// clock times, the last group's birds in `RaceTemp2`) are written once, after it.
+// The entry is always told that the import is over.
 #pragma once
 #include "clock_import_entry.h"
 #include "clock_import_mode.h"
@@ -19,6 +21,9 @@
 #include <string>
 
 namespace racecalc {
+
+// The import's name, should a kill leave it to be put back.
+inline constexpr const char* clockImportJob = "Import Electronic Clocks";
 
 struct ClockImportRequest {
     ClockImportMode mode = ClockImportMode::None;   // only OtherFolder and OwnFolder import
@@ -41,9 +46,10 @@ struct ClockImportOutcome {
 };
 
 // With a mode that does not import nothing happens and the entry is not told.
-// Otherwise the entry's `importEnded` is called on every way out. Engine errors
-// of the walk propagate, after the races touched so far are renumbered; the
-// group being written when one arises is left out whole.
+// Otherwise the entry's `importEnded` is called on every way out. The race files
+// the walk needs are made before it writes anything, and stay, empty, when it
+// ends early. Engine errors of the walk propagate with every table as before the
+// import.
 ClockImportOutcome importClocks(const ClockImportRequest& request, ClockImportEntry& entry);
 
 }

@@ -43,21 +43,38 @@ bool ClockImportTables::mayFly(const registers::BirdKey& bird)
 
 std::optional<race::ClockDetailValues> ClockImportTables::findClockDetail(const race::ClockDetailKey& key)
 {
-    if (!m_clockDetails.findKey(key.values()))
-        return std::nullopt;
-    return race::ClockDetailValues::ofClockDetail(m_clockDetails);
+    const std::vector<store::Value> values = key.values();
+    const auto known = m_details.find(values);
+    if (known != m_details.end())
+        return known->second;
+    std::optional<race::ClockDetailValues> found;
+    if (m_clockDetails.findKey(values))
+        found = race::ClockDetailValues::ofClockDetail(m_clockDetails);
+    return m_details[values] = found;
 }
 
-void ClockImportTables::writeClockTime(const race::ClockDetailValues& detail)
+void ClockImportTables::noteClockTime(const race::ClockDetailKey& key, const race::ClockDetailValues& detail)
 {
-    writeBirdClockTime(m_clockDetails, detail);
+    m_clockTimes.insert_or_assign(key.values(), detail);
 }
 
-void ClockImportTables::emptyMemberBirds() { m_memberBirds.emptyTable(); }
-
-void ClockImportTables::writeMemberBird(const ListedBird& bird, const MemberBirdLine& line)
+void ClockImportTables::writeClockTimes()
 {
-    racecalc::writeMemberBird(m_memberBirds, bird, line);
+    store::Transaction unit(m_clockDetails);
+    for (const auto& [key, detail] : m_clockTimes)
+        if (m_clockDetails.findKey(key))
+            writeBirdClockTime(m_clockDetails, detail);
+    unit.commit();
+    m_clockTimes.clear();
+}
+
+void ClockImportTables::writeMemberBirds(const MemberBirdLines& birds)
+{
+    store::Transaction unit(m_memberBirds);
+    m_memberBirds.emptyTable();
+    for (const auto& [bird, line] : birds)
+        racecalc::writeMemberBird(m_memberBirds, bird, line);
+    unit.commit();
 }
 
 void ClockImportTables::keepBird(const ListedBird& bird, bool basketed)
@@ -73,21 +90,6 @@ std::optional<std::int64_t> ClockImportTables::copyPositions(const std::string& 
     store::Table raceFile(m_database, raceName);
     raceFile.open();
     return racecalc::copyPositions(m_memberBirds, raceFile, last);
-}
-
-ClockImportTables::GroupUnit::GroupUnit(ClockImportTables& tables, store::Table& raceFile)
-{
-    for (store::Table* table : {&raceFile, &tables.m_clockDetails, &tables.m_memberBirds, &tables.m_offered,
-                                &tables.m_register})
-        m_units.push_back(std::make_unique<store::Transaction>(*table));
-}
-
-ClockImportTables::GroupUnit::~GroupUnit() = default;
-
-void ClockImportTables::GroupUnit::commit()
-{
-    for (auto& unit : m_units)
-        unit->commit();
 }
 
 }

@@ -4,7 +4,10 @@
 #include "race/race_file.h"
 #include "race/race_nominations.h"
 #include "registers/pre_race_nominations.h"
+#include "store/job_unit.h"
 #include "store/table.h"
+
+#include <optional>
 
 namespace racecalc {
 
@@ -54,6 +57,11 @@ race::NominationVerdict addEntryNomination(const std::string& database, const ra
     return race::addRaceNomination(database, draft, how);
 }
 
+std::string nominationDeletionJob(const std::string& raceName, const std::string& nomName)
+{
+    return "Deletion of the nomination " + nomName + " of the race " + raceName;
+}
+
 NominationDeletion deleteEntryNomination(const std::string& database, const std::string& raceName,
                                          const std::string& nomName)
 {
@@ -65,12 +73,21 @@ NominationDeletion deleteEntryNomination(const std::string& database, const std:
     const std::string level = levelOf(nominations, copy, raceName, nomName, out.found);
     if (!out.found)
         return out;
+    std::optional<store::Table> raceFile;
+    if (race::raceFileExists(database, raceName)) {
+        raceFile.emplace(database, raceName);
+        raceFile->open();
+    }
+    store::JobUnit job(database, nominationDeletionJob(raceName, nomName));
+    if (raceFile)
+        job.joinLast(*raceFile);
     if (const race::NominationLevel* nl = race::nominationLevelByText(level))
         out.birdsCleaned = cleanBirds(database, raceName, std::string(nl->field), nomName);
     if (nominations.findKey({raceName, nomName}))
         nominations.deleteRow();
     if (copy.findKey({raceName, nomName}))
         copy.deleteRow();
+    job.commit();
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "race/settled_races.h"
 #include "registers/register_tables.h"
 #include "store/errors.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 
 namespace racecalc {
@@ -90,17 +91,34 @@ RaceClockDetails raceClockDetails(store::Table& details, const std::string& race
     return out;
 }
 
+std::string raceSelectionJob(const std::string& raceName)
+{
+    return "Selection of the race " + raceName + " in Calculate Races";
+}
+
 RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key)
 {
     RaceOpening out;
     out.race = readProgrammeRow(database, key).value_or(ProgrammeRow{key, {}, {}, {}, {}});
-    race::markRaceOpen(database, key.name, key.type);
-    clearNominationCopy(database);
+    const auto markOpen = [&] {
+        race::markRaceOpen(database, key.name, key.type);
+        clearNominationCopy(database);
+    };
     if (race::raceFileExists(database, key.name)) {
+        store::Table raceFile(database, key.name);
+        raceFile.open();
+        // The race marked open and its file tidied go together.
+        store::JobUnit job(database, raceSelectionJob(key.name));
+        job.joinLast(raceFile);
+        markOpen();
         out.upkeep = tidyRaceFile(database, key.name, level, out.race.counts);
+        job.commit();
         out.firstClockDetail = raceClockDetails(database, key.name).first;
-    } else if (!createMissing(database, key.name, level, out)) {
-        return out;
+    } else {
+        // Making a file is no part of a unit: the flag is the one row written.
+        markOpen();
+        if (!createMissing(database, key.name, level, out))
+            return out;
     }
     out.basketed = raceIsBasketed(database, key.name);
     out.offers = offerNominations(database, key.name, level, race::OfferRule::TemplateHasRows);

@@ -47,10 +47,15 @@ struct RaceOpening {
     RaceFileUpkeep upkeep;         // a selection of an existing race
 };
 
+// The picking's name, should a kill leave it to be put back.
+std::string raceSelectionJob(const std::string& raceName);
+
 // Picking the race in the race list: `Flown` "N" first; `NominationTemp` emptied;
 // an existing race file tidied (race_file_upkeep.h) with the counts of the row
 // picked, a missing one made; then, unless refused, `RaceBasketed` and the offers
-// (pool templates with rows). Engine errors other than the creation's propagate.
+// (pool templates with rows). The flag and the tidying are one job unit: after an
+// error or a kill both are written or neither. Engine errors other than the
+// creation's propagate.
 RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key);
 
 // Going back to a race picked earlier: its first programme row by name; `Flown`

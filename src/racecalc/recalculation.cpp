@@ -11,8 +11,11 @@
 #include "race/sec_frac.h"
 #include "race/settled_races.h"
 #include "registers/register_tables.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 #include "store/text_format.h"
+
+#include <memory>
 
 namespace racecalc {
 
@@ -65,11 +68,9 @@ std::optional<std::string> readVariations(const VariationChange& change, Variati
     return std::nullopt;
 }
 
-void changeInRace(const std::string& database, const std::string& raceName, const std::string& memNo,
+void changeInRace(store::Table& raceFile, const std::string& raceName, const std::string& memNo,
                   const Variations& v, const EntrySettings& settings, Recalculated& out)
 {
-    store::Table raceFile(database, raceName);
-    raceFile.open();
     store::Transaction unit(raceFile);
     if (raceFile.findKey({memNo})) {
         for (; !raceFile.eof() && raceFile.asString("MemNo") == memNo; raceFile.next()) {
@@ -141,7 +142,7 @@ void setNight(store::Table& raceFile, const std::string& night)
 }
 
 // The birds clocked under the old detail take the new one.
-void moveBirds(const std::string& database, const std::string& raceName, race::Level level,
+void moveBirds(store::Table& raceFile, store::Table& distances, const std::string& raceName, race::Level level,
                const std::string& station, const race::ClockDetailTexts& oldTexts, const NewDetail& fresh,
                const EntrySettings& settings, DetailRecalculated& out)
 {
@@ -149,11 +150,6 @@ void moveBirds(const std::string& database, const std::string& raceName, race::L
     const std::string newClockedText = race::dateText(v.clockedDate);
     const std::string membersField = race::levelField(level, "Members");
     const std::string pigeonsField = race::levelField(level, "Pigeons");
-
-    store::Table distances(database, registers::distancesTable);
-    distances.open();
-    store::Table raceFile(database, raceName);
-    raceFile.open();
     store::Transaction unit(raceFile);
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
         if (race::ClockDetailTexts::ofRaceRow(raceFile) != oldTexts)
@@ -231,10 +227,8 @@ void replaceDetail(store::Table& clockDetails, const race::ClockDetailKey& old, 
     out.detail = clockDetails.findKey(fresh.values()) ? race::ClockDetailValues::ofClockDetail(clockDetails) : v;
 }
 
-void writeRaceDate(const std::string& database, const registers::RaceKey& race, const store::Value& releaseDate)
+void writeRaceDate(store::Table& races, const registers::RaceKey& race, const store::Value& releaseDate)
 {
-    store::Table races(database, race::raceProgrammeTable);
-    races.open();
     if (!races.findKey({race.name, race.type}))
         return;
     races.edit();
@@ -242,6 +236,33 @@ void writeRaceDate(const std::string& database, const registers::RaceKey& race, 
     races.post();
 }
 
+std::unique_ptr<store::Table> openedRaceFile(const std::string& database, const std::string& raceName)
+{
+    auto raceFile = std::make_unique<store::Table>(database, raceName);
+    raceFile->open();
+    return raceFile;
+}
+
+}
+
+std::string variationJob(const std::string& memNo)
+{
+    return "Change Clock Variation of Member/Flyer " + memNo;
+}
+
+std::string openRacesVariationJob(const std::string& memNo)
+{
+    return variationJob(memNo) + " in All Races Flown Today";
+}
+
+std::string newDetailJob(const std::string& raceName)
+{
+    return "Re-Calculate with New Detail of the race " + raceName;
+}
+
+std::string raceRecalculationJob(const std::string& raceName)
+{
+    return "Re-Calculate Race " + raceName;
 }
 
 std::string memberNotInDistancesText(const std::string& memberName, const std::string& memNo)
@@ -267,8 +288,14 @@ Recalculated changeVariation(const std::string& database, const std::string& rac
     Variations v;
     if ((out.refusal = readVariations(change, v)))
         return out;
-    changeInRace(database, raceName, change.memNo, v, settings, out);
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    // The velocities and the positions they give commit together.
+    store::JobUnit job(database, variationJob(change.memNo));
+    job.joinLast(raceFile);
+    changeInRace(raceFile, raceName, change.memNo, v, settings, out);
     renumber(database, raceName, out);
+    job.commit();
     return out;
 }
 
@@ -279,10 +306,23 @@ Recalculated changeVariationInOpenRaces(const std::string& database, const Varia
     Variations v;
     if ((out.refusal = readVariations(change, v)))
         return out;
-    for (const std::string& raceName : race::raceFilesFlown(database, race::Flown::Open)) {
-        changeInRace(database, raceName, change.memNo, v, settings, out);
-        renumber(database, raceName, out);
+    const std::vector<std::string> races = race::raceFilesFlown(database, race::Flown::Open);
+    std::vector<std::unique_ptr<store::Table>> raceFiles;
+    store::Table* largest = nullptr;
+    for (const std::string& raceName : races) {
+        raceFiles.push_back(openedRaceFile(database, raceName));
+        if (!largest || raceFiles.back()->recordCount() > largest->recordCount())
+            largest = raceFiles.back().get();
     }
+    // Every race or none: a member's variation is one correction, whichever races it reaches.
+    store::JobUnit job(database, openRacesVariationJob(change.memNo));
+    if (largest)
+        job.joinLast(*largest);
+    for (std::size_t i = 0; i < races.size(); ++i) {
+        changeInRace(*raceFiles[i], races[i], change.memNo, v, settings, out);
+        renumber(database, races[i], out);
+    }
+    job.commit();
     return out;
 }
 
@@ -319,13 +359,23 @@ DetailRecalculated recalculateWithNewDetail(const std::string& database, const r
     }
     out.detail = race::ClockDetailValues::ofClockDetail(clockDetails);
     const race::ClockDetailTexts oldTexts = race::ClockDetailTexts::of(out.detail);
+    store::Table distances(database, registers::distancesTable);
+    distances.open();
+    store::Table races(database, race::raceProgrammeTable);
+    races.open();
+    store::Table raceFile(database, race.name);
+    raceFile.open();
+    // The birds, their detail and the race's date move together.
+    store::JobUnit job(database, newDetailJob(race.name));
+    job.joinLast(raceFile);
     if (race::ClockDetailTexts::of(fresh.values) != oldTexts) {
         out.rewritten = true;
-        moveBirds(database, race.name, level, station, oldTexts, fresh, settings, out);
+        moveBirds(raceFile, distances, race.name, level, station, oldTexts, fresh, settings, out);
         replaceDetail(clockDetails, old, edits.raceName, fresh.values, out);
-        writeRaceDate(database, race, fresh.values.releaseDate);
+        writeRaceDate(races, race, fresh.values.releaseDate);
     }
     renumber(database, race.name, out);
+    job.commit();
     return out;
 }
 
@@ -337,6 +387,9 @@ RaceRecalculated recalculateRace(const std::string& database, const std::string&
     distances.open();
     store::Table raceFile(database, raceName);
     raceFile.open();
+    // The velocities and the positions they give commit together.
+    store::JobUnit job(database, raceRecalculationJob(raceName));
+    job.joinLast(raceFile);
     {
         store::Transaction unit(raceFile);
         for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
@@ -370,6 +423,7 @@ RaceRecalculated recalculateRace(const std::string& database, const std::string&
         unit.commit();
     }
     renumber(database, raceName, out);
+    job.commit();
     return out;
 }
 

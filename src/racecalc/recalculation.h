@@ -5,8 +5,9 @@
 // write; each row is worked out from its own stored values (race/row_velocity.h);
 // a row the rule gives no velocity stays exactly as it was: named when it was
 // clocked (no flying time), passed over silently when it never was (a member that
-// failed to ring out, a bird written before the race); the other rows are written
-// as one unit per race file, which is then renumbered once.
+// failed to ring out, a bird written before the race). Each recalculation is one
+// job unit (store/job_unit.h) over everything it writes, the renumbering of its
+// races included: after an error or a kill all of it is written or none.
 #pragma once
 #include "entry_settings.h"
 
@@ -20,6 +21,12 @@
 #include <vector>
 
 namespace racecalc {
+
+// The recalculations' names, should a kill leave one to be put back.
+std::string variationJob(const std::string& memNo);
+std::string openRacesVariationJob(const std::string& memNo);
+std::string newDetailJob(const std::string& raceName);
+std::string raceRecalculationJob(const std::string& raceName);
 
 inline constexpr const char* noMemberCodeInRaceText = "No Member Code in Race File.  Recalc wil not work correctly";
 inline constexpr const char* noRaceStationText = "Race Station not recorded.  Recalc wil not work correctly";

@@ -12,6 +12,7 @@
 #include "race/race_nominations.h"
 #include "race/sec_frac.h"
 #include "registers/register_tables.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 #include "store/text_format.h"
 
@@ -84,10 +85,21 @@ SelectionCheck checkSelection(const std::string& database, const Selection& sele
     return out;
 }
 
+std::string selectionJob(const std::string& raceName, const BirdLine& line)
+{
+    return "Selection Complete of the bird " + line.letters + " " + line.year + " " + line.ringNo
+         + " of Member/Flyer " + line.memNo + " in the race " + raceName;
+}
+
 std::int64_t completeSelection(const std::string& database, const PreparedSelection& p, const Selection& selection,
                                const EntryRace& race, bool registered)
 {
     const BirdLine& line = selection.line;
+    store::Table raceFile(database, race.name);
+    raceFile.open();
+    store::JobUnit job(database, selectionJob(race.name, line));
+    if (registered)
+        job.joinLast(raceFile);
     std::optional<std::string> nominationText;
     if (registered)
         nominationText = race::raceTemp2NominationText(p.strings, race::levelCode(race.level));
@@ -106,6 +118,7 @@ std::int64_t completeSelection(const std::string& database, const PreparedSelect
     if (registered && !race.basketed)
         keepBird(database, registers::birdsTable, bird, KnownBird::Unchanged);
     const std::optional<std::int64_t> position = copyPositions(database, race.name, bird.key());
+    job.commit();
     return registered ? position.value_or(0) : 0;
 }
 

@@ -6,7 +6,8 @@
 // which would cut an entry in half. Then the bird is written (completeSelection):
 // its row by the "Selection Complete" writer with the positions renumbered, the
 // race's pools counted for the entries it gained or lost (pool_totals.h), and the
-// member's lists and the bird register kept as the bird entry keeps them.
+// member's lists and the bird register kept as the bird entry keeps them; the
+// writing is one job unit, so after an error or a kill all of it is done or none.
 #pragma once
 #include "bird_entry.h"
 
@@ -43,6 +44,9 @@ struct SelectionCheck {
 // levels written that would not fit its field with the level's length message.
 SelectionCheck checkSelection(const std::string& database, const Selection& selection, const EntryRace& race,
                               const EntryMember& member, const std::optional<ClockDetailInUse>& clock);
+
+// The writing's name, should a kill leave it to be put back.
+std::string selectionJob(const std::string& raceName, const BirdLine& line);
 
 // Writes a checked selection; `registered` is the registration check's answer: a
 // bird it refuses gets no race-file row, no pool counts and no register row.

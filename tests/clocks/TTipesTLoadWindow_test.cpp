@@ -348,7 +348,7 @@ TEST_F(ClockWindow, CheckRaceNumbersListsWhatTheFilesCarry)
     EXPECT_THAT(messages.texts(), ElementsAre("First Enter Selected Breeder No from Tipes program"));
 
     std::vector<std::string> lines = tipesHeader();
-    for (const char* race : {"05", "05", "12", "00"})
+    for (const char* race : {"05", "05", "12", "00", "0 ", "  "})
         lines.push_back(tipes1("ZA 05-123456", "c", "083015", "12", race));
     lines.push_back(tipes1("ZA 05-123456", "c", "003015", "12", "09"));
     put("c:\\Tipes\\RACE.123", joined(lines));
@@ -357,7 +357,8 @@ TEST_F(ClockWindow, CheckRaceNumbersListsWhatTheFilesCarry)
     QStringList found;
     for (int i = 0; i < list("ListBox3").count(); ++i)
         found << list("ListBox3").item(i)->text();
-    EXPECT_EQ(found, (QStringList{"5", "5", "12"}));
+    // A lone 0 is listed as the empty number the interpretation reports; a blank field is no number.
+    EXPECT_EQ(found, (QStringList{"5", "5", "12", ""}));
 
     click(w(), "Image5");
     messages.clear();

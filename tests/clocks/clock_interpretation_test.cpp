@@ -66,6 +66,25 @@ TEST_F(Interpretation, TipesDosFilesEndInTheBreederNumber)
                 HasSubstr("Race No 2 was on the clock but not allocated: 1 bird passed over"));
 }
 
+TEST_F(Interpretation, ALoneZeroRaceNumberIsReportedNotLost)
+{
+    allocate("1", "Kimberley", "17");
+    // A row typed into the allocation grid without a race number allocates nothing.
+    allocate("", "Upington", "21");
+    put("c:\\Tipes\\RACE.123", dosFile({tipes1("ZA 05-100001", "c", "083015", "12", "01"),
+                                        tipes1("ZA 05-100002", "c", "084015", "12", "0 "),
+                                        tipes1("ZA 05-100003", "c", "085015", "12", "00")}));
+    const auto outcome = interpretClockData(request("Tipes1", "123"));
+    // The bird of the lone 0 is named by its empty race number; race 00 is never reported.
+    EXPECT_THAT(outcome.messages,
+                ElementsAre("Tipes Clock Data Interpeted",
+                            "Race No  was on the clock but not allocated. Please allocate and run Interpet Race "
+                            "Data again"));
+    EXPECT_THAT(clockRows(), ElementsAre("17|ZA|05|100001|Kimberley"));
+    EXPECT_THAT(*clocks::passedOverText(outcome.passedOver),
+                HasSubstr("Race No  was on the clock but not allocated: 1 bird passed over"));
+}
+
 TEST_F(Interpretation, ATableFileOfTheBaseFolderIsNeverDeletedAsACopy)
 {
     allocate("1", "Kimberley", "17");

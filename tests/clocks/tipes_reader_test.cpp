@@ -32,6 +32,7 @@ TEST(TipesReader, Version102)
             tipes1("ZA 05-123462", "h", "090000", "20", " 7", "RC  "), // 42: a later day: last month
             tipes1("ZA 05-123463", "h", "090000", "45", "7"),          // 43: no such day: kept undated
             tipes1("ZA 05", "h", "090000", "12", "7"),                 // 44: no ring number
+            tipes1("ZA 05-123465", "h", "090000", "12", "0 "),         // 45: a lone 0: no number
         }),
         context);
     EXPECT_EQ(described(read), (std::vector<std::string>{
@@ -42,9 +43,12 @@ TEST(TipesReader, Version102)
     EXPECT_EQ(read.records[0].varTime, 12);
     EXPECT_EQ(read.records[0].memberName, "Member 17");
     EXPECT_EQ(unreadableLines(read), (std::vector<int>{37, 41, 44}));
-    ASSERT_EQ(read.notAllocated.size(), 1u);
+    ASSERT_EQ(read.notAllocated.size(), 2u);
     EXPECT_EQ(read.notAllocated[0].raceNo, "2");
     EXPECT_EQ(read.notAllocated[0].line, 40);
+    // Lost without a word once: the lone 0 is a race number no allocation has.
+    EXPECT_EQ(read.notAllocated[1].raceNo, "");
+    EXPECT_EQ(read.notAllocated[1].line, 45);
     ASSERT_EQ(read.undated.size(), 1u);
     EXPECT_EQ(read.undated[0].line, 43);
 }
@@ -58,6 +62,7 @@ TEST(TipesReader, Version201)
                                                tipes2("ZA 05-123457", "RC", "w", "001000", "01", " 7"),
                                                tipes2("ZA 05-123458", "RC", "c", "090000", "01", "00"),
                                                tipes2("ZA 05-123459", "RC", "c", "090000", "01", "03"),
+                                               tipes2("ZA 05-123460", "RC", "c", "090000", "01", " 0"),
                                                "",
                                            }),
                                            context);
@@ -66,8 +71,9 @@ TEST(TipesReader, Version201)
                                    "ZA|05|123456|C|BLUE|08:30:15|06/12/2026|Kimberley|17",
                                    "ZA|05|123457|W|RC|00:10:00|06/01/2026|Beaufort|17",
                                }));
-    ASSERT_EQ(read.notAllocated.size(), 1u);   // race 00 is no line at all
+    ASSERT_EQ(read.notAllocated.size(), 2u);   // race 00 is no line at all
     EXPECT_EQ(read.notAllocated[0].raceNo, "3");
+    EXPECT_EQ(read.notAllocated[1].raceNo, "");
     EXPECT_TRUE(read.unreadable.empty());
     EXPECT_FALSE(read.clean());   // a bird of a race not allocated is not taken
 }
@@ -114,13 +120,21 @@ TEST(TipesReader, WindowsFileWithoutDotGivesNoRaceNumber)
     EXPECT_EQ(unreadableLines(read), (std::vector<int>{1}));
 }
 
-TEST(TipesReader, RaceNumbersDropOneLeadingZero)
+TEST(TipesReader, RaceNumbersUseTheSecondCharacterAfterALeadingZero)
 {
-    EXPECT_EQ(clocks::tipesRaceNumber("05"), "5");
-    EXPECT_EQ(clocks::tipesRaceNumber("00"), "0");
-    EXPECT_EQ(clocks::tipesRaceNumber(" 7"), "7");
-    EXPECT_EQ(clocks::tipesRaceNumber("12"), "12");
-    EXPECT_EQ(clocks::tipesRaceNumber("  "), "");
+    struct Case {
+        const char* field;
+        const char* raceNo;
+    };
+    const Case cases[] = {
+        {"05", "5"}, {"00", "0"}, {" 7", "7"}, {"7 ", "7"}, {"12", "12"},
+        // Trimmed first: a lone 0 on either side has no second character.
+        {"0 ", ""}, {" 0", ""}, {"  ", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.field + "'");
+        EXPECT_EQ(clocks::tipesRaceNumber(c.field), c.raceNo);
+    }
 }
 
 }

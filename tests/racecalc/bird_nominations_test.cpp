@@ -3,7 +3,6 @@
 // its own level, failed-to-ring-out rows per level and the club bird limits.
 #include "race_entry_fixture.h"
 
-#include "race/pool_offers.h"
 #include "racecalc/bird_deletion.h"
 #include "racecalc/calc_tables.h"
 #include "racecalc/race_nomination_entry.h"
@@ -21,33 +20,6 @@ using testing::ElementsAre;
 
 class BirdNominationsTest : public ClockedRaceTest {
 protected:
-    void addNomination(const std::string& name, const std::string& level, const std::string& type = "Normal Nomination")
-    {
-        race::NominationDraft d{kimberley, name, type, level, "5", "100", {}};
-        d.percentages.fill("0");
-        const race::NominationVerdict v = racecalc::addEntryNomination(db(), d);
-        ASSERT_TRUE(v.ok()) << v.message;
-    }
-    // A club normal pool "5R" of 5 and division stakes of 10 and 20, with the race's copies made.
-    void addPools()
-    {
-        addRow("ClubNormalSet", {{"Name", "5R"}, {"Value", 5.0}, {"P1st", std::int64_t{100}}});
-        addRow("DivProgSet", {{"PoolAmount", 10.0}, {"BRatio", std::int64_t{3}}, {"ERatio", std::int64_t{2}}});
-        addRow("DivProgSet", {{"PoolAmount", 20.0}, {"BRatio", std::int64_t{3}}, {"ERatio", std::int64_t{2}}});
-        for (const char* offer : {"Club Normal Pools", "Div Progressive Pools"})
-            race::openPoolOffer(db(), *race::findPoolOffer(offer), kimberley);
-    }
-    racecalc::SelectionCheck check(const std::vector<std::string>& chosen, const racecalc::BirdLine& l)
-    {
-        return racecalc::checkSelection(db(), {l, "2000", chosen}, m_race, {"Jan Smit", "Falcons", "A"}, m_clock);
-    }
-    // The bird line entered, then written with these nominations.
-    void nominate(const std::vector<std::string>& chosen, const racecalc::BirdLine& l, bool registered = true)
-    {
-        const racecalc::SelectionCheck c = check(chosen, l);
-        ASSERT_TRUE(c.prepared) << c.message;
-        racecalc::completeSelection(db(), *c.prepared, {l, "2000", chosen}, m_race, registered);
-    }
     std::vector<std::string> pools()
     {
         return {column("ClubNormalPools1", "Total")[0], column("DivProgPools1", "Cost")[0],

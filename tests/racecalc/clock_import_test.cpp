@@ -1,8 +1,8 @@
 // The clock import's walk over a real club folder with a fake race entry: what
 // each bird's race-file row holds, the clock-detail question, the registration
 // check, the groups and birds passed over and the end box, the other computer's
-// clock table, and that however the walk ends the mode is handed back and the
-// races touched are renumbered.
+// clock table, and that however the walk ends the mode is handed back, and an
+// import ended by an error leaves nothing of it behind.
 #include "clock_import_fixture.h"
 
 #include "catalogue/catalogue_entry.h"
@@ -290,7 +290,7 @@ TEST_F(ClockImport, GroupsWithoutMemberRaceOrUsableNameArePassedOverWhole)
                                 "Member/Flyer 30, race Kimberley"));
 }
 
-TEST_F(ClockImport, AnEngineErrorEndsTheWalkWithTheModeHandedBackAndTheRacesNumbered)
+TEST_F(ClockImport, AnEngineErrorEndsTheWalkWithTheModeHandedBackAndNothingImported)
 {
     addMember("17", "Jan Smit");
     addMember("21", "Piet Pompies");
@@ -306,9 +306,18 @@ TEST_F(ClockImport, AnEngineErrorEndsTheWalkWithTheModeHandedBackAndTheRacesNumb
 
     EXPECT_THROW(run(), store::EngineError);
     EXPECT_EQ(entry.ended, 1);
-    // Member 21's group is left out whole; member 17's birds have their places.
-    EXPECT_THAT(raceColumn("Kimberley", "Position"), ElementsAre("100001=2", "100002=1"));
-    EXPECT_THAT(column("BirdList", "MemNo"), ElementsAre("17", "17"));
+    // Member 17's birds went with the rest: one import is all of it or nothing.
+    // The race file it made for them stays, as picking the race would make it.
+    ASSERT_TRUE(tableExists("Kimberley"));
+    EXPECT_EQ(rowCount("Kimberley"), 0);
+    EXPECT_EQ(rowCount("BirdList"), 0);
+    EXPECT_EQ(rowCount("BirdRegister"), 0);
+
+    // Run again without the fault, it takes every bird.
+    entry.failAtBird = 0;
+    EXPECT_EQ(run().report.imported, 4);
+    EXPECT_THAT(raceColumn("Kimberley", "Position"),
+                ElementsAre("100001=4", "100002=3", "200001=1", "200002=2"));
 }
 
 TEST_F(ClockImport, NothingIsImportedBeforeTheInputsAreRight)

@@ -1,6 +1,8 @@
 #include "race_entry_fixture.h"
 
 #include "catalogue/race_file.h"
+#include "race/pool_offers.h"
+#include "racecalc/race_nomination_entry.h"
 #include "racecalc/calc_tables.h"
 #include "registers/register_tables.h"
 #include "store/table.h"
@@ -127,6 +129,35 @@ std::int64_t ClockedRaceTest::enter(const racecalc::BirdLine& l, bool registered
     if (!out.bird)
         return 0;
     return racecalc::recordBird(db(), *out.bird, l, m_race, registered).position;
+}
+
+void ClockedRaceTest::addNomination(const std::string& name, const std::string& level, const std::string& type)
+{
+    race::NominationDraft d{kimberley, name, type, level, "5", "100", {}};
+    d.percentages.fill("0");
+    const race::NominationVerdict v = racecalc::addEntryNomination(db(), d);
+    ASSERT_TRUE(v.ok()) << v.message;
+}
+
+void ClockedRaceTest::addPools()
+{
+    addRow("ClubNormalSet", {{"Name", "5R"}, {"Value", 5.0}, {"P1st", std::int64_t{100}}});
+    addRow("DivProgSet", {{"PoolAmount", 10.0}, {"BRatio", std::int64_t{3}}, {"ERatio", std::int64_t{2}}});
+    addRow("DivProgSet", {{"PoolAmount", 20.0}, {"BRatio", std::int64_t{3}}, {"ERatio", std::int64_t{2}}});
+    for (const char* offer : {"Club Normal Pools", "Div Progressive Pools"})
+        race::openPoolOffer(db(), *race::findPoolOffer(offer), kimberley);
+}
+
+racecalc::SelectionCheck ClockedRaceTest::check(const std::vector<std::string>& chosen, const racecalc::BirdLine& l)
+{
+    return racecalc::checkSelection(db(), {l, "2000", chosen}, m_race, {"Jan Smit", "Falcons", "A"}, m_clock);
+}
+
+void ClockedRaceTest::nominate(const std::vector<std::string>& chosen, const racecalc::BirdLine& l, bool registered)
+{
+    const racecalc::SelectionCheck c = check(chosen, l);
+    ASSERT_TRUE(c.prepared) << c.message;
+    racecalc::completeSelection(db(), *c.prepared, {l, "2000", chosen}, m_race, registered);
 }
 
 }

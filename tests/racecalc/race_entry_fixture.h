@@ -9,9 +9,11 @@
 #include "race/level.h"
 #include "racecalc/bird_entry.h"
 #include "racecalc/clock_detail_entry.h"
+#include "racecalc/selection_complete.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace racetest {
 
@@ -66,6 +68,16 @@ protected:
     racecalc::BirdLine line(const char* hours = "10", const char* minutes = "30") const;
     // The line checked and recorded as leaving the seconds does; the bird's position.
     std::int64_t enter(const racecalc::BirdLine& line, bool registered = true);
+
+    // A nomination of the race at the level, its value 5.
+    void addNomination(const std::string& name, const std::string& level,
+                       const std::string& type = "Normal Nomination");
+    // A club normal pool "5R" of 5 and division stakes of 10 and 20, with the race's copies made.
+    void addPools();
+    // "Selection Complete" checks the line of member 1 with these nominations and pools.
+    racecalc::SelectionCheck check(const std::vector<std::string>& chosen, const racecalc::BirdLine& line);
+    // The bird line entered, then written with these nominations.
+    void nominate(const std::vector<std::string>& chosen, const racecalc::BirdLine& line, bool registered = true);
 
     racecalc::ClockDetailInUse m_clock;
     racecalc::EntryRace m_race;
