@@ -37,18 +37,15 @@ TEST_F(ClubRenameKillTest, AKilledRenameIsWholeOrAbsent)
         tables.push_back(race);
     }
 
-    testsupport::KilledJob run;
-    run.level = m_level;
-    run.folder = folder();
-    run.job = [] {
+    const auto rename = [] {
         store::Table list(catalogue::organisationAlias, "Clubs");
         list.open();
         if (!app::ClubRenameCascade(list).run())
             throw std::runtime_error("the renames were refused");
     };
-    run.tables = [&] { return testsupport::rowsOfTables(folder(), tables); };
-    run.seed = 1105;
-    testsupport::expectWholeOrAbsent(run, app::clubRenameJob);
+    const auto written = [&] { return testsupport::rowsOfTables(folder(), tables); };
+    testsupport::expectWholeOrAbsent(
+        {.level = m_level, .folder = folder(), .job = rename, .tables = written, .seed = 1105}, app::clubRenameJob);
 }
 
 }

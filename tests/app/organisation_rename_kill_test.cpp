@@ -29,21 +29,20 @@ TEST_F(OrganisationRenameKillTest, AKilledRenameIsWholeOrAbsent)
         addRace(tables.back(), "Y", rows);
     }
 
-    testsupport::KilledJob run;
-    run.level = m_level;
-    run.folder = folder();
-    run.job = [] {
+    // The fixed information's OK with a new name typed.
+    const auto rename = [] {
         store::Table fixList(catalogue::organisationAlias, "FixList");
         fixList.open();
         fixList.edit();
         fixList.setString("OrgName", "Falcons");
-        const app::OrganisationRenameCascade rename(catalogue::organisationAlias, race::levelCode(race::Level::Club));
-        if (!rename.post(fixList, "Kestrels"))
+        const app::OrganisationRenameCascade cascade(catalogue::organisationAlias, race::levelCode(race::Level::Club));
+        if (!cascade.post(fixList, "Kestrels"))
             throw std::runtime_error("no rename ran");
     };
-    run.tables = [&] { return testsupport::rowsOfTables(folder(), tables); };
-    run.seed = 1104;
-    testsupport::expectWholeOrAbsent(run, app::organisationRenameJob);
+    const auto written = [&] { return testsupport::rowsOfTables(folder(), tables); };
+    testsupport::expectWholeOrAbsent(
+        {.level = m_level, .folder = folder(), .job = rename, .tables = written, .seed = 1104},
+        app::organisationRenameJob);
 }
 
 }

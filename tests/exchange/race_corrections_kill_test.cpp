@@ -10,21 +10,23 @@
 #include "platform/paths.h"
 #include "store/foreign_table.h"
 
+#include <stdexcept>
+
 namespace {
 
 using namespace exchangetest;
 
 class RaceCorrectionsKillTest : public RaceMerge {
 protected:
-    testsupport::KilledJob killedRun(std::function<void()> job, unsigned seed)
+    void expectWholeOrAbsent(std::function<void()> job, const std::string& jobName, unsigned seed)
     {
-        testsupport::KilledJob run;
-        run.level = m_level;
-        run.folder = folder();
-        run.job = std::move(job);
-        run.tables = [this] { return testsupport::rowsOfTables(folder(), {race, "RaceMap1"}); };
-        run.seed = seed;
-        return run;
+        testsupport::expectWholeOrAbsent(
+            {.level = m_level,
+             .folder = folder(),
+             .job = std::move(job),
+             .tables = [this] { return testsupport::rowsOfTables(folder(), {race, "RaceMap1"}); },
+             .seed = seed},
+            jobName);
     }
 };
 
@@ -35,9 +37,7 @@ TEST_F(RaceCorrectionsKillTest, AKilledRemovalIsWholeOrAbsent)
     for (int n = 0; n < 80; ++n) {
         const bool isHawk = n % 2 == 0;
         const FieldValues row = bird(std::to_string(n / 4 + 1), std::to_string(1000 + n), std::to_string(1500 - n),
-                                     isHawk ? "Hawks" : "Owls",
-                                     {{"DivName", "Kestrels"}, {"DivMembers", "3"}, {"DivPigeons", "9"},
-                                      {"Position", std::to_string(n + 1)}});
+                                     isHawk ? "Hawks" : "Owls", {{"Position", std::to_string(n + 1)}});
         addRow(race, row);
         if (isHawk)
             hawks.push_back(row);
@@ -45,17 +45,14 @@ TEST_F(RaceCorrectionsKillTest, AKilledRemovalIsWholeOrAbsent)
     giveRaceFile("Hawks.db", hawks);
 
     const std::string path = platform::pathNoCase(other(), "Hawks.db");
-    testsupport::expectWholeOrAbsent(killedRun(
-                                         [path] {
-                                             store::Table source;
-                                             store::ForeignCopy copy;
-                                             copy.open(source, path);
-                                             exchange::removeFromRace(catalogue::organisationAlias,
-                                                                      race::Level::Division, race, source,
-                                                                      registers::RaceRowLayout::RaceFile);
-                                         },
-                                         7112),
-                                     exchange::removalJob(race));
+    const auto removal = [path] {
+        store::Table source;
+        store::ForeignCopy copy;
+        copy.open(source, path);
+        exchange::removeFromRace(catalogue::organisationAlias, race::Level::Division, race, source,
+                                 registers::RaceRowLayout::RaceFile);
+    };
+    expectWholeOrAbsent(removal, exchange::removalJob(race), 7112);
 }
 
 TEST_F(RaceCorrectionsKillTest, AKilledReleaseDateCorrectionIsWholeOrAbsent)
@@ -64,14 +61,11 @@ TEST_F(RaceCorrectionsKillTest, AKilledReleaseDateCorrectionIsWholeOrAbsent)
     for (int n = 0; n < 80; ++n)
         addRow(race, bird(std::to_string(n / 4 + 1), std::to_string(1000 + n), std::to_string(1500 - n), "Hawks",
                           {{"ReleaseDate", ""}, {"ReleaseTime", ""}}));
-    testsupport::expectWholeOrAbsent(killedRun(
-                                         [] {
-                                             if (exchange::correctReleaseDate(catalogue::organisationAlias, race,
-                                                                              "05/02/2026", "07:15:00"))
-                                                 throw std::runtime_error("the date was refused");
-                                         },
-                                         7113),
-                                     exchange::releaseDateJob(race));
+    const auto correction = [] {
+        if (exchange::correctReleaseDate(catalogue::organisationAlias, race, "05/02/2026", "07:15:00"))
+            throw std::runtime_error("the date was refused");
+    };
+    expectWholeOrAbsent(correction, exchange::releaseDateJob(race), 7113);
 }
 
 }

@@ -16,17 +16,15 @@ class RegisterImportKillTest : public ImportFixture {
 protected:
     void expectWholeOrAbsent(const std::string& file, const std::vector<std::string>& tables, unsigned seed)
     {
-        testsupport::KilledJob run;
-        run.level = m_level;
-        run.folder = folder();
-        run.job = [this, file] {
+        const auto import = [this, file] {
             const auto outcome = importFile(file);
             if (!outcome.imported)
                 throw std::runtime_error(outcome.message);
         };
-        run.tables = [this, tables] { return testsupport::rowsOfTables(folder(), tables); };
-        run.seed = seed;
-        testsupport::expectWholeOrAbsent(run, exchange::registerImportJob(file));
+        const auto written = [this, tables] { return testsupport::rowsOfTables(folder(), tables); };
+        testsupport::expectWholeOrAbsent(
+            {.level = m_level, .folder = folder(), .job = import, .tables = written, .seed = seed},
+            exchange::registerImportJob(file));
     }
 };
 

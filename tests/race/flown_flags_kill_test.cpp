@@ -24,13 +24,10 @@ TEST_F(FlownFlagsKillTest, AKilledRefreshIsWholeOrAbsent)
         addRace(tables.back(), "N", rows);
     }
 
-    testsupport::KilledJob run;
-    run.level = m_level;
-    run.folder = folder();
-    run.job = [] { race::refreshFlownFlags(catalogue::organisationAlias); };
-    run.tables = [&] { return testsupport::rowsOfTables(folder(), tables); };
-    run.seed = 3105;
-    testsupport::expectWholeOrAbsent(run, race::flownRefreshJob);
+    const auto refresh = [] { race::refreshFlownFlags(catalogue::organisationAlias); };
+    const auto written = [&] { return testsupport::rowsOfTables(folder(), tables); };
+    testsupport::expectWholeOrAbsent(
+        {.level = m_level, .folder = folder(), .job = refresh, .tables = written, .seed = 3105}, race::flownRefreshJob);
 }
 
 }

@@ -115,6 +115,21 @@ TEST_F(Dbase, TwoObjectsReadOneFileAndLeaveNoCopiesBehind)
     EXPECT_EQ(snapshotsOfThisProcess(), 0);
 }
 
+// What opening the file says when it refuses it; "" when it opens. The object
+// is closed either way.
+std::string refusalOpening(const std::string& folder, const char* file)
+{
+    store::Table t(folder, file);
+    try {
+        t.open();
+    } catch (const store::EngineError& e) {
+        EXPECT_FALSE(t.isOpen());
+        return e.what();
+    }
+    t.close();
+    return {};
+}
+
 // A race station file of four rows, the first two with blank names.
 void writeStations(const std::string& path)
 {
@@ -164,15 +179,9 @@ TEST_F(Dbase, AFileLackingRecordsItsHeaderCountsIsRefused)
         std::string bytes = testsupport::readBytes(path);
         c.damage(bytes);
         testsupport::writeBytes(path, bytes);
-        store::Table t(folder(), "WEDAF.DBF");
-        try {
-            t.open();
-            ADD_FAILURE() << "opened";
-        } catch (const store::EngineError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
-        }
-        EXPECT_FALSE(t.isOpen());
+        const std::string said = refusalOpening(folder(), "WEDAF.DBF");
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
     }
     EXPECT_EQ(snapshotsOfThisProcess(), 0);
 }
@@ -224,14 +233,8 @@ TEST_F(Dbase, ANumberFieldHoldingTextNamesItsRowAndField)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeRaw(folder() + "/WEDAF.DBF", {{"4", "Smit", "1", "1"}, c.row});
-        store::Table t(folder(), "WEDAF.DBF");
-        try {
-            t.open();
-            ADD_FAILURE() << "opened";
-        } catch (const store::EngineError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
-        EXPECT_FALSE(t.isOpen());
+        const std::string said = refusalOpening(folder(), "WEDAF.DBF");
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
         fs::remove(folder() + "/WEDAF.dbf");
     }
     EXPECT_EQ(snapshotsOfThisProcess(), 0);
