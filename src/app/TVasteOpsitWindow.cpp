@@ -213,15 +213,16 @@ bool TVasteOpsitWindow::postScreen()
     if (m_fixList.state() == store::Table::State::Browse)
         m_fixList.edit();
     m_fixList.setString("Measure", MilesButton->isChecked() ? storedMiles : storedKm);
-    m_fixList.post();
 
+    if (!app::OrganisationRenameCascade::applies(OldOrganisationName, m_fixList.asString("OrgName"))) {
+        m_fixList.post();
+        return true;
+    }
     // FixList, the members, the settled races and KlubTag never disagree on the name.
-    const std::string newName = m_fixList.asString("OrgName");
-    if (app::OrganisationRenameCascade::applies(OldOrganisationName, newName)) {
-        const app::OrganisationRenameCascade rename(catalogue::organisationAlias, ui::shared().organisationLevel);
-        showOnOptionWindow(newName);
-        rename.run(OldOrganisationName, newName);
-        OldOrganisationName = newName;
+    const app::OrganisationRenameCascade rename(catalogue::organisationAlias, ui::shared().organisationLevel);
+    if (rename.post(m_fixList, OldOrganisationName)) {
+        OldOrganisationName = m_fixList.asString("OrgName");
+        showOnOptionWindow(OldOrganisationName);
     }
     return true;
 }

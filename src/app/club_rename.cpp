@@ -4,6 +4,7 @@
 #include "store/append_rows.h"
 #include "store/bound_table.h"
 #include "store/errors.h"
+#include "store/job_unit.h"
 
 #include <map>
 #include <memory>
@@ -124,12 +125,18 @@ bool ClubRenameCascade::run()
     NameMap renames;
     for (const auto& r : m_renames)
         renames.emplace(r.oldName, r.newName);
+    // One unit: the list taking the new names alone would leave a second OK
+    // nothing to rename, and the other tables the old names for good.
+    store::JobUnit job(database, clubRenameJob);
+    // A club's name stands in a distance row for every member and station.
+    job.joinLast(distances);
     renameClubRows(m_clubs, m_renames);
     renameIn(members, orgNameOnly, renames);
     for (store::Table* raceFile : raceFiles)
         renameIn(*raceFile, raceFileFields, renames);
     renameIn(distances, orgNameOnly, renames);
     renameIn(points, orgNameOnly, renames);
+    job.commit();
     m_clubs.first();
     return true;
 }

@@ -2,7 +2,9 @@
 // beside the old name), carried into every table that names the club. The renames
 // of one OK are applied together, as one: a name another row gives up in the same
 // OK may be taken (a swap, a chain), and no row is renamed twice. All of them are
-// checked before the first is written, so a refused OK leaves every table as it was.
+// checked before the first is written, so a refused OK leaves every table as it
+// was, and all are written as one job unit (clubRenameJob): killed at any moment,
+// every table holds the old names or every one the new.
 #pragma once
 #include "store/table.h"
 
@@ -11,6 +13,9 @@
 #include <vector>
 
 namespace app {
+
+// The renames of one OK, as a put-back names them.
+inline constexpr const char* clubRenameJob = "Change of the member clubs' names";
 
 struct ClubRename {
     std::string oldName;
@@ -36,7 +41,8 @@ public:
     // whose `Flown` is "Y", and `OrgName` of `DistanceRecord` and `MainPointsRecord1`.
     // A settled race without a race file is passed over. Every table is opened
     // before the first write, so a table that cannot be opened stops the run with
-    // EngineError before anything changes. False, with nothing written, on a clash.
+    // EngineError before anything changes; an engine error while writing leaves
+    // every table as before. False, with nothing written, on a clash.
     // `ChangedName` keeps the new name; `clubs` is left on its first row.
     bool run();
 

@@ -1,6 +1,8 @@
 #include "organisation_rename.h"
 
 #include "race/settled_races.h"
+#include "store/bound_table.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 
 #include <stdexcept>
@@ -29,17 +31,53 @@ bool OrganisationRenameCascade::applies(const std::string& oldName, const std::s
     return !oldName.empty() && oldName != newName;
 }
 
-void OrganisationRenameCascade::run(const std::string& oldName, const std::string& newName) const
+bool OrganisationRenameCascade::post(store::Table& fixList, const std::string& oldName) const
 {
-    renameMembers(oldName, newName);
-    for (const auto& raceFile : race::settledRaceFiles(m_database))
-        renameRaceFile(raceFile, oldName, newName);
+    // The name as typed: a row whose name stays needs no other table.
+    if (!applies(oldName, fixList.asString("OrgName"))) {
+        fixList.post();
+        return false;
+    }
+    const Tables tables = openTables();
+    store::JobUnit job(m_database, organisationRenameJob);
+    fixList.post();
+    // Compared as stored: a name cut to its field's width is what the rows take.
+    const std::string newName = fixList.asString("OrgName");
+    const bool renamed = applies(oldName, newName);
+    if (renamed)
+        rename(tables, oldName, newName);
+    job.commit();
+    return renamed;
 }
 
-void OrganisationRenameCascade::renameMembers(const std::string& oldName, const std::string& newName) const
+void OrganisationRenameCascade::run(const std::string& oldName, const std::string& newName) const
 {
-    store::Table members(m_database, "MembersList1");
-    members.open();
+    const Tables tables = openTables();
+    store::JobUnit job(m_database, organisationRenameJob);
+    rename(tables, oldName, newName);
+    job.commit();
+}
+
+OrganisationRenameCascade::Tables OrganisationRenameCascade::openTables() const
+{
+    Tables tables;
+    tables.push_back(store::openedTable(m_database, "MembersList1"));
+    for (const auto& raceFile : race::settledRaceFiles(m_database))
+        tables.push_back(store::openedTable(m_database, raceFile));
+    return tables;
+}
+
+void OrganisationRenameCascade::rename(const Tables& tables, const std::string& oldName,
+                                       const std::string& newName) const
+{
+    renameMembers(*tables.front(), oldName, newName);
+    for (auto raceFile = tables.begin() + 1; raceFile != tables.end(); ++raceFile)
+        renameRaceFile(**raceFile, oldName, newName);
+}
+
+void OrganisationRenameCascade::renameMembers(store::Table& members, const std::string& oldName,
+                                              const std::string& newName) const
+{
     // Walked by member number, which the rename leaves alone, so no row is met twice.
     for (members.first(); !members.eof(); members.next()) {
         if (members.asString("OrgName") != oldName)
@@ -50,15 +88,13 @@ void OrganisationRenameCascade::renameMembers(const std::string& oldName, const 
     }
 }
 
-void OrganisationRenameCascade::renameRaceFile(const std::string& raceFile, const std::string& oldName,
+void OrganisationRenameCascade::renameRaceFile(store::Table& rows, const std::string& oldName,
                                                const std::string& newName) const
 {
-    store::Table rows(m_database, raceFile);
     // A race file holds every level's name; only this level's own is this
     // organisation. A club also stands in OrgName.
     const std::string nameField = race::levelField(m_level, "Name");
     const bool club = m_level == race::Level::Club;
-    rows.open();
     for (rows.first(); !rows.eof(); rows.next()) {
         if (rows.asString(nameField) != oldName)
             continue;

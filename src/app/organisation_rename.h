@@ -1,12 +1,22 @@
 // `OrganisationRenameCascade`: a new organisation name carried into the member
 // register and into the race files of settled races. Races not yet settled, the
-// registries and every other table keep the old name on purpose.
+// registries and every other table keep the old name on purpose. `FixList`, the
+// members and the settled races take the new name as one job unit: killed at
+// any moment, all hold the old name or all the new one.
 #pragma once
 #include "race/level.h"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace store {
+class Table;
+}
 
 namespace app {
+
+inline constexpr const char* organisationRenameJob = "Change of the organisation's name";
 
 class OrganisationRenameCascade {
 public:
@@ -18,14 +28,24 @@ public:
     // shown on an empty row has no old name to look for.
     static bool applies(const std::string& oldName, const std::string& newName);
 
-    // Every matching row is posted at once. A settled race without its race file is
-    // passed over so the races after it are still renamed. Engine errors propagate;
-    // rows posted before stay changed.
+    // Posts `fixList`'s row being edited and, when its `OrgName` as stored differs
+    // from `oldName` (applies()), runs the rename in the same unit. True when a
+    // rename ran. Engine errors propagate with nothing written.
+    bool post(store::Table& fixList, const std::string& oldName) const;
+
+    // The rename alone, as one unit. A settled race without its race file is
+    // passed over so the races after it are still renamed. Engine errors
+    // propagate with nothing written.
     void run(const std::string& oldName, const std::string& newName) const;
 
 private:
-    void renameMembers(const std::string& oldName, const std::string& newName) const;
-    void renameRaceFile(const std::string& raceFile, const std::string& oldName, const std::string& newName) const;
+    using Tables = std::vector<std::unique_ptr<store::Table>>;
+    // The members first, then every settled race file: opened before the unit
+    // begins, so a table that cannot be opened stops the job before any write.
+    Tables openTables() const;
+    void rename(const Tables& tables, const std::string& oldName, const std::string& newName) const;
+    void renameMembers(store::Table& members, const std::string& oldName, const std::string& newName) const;
+    void renameRaceFile(store::Table& rows, const std::string& oldName, const std::string& newName) const;
 
     std::string m_database;
     race::Level m_level;

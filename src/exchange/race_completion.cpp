@@ -4,6 +4,7 @@
 #include "race/positions.h"
 #include "race/settled_races.h"
 #include "store/column_walk.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 #include "store/text_format.h"
 
@@ -74,6 +75,16 @@ void dateFromRows(store::Table& raceFile, store::Table& programme, const std::st
     raceFile.setIndexName("");
 }
 
+std::string releaseDateJob(const std::string& raceName)
+{
+    return "Correction of the release date of the race " + raceName;
+}
+
+std::string removalJob(const std::string& raceName)
+{
+    return "Removal of a file's birds from the race " + raceName;
+}
+
 std::optional<std::string> correctReleaseDate(const std::string& database, const std::string& raceName,
                                               const std::string& dateText, const std::string& timeText)
 {
@@ -86,7 +97,8 @@ std::optional<std::string> correctReleaseDate(const std::string& database, const
     store::Table raceFile(database, raceName), programme(database, race::raceProgrammeTable);
     raceFile.open();
     programme.open();
-    store::Transaction raceUnit(raceFile), programmeUnit(programme);
+    store::JobUnit job(database, releaseDateJob(raceName));
+    job.joinLast(raceFile);
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
         if (!isUndated(raceFile.asDateTime("ReleaseDate")))
             continue;
@@ -101,8 +113,7 @@ std::optional<std::string> correctReleaseDate(const std::string& database, const
         programme.setDateTime("RaceDate", *date);
         programme.post();
     }
-    raceUnit.commit();
-    programmeUnit.commit();
+    job.commit();
     return std::nullopt;
 }
 
@@ -113,22 +124,21 @@ std::int64_t removeFromRace(const std::string& database, race::Level level, cons
     const char* memNo = earlier ? "LidNo" : "MemNo";
     const char* year = earlier ? "Jaar" : "Year";
     std::int64_t removed = 0;
-    {
-        store::Table raceFile(database, raceName), programme(database, race::raceProgrammeTable);
-        raceFile.open();
-        programme.open();
-        store::Transaction raceUnit(raceFile), programmeUnit(programme);
-        for (source.first(); !source.eof(); source.next())
-            if (raceFile.findKey({source.asString(memNo), source.asString("Letters"), source.asString(year),
-                                  source.asString("RingNo")})) {
-                raceFile.deleteRow();
-                ++removed;
-            }
-        writeProgrammeTotals(raceFile, programme, raceName, level);
-        raceUnit.commit();
-        programmeUnit.commit();
-    }
+    store::Table raceFile(database, raceName), programme(database, race::raceProgrammeTable);
+    raceFile.open();
+    programme.open();
+    store::JobUnit job(database, removalJob(raceName));
+    job.joinLast(raceFile);
+    for (source.first(); !source.eof(); source.next())
+        if (raceFile.findKey({source.asString(memNo), source.asString("Letters"), source.asString(year),
+                              source.asString("RingNo")})) {
+            raceFile.deleteRow();
+            ++removed;
+        }
+    writeProgrammeTotals(raceFile, programme, raceName, level);
+    // Inside the unit: after a kill the birds are gone with the rest numbered again, or all there.
     race::renumberPositions(database, raceName, race::Numbering::Position);
+    job.commit();
     return removed;
 }
 

@@ -34,18 +34,24 @@ bool isUndated(double days);
 // race's slowest row.
 void dateFromRows(store::Table& raceFile, store::Table& programme, const std::string& raceName);
 
+// The race corrections as a put-back names them.
+std::string releaseDateJob(const std::string& raceName);
+std::string removalJob(const std::string& raceName);
+
 inline constexpr const char* badReleaseDateText = "Release Date must be a date: mm/dd/yyyy";
 inline constexpr const char* badReleaseTimeText = "Release Time must be a time: hh:mm:ss";
 
 // "O K" of the release-date panel: every undated row gets the date and time, and
-// the programme's undated `RaceDate` the date, all in one unit; velocities stay.
-// A date or time that cannot be read is refused before anything is written.
+// the programme's undated `RaceDate` the date, all in one job unit
+// (releaseDateJob); velocities stay. A date or time that cannot be read is
+// refused before anything is written.
 std::optional<std::string> correctReleaseDate(const std::string& database, const std::string& raceName,
                                               const std::string& dateText, const std::string& timeText);
 
 // "Remove from Race": deletes the race rows keyed like the open source's rows
 // (read from its first row, never written), works the programme totals out again
-// and renumbers the positions. The number of rows deleted.
+// and renumbers the positions, all in one job unit (removalJob). The number of
+// rows deleted.
 std::int64_t removeFromRace(const std::string& database, race::Level level, const std::string& raceName,
                             store::Table& source, registers::RaceRowLayout layout);
 

@@ -5,6 +5,7 @@
 #include "registers/race_programme.h"
 #include "registers/register_tables.h"
 #include "store/bound_table.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 
 #include <array>
@@ -62,37 +63,38 @@ bool hasDistanceRows(const std::string& database)
     return !distances.isEmpty();
 }
 
-// The tables one import writes, each in its own unit, committed together at the end.
+// The tables one import writes, opened first and then held in one job unit, so
+// that the import of a file is whole or absent after a kill; the member import's
+// purge and distance rows are written inside it too.
 struct Targets {
-    std::unique_ptr<store::Table> target, clubs, places;
-    std::unique_ptr<store::Transaction> targetUnit, clubsUnit, placesUnit;
+    std::unique_ptr<store::Table> target, clubs, places, distances;
+    std::unique_ptr<store::JobUnit> job;
 
-    Targets(const std::string& database, const RegisterRule& rule, bool withClubs)
+    Targets(const std::string& database, const RegisterRule& rule, bool withClubs, const std::string& file)
         : target(store::openedTable(database, rule.target))
     {
-        targetUnit = std::make_unique<store::Transaction>(*target);
-        if (withClubs) {
+        if (withClubs)
             clubs = store::openedTable(database, registers::clubsTable);
-            clubsUnit = std::make_unique<store::Transaction>(*clubs);
-        }
-        if (rule.kind == ImportKind::RaceProgramme) {
+        if (rule.kind == ImportKind::RaceProgramme)
             places = store::openedTable(database, registers::racePlacesTable);
-            placesUnit = std::make_unique<store::Transaction>(*places);
-        }
+        if (rule.kind == ImportKind::Members)
+            distances = store::openedTable(database, registers::distancesTable);
+        job = std::make_unique<store::JobUnit>(database, registerImportJob(file));
+        // A member added brings a distance row for every station: the most rows.
+        store::Table& last = distances ? *distances : *target;
+        job->joinLast(last);
+        for (store::Table* t : {target.get(), clubs.get(), places.get()})
+            if (t && t != &last)
+                job->join(*t);
     }
-    void commit()
-    {
-        targetUnit->commit();
-        if (clubsUnit)
-            clubsUnit->commit();
-        if (placesUnit)
-            placesUnit->commit();
-    }
+    void commit() { job->commit(); }
 };
 
 }
 
 const RegisterRule* registerRule(ImportKind kind) { return ruleOf(rules(), kind); }
+
+std::string registerImportJob(const std::string& file) { return "Import of the register file " + file; }
 
 RegisterImportOutcome importRegister(ImportKind kind, store::Table& source, const std::string& file,
                                      const ImportPlace& place)
@@ -116,7 +118,7 @@ RegisterImportOutcome importRegister(ImportKind kind, store::Table& source, cons
     RegisterImportOutcome outcome{true, rule->closing, false};
     std::string passedOver;
     {
-        Targets t(place.database, *rule, addsClubs);
+        Targets t(place.database, *rule, addsClubs, file);
         for (source.first(); !source.eof(); source.next()) {
             std::vector<store::Value> key;
             for (const auto& k : rule->key)
@@ -146,11 +148,11 @@ RegisterImportOutcome importRegister(ImportKind kind, store::Table& source, cons
             writeFields(*t.target, readFields(source, rule->fields));
             t.target->post();
         }
+        if (kind == ImportKind::Members) {
+            registers::BlankRowPurge(place.database, registers::membersTable, "MemberName");
+            registers::DistanceRowCompletion(place.database);
+        }
         t.commit();
-    }
-    if (kind == ImportKind::Members) {
-        registers::BlankRowPurge(place.database, registers::membersTable, "MemberName");
-        registers::DistanceRowCompletion(place.database);
     }
     if (!passedOver.empty())
         outcome.message += "\n\nThese races were not added:" + passedOver;

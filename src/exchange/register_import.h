@@ -2,8 +2,10 @@
 // organisation's registers, by a rule per file kept as data: the key, what a row
 // already there gets, which missing rows are added at Club level, whether the
 // clubs of added rows join `Clubs`, and the closing message. The whole file is
-// checked before the first write; then each target table is written in one unit,
-// so a refused file leaves every table as it was. The file is only read.
+// checked before the first write; then every table the import writes is written
+// in one job unit (registerImportJob), so a refused file leaves every table as it
+// was and a killed import leaves all of them as before or as after. The file is
+// only read.
 #pragma once
 #include "import_dispatch.h"
 #include "import_rows.h"
@@ -27,6 +29,9 @@ struct RegisterRule {
 
 // The rule of a register file of this edition; nullptr for any other kind.
 const RegisterRule* registerRule(ImportKind kind);
+
+// The import of one register file, as a put-back names it.
+std::string registerImportJob(const std::string& file);
 
 inline constexpr const char* noDistancesText = "First Import DistPoint.db and DistanceRecord.db";
 

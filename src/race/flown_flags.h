@@ -12,9 +12,10 @@ namespace race {
 // order is looked at: when its `MemberName` is empty that row is deleted (a row
 // left by an interrupted entry); should the race then have no rows, it is "".
 // A race with rows and an empty `RaceDate` takes the `ReleaseDate` of its first
-// remaining row. Only changed rows are written, in one unit on `RaceMap1` (a race
-// file's blank row goes on its own). `database` is an alias or a folder.
+// remaining row. Only changed rows are written, the programme's and the race
+// files' in one job unit (flownRefreshJob). `database` is an alias or a folder.
 void refreshFlownFlags(const std::string& database);
+inline constexpr const char* flownRefreshJob = "Update of the races' Flown marks from their race files";
 
 // The `RaceMap1` rows whose `Flown` is "N": "Y" when the race file has rows,
 // otherwise "" (its file stays).

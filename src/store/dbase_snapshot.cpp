@@ -34,6 +34,34 @@ Dbf openDbf(const std::string& path)
     return h;
 }
 
+// "record 2 of the 2", "records 2 to 5000 of the 5000": the records a file
+// lacks, counted from 1.
+std::string missingRecordsText(std::uintmax_t whole, std::uintmax_t counted)
+{
+    const std::string of = " of the " + std::to_string(counted) + " its header counts ";
+    if (whole + 1 == counted)
+        return "record " + std::to_string(counted) + of + "is";
+    return "records " + std::to_string(whole + 1) + " to " + std::to_string(counted) + of + "are";
+}
+
+// Every record the header counts must be there whole. Read on regardless, a
+// file broken off in a copy would give blank rows that an import takes as rows.
+void checkWhole(DBFHandle h, const std::string& path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        throw EngineError("Cannot read the size of the dBASE file: " + ec.message() + ".\nTable: " + path);
+    const auto counted = static_cast<std::uintmax_t>(DBFGetRecordCount(h));
+    const auto header = static_cast<std::uintmax_t>(h->nHeaderLength);
+    const auto length = static_cast<std::uintmax_t>(h->nRecordLength);
+    if (length == 0 || size >= header + counted * length)
+        return;
+    const std::uintmax_t whole = size > header ? (size - header) / length : 0;
+    throw EngineError("The dBASE file is not whole: " + missingRecordsText(whole, counted)
+                      + " missing or cut short.\nTable: " + path);
+}
+
 FieldDef fieldOf(DBFHandle h, int i)
 {
     char name[XBASE_FLDNAME_LEN_READ + 1] = {};
@@ -125,9 +153,6 @@ Value dateOf(std::string_view bytes)
 // leading blanks, which a name or a member number may begin with.
 Value cellOf(const char* record, const FieldBytes& at, const FieldDef& f, int row, const std::string& dbfPath)
 {
-    // A record the file no longer holds whole (a cut-off copy) reads blank.
-    if (!record)
-        return Value{};
     const std::string_view bytes(record + at.offset, static_cast<size_t>(at.width));
     switch (at.type) {
     case 'N':
@@ -163,6 +188,7 @@ void snapshotDbase(const std::string& dbfPath, const std::string& tablePath)
     const Dbf dbf = openDbf(dbfPath);
     DBFHandle h = dbf.get();
     const TableDef def = layoutOf(h, dbfPath);
+    checkWhole(h, dbfPath);
     const std::vector<FieldBytes> at = fieldBytesOf(h);
     const std::string label = tableLabel(tablePath);
     const int records = DBFGetRecordCount(h);
@@ -178,6 +204,9 @@ void snapshotDbase(const std::string& dbfPath, const std::string& tablePath)
         cells.clear();
         ++row;
         const char* bytes = DBFReadTuple(h, record);
+        if (!bytes)
+            throw EngineError("Record " + std::to_string(record + 1) + " of the dBASE file cannot be read.\nTable: "
+                              + dbfPath);
         for (size_t col = 0; col < def.fields.size(); ++col) {
             const FieldDef& f = def.fields[col];
             cells.push_back(toStored(f, cellOf(bytes, at[col], f, row, dbfPath), label));

@@ -17,7 +17,9 @@ TableDef dbaseLayout(const std::string& dbfPath);
 // rows are left out. Text is read from its bytes as stored (Windows-1252 when
 // not UTF-8), leading blanks included, less the padding on the right. A blank
 // number field is empty; one holding anything but a number is an EngineError
-// naming the row (live rows counted from 1) and the field.
+// naming the row (live rows counted from 1) and the field. A file that lacks
+// records its header counts (cut short, or counting more than it holds) is an
+// EngineError naming the records missing, and nothing of it is read.
 void snapshotDbase(const std::string& dbfPath, const std::string& tablePath);
 
 }

@@ -9,6 +9,8 @@
 #include "exchange/import_checks.h"
 #include "exchange/import_race.h"
 #include "exchange/import_source.h"
+#include "file_bytes.h"
+#include "platform/paths.h"
 #include "catalogue/race_file.h"
 #include "race/race_file.h"
 #include "registers/TBirdWindow.h"
@@ -30,6 +32,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -276,6 +280,48 @@ TEST_F(ImportWindow, OwnTableFilesAndEarlierEditionFiles)
     EXPECT_NE(messages.texts()[0].find("has no field Voorl"), std::string::npos) << messages.texts()[0];
     EXPECT_EQ(store::engine().aliasFolder(exchange::dbaseAlias), other());
     EXPECT_EQ(column("MembersList1", "MemNo"), Names{"1"});
+}
+
+TEST_F(ImportWindow, ADamagedDbaseFileIsRefusedWhole)
+{
+    struct Case {
+        const char* what;
+        int members;
+        std::function<void(std::string&)> damage;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut short in its second record", 2, [](std::string& bytes) { bytes.resize(bytes.size() - 200); },
+         "record 2 of the 2"},
+        // 5000 records counted in the header's little-endian count at byte 4.
+        {"a header counting 5000 records where 1 is there", 1,
+         [](std::string& bytes) { bytes.replace(4, 4, std::string("\x88\x13\0\0", 4)); },
+         "records 2 to 5000 of the 5000"},
+    };
+    addMember("1", "Kestrels");
+    const auto before = rows("MembersList1");
+    auto& w = shown();
+    click(w, "BitBtn2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<std::string>> members{earlierMember("5", "Botha", "A", "Falcons"),
+                                                      earlierMember("6", "Smit", "A", "Falcons")};
+        members.resize(static_cast<std::size_t>(c.members));
+        giveEarlierMembers(members);
+        const std::string path = platform::pathNoCase(other(), "NAAMLYS.DBF");
+        std::string bytes = testsupport::readBytes(path);
+        c.damage(bytes);
+        testsupport::writeBytes(path, bytes);
+
+        messages.clear();
+        pickFile(other(), "NAAMLYS.dbf");
+        importPicked();
+        ASSERT_EQ(messages.texts().size(), 1u);
+        const std::string said = messages.texts()[0];
+        EXPECT_NE(said.find("NAAMLYS.dbf"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(rows("MembersList1"), before);
+    }
 }
 
 TEST_F(ImportWindow, ClubNamePanelAtClubLevelOnly)

@@ -10,24 +10,7 @@ namespace {
 
 using namespace exchangetest;
 
-class EarlierEdition : public ImportFixture {
-protected:
-    void giveMembers(const std::vector<std::vector<std::string>>& rows) const
-    {
-        giveDbf("NAAMLYS.DBF",
-                {{"LIDNO", 'C', 6, 0},   {"NAAM", 'C', 30, 0},   {"VOORL", 'C', 14, 0}, {"VAN", 'C', 20, 0},
-                 {"GROEP", 'C', 3, 0},   {"ADRES1", 'C', 30, 0}, {"ADRES2", 'C', 30, 0}, {"ADRES3", 'C', 30, 0},
-                 {"ADRES4", 'C', 30, 0}, {"POSKODE", 'C', 6, 0}, {"BREED1", 'N', 3, 0}, {"BREED2", 'N', 3, 0},
-                 {"BREED3", 'N', 6, 2},  {"LONG1", 'N', 3, 0},   {"LONG2", 'N', 3, 0},  {"LONG3", 'N', 6, 2},
-                 {"HUISTEL", 'C', 15, 0}, {"WERKTEL", 'C', 15, 0}, {"KLUBNAAM", 'C', 30, 0}},
-                rows);
-    }
-    static std::vector<std::string> member(const char* no, const char* naam, const char* groep, const char* club)
-    {
-        return {no, naam, "J", "Botha", groep, "1 Road", "", "", "", "8300", "28", "44", "12.50", "24", "45",
-                "30.25", "053", "054", club};
-    }
-};
+class EarlierEdition : public ImportFixture {};
 
 TEST(EarlierMemberName, OneLeadingBlankGoes)
 {
@@ -51,7 +34,8 @@ TEST_F(EarlierEdition, MembersAtClubAndAboveAndOnlyAdded)
         openAt(c.level);
         setOwnClub("Kestrels");
         addRow("MembersList1", {{"MemNo", "7"}, {"MemberName", "Mine"}, {"OrgName", "Own"}});
-        giveMembers({member("5", " Botha", "AB", "Falcons"), member("7", "Theirs", "C", "Falcons")});
+        giveEarlierMembers(
+            {earlierMember("5", " Botha", "AB", "Falcons"), earlierMember("7", "Theirs", "C", "Falcons")});
         for (int round = 0; round < 2; ++round) {
             const auto outcome = importFile("NAAMLYS.DBF");
             EXPECT_TRUE(outcome.imported) << outcome.message;
@@ -97,9 +81,9 @@ TEST_F(EarlierEdition, StationsAndDistances)
 // leading blanks as stored, the name losing one to its own rule.
 TEST_F(EarlierEdition, BlankNumbersAreEmptyAndTextKeepsItsLeadingBlanks)
 {
-    auto unentered = member("  9", "  Two", "A", "Falcons");
+    auto unentered = earlierMember("  9", "  Two", "A", "Falcons");
     unentered[10] = unentered[12] = "";   // Breed1, Breed3
-    giveMembers({member("5", "Botha", "A", "Falcons"), unentered});
+    giveEarlierMembers({earlierMember("5", "Botha", "A", "Falcons"), unentered});
     const auto members = importFile("NAAMLYS.DBF");
     EXPECT_TRUE(members.imported) << members.message;
     EXPECT_EQ(column("MembersList1", "MemNo"), (std::vector<std::string>{"  9", "5"}));
@@ -120,7 +104,8 @@ TEST_F(EarlierEdition, BlankNumbersAreEmptyAndTextKeepsItsLeadingBlanks)
 
 TEST_F(EarlierEdition, BadFilesImportNothing)
 {
-    giveMembers({member("5", "Botha", "A", "Falcons"), member("6", "Smit", "A", "Falcons")});
+    giveEarlierMembers(
+        {earlierMember("5", "Botha", "A", "Falcons"), earlierMember("6", "Smit", "A", "Falcons")});
     // The earlier edition kept some numbers in text fields.
     giveDbf("AFSTANDE.DBF", {{"LIDNO", 'C', 6, 0}, {"WEDVLUG", 'C', 23, 0}, {"NAAM", 'C', 30, 0},
                              {"AFSTAND", 'C', 10, 0}},

@@ -70,6 +70,24 @@ void ImportFixture::giveDbf(const std::string& fileName, const std::vector<DbfFi
     DBFClose(h);
 }
 
+void ImportFixture::giveEarlierMembers(const std::vector<std::vector<std::string>>& rows) const
+{
+    giveDbf("NAAMLYS.DBF",
+            {{"LIDNO", 'C', 6, 0},   {"NAAM", 'C', 30, 0},   {"VOORL", 'C', 14, 0}, {"VAN", 'C', 20, 0},
+             {"GROEP", 'C', 3, 0},   {"ADRES1", 'C', 30, 0}, {"ADRES2", 'C', 30, 0}, {"ADRES3", 'C', 30, 0},
+             {"ADRES4", 'C', 30, 0}, {"POSKODE", 'C', 6, 0}, {"BREED1", 'N', 3, 0}, {"BREED2", 'N', 3, 0},
+             {"BREED3", 'N', 6, 2},  {"LONG1", 'N', 3, 0},   {"LONG2", 'N', 3, 0},  {"LONG3", 'N', 6, 2},
+             {"HUISTEL", 'C', 15, 0}, {"WERKTEL", 'C', 15, 0}, {"KLUBNAAM", 'C', 30, 0}},
+            rows);
+}
+
+std::vector<std::string> ImportFixture::earlierMember(const char* no, const char* naam, const char* groep,
+                                                      const char* club)
+{
+    return {no, naam, "J", "Botha", groep, "1 Road", "", "", "", "8300", "28", "44", "12.50", "24", "45",
+            "30.25", "053", "054", club};
+}
+
 void ImportFixture::setOwnClub(const std::string& name) const
 {
     store::Table fix(folder(), "FixList");

@@ -33,6 +33,11 @@ protected:
     // whole number, 'D' date written "yyyymmdd") and rows of texts ("" writes a blank).
     void giveDbf(const std::string& fileName, const std::vector<DbfField>& fields,
                  const std::vector<std::vector<std::string>>& rows) const;
+    // "NAAMLYS.DBF" in `other` with the earlier edition's member fields, one row
+    // a member as earlierMember() gives it.
+    void giveEarlierMembers(const std::vector<std::vector<std::string>>& rows) const;
+    static std::vector<std::string> earlierMember(const char* no, const char* naam, const char* groep,
+                                                  const char* club);
     void setOwnClub(const std::string& name) const;
 
     // Importing the file is refused with a message holding `says`; the file's bytes

@@ -134,14 +134,8 @@ exchange::RaceImportOutcome RaceMerge::mergeEarlier(const std::string& file, con
 
 std::vector<std::vector<store::Value>> RaceMerge::everything() const
 {
-    std::vector<std::vector<store::Value>> all;
-    for (const char* table : {race, "RaceMap1", "Nominations", "MembersList1", "DistanceRecord", "BirdRegister",
-                              "Clubs"}) {
-        all.push_back({std::string(table)});
-        for (auto& row : rows(table))
-            all.push_back(std::move(row));
-    }
-    return all;
+    return testsupport::rowsOfTables(folder(), {race, "RaceMap1", "Nominations", "MembersList1", "DistanceRecord",
+                                                "BirdRegister", "Clubs"});
 }
 
 }

@@ -3,9 +3,12 @@
 // list, and no writes.
 #include "store_test_support.h"
 
+#include "file_bytes.h"
+
 #include <shapefil.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <unistd.h>
 
@@ -112,9 +115,24 @@ TEST_F(Dbase, TwoObjectsReadOneFileAndLeaveNoCopiesBehind)
     EXPECT_EQ(snapshotsOfThisProcess(), 0);
 }
 
-TEST_F(Dbase, BlankTextReadsEmptyAndACutOffRowReadsBlank)
+// What opening the file says when it refuses it; "" when it opens. The object
+// is closed either way.
+std::string refusalOpening(const std::string& folder, const char* file)
 {
-    const std::string path = folder() + "/WEDAF.DBF";
+    store::Table t(folder, file);
+    try {
+        t.open();
+    } catch (const store::EngineError& e) {
+        EXPECT_FALSE(t.isOpen());
+        return e.what();
+    }
+    t.close();
+    return {};
+}
+
+// A race station file of four rows, the first two with blank names.
+void writeStations(const std::string& path)
+{
     DBFHandle h = DBFCreate(path.c_str());
     ASSERT_NE(h, nullptr);
     DBFAddField(h, "WEDVLUG", FTString, 12, 0);
@@ -125,24 +143,47 @@ TEST_F(Dbase, BlankTextReadsEmptyAndACutOffRowReadsBlank)
         DBFWriteIntegerAttribute(h, i, 1, 28 + i);
     }
     DBFClose(h);
-    // The last row loses its bytes, as a copy broken off does: the header still
-    // counts it. (The library writes its own ending.)
-    const std::string written = folder() + "/WEDAF.dbf";
-    fs::resize_file(written, fs::file_size(written) - 12);
+}
 
+TEST_F(Dbase, BlankTextReadsEmpty)
+{
+    writeStations(folder() + "/WEDAF.DBF");
     store::Table t(folder(), "WEDAF.DBF");
     t.open();
-    EXPECT_EQ(column(t, "Wedvlug"), (std::vector<std::string>{"", "", "Kimberley", ""}));
+    EXPECT_EQ(column(t, "Wedvlug"), (std::vector<std::string>{"", "", "Kimberley", "Upington"}));
     t.first();
     EXPECT_TRUE(t.isNull("Wedvlug"));
     t.next();
     EXPECT_TRUE(t.isNull("Wedvlug"));
     EXPECT_EQ(t.asInteger("Breed1"), 29);
-    t.next();
-    EXPECT_FALSE(t.isNull("Wedvlug"));
-    t.next();
-    EXPECT_TRUE(t.isNull("Wedvlug"));
-    EXPECT_TRUE(t.isNull("Breed1"));
+}
+
+// A copy broken off, or a header counting records that were never written: the
+// file is refused, never read with blank rows standing in for the missing ones.
+TEST_F(Dbase, AFileLackingRecordsItsHeaderCountsIsRefused)
+{
+    struct Case { const char* what; std::function<void(std::string&)> damage; const char* says; };
+    const Case cases[] = {
+        // The library ends the file with one byte of its own after the records.
+        {"the last record cut short", [](std::string& bytes) { bytes.resize(bytes.size() - 7); },
+         "record 4 of the 4 its header counts is missing or cut short"},
+        {"the last record gone", [](std::string& bytes) { bytes.resize(bytes.size() - 18); },
+         "record 4 of the 4"},
+        {"a header counting 9 records", [](std::string& bytes) { bytes[4] = 9; },
+         "records 5 to 9 of the 9 its header counts are missing or cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeStations(folder() + "/WEDAF.DBF");
+        const std::string path = folder() + "/WEDAF.dbf";
+        std::string bytes = testsupport::readBytes(path);
+        c.damage(bytes);
+        testsupport::writeBytes(path, bytes);
+        const std::string said = refusalOpening(folder(), "WEDAF.DBF");
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+    }
+    EXPECT_EQ(snapshotsOfThisProcess(), 0);
 }
 
 // A file whose cells are written as raw bytes, as the earlier edition left them.
@@ -192,14 +233,8 @@ TEST_F(Dbase, ANumberFieldHoldingTextNamesItsRowAndField)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeRaw(folder() + "/WEDAF.DBF", {{"4", "Smit", "1", "1"}, c.row});
-        store::Table t(folder(), "WEDAF.DBF");
-        try {
-            t.open();
-            ADD_FAILURE() << "opened";
-        } catch (const store::EngineError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
-        }
-        EXPECT_FALSE(t.isOpen());
+        const std::string said = refusalOpening(folder(), "WEDAF.DBF");
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
         fs::remove(folder() + "/WEDAF.dbf");
     }
     EXPECT_EQ(snapshotsOfThisProcess(), 0);

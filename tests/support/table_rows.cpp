@@ -40,6 +40,18 @@ std::vector<std::vector<store::Value>> rows(const std::string& database, const s
     return out;
 }
 
+std::vector<std::vector<store::Value>> rowsOfTables(const std::string& database,
+                                                    const std::vector<std::string>& tables)
+{
+    std::vector<std::vector<store::Value>> all;
+    for (const auto& table : tables) {
+        all.push_back({table});
+        for (auto& row : rows(database, table))
+            all.push_back(std::move(row));
+    }
+    return all;
+}
+
 std::int64_t rowCount(const std::string& database, const std::string& table)
 {
     store::Table t(database, table);

@@ -23,5 +23,9 @@ std::vector<std::string> column(const std::string& database, const std::string& 
 std::vector<std::vector<store::Value>> rows(const std::string& database, const std::string& table,
                                             const std::string& index = "");
 std::int64_t rowCount(const std::string& database, const std::string& table);
+// Every row of each table, each table's rows after a row holding its name: the
+// state a job leaves, compared whole before and after it.
+std::vector<std::vector<store::Value>> rowsOfTables(const std::string& database,
+                                                    const std::vector<std::string>& tables);
 
 }
