@@ -3,6 +3,7 @@
 #include "flown.h"
 #include "race_file.h"
 #include "settled_races.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 
 namespace race {
@@ -67,12 +68,14 @@ void refreshFlownFlags(const std::string& database)
 {
     store::Table races(database, raceProgrammeTable);
     races.open();
-    // One unit on the programme: a season's flags are written with one commit, not
-    // one or two per race.
-    store::Transaction unit(races);
+    // One unit: a race file's blank row goes with its race's new mark or not at
+    // all, and the season's marks take one commit, not one or two per race. The
+    // programme, written for every race, commits last.
+    store::JobUnit job(database, flownRefreshJob);
+    job.joinLast(races);
     for (races.first(); !races.eof(); races.next())
         refreshOne(database, races);
-    unit.commit();
+    job.commit();
 }
 
 void settleFlownFlags(const std::string& database)

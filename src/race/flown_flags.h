@@ -7,13 +7,16 @@
 
 namespace race {
 
+// The refresh as the user is told of it should a kill leave it to be put back.
+inline constexpr const char* flownRefreshJob = "Refresh of each race's flown mark from its race file";
+
 // Every `RaceMap1` row in key order: "" when its race file is missing or has no
 // rows, otherwise "Y". Of a race file with rows only the first row in primary
 // order is looked at: when its `MemberName` is empty that row is deleted (a row
 // left by an interrupted entry); should the race then have no rows, it is "".
 // A race with rows and an empty `RaceDate` takes the `ReleaseDate` of its first
-// remaining row. Only changed rows are written, in one unit on `RaceMap1` (a race
-// file's blank row goes on its own). `database` is an alias or a folder.
+// remaining row. Only changed rows are written, all in one job unit with the race
+// files' blank rows. `database` is an alias or a folder.
 void refreshFlownFlags(const std::string& database);
 
 // The `RaceMap1` rows whose `Flown` is "N": "Y" when the race file has rows,

@@ -1,6 +1,8 @@
 // `RaceMap1`.`Flown` as the race calculation drives it over the race files.
 #include "race/flown_flags.h"
 
+#include "killed_job.h"
+#include "program_state.h"
 #include "race_folder.h"
 #include "store/table.h"
 #include "store/value.h"
@@ -93,6 +95,30 @@ TEST_F(FlownFlags, ARaceNamedLikeATableLeavesTheTableAlone)
     race::refreshFlownFlags(folder());
     EXPECT_EQ(flown("MembersList1"), "");
     EXPECT_EQ(rowCount("MembersList1"), 1);
+}
+
+// Killed at any moment, the refresh leaves the race files' blank rows and the
+// programme's marks and dates all as before or all as after: no race stays marked
+// flown over a file the refresh emptied.
+TEST_F(FlownFlags, AKilledRefreshIsWholeOrAbsent)
+{
+    testsupport::ProgramState state;
+    std::vector<std::string> tables{"RaceMap1"};
+    for (int n = 0; n < 8; ++n) {
+        const std::string race = "Race " + std::to_string(n);
+        tables.push_back(race);
+        addRace(race, n % 2 ? "Y" : "N");
+        makeRaceFile(race);
+        addBird(race, "0", "");   // first in primary order: goes
+        if (n % 3)
+            addBird(race, "1", "Botha", march8);
+    }
+    testsupport::KilledJob run;
+    run.folder = folder();
+    run.job = [this] { race::refreshFlownFlags(folder()); };
+    run.tables = [&] { return testsupport::rowsOfTables(folder(), tables); };
+    run.seed = 5101;
+    testsupport::expectWholeOrAbsent(run, race::flownRefreshJob);
 }
 
 TEST_F(FlownFlags, SettleTouchesOnlyOpenRaces)

@@ -7,6 +7,7 @@
 #include "store/engine.h"
 #include "store/progress_watch.h"
 #include "store/table.h"
+#include "table_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,17 @@ std::vector<std::size_t> spread(std::size_t total, std::size_t count, std::mt199
     return at;
 }
 
+}
+
+TableRows rowsOfTables(const std::string& folder, const std::vector<std::string>& tables)
+{
+    TableRows all;
+    for (const std::string& table : tables) {
+        all.push_back({table});
+        for (auto& row : rows(folder, table))
+            all.push_back(std::move(row));
+    }
+    return all;
 }
 
 void expectWholeOrAbsent(const KilledJob& run, const std::string& jobName)

@@ -25,6 +25,10 @@ struct KilledJob {
     unsigned seed = 1;                    // where in its stretch of writes each of those falls
 };
 
+// Every row of each table, in key order, each table's rows after a row holding its
+// name: what `tables` returns for a job over these tables.
+TableRows rowsOfTables(const std::string& folder, const std::vector<std::string>& tables);
+
 // Runs the job once whole, then once per kill from the same start: after every
 // commit (up to 40, spread over them when there are more) and at `writeKills`
 // writes. Each state is before or after; a job left before by a kill between its
