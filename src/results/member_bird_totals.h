@@ -11,9 +11,11 @@
 
 namespace results {
 
-// The level's totals written. Each step is one unit on its table; an engine
-// error propagates, what was written before stays, and the race may be left
-// open ("N") until the next press.
+// The job as the user is told of it should a kill leave it to be put back.
+std::string memberBirdTotalsJob(const std::string& raceName);
+
+// The level's totals written. The whole press is one job unit over every table it
+// writes, the league's included: an engine error propagates with nothing written.
 race::Totals applyMemberBirdTotals(const std::string& database, const std::string& raceName, race::Level level);
 
 }

@@ -2,6 +2,7 @@
 
 #include "programme_row.h"
 #include "catalogue/race_file.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 #include "store/text_format.h"
 
@@ -22,12 +23,29 @@ std::optional<EntryProblem> checkPrintEntries(const PrintEntries& entries)
     return std::nullopt;
 }
 
+std::string printEntriesJob(const std::string& raceName)
+{
+    return "The places and race date stored for the print of the race " + raceName;
+}
+
 std::string storePrintEntries(const std::string& database, const std::string& raceName,
                               const PrintEntries& entries)
 {
-    std::string places = entries.places;
+    const auto date = store::parseDate(entries.raceDate);
     store::Table racePlaces(database, "RacePlaces");
     racePlaces.open();
+    store::Table raceFile(database, raceName);
+    raceFile.setIndexName(catalogue::raceIndexNames(raceName).velocity);
+    if (date)
+        raceFile.open();
+    // One unit: a kill leaves the places, the race file's release dates and the
+    // programme's race date all as before or all as after. The race file, written
+    // most, commits last.
+    store::JobUnit job(database, printEntriesJob(raceName));
+    if (date)
+        job.joinLast(raceFile);
+
+    std::string places = entries.places;
     if (racePlaces.findKey({raceName})) {
         if (places.empty())
             places = "0";
@@ -36,11 +54,7 @@ std::string storePrintEntries(const std::string& database, const std::string& ra
         racePlaces.post();
     }
 
-    if (const auto date = store::parseDate(entries.raceDate)) {
-        store::Table raceFile(database, raceName);
-        raceFile.setIndexName(catalogue::raceIndexNames(raceName).velocity);
-        raceFile.open();
-        store::Transaction unit(raceFile);
+    if (date) {
         for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
             const double releaseTime = raceFile.asDateTime("ReleaseTime");
             raceFile.edit();
@@ -48,9 +62,9 @@ std::string storePrintEntries(const std::string& database, const std::string& ra
             raceFile.setDateTime("ReleaseDateTime", *date + (releaseTime - std::floor(releaseTime)));
             raceFile.post();
         }
-        unit.commit();
         setProgrammeDate(database, raceName, *date);
     }
+    job.commit();
     return places;
 }
 

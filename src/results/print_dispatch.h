@@ -32,10 +32,14 @@ struct EntryProblem {
 // of 0 or more, and a date "mm/dd/yyyy".
 std::optional<EntryProblem> checkPrintEntries(const PrintEntries& entries);
 
+// The storing as the user is told of it should a kill leave it to be put back.
+std::string printEntriesJob(const std::string& raceName);
+
 // Stores the checked entries for the race: the places into its `RacePlaces` row
 // when there is one (empty places become "0" there first), the date into every
 // row's `ReleaseDate` and `ReleaseDateTime` and the programme's `RaceDate`.
-// Returns the places text as it now stands.
+// Returns the places text as it now stands. One job unit over the three tables:
+// an engine error propagates with nothing stored.
 std::string storePrintEntries(const std::string& database, const std::string& raceName,
                               const PrintEntries& entries);
 

@@ -1,6 +1,7 @@
 #include "race_preparation.h"
 
 #include "race/settled_races.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 #include "store/text_format.h"
 
@@ -38,9 +39,21 @@ void writeClubTemp(const std::string& database, const std::vector<race::UnitTota
 
 }
 
+std::string preparationJob(const std::string& raceName)
+{
+    return "Preparation of the race " + raceName + " for its print";
+}
+
 Preparation prepareRace(const std::string& database, const std::string& raceName, race::Level level,
                         const std::string& ownName)
 {
+    // One unit, so that a kill never leaves a race file with rows gone and the
+    // rest numbered as before; the race file, written most, commits last.
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    store::JobUnit job(database, preparationJob(raceName));
+    job.joinLast(raceFile);
+
     store::Table(database, "ClubTemp").emptyTable();
     store::Table(database, "SchemeTemp").emptyTable();
     deleteBlankFirstRow(database, raceName);
@@ -66,6 +79,7 @@ Preparation prepareRace(const std::string& database, const std::string& raceName
         out.pigeonsDiffer = programme.asInteger("Pigeons") != out.sums.pigeons;
     }
     out.pass = race::levelCoefficientPass(database, raceName, level, race::RowsWithoutMember::Delete);
+    job.commit();
     return out;
 }
 
