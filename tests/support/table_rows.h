@@ -23,5 +23,9 @@ std::vector<std::string> column(const std::string& database, const std::string& 
 std::vector<std::vector<store::Value>> rows(const std::string& database, const std::string& table,
                                             const std::string& index = "");
 std::int64_t rowCount(const std::string& database, const std::string& table);
+// Every row of every table file in the folder, in file-name order, each table
+// headed by a row holding its name: what a job over the whole organisation may
+// have written, whichever tables those are.
+std::vector<std::vector<store::Value>> folderRows(const std::string& folder);
 
 }
