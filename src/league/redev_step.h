@@ -10,15 +10,20 @@ namespace league {
 inline constexpr const char* openRacesMode = "No";      // races whose `Flown` is "N"
 inline constexpr const char* settledRacesMode = "Yes";  // races whose `Flown` is "Y"
 
+// The step's name, should a kill leave it to be put back.
+inline constexpr const char* redevStepJob = "Calculation of the REDEV league";
+
 class RedevStep {
 public:
     // `database`: the organisation's alias or folder. The races are the programme's
     // race files by their `Flown` flag (race::raceFilesFlown).
     explicit RedevStep(std::string database);
 
-    // `mode` is compared exactly ("no" takes no race). Each race is written as one
-    // unit and the sums as one unit per table. An engine error propagates: the races
-    // taken before it stay, and the sums are then not rebuilt.
+    // `mode` is compared exactly ("no" takes no race). The performances, the
+    // ringless rows deleted from the race files and the sums are one job unit
+    // (store/job_unit.h), so the sums never stand beside performances they were not
+    // built from: an engine error, or a kill, leaves every table as before the call.
+    // The error propagates. Inside a unit already open, the step is part of it.
     void run(const std::string& mode) const;
 
 private:

@@ -5,11 +5,10 @@
 //   and the "MemberLimit" row's limits (when there is one) go to the engine;
 // - recalculation: the caller has cleared the old results and marked the schemes;
 //   the limits go to the engine when the "MemberLimit" row is marked.
-// An engine error ends the run where it is and propagates: the passes done stay,
-// the races stay "N" and the marks stay until the next run, which sets both again.
-// The races' settling and the marks' clearing are one unit (store/job_unit.h), as
-// are a recalculation's clearing and marking: a kill never leaves results cleared
-// without the marks that say a recount is owed.
+// Each call is one job unit (store/job_unit.h): the marking, a recalculation's
+// clearing, the races' opening, everything the engine writes and the settling
+// with the marks' clearing. An engine error, or a kill, leaves every table as
+// before the call; the error propagates.
 #pragma once
 #include "points_engine.h"
 
@@ -26,7 +25,7 @@ inline constexpr const char* singleSchemeRecalculatedText = "Single Scheme Re-Ca
 // The names of the units of a run, should a kill leave one to be put back.
 inline constexpr const char* allSchemesJob = "Recalculate All Schemes";
 inline constexpr const char* selectedSchemeJob = "Recalculate Selected Scheme";
-inline constexpr const char* settlingJob = "Settling of the races counted by the schemes";
+inline constexpr const char* calculationJob = "Calculation of the schemes over the races flown";
 
 // "Recalculate All Schemes" before its run: `BestBird4`, `MembersRaceList1`,
 // `MainPointsRecord1` and the twenty CRPU award tables emptied, an unnamed first

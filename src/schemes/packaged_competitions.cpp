@@ -2,6 +2,7 @@
 
 #include "scheme_names.h"
 #include "store/append_rows.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 
 namespace schemes {
@@ -58,6 +59,8 @@ const char* saploNominationLevel(race::Level level)
     return "";
 }
 
+std::string saploSchemeJob(const std::string& name) { return "Saplo rating scheme " + name; }
+
 PackageStep saploScheme(const std::string& database, const std::string& name, race::Level level)
 {
     PackageStep step;
@@ -65,11 +68,14 @@ PackageStep saploScheme(const std::string& database, const std::string& name, ra
         step.message = saploNameText;
         return step;
     }
-    writePackage(database, name, {{"Bird", "3"}, {"Award", "Saplo"}});
     store::Table races(database, "RaceMap1");
     races.open();
     store::Table nominations(database, "Nominations");
     nominations.open();
+    // The scheme's row and its races' nominations together: the rating reads both.
+    store::JobUnit job(database, saploSchemeJob(name));
+    job.joinLast(nominations);
+    writePackage(database, name, {{"Bird", "3"}, {"Award", "Saplo"}});
     // A second Saplo scheme finds the rows of the first and leaves them.
     for (races.first(); !races.eof(); races.next()) {
         const std::string race = races.asString("RaceName");
@@ -77,6 +83,7 @@ PackageStep saploScheme(const std::string& database, const std::string& name, ra
             store::appendRows(nominations,
                               {{{"RaceName", race}, {"NomName", ""}, {"NomsLevel", saploNominationLevel(level)}}});
     }
+    job.commit();
     step.scheme = name;
     step.calculate = true;
     return step;

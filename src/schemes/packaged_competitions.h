@@ -33,9 +33,12 @@ std::optional<std::string> interClubRefusal(const std::string& name);
 // follows (no run here).
 PackageStep interClubCompetition(const std::string& database, const std::string& name, Award award);
 
+// The Saplo scheme's making, should a kill leave it to be put back.
+std::string saploSchemeJob(const std::string& name);
+
 // "Saplo Rating Scheme": `Bird` "3", `Award` "Saplo", and a `Nominations` row
 // (race, empty name) of the level above the organisation's for every race that
-// has none yet; then the run.
+// has none yet, as one job unit; then the run.
 PackageStep saploScheme(const std::string& database, const std::string& name, race::Level level);
 
 // A UPR loft, ace or team competition under the typed name; then the run.

@@ -24,7 +24,8 @@
 // its entry there. The engine never changes `Flown` or `Calc`: the calculation run
 // does. It catches no engine error: a failing pass ends the run with the error,
 // the passes before it staying written (each race file is written by a pass as
-// one unit, so no race is left half done).
+// one unit, so no race is left half done) unless a job unit holds the run, as the
+// calculation run's does.
 #pragma once
 #include "held_tables.h"
 #include "race/level.h"

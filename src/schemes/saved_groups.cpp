@@ -2,6 +2,7 @@
 
 #include "scheme_lists.h"
 #include "store/append_rows.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 
 namespace schemes {
@@ -67,6 +68,10 @@ std::vector<std::string> groupNames(const std::string& database)
     return names;
 }
 
+std::string groupSavingJob(const std::string& name) { return "Saving of the group " + name; }
+
+std::string groupDeletionJob(const std::string& name) { return "Deletion of the group " + name; }
+
 bool saveGroup(const std::string& database, const std::string& scheme, ListKind kind, const std::string& name)
 {
     const KindFields* k = fieldsOf(kind);
@@ -78,9 +83,13 @@ bool saveGroup(const std::string& database, const std::string& scheme, ListKind 
     groups.open();
     if (!list.findKey({scheme}) || groups.findKey({name}))
         return false;
-    store::appendRows(groups, {{{"GroupName", name}}});
     store::Table detail(database, "GroupDetail");
     detail.open();
+    // The name and its items together: a name without items would refuse the
+    // saving again, and items without a name are never shown.
+    store::JobUnit job(database, groupSavingJob(name));
+    job.joinLast(detail);
+    store::appendRows(groups, {{{"GroupName", name}}});
     std::int64_t id = highestId(detail) + 1;
     for (; !list.eof() && list.asString("SchemeName") == scheme; list.next()) {
         store::FieldValues row = {{"GroupName", name}, {"ID", id++}};
@@ -88,6 +97,7 @@ bool saveGroup(const std::string& database, const std::string& scheme, ListKind 
             row.emplace_back(field, list.asString(field));
         store::appendRows(detail, {row});
     }
+    job.commit();
     return true;
 }
 
@@ -95,13 +105,16 @@ void deleteGroup(const std::string& database, const std::string& name)
 {
     store::Table detail(database, "GroupDetail");
     detail.open();
+    store::Table groups(database, "SchemeGroups");
+    groups.open();
+    store::JobUnit job(database, groupDeletionJob(name));
+    job.joinLast(detail);
     if (detail.findKey({name}))
         while (!detail.eof() && detail.hasRow() && detail.asString("GroupName") == name)
             detail.deleteRow();
-    store::Table groups(database, "SchemeGroups");
-    groups.open();
     if (groups.findKey({name}))
         groups.deleteRow();
+    job.commit();
 }
 
 ListKind groupKind(const std::string& database, const std::string& name)

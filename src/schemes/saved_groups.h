@@ -13,9 +13,14 @@ namespace schemes {
 
 std::vector<std::string> groupNames(const std::string& database);
 
+// The names of saving and deleting a group, should a kill leave one to be put back.
+std::string groupSavingJob(const std::string& name);
+std::string groupDeletionJob(const std::string& name);
+
 // Saves the scheme's list of that kind under the name; false, silently, for an
 // empty name, a name in use, an empty list or a kind that is no item list. New
-// `ID`s follow the highest in `GroupDetail`.
+// `ID`s follow the highest in `GroupDetail`. The name and its items are one job
+// unit, as are a deletion's.
 bool saveGroup(const std::string& database, const std::string& scheme, ListKind kind, const std::string& name);
 
 // The group's items and its name go; the other groups keep their `ID`s.

@@ -1,6 +1,7 @@
 #include "scheme_definition.h"
 
 #include "scheme_names.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 #include "whole_number_field.h"
 
@@ -133,6 +134,8 @@ const char* listKindText(ListKind kind)
 const char* groupName(GroupChoice choice) { return wordsOf(choice).group; }
 const char* bestOfGroupWord(GroupChoice choice) { return wordsOf(choice).best; }
 
+std::string schemeDefinitionJob(const std::string& name) { return "Definition of the scheme " + name; }
+
 SchemeDefinition::SchemeDefinition(std::string database) : m_database(std::move(database)) {}
 
 bool SchemeDefinition::write(const store::FieldValues& values)
@@ -176,6 +179,8 @@ WizardStep SchemeDefinition::choose(Option option)
     // The one-bird averages scheme chose its birds already.
     if (option == Option::AllBirds && schemeField(m_database, m_name, "Bird") == "Best1")
         writes.clear();
+    // An answer that lists races and members with its row is written whole.
+    store::JobUnit job(m_database, schemeDefinitionJob(m_name));
     write(writes);
     if (row->list != ListKind::None)
         m_listKind = row->list;
@@ -187,6 +192,7 @@ WizardStep SchemeDefinition::choose(Option option)
         m_group = false;
     if (option == Option::OneBirdAverages)
         addAllRacesAndMembers();
+    job.commit();
     step.next = row->next;
     if (option == Option::BestBird25)
         step.calculate = true;
@@ -253,8 +259,10 @@ WizardStep SchemeDefinition::bestOfGroup(GroupChoice choice)
     if (!m_group)
         return step;
     step.acted = true;
+    store::JobUnit job(m_database, schemeDefinitionJob(m_name));
     write({{"Bird", bestOfGroupWord(choice)}, {"PointBasis", "All"}, {"Award", "Points"}});
     addGroup(choice);
+    job.commit();
     m_group = false;
     step.next = WizardGroup::Places;
     return step;

@@ -74,6 +74,11 @@ struct WizardStep {
     bool racePlacesVar = false;           // the engine takes each race's places from `RacePlaces`
 };
 
+// An answer's name, should a kill leave it to be put back. An answer that writes
+// the row and a list (the one-bird averages' races and members, a best bird's
+// group) is one job unit.
+std::string schemeDefinitionJob(const std::string& name);
+
 class SchemeDefinition {
 public:
     explicit SchemeDefinition(std::string database);

@@ -3,6 +3,7 @@
 #include "calculation_run.h"
 #include "scheme_register.h"
 #include "scheme_results.h"
+#include "store/job_unit.h"
 #include "store/table.h"
 
 namespace schemes {
@@ -25,8 +26,15 @@ void deleteListRows(const std::string& database, const char* table, const std::s
 
 }
 
+std::string schemeDeletionJob(const std::string& name) { return "Deletion of the scheme " + name; }
+
 void deleteScheme(const std::string& database, const std::string& name)
 {
+    // The points rows are the most the deletion writes: its commit point.
+    store::Table points(database, pointsTable);
+    points.open();
+    store::JobUnit job(database, schemeDeletionJob(name));
+    job.joinLast(points);
     {
         store::Table reg(database, schemeRegisterTable);
         reg.open();
@@ -39,6 +47,7 @@ void deleteScheme(const std::string& database, const std::string& name)
     // The points rows by a keyed walk of their index, found by the name's first 30 characters.
     deleteListRows(database, pointsTable, resultSchemeName(name), "PonDex");
     clearSchemeResults(database, name);
+    job.commit();
 }
 
 }

@@ -161,7 +161,7 @@ TEST_F(LeagueTest, ARaceWithoutItsFileIsPassedOver)
     EXPECT_EQ(rowCount("RedevShortSum"), 1);
 }
 
-TEST_F(LeagueTest, AFailingRaceKeepsTheRacesBeforeItAndLeavesTheSumsAlone)
+TEST_F(LeagueTest, AFailingRaceLeavesTheRacesBeforeItAndTheSumsAsTheyWere)
 {
     addRace("Alpha", "Y", {{"1", 1500, 200, 10}});
     addRace("Bravo", "Y", {{"2", 1500, 200, 10}, {"3", 1400, 700, 10}});
@@ -177,7 +177,7 @@ TEST_F(LeagueTest, AFailingRaceKeepsTheRacesBeforeItAndLeavesTheSumsAlone)
     std::vector<std::string> races;
     for (const auto& p : performances("RedevShort"))
         races.push_back(p.race);
-    EXPECT_EQ(races, (std::vector<std::string>{"Alpha", "Last Season"}));   // none of Bravo
+    EXPECT_EQ(races, (std::vector<std::string>{"Last Season"}));   // none of Alpha, none of Bravo
     EXPECT_EQ(sums("RedevShortSum"), sumsBefore);
 }
 

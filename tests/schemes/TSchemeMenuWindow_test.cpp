@@ -34,15 +34,10 @@
 using testsupport::click;
 using testsupport::clickGridRow;
 using testsupport::control;
+using testsupport::maker;
 using testsupport::type;
 
 namespace {
-
-template <class T>
-std::function<QWidget*()> maker()
-{
-    return [] { return new T(catalogue::organisationAlias); };
-}
 
 // Notes, at each preview, whether the export window was already up.
 class ExportWatch : public report::Previewer {

@@ -160,7 +160,7 @@ TEST_F(CalculationRun, RedevRunsAtClubLevelOnlyWhileTheRacesAreOpen)
     }
 }
 
-TEST_F(CalculationRun, AFailingRaceEndsTheRunAndIsLeftWhole)
+TEST_F(CalculationRun, AFailingRaceEndsTheRunWithEveryTableAsBefore)
 {
     addRace("Alpha", "Y", threeBirdsOfOneMember());
     // A race file that lacks `MarLimit`, which the co-efficient pass writes.
@@ -180,14 +180,14 @@ TEST_F(CalculationRun, AFailingRaceEndsTheRunAndIsLeftWhole)
         EXPECT_THAT(e.what(), ::testing::HasSubstr("MarLimit"));
         EXPECT_THAT(e.what(), ::testing::HasSubstr("Bravo"));
     }
-    // Alpha went through the pass; Bravo has none of it, not half.
-    EXPECT_EQ(byVelocity("Alpha", "ClubPosition"), (Strings{"1", "2", "3"}));
+    // Alpha's pass went back with the rest; Bravo has none of it, not half.
+    EXPECT_EQ(byVelocity("Alpha", "ClubPosition"), (Strings{"", "", ""}));
     EXPECT_EQ(byVelocity("Bravo", "ClubPosition"), (Strings{"", "", ""}));
     EXPECT_EQ(byVelocity("Bravo", "ClubEfficient"), (Strings{"", "", ""}));
-    // Races stay open and the marks stay until the next run.
-    EXPECT_EQ(flown("Alpha"), "N");
-    EXPECT_EQ(flown("Bravo"), "N");
-    EXPECT_EQ(column("SchemeRegister", "Calc"), (Strings{"Y"}));
+    // The races stay settled and the scheme unmarked, as before the run.
+    EXPECT_EQ(flown("Alpha"), "Y");
+    EXPECT_EQ(flown("Bravo"), "Y");
+    EXPECT_EQ(column("SchemeRegister", "Calc"), (Strings{""}));
     EXPECT_TRUE(m_redevCalls.empty());
 }
 

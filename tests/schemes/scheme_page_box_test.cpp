@@ -27,15 +27,10 @@
 
 using testsupport::click;
 using testsupport::control;
+using testsupport::maker;
 using testsupport::type;
 
 namespace {
-
-template <class T>
-std::function<QWidget*()> maker()
-{
-    return [] { return new T(catalogue::organisationAlias); };
-}
 
 // A mouse click on the first row of the grid showing `text` in `column`.
 void clickRow(const QWidget& window, const char* grid, const QString& text, int column)

@@ -3,6 +3,9 @@
 #include "store/append_rows.h"
 #include "store/table.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace testsupport {
 
 void addRow(const std::string& database, const std::string& table, const FieldValues& values)
@@ -57,6 +60,16 @@ std::int64_t rowCount(const std::string& database, const std::string& table)
     store::Table t(database, table);
     t.open();
     return t.recordCount();
+}
+
+std::vector<std::vector<store::Value>> folderRows(const std::string& folder)
+{
+    std::vector<std::string> tables;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".db")
+            tables.push_back(entry.path().stem().string());
+    std::sort(tables.begin(), tables.end());
+    return rowsOfTables(folder, tables);
 }
 
 }

@@ -27,5 +27,9 @@ std::int64_t rowCount(const std::string& database, const std::string& table);
 // state a job leaves, compared whole before and after it.
 std::vector<std::vector<store::Value>> rowsOfTables(const std::string& database,
                                                     const std::vector<std::string>& tables);
+// Every row of every table file in the folder, in file-name order, each table
+// headed by a row holding its name: what a job over the whole organisation may
+// have written, whichever tables those are.
+std::vector<std::vector<store::Value>> folderRows(const std::string& folder);
 
 }

@@ -2,6 +2,8 @@
 // into it, click it, press a key on it; and scripting the modal dialogs a window
 // opens, one step per dialog, so no test waits on a loop.
 #pragma once
+#include "catalogue/organisation_alias.h"
+
 #include <QString>
 #include <QWidget>
 #include <deque>
@@ -16,6 +18,13 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 QT_END_NAMESPACE
 
 namespace testsupport {
+
+// A window registry's maker of the window on the open organisation's alias.
+template <class T>
+std::function<QWidget*()> maker()
+{
+    return [] { return new T(catalogue::organisationAlias); };
+}
 
 // The named control inside the window; fails the test when there is none.
 QWidget* control(const QWidget& window, const char* name);
