@@ -17,6 +17,15 @@ Watch& theWatch()
     return watch;
 }
 
+void count(std::size_t Progress::*step)
+{
+    Watch& watch = theWatch();
+    if (!watch.tell)
+        return;
+    ++(watch.counts.*step);
+    watch.tell(watch.counts);
+}
+
 }
 
 void watchProgress(std::function<void(const Progress&)> watch)
@@ -26,20 +35,12 @@ void watchProgress(std::function<void(const Progress&)> watch)
 
 void noteWrite()
 {
-    Watch& watch = theWatch();
-    if (!watch.tell)
-        return;
-    ++watch.counts.writes;
-    watch.tell(watch.counts);
+    count(&Progress::writes);
 }
 
 void noteCommit()
 {
-    Watch& watch = theWatch();
-    if (!watch.tell)
-        return;
-    ++watch.counts.commits;
-    watch.tell(watch.counts);
+    count(&Progress::commits);
 }
 
 }
