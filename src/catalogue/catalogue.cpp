@@ -2,35 +2,33 @@
 // the first entry, is then held open for the registrations.
 #include "catalogue.h"
 #include "catalogue_take_over.h"
-#include "store/append_rows.h"
 #include "store/bound_table.h"
+
+#include <iterator>
 
 namespace catalogue {
 
 using store::Table;
-using store::Transaction;
 
 namespace {
 
-void writeDefaultRows(Table& table, const std::vector<DefaultRow>& rows)
-{
-    table.open();
-    Transaction unit(table);
-    store::appendRows(table, rows);
-    unit.commit();
-}
-
-// Creates the entry's table when its rule says so; true when it was created.
-bool createEntryTable(Table& work, const CatalogueEntry& entry, const CatalogueContext& context)
+// Creates the entry's table when its rule says so, born with its default rows
+// and, when `takeOver`, the rows of the older table it replaces: a table made
+// once is never filled again, so a kill must not find it there empty.
+void createEntryTable(Table& work, const CatalogueEntry& entry, const CatalogueContext& context, bool takeOver)
 {
     work.close();
     work.setTableName(entry.name());
     if (entry.rule == CreateRule::WhenMissing && work.exists())
-        return false;
-    work.createTable(entry.layoutAt(context.level));
+        return;
+    std::vector<DefaultRow> rows;
     if (entry.defaults)
-        writeDefaultRows(work, entry.defaults(context));
-    return true;
+        rows = entry.defaults(context);
+    if (takeOver && entry.takeOver != TakeOver::None) {
+        auto older = olderTableRows(entry.takeOver, work.database());
+        rows.insert(rows.end(), std::make_move_iterator(older.begin()), std::make_move_iterator(older.end()));
+    }
+    work.createTable(entry.layoutAt(context.level), rows);
 }
 
 void registerEntry(Table& filesData, const CatalogueEntry& entry)
@@ -48,7 +46,7 @@ void applyTableCatalogue(const std::string& database, const CatalogueContext& co
     Table work;
     work.setDatabase(database);
 
-    createEntryTable(work, catalogue.front(), context);
+    createEntryTable(work, catalogue.front(), context, true);
     store::openBound(filesData, database, kFilesDataTable);
     filesData.setAfterPost([](Table& t) { t.flush(); });
 
@@ -59,11 +57,7 @@ void applyTableCatalogue(const std::string& database, const CatalogueContext& co
                 registerEntry(filesData, entry);
             continue;
         }
-        const bool created = createEntryTable(work, entry, context);
-        if (created && entry.takeOver != TakeOver::None) {
-            work.close();
-            takeOverOlderTable(entry.takeOver, work);
-        }
+        createEntryTable(work, entry, context, true);
         registerEntry(filesData, entry);
     }
     store::closeAndUnbind(work);
@@ -75,7 +69,7 @@ void createCatalogueTables(const std::string& database, const CatalogueContext& 
     work.setDatabase(database);
     for (const auto& entry : tableCatalogue()) {
         if (entry.appliesAt(context.level))
-            createEntryTable(work, entry, context);
+            createEntryTable(work, entry, context, false);
     }
     store::closeAndUnbind(work);
 }

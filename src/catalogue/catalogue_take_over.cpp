@@ -1,12 +1,11 @@
-// The two take-overs. Each runs only right after its new table was created, so
-// rows the user deleted later never come back. The copy is one unit: a copy cut
-// short leaves the new table empty rather than half filled.
+// The two take-overs. Each is read only for the creation of its new table, whose
+// first commit holds the rows, so rows the user deleted later never come back and
+// a creation cut short leaves no table at all rather than an empty one.
 #include "catalogue_take_over.h"
 
 namespace catalogue {
 
 using store::Table;
-using store::Transaction;
 
 namespace {
 
@@ -33,45 +32,44 @@ const CopiedField kRaces[] = {
     {"RaceDate", Kind::Day},   {"Members", Kind::Whole}, {"Pigeons", Kind::Whole},
 };
 
-void copyField(const Table& from, Table& to, const CopiedField& f)
+store::Value fieldValue(const Table& from, const CopiedField& f)
 {
-    if (from.isNull(f.name))
-        return;
     switch (f.kind) {
-    case Kind::Text: to.setString(f.name, from.asString(f.name)); break;
-    case Kind::Whole: to.setInteger(f.name, from.asInteger(f.name)); break;
-    case Kind::Real: to.setFloat(f.name, from.asFloat(f.name)); break;
-    case Kind::Day: to.setDateTime(f.name, from.asDateTime(f.name)); break;
+    case Kind::Text: return from.asString(f.name);
+    case Kind::Whole: return from.asInteger(f.name);
+    case Kind::Real: return from.asFloat(f.name);
+    case Kind::Day: return from.asDateTime(f.name);
     }
+    return {};
 }
 
 template <std::size_t N>
-void copyRows(const char* olderName, const CopiedField (&fields)[N], Table& created)
+std::vector<DefaultRow> rowsOf(const std::string& database, const char* olderName, const CopiedField (&fields)[N])
 {
-    Table older(created.database(), olderName);
+    std::vector<DefaultRow> rows;
+    Table older(database, olderName);
     if (!older.exists())
-        return;
+        return rows;
     older.open();
-    created.open();
-    Transaction unit(created);
     for (older.first(); !older.eof(); older.next()) {
-        created.append();
+        DefaultRow& row = rows.emplace_back();
         for (const auto& f : fields)
-            copyField(older, created, f);
-        created.post();
+            if (!older.isNull(f.name))
+                row.emplace_back(f.name, fieldValue(older, f));
     }
-    unit.commit();
+    return rows;
 }
 
 }
 
-void takeOverOlderTable(TakeOver from, Table& created)
+std::vector<DefaultRow> olderTableRows(TakeOver from, const std::string& database)
 {
     switch (from) {
     case TakeOver::None: break;
-    case TakeOver::MembersList: copyRows("MembersList", kMembers, created); break;
-    case TakeOver::RaceMap: copyRows("RaceMap", kRaces, created); break;
+    case TakeOver::MembersList: return rowsOf(database, "MembersList", kMembers);
+    case TakeOver::RaceMap: return rowsOf(database, "RaceMap", kRaces);
     }
+    return {};
 }
 
 }

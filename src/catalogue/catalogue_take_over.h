@@ -6,9 +6,8 @@
 
 namespace catalogue {
 
-// Copies the older table's rows into `created`, the entry's table just created
-// (closed on entry, left open). Nothing happens when the older table is missing
-// or empty. Empty source fields stay empty.
-void takeOverOlderTable(TakeOver from, store::Table& created);
+// The older table's rows as the new table takes them, read from `database`;
+// none when the older table is missing or empty. Empty source fields stay empty.
+std::vector<DefaultRow> olderTableRows(TakeOver from, const std::string& database);
 
 }

@@ -117,6 +117,11 @@ bool Table::exists() const
 
 void Table::createTable(const TableDef& def)
 {
+    createTable(def, {});
+}
+
+void Table::createTable(const TableDef& def, const std::vector<std::vector<std::pair<std::string, Value>>>& rows)
+{
     if (isDbase())
         throw EngineError("dBASE tables are only read.\nTable: " + filePath());
     const std::string path = filePath();
@@ -126,7 +131,23 @@ void Table::createTable(const TableDef& def)
     // No table object has it open, so only a transaction can still hold it.
     if (TableFile::live(path))
         throw EngineError("Table is in a transaction.\nTable: " + tableLabel(path));
-    TableFile::create(path, def);
+    const std::string& label = tableLabel(path);
+    std::size_t next = 0;
+    TableFile::create(path, def, TableFile::Durability::Kept, [&](Row& cells) {
+        if (next == rows.size())
+            return false;
+        cells.clear();
+        for (const FieldDef& f : def.fields)
+            cells.push_back(blankStored(f));
+        for (const auto& [field, value] : rows[next]) {
+            const int at = def.fieldIndex(field);
+            if (at < 0)
+                throw EngineError("Field '" + field + "' not found.\nTable: " + label);
+            cells[static_cast<std::size_t>(at)] = toStored(def.fields[static_cast<std::size_t>(at)], value, label);
+        }
+        ++next;
+        return true;
+    });
 }
 
 void Table::emptyTable()

@@ -61,6 +61,11 @@ public:
     // Creates the table from the definition, replacing any table of that name.
     // The definition's own name is ignored; the object's table name is used.
     void createTable(const TableDef& def);
+    // The same, born holding these rows (fields a row does not name stay empty),
+    // written in the same commit as the layout: a kill never leaves the table
+    // there without them. EngineError naming the field for a value it cannot
+    // take, with nothing created.
+    void createTable(const TableDef& def, const std::vector<std::vector<std::pair<std::string, Value>>>& rows);
     void emptyTable();              // rows go, layout stays; the table may be open or closed
 
     void open();

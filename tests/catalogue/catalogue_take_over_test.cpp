@@ -1,6 +1,18 @@
 // Taking over the earlier version's member register and race programme: once,
-// into a table just created, never again afterwards.
+// into a table just created, never again afterwards, and never lost to a kill.
 #include "catalogue_folder.h"
+
+#include "killed_run.h"
+#include "catalogue/catalogue.h"
+#include "store/bound_table.h"
+#include "store/engine.h"
+#include "store/progress_watch.h"
+#include "table_rows.h"
+
+#include <csignal>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -129,4 +141,45 @@ TEST_F(CatalogueTakeOver, EmptyOlderProgrammeGivesNothing)
     makeOlder("RaceMap", oldRaces(), 0);
     apply();
     EXPECT_EQ(rowCount("RaceMap1"), 0);
+}
+
+// An opening killed at any moment of the catalogue, then opened again: every
+// table holds what one whole opening gives it, its default rows and the rows it
+// takes over included, since a table found there is never filled again.
+TEST_F(CatalogueTakeOver, AnOpeningKilledAtAnyMomentLeavesNoTableWithoutItsFirstRows)
+{
+    makeOlder("MembersList", oldMembers(), 3);
+    catalogue::CatalogueContext context;
+    const auto applyWhole = [&] {
+        store::Table filesData;
+        catalogue::applyTableCatalogue(folder(), context, filesData);
+        store::closeAndUnbind(filesData);
+    };
+    const std::string start = folder() + ".start";
+    store::engine().closeAll();
+    fs::copy(folder(), start, fs::copy_options::recursive);
+
+    store::Progress whole;
+    store::watchProgress([&](const store::Progress& now) { whole = now; });
+    applyWhole();
+    store::watchProgress(nullptr);
+    const auto reference = testsupport::folderRows(folder());
+    ASSERT_GT(whole.writes, 0u);
+
+    for (std::size_t k = 1; k <= 12; ++k) {
+        const std::size_t write = k * whole.writes / 12;
+        SCOPED_TRACE("killed at write " + std::to_string(write) + " of " + std::to_string(whole.writes));
+        store::engine().closeAll();
+        fs::remove_all(folder());
+        fs::copy(start, folder(), fs::copy_options::recursive);
+        testsupport::runUntilKilled([&] {
+            store::watchProgress([&](const store::Progress& now) {
+                if (now.writes == write)
+                    raise(SIGKILL);
+            });
+            applyWhole();
+        });
+        applyWhole();
+        EXPECT_EQ(testsupport::folderRows(folder()), reference);
+    }
 }
