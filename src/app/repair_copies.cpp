@@ -108,6 +108,9 @@ std::optional<UnfinishedRepair> recoverRepair(const std::string& note, const fs:
         repair.rows = countRows(repair.tablePath);
         noteRepairEnded(repair.copyPath);
         store::deleteTableFile(repair.copyPath, false);
+        // What the killed repair had begun to write from the copy.
+        store::deleteTableFile(platform::readableCopyPath(repair.copyPath), false);
+        store::deleteTableFile(platform::rewrittenTablePath(repair.tablePath), false);
     } catch (const std::exception& error) {
         repair.error = error.what();
         repair.rows = countRows(repair.copyPath);

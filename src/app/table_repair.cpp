@@ -119,9 +119,10 @@ void copyRows(store::Table& saved, const store::TableDef& layout, store::Table& 
 store::Salvage restoreRows(const RepairPlace& place, const std::string& table, RepairKind kind,
                            const std::string& savedPath)
 {
-    const std::string readableName = "." + table + "-read";
-    store::Table readable(platform::repairsFolderIn(place.sharedFolder), readableName);
-    store::Table written(folderOf(place.database), "." + table + "-repaired");
+    const std::filesystem::path readableFile(platform::readableCopyPath(savedPath));
+    const std::filesystem::path writtenFile(platform::rewrittenTablePath(platform::joinPath(folderOf(place.database), table + ".db")));
+    store::Table readable(readableFile.parent_path().string(), readableFile.stem().string());
+    store::Table written(writtenFile.parent_path().string(), writtenFile.stem().string());
     const std::string readablePath = readable.filePath();
     const std::string writtenPath = written.filePath();
     struct Cleanup {

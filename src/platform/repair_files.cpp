@@ -29,6 +29,18 @@ std::string sharedFolder(const std::string& baseFolder) { return fixedPath(share
 
 std::string repairsFolderIn(const std::string& sharedFolder) { return pathNoCase(sharedFolder, repairsFolderName); }
 
+std::string readableCopyPath(const std::string& copyPath)
+{
+    const fs::path copy(copyPath);
+    return (copy.parent_path() / ("." + copy.stem().string() + "-read.db")).string();
+}
+
+std::string rewrittenTablePath(const std::string& tablePath)
+{
+    const fs::path table(tablePath);
+    return (table.parent_path() / ("." + table.stem().string() + "-repaired.db")).string();
+}
+
 std::string repairNotePath(const std::string& copyPath) { return copyPath + std::string(noteSuffix); }
 
 std::string copyOfNote(const std::string& notePath)

@@ -30,6 +30,13 @@ bool writeRepairNote(const std::string& copyPath, const std::string& tablePath);
 // The table file the note names; "" when it names none.
 std::string readRepairNote(const std::string& notePath);
 
+// The scratch tables of a repair, deleted when a killed repair is put back: the
+// one beside a saved copy that its rows are read into, named after the copy so
+// that two repairs never share it, and the table written whole beside the
+// table's own file before it takes its place.
+std::string readableCopyPath(const std::string& copyPath);
+std::string rewrittenTablePath(const std::string& tablePath);
+
 // A path in `folder` that neither a file nor a note has yet: `fileName`, else
 // the name with "-2", "-3", ... before its extension.
 std::string freeCopyPath(const std::string& folder, const std::string& fileName);

@@ -98,6 +98,9 @@ protected:
             fs::rename(copy, there);
             fs::rename(platform::repairNotePath(copy), platform::repairNotePath(there));
         }
+        // Its scratch tables lay there too.
+        for (const auto& entry : fs::directory_iterator(shared() / "Repairs"))
+            fs::rename(entry.path(), shared() / entry.path().filename());
         ASSERT_TRUE(filesBelow(shared() / "Repairs").empty());
     }
 
