@@ -50,14 +50,6 @@ bool OrganisationRenameCascade::post(store::Table& fixList, const std::string& o
     return renamed;
 }
 
-void OrganisationRenameCascade::run(const std::string& oldName, const std::string& newName) const
-{
-    const Tables tables = openTables();
-    store::JobUnit job(m_database, organisationRenameJob);
-    rename(tables, oldName, newName);
-    job.commit();
-}
-
 OrganisationRenameCascade::Tables OrganisationRenameCascade::openTables() const
 {
     Tables tables;

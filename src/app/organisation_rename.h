@@ -29,14 +29,10 @@ public:
     static bool applies(const std::string& oldName, const std::string& newName);
 
     // Posts `fixList`'s row being edited and, when its `OrgName` as stored differs
-    // from `oldName` (applies()), runs the rename in the same unit. True when a
-    // rename ran. Engine errors propagate with nothing written.
+    // from `oldName` (applies()), runs the rename in the same unit. A settled race
+    // without its race file is passed over so the races after it are still
+    // renamed. True when a rename ran. Engine errors propagate with nothing written.
     bool post(store::Table& fixList, const std::string& oldName) const;
-
-    // The rename alone, as one unit. A settled race without its race file is
-    // passed over so the races after it are still renamed. Engine errors
-    // propagate with nothing written.
-    void run(const std::string& oldName, const std::string& newName) const;
 
 private:
     using Tables = std::vector<std::unique_ptr<store::Table>>;

@@ -48,8 +48,8 @@ struct Renumbered {
 // errors propagate with nothing changed.
 Renumbered renumberPositions(const std::string& database, const std::string& raceName, Numbering numbering);
 
-// For a batch that writes birds into several races (an import, a recalculation of
-// every open race): each race it touched is renumbered once, at the end, and also
+// For a batch over several races (a print or a certificate run, which marks
+// `SpesPosition`): each race it touched is renumbered once, at the end, and also
 // when the batch ends early by an error.
 class RenumberAtEnd {
 public:

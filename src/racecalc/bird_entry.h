@@ -83,11 +83,11 @@ struct BirdRecorded {
     std::int64_t position = 0;
 };
 
-// Records a checked bird; `registered` is the registration check's answer.
-// Engine errors propagate.
 // The entry's name, should a kill leave it to be put back.
 std::string birdEntryJob(const std::string& raceName, const BirdLine& line);
 
+// Records a checked bird; `registered` is the registration check's answer.
+// Engine errors propagate.
 BirdRecorded recordBird(const std::string& database, const PreparedBird& prepared, const BirdLine& line,
                         const EntryRace& race, bool registered);
 

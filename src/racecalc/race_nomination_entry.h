@@ -19,15 +19,15 @@ struct NominationDeletion {
     std::int64_t birdsCleaned = 0;   // rows whose string lost an entry
 };
 
+// The deletion's name, should a kill leave it to be put back.
+std::string nominationDeletionJob(const std::string& raceName, const std::string& nomName);
+
 // "Delete Selected Item": every entry of that exact name goes from the birds'
 // strings of the nomination's own level (`NomsLevel`; a level none of the seven
 // cleans nothing), the other entries kept in order; then the `Nominations` row
 // and its `NominationTemp` copy go. All of it is one job unit: after an error or
 // a kill the nomination is gone from the birds and the race, or from neither.
 // Engine errors propagate.
-// The deletion's name, should a kill leave it to be put back.
-std::string nominationDeletionJob(const std::string& raceName, const std::string& nomName);
-
 NominationDeletion deleteEntryNomination(const std::string& database, const std::string& raceName,
                                          const std::string& nomName);
 

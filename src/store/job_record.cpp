@@ -253,7 +253,9 @@ void JobRecord::markCommit(TableFile& file) const
         std::error_code ec;
         while (st.step()) {
             const std::string id = std::get<std::string>(st.column(0, FieldType::String)).substr(std::strlen(kMarkPrefix));
-            if (id != m_id && !fs::exists(recordPath(m_folder, id), ec))
+            // Only a record surely gone: a mark dropped while its job could still
+            // be put back would leave that file out of the put-back.
+            if (id != m_id && !fs::exists(recordPath(m_folder, id), ec) && !ec)
                 gone.push_back(id);
         }
     }

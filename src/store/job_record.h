@@ -17,8 +17,8 @@
 // its row as the job left it (another program changed the row since) is passed
 // over and counted for the user. A put-back killed halfway simply runs again.
 // Marks are per unit, so two programs committing units on one file never take
-// each other's; a file's marks of units whose records are gone are dropped at its
-// next unit commit.
+// each other's; a file's marks of units whose records are gone are dropped when
+// a later unit's commit marks the file.
 // Why so: the commit point is the file the job writes most (the race file of an
 // import), whose changes then cost no recording at all; the others cost what the
 // job writes to them. Whole-file copies would cost the size of every file per

@@ -45,7 +45,8 @@ public:
 
     // Commits every file of the unit as one. EngineError, with every file as
     // before, when a part of the job was rolled back (a `Transaction` left
-    // uncommitted inside it) or a file cannot commit.
+    // uncommitted inside it) or a file cannot commit: the files that committed
+    // are put back at once, or, should that fail too, by the next put-back.
     void commit();
 
     // The open unit of this program, when a write or a `Transaction` should join it.

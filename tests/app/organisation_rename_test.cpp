@@ -3,6 +3,7 @@
 #include "organisation/organisation_opening.h"
 #include "app/organisation_rename.h"
 #include "catalogue/organisation_alias.h"
+#include "store/table.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -32,9 +33,16 @@ class OrganisationRenameTest : public FixedInformationTest, public ::testing::Wi
 protected:
     void SetUp() override { open(GetParam().level); }
 
+    // The fixed information's OK with the name Kestrels typed over as Falcons.
     void run() const
     {
-        app::OrganisationRenameCascade(catalogue::organisationAlias, race::levelCode(m_level)).run("Kestrels", "Falcons");
+        addRow("FixList", {{"OrgName", "Kestrels"}});
+        store::Table fixList(catalogue::organisationAlias, "FixList");
+        fixList.open();
+        fixList.edit();
+        fixList.setString("OrgName", "Falcons");
+        const app::OrganisationRenameCascade cascade(catalogue::organisationAlias, race::levelCode(m_level));
+        EXPECT_TRUE(cascade.post(fixList, "Kestrels"));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "racecalc/recalculation.h"
 #include "store/bound_table.h"
 #include "store/table.h"
+#include "table_rows.h"
 
 #include <functional>
 #include <stdexcept>
@@ -76,15 +77,6 @@ protected:
         run.seed = seed;
         return run;
     }
-
-    testsupport::TableRows everyRow(const std::vector<std::string>& tables) const
-    {
-        testsupport::TableRows all;
-        for (const auto& table : tables)
-            for (auto& row : rows(table))
-                all.push_back(std::move(row));
-        return all;
-    }
 };
 
 }
@@ -112,7 +104,7 @@ TEST_F(EntryKill, ANewClockDetailMovesTheBirdsAndTheRaceDateTogether)
                 throw std::runtime_error("the detail was not rewritten");
         },
         3110);
-    run.tables = [&] { return everyRow({kimberley, "RaceMap1"}); };
+    run.tables = [&] { return testsupport::rowsOfTables(db(), {kimberley, "RaceMap1"}); };
     testsupport::expectWholeOrAbsent(run, racecalc::newDetailJob(kimberley));
 }
 
@@ -137,7 +129,7 @@ TEST_F(EntryKill, AVariationPutRightReachesEveryOpenRaceOrNone)
                 throw std::runtime_error("the variation was not put right");
         },
         3111);
-    run.tables = [&] { return everyRow({kimberley, "Beaufort", "Vryburg"}); };
+    run.tables = [&] { return testsupport::rowsOfTables(db(), {kimberley, "Beaufort", "Vryburg"}); };
     testsupport::expectWholeOrAbsent(run, racecalc::openRacesVariationJob("1"));
 }
 
@@ -151,7 +143,7 @@ TEST_F(EntryKill, ABirdEnteredTakesThePositionsAndTheMembersListsAlong)
     ASSERT_TRUE(checked.bird) << checked.message;
 
     auto run = killed([&] { racecalc::recordBird(db(), *checked.bird, fast, m_race, true); }, 3105);
-    run.tables = [&] { return everyRow({kimberley, "BirdList", "BirdRegister"}); };
+    run.tables = [&] { return testsupport::rowsOfTables(db(), {kimberley, "BirdList", "BirdRegister"}); };
     testsupport::expectWholeOrAbsent(run, racecalc::birdEntryJob(kimberley, fast));
 }
 
@@ -164,7 +156,9 @@ TEST_F(EntryKill, ASelectionCompleteTakesThePoolsAndTheMembersListsAlong)
     const racecalc::Selection selection{line(), "2000", {"1NP5R", "2PP10"}};
 
     auto run = killed([&] { racecalc::completeSelection(db(), *checked.prepared, selection, m_race, true); }, 3108);
-    run.tables = [&] { return everyRow({kimberley, "ClubNormalPools1", "DivProgPools1", "BirdList"}); };
+    run.tables = [&] {
+        return testsupport::rowsOfTables(db(), {kimberley, "ClubNormalPools1", "DivProgPools1", "BirdList"});
+    };
     testsupport::expectWholeOrAbsent(run, racecalc::selectionJob(kimberley, selection.line));
 }
 
@@ -183,7 +177,7 @@ TEST_F(EntryKill, ADeletedBirdTakesItsPoolEntriesAndThePositionsAlong)
                 throw std::runtime_error("no such bird");
         },
         3106);
-    run.tables = [&] { return everyRow({kimberley, "ClubNormalPools1", "DivProgPools1"}); };
+    run.tables = [&] { return testsupport::rowsOfTables(db(), {kimberley, "ClubNormalPools1", "DivProgPools1"}); };
     testsupport::expectWholeOrAbsent(run, racecalc::birdDeletionJob(kimberley, key));
 }
 
@@ -200,7 +194,7 @@ TEST_F(EntryKill, ADeletedNominationGoesFromTheBirdsAndTheRaceTogether)
                 throw std::runtime_error("the birds kept the nomination");
         },
         3107);
-    run.tables = [&] { return everyRow({kimberley, "Nominations"}); };
+    run.tables = [&] { return testsupport::rowsOfTables(db(), {kimberley, "Nominations"}); };
     testsupport::expectWholeOrAbsent(run, racecalc::nominationDeletionJob(kimberley, "BIG"));
 }
 
@@ -210,7 +204,7 @@ TEST_F(EntryKill, APickedRaceIsMarkedOpenAndTidiedTogether)
         addRow(kimberley, {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", ringNo}});
 
     auto run = killed([&] { racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}); }, 3102);
-    run.tables = [&] { return everyRow({kimberley, "RaceMap1"}); };
+    run.tables = [&] { return testsupport::rowsOfTables(db(), {kimberley, "RaceMap1"}); };
     testsupport::expectWholeOrAbsent(run, racecalc::raceSelectionJob(kimberley));
 }
 

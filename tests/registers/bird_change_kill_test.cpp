@@ -3,11 +3,9 @@
 // second change still finds the bird everywhere it looks.
 #include "birds_fixture.h"
 
-#include "killed_job.h"
 #include "registers/bird_cascade.h"
 
 #include <iterator>
-#include <stdexcept>
 
 namespace {
 
@@ -31,27 +29,16 @@ TEST_F(BirdChangeKillTest, AKilledChangeIsWholeOrAbsent)
                           {"BirdSex", "C"}});
     addRow("RedevAllSum", {{"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "100"}, {"BirdSex", "C"}});
 
-    testsupport::KilledJob run;
-    run.level = m_level;
-    run.folder = folder();
-    run.job = [&] {
+    const auto change = [&] {
         store::Table birds(folder(), "BirdRegister"), members(folder(), "MembersList1");
         birds.open();
         members.open();
         registers::BirdRegister book(birds, members);
         birds.findKey({old.memNo, old.ringNo, old.letters, old.year});
         const registers::SelectedBird selected{birds.bookmark(), book.current()};
-        if (!book.change(selected, bird("21", "SA", "2026", "101", "H", "BBP"), nullptr).ok())
-            throw std::runtime_error("the change was refused");
+        return book.change(selected, bird("21", "SA", "2026", "101", "H", "BBP"), nullptr).ok();
     };
-    run.tables = [&] {
-        testsupport::TableRows rows;
-        for (auto& text : tableTexts(written))
-            rows.push_back({std::move(text)});
-        return rows;
-    };
-    run.seed = 2106;
-    testsupport::expectWholeOrAbsent(run, registers::birdChangeJob(old));
+    expectWholeOrAbsent(change, written, registers::birdChangeJob(old), 2106);
 }
 
 }

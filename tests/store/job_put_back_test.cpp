@@ -1,11 +1,13 @@
 // Putting back a killed job beside another program on the same folder: a job
 // finished on its commit point stays finished whatever the other commits there
 // after it; a file whose commit never happened is left alone, and rows another
-// program changed since keep what it wrote and are named; two unfinished jobs
-// over the same rows end as before both; a record that cannot be read whole is
-// set aside unapplied; and a program that stays open puts back before it builds.
+// program changed since keep what it wrote and are named; a file deleted since
+// has nothing to put back; two unfinished jobs over the same rows end as before
+// both; a record that cannot be read whole is set aside unapplied; and a program
+// that stays open puts back before it builds.
 #include "job_unit_fixture.h"
 
+#include "store/engine.h"
 #include "store/errors.h"
 #include "store/job_put_back.h"
 #include "store/job_unit.h"
@@ -83,6 +85,29 @@ TEST_F(JobPutBackTest, AFileThatNeverCommittedIsLeftAloneAndRowsChangedSinceKeep
     const std::string told = store::putBackText(report);
     EXPECT_NE(told.find(kJob), std::string::npos) << told;
     EXPECT_NE(told.find("except 1 row of " + report.jobs[0].kept[0].table), std::string::npos) << told;
+}
+
+TEST_F(JobPutBackTest, AFileDeletedSinceHasNothingToPutBackAndTheOthersArePutBack)
+{
+    struct Case {
+        const char* what;
+        const char* deleted;
+        Rows afterPutBack;   // the deleted file made again, empty, to read the others
+    };
+    const Case cases[] = {
+        {"a file the job committed", "Gamma", {before[0], before[1], {}}},
+        {"its commit point, which never committed", "Alpha", {{}, before[1], before[2]}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        killedJob(2);   // Beta and Gamma committed; Alpha never did
+        store::deleteTableFile(folder() + "/" + c.deleted + ".db");
+
+        EXPECT_EQ(putBackNames(), std::vector<std::string>{kJob});
+        create(c.deleted, membersDef());
+        EXPECT_EQ(everything(), c.afterPutBack);
+    }
 }
 
 TEST_F(JobPutBackTest, TwoUnfinishedJobsOverTheSameRowsArePutBackNewestFirst)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -42,29 +41,6 @@ void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& 
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
-    ASSERT_EQ(WTERMSIG(status), SIGKILL);
-}
-
-void runOnceKilled(unsigned delayMicroseconds, const std::function<void()>& work)
-{
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        inChild(work);
-        for (;;)
-            pause();
-    }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(delayMicroseconds);
-    int status = 0;
-    pid_t ended = 0;
-    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until)
-        usleep(500);
-    if (ended == 0) {
-        kill(child, SIGKILL);
-        ended = waitpid(child, &status, 0);
-    }
-    ASSERT_EQ(ended, child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "child exit code " << WEXITSTATUS(status);
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
 }

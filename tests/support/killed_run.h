@@ -1,6 +1,7 @@
-// A run of the program killed at a moment the test does not choose: the work is
-// done over and over in a child process, which is killed after a delay, as a
-// crash ends a run. Nothing is asserted about time; the delay only picks the moment.
+// A run of the program killed as a crash ends it, in a child process: at a moment
+// the test does not choose (the work done over and over, killed after a delay),
+// or at one of the work's own progress that it picks. Nothing is asserted about
+// time; a delay only picks the moment.
 #pragma once
 #include <functional>
 
@@ -11,12 +12,6 @@ namespace testsupport {
 // (a child whose work throws ends with exit code 3). Fork with no table open:
 // the child must not share the test's connections.
 void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& work);
-
-// Runs `work` once in a child, which then waits to be killed, and kills it
-// `delayMicroseconds` after the start, unless it died of a kill of its own before
-// (work that stops itself at a chosen moment). The test fails unless the child
-// died of a kill (exit code 3 when the work threw). Fork with no table open.
-void runOnceKilled(unsigned delayMicroseconds, const std::function<void()>& work);
 
 // Runs `work` once in a child that must end by a kill of its own, at a moment of
 // its progress it chose. The test fails when the work ends without one (exit
