@@ -2,6 +2,7 @@
 
 #include "raw_file.h"
 #include "raw_sql.h"
+#include "raw_unit.h"
 
 #include <map>
 #include <optional>
@@ -42,7 +43,7 @@ RawPassCount rawLevelPass(RawFile& raceFile, race::Level level, bool deleteRowsW
     const std::string members = column(level, "Members"), pigeons = column(level, "Pigeons"),
                       efficient = column(level, "Efficient"), position = column(level, "Position");
     RawPassCount out;
-    raceFile.exec("BEGIN IMMEDIATE");
+    RawTransaction pass(raceFile.db());
     Statement walk(raceFile.db(), "SELECT rowid, \"MemNo\", \"Letters\", " + members + ", " + pigeons
                                       + ", \"Distance\", " + efficient + ", " + position
                                       + ", \"SpesPosition\", \"MarLimit\", \"CatagoryA\", \"CatagoryB\" FROM data "
@@ -80,7 +81,7 @@ RawPassCount rawLevelPass(RawFile& raceFile, race::Level level, bool deleteRowsW
         drop.query({row});
     for (const auto& values : changes)
         update.query(values);
-    raceFile.exec("COMMIT");
+    pass.commit();
     out.written = static_cast<std::int64_t>(changes.size());
     out.deleted = static_cast<std::int64_t>(drops.size());
     return out;
@@ -89,7 +90,7 @@ RawPassCount rawLevelPass(RawFile& raceFile, race::Level level, bool deleteRowsW
 RawPassCount rawClubPass(RawFile& raceFile, race::Level level)
 {
     RawPassCount out;
-    raceFile.exec("BEGIN IMMEDIATE");
+    RawTransaction pass(raceFile.db());
     Statement walk(raceFile.db(), "SELECT rowid, \"Letters\", \"ClubName\", " + column(level, "Members") + ", "
                                       + column(level, "Pigeons")
                                       + ", \"Distance\", \"ClubEfficient\", \"CatagoryA\", \"CatagoryB\" FROM data "
@@ -116,7 +117,7 @@ RawPassCount rawClubPass(RawFile& raceFile, race::Level level)
     }
     for (const auto& values : changes)
         update.query(values);
-    raceFile.exec("COMMIT");
+    pass.commit();
     out.written = static_cast<std::int64_t>(changes.size());
     return out;
 }

@@ -2,7 +2,7 @@
 // against SQLite, for the baselines of every job that runs them (the results'
 // preparation and "Effect Changes Made", the points engine): one walk in velocity
 // order reading only the columns the pass needs, the changed rows written after
-// it, one transaction per pass.
+// it, one transaction per pass unless the file is in a job's unit (raw_unit.h).
 #pragma once
 #include "race/level.h"
 

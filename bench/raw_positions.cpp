@@ -1,5 +1,6 @@
 #include "raw_positions.h"
 #include "raw_sql.h"
+#include "raw_unit.h"
 
 #include <sqlite3.h>
 
@@ -51,9 +52,7 @@ void RawPositions::insertRow(const std::vector<store::Value>& values)
 
 std::int64_t RawPositions::renumber(bool clubToo)
 {
-    const bool own = sqlite3_get_autocommit(m_db) != 0;
-    if (own)
-        exec(m_db, "BEGIN IMMEDIATE");
+    RawTransaction numbering(m_db);
     // Only the columns the numbering reads, along the velocity index, whose
     // key tie-breakers give the order without a sort.
     const std::string table = "\"" + m_table + "\"";
@@ -81,8 +80,7 @@ std::int64_t RawPositions::renumber(bool clubToo)
         sqlite3_reset(st);
         ++written;
     }
-    if (own)
-        exec(m_db, "COMMIT");
+    numbering.commit();
     return written;
 }
 

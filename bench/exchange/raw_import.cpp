@@ -4,6 +4,7 @@
 #include "raw_registers.h"
 #include "raw_source.h"
 #include "raw_sql.h"
+#include "raw_unit.h"
 
 #include <shapefil.h>
 #include <sqlite3.h>
@@ -25,7 +26,8 @@ const std::vector<std::string> birdFields{"MemNo", "RingNo", "Letters", "Year", 
 constexpr std::size_t kBirdKey = 4;   // the first four bird fields
 
 // Each row by its first `keyFields` values: overwritten when on file (`overwrite`)
-// or passed over, added otherwise, `added` told of each addition. One transaction.
+// or passed over, added otherwise, `added` told of each addition. One transaction,
+// the unit's when the file is in one.
 template <class OnAdd>
 int writeRows(RawFile& file, const std::vector<Values>& rows, const std::vector<std::string>& fields,
               std::size_t keyFields, bool overwrite, OnAdd added)
@@ -37,7 +39,7 @@ int writeRows(RawFile& file, const std::vector<Values>& rows, const std::vector<
     Statement update(file.db(), "UPDATE data SET " + sets + " WHERE rowid = ?");
     Statement insert(file.db(), "INSERT INTO data (" + fieldList(fields) + ") VALUES (" + marks(fields.size()) + ")");
     int written = 0;
-    file.exec("BEGIN IMMEDIATE");
+    RawTransaction writing(file.db());
     for (const auto& row : rows) {
         if (find.query(Values(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(keyFields)))) {
             if (!overwrite)
@@ -57,7 +59,7 @@ int writeRows(RawFile& file, const std::vector<Values>& rows, const std::vector<
         ++written;
     }
     find.reset();
-    file.exec("COMMIT");
+    writing.commit();
     return written;
 }
 
@@ -104,11 +106,15 @@ int RawImport::importMembers(const std::string& sourcePath, const store::TableDe
     if (!allFit(rows, memberFields, members))
         return -1;
     const std::size_t club = memberFields.size() - 1;
-    RawFile target(path("MembersList1"));
-    RawFile clubs(path("Clubs"));
+    // One unit, as the import is: the members, their clubs, the purge and the
+    // distance rows, each file in one transaction committed at the end.
+    RawUnit unit;
+    RawFile& target = unit.open(path("MembersList1"));
+    unit.join(target.db());
+    RawFile& clubs = unit.open(path("Clubs"));
+    unit.join(clubs.db());
     Statement findClub(clubs.db(), "SELECT 1 FROM data WHERE \"OrgName\" = ?");
     Statement addClub(clubs.db(), "INSERT INTO data (\"OrgName\") VALUES (?)");
-    clubs.exec("BEGIN IMMEDIATE");
     const int written = writeRows(target, rows, memberFields, 1, true, [&](const Values& row) {
         if (findClub.query({row[club]}))
             return;
@@ -116,10 +122,10 @@ int RawImport::importMembers(const std::string& sourcePath, const store::TableDe
         addClub.run();
     });
     findClub.reset();
-    clubs.exec("COMMIT");
     const RawRegisters registers(m_folder);
-    registers.purgeBlank("MembersList1", "MemberName");
-    registers.completeDistances();
+    registers.purgeBlank("MembersList1", "MemberName", &unit);
+    registers.completeDistances(&unit);
+    unit.commit();
     return written;
 }
 

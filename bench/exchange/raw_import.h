@@ -21,8 +21,9 @@ public:
 
     // A member file into a division: a member on file is overwritten, a missing one
     // added with its club joining `Clubs` once; then members without a name go and
-    // every member gets a distance row for every station. Returns the members
-    // written, or -1 when a value does not fit.
+    // every member gets a distance row for every station, all one unit: each file
+    // in one transaction committed at the end. Returns the members written, or -1
+    // when a value does not fit.
     int importMembers(const std::string& sourcePath, const store::TableDef& members) const;
     // A bird register file: a bird on file is overwritten, a missing one added.
     // Returns the birds written, or -1 when a value does not fit.

@@ -9,6 +9,7 @@
 #include "race/failed_to_ring_out.h"
 #include "raw_file.h"
 #include "raw_sql.h"
+#include "raw_unit.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -44,6 +45,7 @@ public:
     explicit RawDatabase(const std::string& path) : m_file(path) {}
 
     void exec(const std::string& sql) { m_file.exec(sql); }
+    sqlite3* db() const { return m_file.db(); }
     Statement& prepare(const std::string& sql)
     {
         auto& slot = m_statements[sql];
@@ -133,12 +135,15 @@ void RawLeague::emptyLeague()
 void RawLeague::runStep(bool settledRaces)
 {
     openTables();
-    racePass(settledRaces ? "Y" : "N");
-    rebuildSums();
+    // One unit, as the step is: each file it writes commits once, at the end.
+    RawUnit unit;
+    racePass(settledRaces ? "Y" : "N", unit);
+    rebuildSums(unit);
+    unit.commit();
     closeTables();
 }
 
-void RawLeague::racePass(const std::string& flown)
+void RawLeague::racePass(const std::string& flown, RawUnit& unit)
 {
     std::vector<std::string> races;
     Statement& list =
@@ -151,15 +156,17 @@ void RawLeague::racePass(const std::string& flown)
     }
     list.reset();
     for (const auto& race : races)
-        takeRace(race);
+        takeRace(race, unit);
 }
 
-void RawLeague::takeRace(const std::string& race)
+void RawLeague::takeRace(const std::string& race, RawUnit& unit)
 {
-    RawDatabase file((fs::path(m_folder) / (race + ".sqlite")).string());
+    // Kept open to the end, as the step's unit keeps each race file it takes.
+    RawFile& file = unit.open((fs::path(m_folder) / (race + ".sqlite")).string());
     for (auto& db : m_performances)
-        db->exec("BEGIN IMMEDIATE");
-    Statement& rows = file.prepare(
+        unit.join(db->db());
+    Statement rows(
+        file.db(),
         "SELECT rowid, \"Letters\", \"Year\", \"RingNo\", \"Distance\", \"ClubName\", \"MemberName\", \"BirdSex\", "
         "\"ClubMembers\", \"ClubPigeons\", \"ReleaseDate\" FROM data "
         "ORDER BY \"Velocity\" DESC, \"MemNo\", \"Letters\", \"Year\", \"RingNo\"");
@@ -205,15 +212,13 @@ void RawLeague::takeRace(const std::string& race)
         ++place;
     }
     rows.reset();
-    // One unit for the race's deletions, as the league's.
+    // The race's deletions are part of the step's unit.
     if (!incomplete.empty()) {
-        file.exec("BEGIN IMMEDIATE");
+        unit.join(file.db());
+        Statement remove(file.db(), "DELETE FROM data WHERE rowid = ?");
         for (long long rowid : incomplete)
-            file.prepare("DELETE FROM data WHERE rowid = ?").bind(1, rowid).run();
-        file.exec("COMMIT");
+            remove.bind(1, rowid).run();
     }
-    for (auto& db : m_performances)
-        db->exec("COMMIT");
 }
 
 namespace {
@@ -292,12 +297,12 @@ void writeSums(RawDatabase& table, const league::SumRows& built, bool withTotal)
 
 }
 
-void RawLeague::rebuildSums()
+void RawLeague::rebuildSums(RawUnit& unit)
 {
     for (auto& db : m_performances)
-        db->exec("BEGIN IMMEDIATE");
+        unit.join(db->db());
     for (auto& db : m_sums)
-        db->exec("BEGIN IMMEDIATE");
+        unit.join(db->db());
     // The same work in memory as the league's: only the reads and writes are raw.
     league::CategoryPerformances rows{readPerformances(*m_performances[0]), readPerformances(*m_performances[1]),
                                       readPerformances(*m_performances[2])};
@@ -310,10 +315,6 @@ void RawLeague::rebuildSums()
     for (int i = 0; i < 3; ++i)
         writeSums(*m_sums[i], categories[i], true);
     writeSums(*m_sums[3], all, false);
-    for (auto& db : m_performances)
-        db->exec("COMMIT");
-    for (auto& db : m_sums)
-        db->exec("COMMIT");
 }
 
 }

@@ -1,9 +1,10 @@
 // The baseline: the REDEV step written straight against SQLite, one database file
 // per table laid out as the store lays it out, WAL with NORMAL sync as the
 // store keeps them. It makes the same reads and writes as the league engine, with
-// prepared statements, one transaction per race and one per rebuilt table, and
-// works out the sums with the league's own in-memory code. SQL lives here only
-// because this is what the league is measured against.
+// prepared statements, each file written in one transaction for the whole step,
+// as the step is one unit, and works out the sums with the league's own
+// in-memory code. SQL lives here only because this is what the league is
+// measured against.
 #pragma once
 #include "season.h"
 
@@ -16,6 +17,7 @@ struct sqlite3;
 namespace bench {
 
 class RawDatabase;
+class RawUnit;
 
 class RawLeague {
 public:
@@ -36,9 +38,9 @@ public:
 private:
     void openTables();
     void closeTables();
-    void racePass(const std::string& flown);
-    void takeRace(const std::string& race);
-    void rebuildSums();
+    void racePass(const std::string& flown, RawUnit& unit);
+    void takeRace(const std::string& race, RawUnit& unit);
+    void rebuildSums(RawUnit& unit);
 
     std::string m_folder;
     std::unique_ptr<RawDatabase> m_programme;

@@ -1,6 +1,7 @@
 #include "raw_registers.h"
 
 #include "raw_sql.h"
+#include "raw_unit.h"
 
 #include "registers/distance.h"
 #include "store/table.h"
@@ -8,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
 #include <unordered_set>
 
 namespace bench {
@@ -71,7 +73,7 @@ void RawRegisters::copyTables(const std::string& storeFolder, const Tables& tabl
         copyTable(storeFolder, table, rows);
 }
 
-int RawRegisters::completeDistances() const
+int RawRegisters::completeDistances(RawUnit* unit) const
 {
     struct Member {
         std::string memNo, name, club;
@@ -85,12 +87,14 @@ int RawRegisters::completeDistances() const
     }
     std::vector<Member> members;
     {
-        RawFile file(path("MembersList1"));
+        std::optional<RawFile> own;
+        RawFile& file = RawUnit::open(unit, own, path("MembersList1"));
         Statement st(file.db(), "SELECT \"MemNo\", \"MemberName\", \"OrgName\" FROM data ORDER BY \"MemNo\"");
         while (st.row())
             members.push_back({st.text(0), st.text(1), st.text(2)});
     }
-    RawFile file(path("DistanceRecord"));
+    std::optional<RawFile> own;
+    RawFile& file = RawUnit::open(unit, own, path("DistanceRecord"));
     std::unordered_set<std::string> present;
     {
         Statement st(file.db(), "SELECT \"MemNo\", \"RaceName\" FROM data ORDER BY \"MemNo\", \"RaceName\"");
@@ -98,7 +102,10 @@ int RawRegisters::completeDistances() const
             present.insert(pairKey(st.text(0), st.text(1)));
     }
     int appended = 0;
-    file.exec("BEGIN");
+    if (unit)
+        unit->join(file.db());
+    else
+        file.exec("BEGIN");
     Statement insert(file.db(), "INSERT INTO data (\"MemNo\", \"RaceName\", \"MemberName\", \"OrgName\") "
                                 "VALUES (?, ?, ?, ?)");
     for (const auto& m : members)
@@ -112,14 +119,18 @@ int RawRegisters::completeDistances() const
             insert.run();
             ++appended;
         }
-    file.exec("COMMIT");
+    if (!unit)
+        file.exec("COMMIT");
     return appended;
 }
 
-int RawRegisters::purgeBlank(const std::string& table, const std::string& field) const
+int RawRegisters::purgeBlank(const std::string& table, const std::string& field, RawUnit* unit) const
 {
-    RawFile file(path(table));
-    file.exec("BEGIN IMMEDIATE");
+    std::optional<RawFile> own;
+    RawFile& file = RawUnit::open(unit, own, path(table));
+    if (unit)
+        unit->join(file.db());
+    RawTransaction purge(file.db());
     std::vector<std::int64_t> rows;
     {
         Statement st(file.db(), "SELECT rowid FROM data WHERE " + quoted(field) + " = ''");
@@ -131,7 +142,7 @@ int RawRegisters::purgeBlank(const std::string& table, const std::string& field)
         remove.bind(1, row);
         remove.run();
     }
-    file.exec("COMMIT");
+    purge.commit();
     return static_cast<int>(rows.size());
 }
 

@@ -11,6 +11,8 @@
 
 namespace bench {
 
+class RawUnit;
+
 // The jobs, over the files `<table>.sqlite` of one folder.
 class RawRegisters {
 public:
@@ -23,10 +25,12 @@ public:
     // The same for each table of `tables`.
     void copyTables(const std::string& storeFolder, const Tables& tables) const;
 
-    // Every member and station pair without a distance row gets one; returns the rows appended.
-    int completeDistances() const;
-    // Deletes the rows of `table` whose field is empty, in one transaction; returns how many.
-    int purgeBlank(const std::string& table, const std::string& field) const;
+    // Every member and station pair without a distance row gets one; returns the rows
+    // appended. Inside a job's `unit` the members are read and the rows written through it.
+    int completeDistances(RawUnit* unit = nullptr) const;
+    // Deletes the rows of `table` whose field is empty, in one transaction (the
+    // `unit`'s when given); returns how many.
+    int purgeBlank(const std::string& table, const std::string& field, RawUnit* unit = nullptr) const;
     int purgeDistances(const std::string& field) const { return purgeBlank("DistanceRecord", field); }
     // The member's rows in the settled race files and the four registers get the new number and name.
     int changeMember(const std::string& oldNo, const std::string& newNo, const std::string& newName) const;

@@ -2,6 +2,7 @@
 
 #include "raw_file.h"
 #include "raw_sql.h"
+#include "raw_unit.h"
 
 #include "catalogue/catalogue_entry.h"
 #include "catalogue/race_file.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -52,7 +54,6 @@ void writeProgrammeTotals(RawFile& programme, const std::string& race, Totals to
 // row in unit order with birds.
 std::vector<std::pair<std::string, Totals>> collectUnitTotals(RawFile& raceFile)
 {
-    raceFile.exec("BEGIN IMMEDIATE");
     Statement walk(raceFile.db(), "SELECT rowid, \"RingNo\", \"Letters\", \"Year\", \"ClubName\", \"ClubMembers\", "
                                   "\"ClubPigeons\" FROM data ORDER BY \"ClubName\" DESC, \"Velocity\" DESC");
     Statement drop(raceFile.db(), "DELETE FROM data WHERE rowid = ?");
@@ -74,13 +75,11 @@ std::vector<std::pair<std::string, Totals>> collectUnitTotals(RawFile& raceFile)
     }
     for (const auto row : drops)
         drop.query({row});
-    raceFile.exec("COMMIT");
     return out;
 }
 
 void writeClubTemp(RawFile& clubTemp, const std::vector<std::pair<std::string, Totals>>& units)
 {
-    clubTemp.exec("BEGIN IMMEDIATE");
     Statement find(clubTemp.db(), "SELECT rowid FROM data WHERE \"OrgName\" = ?");
     Statement update(clubTemp.db(), "UPDATE data SET \"Members\" = ?, \"Pigeons\" = ? WHERE rowid = ?");
     Statement insert(clubTemp.db(), "INSERT INTO data (\"OrgName\", \"Members\", \"Pigeons\") VALUES (?, ?, ?)");
@@ -90,12 +89,10 @@ void writeClubTemp(RawFile& clubTemp, const std::vector<std::pair<std::string, T
         else
             insert.query({name, totals.members, totals.pigeons});
     }
-    clubTemp.exec("COMMIT");
 }
 
 Totals writeUnitTotals(RawFile& raceFile, const std::map<std::string, Totals>& units)
 {
-    raceFile.exec("BEGIN IMMEDIATE");
     Statement walk(raceFile.db(), "SELECT rowid, \"ClubName\", \"ClubMembers\", \"ClubPigeons\" FROM data");
     Statement update(raceFile.db(), "UPDATE data SET \"ClubMembers\" = ?, \"ClubPigeons\" = ? WHERE rowid = ?");
     Totals out;
@@ -114,13 +111,11 @@ Totals writeUnitTotals(RawFile& raceFile, const std::map<std::string, Totals>& u
     }
     for (const auto& values : changes)
         update.query(values);
-    raceFile.exec("COMMIT");
     return out;
 }
 
 void writeLevelTotals(RawFile& raceFile, Totals totals)
 {
-    raceFile.exec("BEGIN IMMEDIATE");
     Statement walk(raceFile.db(), "SELECT rowid, \"DivMembers\", \"DivPigeons\" FROM data");
     Statement update(raceFile.db(), "UPDATE data SET \"DivMembers\" = ?, \"DivPigeons\" = ? WHERE rowid = ?");
     std::vector<std::int64_t> changed;
@@ -129,7 +124,6 @@ void writeLevelTotals(RawFile& raceFile, Totals totals)
             changed.push_back(walk.integer(0));
     for (const auto row : changed)
         update.query({totals.members, totals.pigeons, row});
-    raceFile.exec("COMMIT");
 }
 
 }
@@ -159,11 +153,18 @@ void RawPrintOptions::correctClubTemp() const
 
 RawPassCount RawPrintOptions::prepare(const std::string& race) const
 {
-    RawFile clubTemp(path("ClubTemp"));
+    // One unit, as the preparation is: each file it writes in one transaction,
+    // committed at the end.
+    RawUnit unit;
+    RawFile& clubTemp = unit.open(path("ClubTemp"));
+    unit.join(clubTemp.db());
     clubTemp.exec("DELETE FROM data");
-    RawFile(path("SchemeTemp")).exec("DELETE FROM data");
+    RawFile& schemeTemp = unit.open(path("SchemeTemp"));
+    unit.join(schemeTemp.db());
+    schemeTemp.exec("DELETE FROM data");
 
-    RawFile raceFile(path(race));
+    RawFile& raceFile = unit.open(path(race));
+    unit.join(raceFile.db());
     {
         Statement first(raceFile.db(), "SELECT rowid, \"MemberName\" FROM data ORDER BY \"MemNo\", \"Letters\", "
                                        "\"Year\", \"RingNo\" LIMIT 1");
@@ -186,7 +187,9 @@ RawPassCount RawPrintOptions::prepare(const std::string& race) const
     bool differs = inProgramme && (find.integer(1) != sums.members || find.integer(2) != sums.pigeons);
     benchmark::DoNotOptimize(differs);   // only a message
     find.reset();
-    return rawLevelPass(raceFile, kLevel, true);
+    const RawPassCount pass = rawLevelPass(raceFile, kLevel, true);
+    unit.commit();
+    return pass;
 }
 
 std::int64_t RawPrintOptions::effectChanges(const std::string& race) const
@@ -198,8 +201,13 @@ std::int64_t RawPrintOptions::effectChanges(const std::string& race) const
         while (walk.row())
             units[walk.text(0)] = {walk.integer(1), walk.integer(2)};
     }
-    RawFile raceFile(path(race));
-    RawFile programme(path("RaceMap1"));
+    // One unit, as the job is: the race file and the programme each in one
+    // transaction, committed at the end.
+    RawUnit unit;
+    RawFile& raceFile = unit.open(path(race));
+    unit.join(raceFile.db());
+    RawFile& programme = unit.open(path("RaceMap1"));
+    unit.join(programme.db());
     const Totals totals = writeUnitTotals(raceFile, units);
     writeLevelTotals(raceFile, totals);
     writeProgrammeTotals(programme, race, totals);
@@ -208,13 +216,17 @@ std::int64_t RawPrintOptions::effectChanges(const std::string& race) const
     setFlown(programme, race, "N");
     writeProgrammeTotals(programme, race, totals);
     setFlown(programme, race, "Y");
+    unit.commit();
     return totals.pigeons;
 }
 
 int RawPrintOptions::refreshFlags() const
 {
-    RawFile programme(path("RaceMap1"));
-    programme.exec("BEGIN IMMEDIATE");
+    // One unit, as the refresh is: a race file's blank first row goes with the
+    // programme's commit, its file held open until then.
+    RawUnit unit;
+    RawFile& programme = unit.open(path("RaceMap1"));
+    unit.join(programme.db());
     Statement walk(programme.db(), "SELECT rowid, \"RaceName\", \"Flown\", \"RaceDate\" IS NULL FROM data ORDER BY "
                                    "\"RaceName\", \"RaceType\"");
     Statement flag(programme.db(), "UPDATE data SET \"Flown\" = ? WHERE rowid = ?");
@@ -231,14 +243,16 @@ int RawPrintOptions::refreshFlags() const
         Change change{walk.integer(0), "", std::nullopt, false};
         const std::string file = path(walk.text(1));
         if (fs::exists(file)) {
-            RawFile raceFile(file);
-            Statement first(raceFile.db(), "SELECT rowid, \"MemberName\", \"ReleaseDate\" FROM data ORDER BY "
-                                           "\"MemNo\", \"Letters\", \"Year\", \"RingNo\" LIMIT 1");
+            auto raceFile = std::make_unique<RawFile>(file);
+            Statement first(raceFile->db(), "SELECT rowid, \"MemberName\", \"ReleaseDate\" FROM data ORDER BY "
+                                            "\"MemNo\", \"Letters\", \"Year\", \"RingNo\" LIMIT 1");
             bool rows = first.row();
             if (rows && first.text(1).empty()) {
-                Statement(raceFile.db(), "DELETE FROM data WHERE rowid = ?").query({first.integer(0)});
+                unit.join(raceFile->db());
+                Statement(raceFile->db(), "DELETE FROM data WHERE rowid = ?").query({first.integer(0)});
                 first.reset();
                 rows = first.row();
+                unit.keep(std::move(raceFile));
             }
             if (rows) {
                 change.flown = "Y";
@@ -257,7 +271,7 @@ int RawPrintOptions::refreshFlags() const
         if (c.raceDate)
             date.query({*c.raceDate, c.row});
     }
-    programme.exec("COMMIT");
+    unit.commit();
     return flown;
 }
 

@@ -1,9 +1,9 @@
 // The baseline: the race results' table work written straight against SQLite,
 // one database file per table (RawFile's layout) with the catalogue's columns and
 // indexes at division level. Same reads and writes as the engines: the same index
-// orders, changed rows only, each file kept open for the whole job, one
-// transaction per pass. SQL lives here only because this is what the engines are
-// measured against.
+// orders, changed rows only, each file kept open for the whole job and, as each
+// job is one unit, written in one transaction committed at its end. SQL lives
+// here only because this is what the engines are measured against.
 #pragma once
 #include "raw_level_passes.h"
 

@@ -2,6 +2,7 @@
 
 #include "raw_file.h"
 #include "raw_sql.h"
+#include "raw_unit.h"
 
 #include "catalogue/catalogue_entry.h"
 #include "race/level.h"
@@ -85,12 +86,30 @@ void RawSchemeLists::deleteScheme(const std::string& name) const
 
 void RawSchemeLists::addAllRacesAndMembers(const std::string& scheme) const
 {
+    // One unit, as the answer is: the scheme's row and its lists, each file in one
+    // transaction committed at the end.
+    RawUnit unit;
+    RawFile& schemes = unit.open(path("SchemeRegister"));
+    bool allRaces = false;
+    {
+        Statement row(schemes.db(), "SELECT rowid, \"Race\" FROM data WHERE \"SchemeName\" = ?");
+        if (row.query({scheme})) {
+            unit.join(schemes.db());
+            Statement(schemes.db(), "UPDATE data SET \"PointBasis\" = 'FirstN', \"Bird\" = 'Best1', "
+                                    "\"Member\" = 'SelectS' WHERE rowid = ?")
+                .query({row.integer(0)});
+            allRaces = row.text(1) == "All";
+        }
+    }
     const std::pair<const char*, const char*> lists[] = {{"RaceMap1", "SchemeRaces"},
                                                          {"MembersList1", "SchemeMembers"}};
     for (const auto& [from, to] : lists) {
         const bool races = std::string(from) == "RaceMap1";
+        if (races && !allRaces)
+            continue;
         RawFile source(path(from));
-        RawFile target(path(to));
+        RawFile& target = unit.open(path(to));
+        unit.join(target.db());
         Statement walk(source.db(), races ? "SELECT \"RaceName\" FROM data ORDER BY \"RaceName\", \"RaceType\""
                                           : "SELECT \"MemNo\", \"MemberName\" FROM data ORDER BY \"MemNo\"");
         const std::string key = races ? "\"RaceName\"" : "\"MemNo\"";
@@ -107,6 +126,7 @@ void RawSchemeLists::addAllRacesAndMembers(const std::string& scheme) const
                 add.query({scheme, item, walk.text(1)});
         }
     }
+    unit.commit();
 }
 
 void RawSchemeLists::saveGroup(const std::string& scheme, const std::string& group) const
@@ -117,6 +137,11 @@ void RawSchemeLists::saveGroup(const std::string& scheme, const std::string& gro
     Statement used(groups.db(), "SELECT rowid FROM data WHERE \"GroupName\" = ?");
     if (used.query({group}))
         return;
+    // The name and its items are one unit, as the saving is: each file in one
+    // transaction committed at the end.
+    RawUnit unit;
+    unit.join(detail.db());
+    unit.join(groups.db());
     Statement(groups.db(), "INSERT INTO data (\"GroupName\") VALUES (?)").query({group});
     Statement top(detail.db(), "SELECT max(\"ID\") FROM data");
     top.row();
@@ -128,6 +153,7 @@ void RawSchemeLists::saveGroup(const std::string& scheme, const std::string& gro
                   "INSERT INTO data (\"GroupName\", \"ID\", \"MemberName\", \"MemNo\") VALUES (?, ?, ?, ?)");
     while (walk.row())
         add.query({group, id++, walk.text(0), walk.text(1)});
+    unit.commit();
 }
 
 void RawSchemeLists::applyGroup(const std::string& scheme, const std::string& group) const

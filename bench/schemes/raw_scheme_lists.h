@@ -1,8 +1,9 @@
 // The baseline of the scheme window's list work, straight against SQLite with the
 // store's layout (one file per table, RawFile): deleting a scheme with its lists
-// and results, the one-bird averages lists, and saving and applying a group. The
-// same reads and writes as the engines: a keyed search, then one statement per row
-// where the engine posts one; one transaction per table where the engine holds one.
+// and results, the one-bird averages answer with its lists, and saving and
+// applying a group. The same reads and writes as the engines: a keyed search, then
+// one statement per row where the engine posts one; one transaction per table
+// where the engine holds one, and for the whole job where the job is one unit.
 #pragma once
 #include "club_tables.h"
 
@@ -23,7 +24,8 @@ public:
 
     // The scheme's register row, its lists and its results.
     void deleteScheme(const std::string& name) const;
-    // Every race and member the scheme does not list yet.
+    // The one-bird averages answer: the scheme's row takes it, then every race (when
+    // its races are "All") and member the scheme does not list yet.
     void addAllRacesAndMembers(const std::string& scheme) const;
     // The scheme's members saved as a group, then the group applied to another scheme.
     void saveGroup(const std::string& scheme, const std::string& group) const;

@@ -3,6 +3,7 @@
 #include "raw_file.h"
 #include "raw_level_passes.h"
 #include "raw_sql.h"
+#include "raw_unit.h"
 #include "season.h"
 
 #include "catalogue/catalogue_entry.h"
@@ -36,7 +37,7 @@ store::TableDef catalogueDef(const std::string& table)
 // a marked row keeps its mark and takes no number. Changed rows only.
 void renumberSpes(RawFile& file, bool keepExcluded)
 {
-    file.exec("BEGIN IMMEDIATE");
+    RawTransaction pass(file.db());
     Statement walk(file.db(), "SELECT rowid, \"Letters\", \"SpesPosition\" FROM data ORDER BY \"Velocity\" DESC");
     Statement update(file.db(), "UPDATE data SET \"SpesPosition\" = ? WHERE rowid = ?");
     std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>> changes;
@@ -52,7 +53,7 @@ void renumberSpes(RawFile& file, bool keepExcluded)
     }
     for (const auto& [row, place] : changes)
         update.query({valueOf(place), row});
-    file.exec("COMMIT");
+    pass.commit();
 }
 
 }
@@ -119,15 +120,18 @@ std::int64_t RawSchemes::rows(const std::string& table) const
     return RawFile(path(table)).rowCount();
 }
 
-void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) const
+void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit, RawUnit* unit) const
 {
-    RawFile file(path(race));
+    std::optional<RawFile> ownFile;
+    RawFile& file = RawUnit::open(unit, ownFile, path(race));
+    if (unit)
+        unit->join(file.db());
     // Level totals: the rows without a ring go, each club counts once from its first row.
     std::int64_t members = 0, pigeons = 0;
     {
         RawFile register_(path("MembersList1"));
         Statement member(register_.db(), "SELECT \"OrgName\" FROM data WHERE \"MemNo\" = ?");
-        file.exec("BEGIN IMMEDIATE");
+        RawTransaction pass(file.db());
         Statement walk(file.db(), "SELECT rowid, \"RingNo\", \"Letters\", \"Year\", \"ClubName\", \"ClubMembers\", "
                                   "\"ClubPigeons\", \"MemNo\" FROM data ORDER BY \"ClubName\" DESC, \"Velocity\" DESC");
         Statement drop(file.db(), "DELETE FROM data WHERE rowid = ?");
@@ -153,10 +157,10 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
         for (const auto& [row, memNo] : repairs)
             if (member.query({memNo}))
                 repair.query({member.text(0), row});
-        file.exec("COMMIT");
+        pass.commit();
     }
     {
-        file.exec("BEGIN IMMEDIATE");
+        RawTransaction pass(file.db());
         Statement walk(file.db(), "SELECT rowid, \"DivMembers\", \"DivPigeons\" FROM data");
         Statement update(file.db(), "UPDATE data SET \"DivMembers\" = ?, \"DivPigeons\" = ? WHERE rowid = ?");
         std::vector<std::int64_t> changed;
@@ -165,8 +169,11 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
                 changed.push_back(walk.integer(0));
         for (const auto row : changed)
             update.query({members, pigeons, row});
-        file.exec("COMMIT");
-        RawFile programme(path("RaceMap1"));
+        pass.commit();
+        std::optional<RawFile> ownProgramme;
+        RawFile& programme = RawUnit::open(unit, ownProgramme, path("RaceMap1"));
+        if (unit)
+            unit->join(programme.db());
         Statement totals(programme.db(), "UPDATE data SET \"Members\" = ?, \"Pigeons\" = ? WHERE rowid = "
                                          "(SELECT rowid FROM data WHERE \"RaceName\" = ? ORDER BY \"RaceName\", "
                                          "\"RaceType\" LIMIT 1)");
@@ -176,7 +183,7 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
     rawLevelPass(file, race::Level::Division, false);
     // Renumbering with the name repair.
     {
-        file.exec("BEGIN IMMEDIATE");
+        RawTransaction pass(file.db());
         Statement walk(file.db(), "SELECT rowid, \"OrgName\", \"ClubName\" FROM data");
         Statement update(file.db(), "UPDATE data SET \"OrgName\" = ? WHERE rowid = ?");
         std::vector<std::pair<std::int64_t, std::string>> repairs;
@@ -185,7 +192,7 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
                 repairs.emplace_back(walk.integer(0), walk.text(2));
         for (const auto& [row, club] : repairs)
             update.query({club, row});
-        file.exec("COMMIT");
+        pass.commit();
     }
     renumberSpes(file, false);
     // Member limits: overnight or not, then each member's birds beyond the limit.
@@ -196,7 +203,7 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
             if (!night.text(0).empty() && night.text(0) != "00:00:00")
                 overnight = true;
         const std::int64_t limit = overnight && kNightLimit != 99 && kNightLimit != 1000 ? kNightLimit : dayLimit;
-        file.exec("BEGIN IMMEDIATE");
+        RawTransaction pass(file.db());
         Statement walk(file.db(),
                        "SELECT rowid, \"MemNo\", \"Letters\" FROM data ORDER BY \"MemNo\" DESC, \"Velocity\" DESC");
         Statement mark(file.db(), "UPDATE data SET \"MarLimit\" = 'N', \"SpesPosition\" = ? WHERE rowid = ?");
@@ -215,7 +222,7 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
         }
         for (const auto row : out)
             mark.query({excluded, row});
-        file.exec("COMMIT");
+        pass.commit();
     }
     renumberSpes(file, true);
     // Club limits.
@@ -225,7 +232,7 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
         std::vector<std::pair<std::string, std::int64_t>> clubs;
         for (bool row = limits.query({race}); row; row = limits.row())
             clubs.emplace_back(limits.text(0), limits.integer(1));
-        file.exec("BEGIN IMMEDIATE");
+        RawTransaction pass(file.db());
         Statement walk(file.db(), "SELECT rowid, \"Letters\", \"SpesPosition\", \"MarLimit\" FROM data WHERE "
                                   "\"ClubName\" = ? ORDER BY \"ClubName\" DESC, \"Velocity\" DESC");
         Statement keep(file.db(), "UPDATE data SET \"MarLimit\" = 'Y' WHERE rowid = ?");
@@ -249,51 +256,60 @@ void RawSchemes::racePasses(const std::string& race, std::int64_t dayLimit) cons
             for (const auto row : marks)
                 mark.query({excluded, row});
         }
-        file.exec("COMMIT");
+        pass.commit();
     }
     // The closing reset.
     renumberSpes(file, false);
 }
 
-void RawSchemes::run() const
+void RawSchemes::run() const { passes(nullptr); }
+
+void RawSchemes::passes(RawUnit* unit) const
 {
     {
         RawFile fix(path("FixList"));
         Statement varLimit(fix.db(), "SELECT \"VarLimit\" FROM data LIMIT 1");
         varLimit.row();
-        RawFile schemes(path("SchemeRegister"));
+        std::optional<RawFile> ownSchemes;
+        RawFile& schemes = RawUnit::open(unit, ownSchemes, path("SchemeRegister"));
         Statement flagged(schemes.db(), "SELECT * FROM data WHERE \"Calc\" = 'Y' ORDER BY \"SchemeName\"");
         while (flagged.row()) {
         }
     }
     std::vector<std::string> races;
     {
-        RawFile programme(path("RaceMap1"));
+        std::optional<RawFile> ownProgramme;
+        RawFile& programme = RawUnit::open(unit, ownProgramme, path("RaceMap1"));
         Statement open(programme.db(), "SELECT \"RaceName\" FROM data WHERE \"Flown\" = 'N' ORDER BY \"RaceName\", "
                                        "\"RaceType\"");
         while (open.row())
             races.push_back(open.text(0));
     }
     for (const auto& race : races)
-        racePasses(race, kDayLimit);
+        racePasses(race, kDayLimit, unit);
 }
 
 void RawSchemes::recalculateAll() const
 {
+    // One unit, as the recalculation is: every file it writes, from the clearing
+    // to the settling, in one transaction committed at the end.
+    RawUnit unit;
+    const auto write = [&](const std::string& table) -> RawFile& {
+        RawFile& file = unit.open(path(table));
+        unit.join(file.db());
+        return file;
+    };
     std::vector<std::string> emptied = {"BestBird4", "MembersRaceList1", "MainPointsRecord1"};
     for (const char* name : schemes::crpuAwardTables)
         emptied.push_back(name);
     for (const auto& table : emptied)
-        RawFile(path(table)).exec("DELETE FROM data");
-    {
-        RawFile schemes(path("SchemeRegister"));
-        schemes.exec("DELETE FROM data WHERE rowid = (SELECT rowid FROM data ORDER BY \"SchemeName\" LIMIT 1) "
-                     "AND COALESCE(\"SchemeName\", '') = ''");
-        schemes.exec("UPDATE data SET \"Calc\" = 'Y' WHERE COALESCE(\"Calc\", '') <> 'Y'");
-    }
-    const auto setFlown = [this](bool settle) {
-        RawFile programme(path("RaceMap1"));
-        programme.exec("BEGIN IMMEDIATE");
+        write(table).exec("DELETE FROM data");
+    RawFile& schemes = write("SchemeRegister");
+    schemes.exec("DELETE FROM data WHERE rowid = (SELECT rowid FROM data ORDER BY \"SchemeName\" LIMIT 1) "
+                 "AND COALESCE(\"SchemeName\", '') = ''");
+    schemes.exec("UPDATE data SET \"Calc\" = 'Y' WHERE COALESCE(\"Calc\", '') <> 'Y'");
+    const auto setFlown = [&](bool settle) {
+        RawFile& programme = write("RaceMap1");
         Statement walk(programme.db(), "SELECT rowid, \"RaceName\", \"Flown\" FROM data ORDER BY \"RaceName\", "
                                        "\"RaceType\"");
         Statement update(programme.db(), "UPDATE data SET \"Flown\" = ? WHERE rowid = ?");
@@ -302,7 +318,11 @@ void RawSchemes::recalculateAll() const
             const std::string flown = walk.text(2);
             if (settle ? flown != "N" : flown != "N" && flown != "Y")
                 continue;
-            RawFile race(path(walk.text(1)));
+            // A race file the run holds is read through its connection, as the store's share one.
+            const std::string racePath = path(walk.text(1));
+            std::optional<RawFile> ownRace;
+            RawFile* held = unit.held(racePath);
+            RawFile& race = held ? *held : ownRace.emplace(racePath);
             Statement any(race.db(), "SELECT 1 FROM data LIMIT 1");
             const std::string now = any.row() ? (settle ? "Y" : "N") : "";
             if (now != flown)
@@ -310,18 +330,17 @@ void RawSchemes::recalculateAll() const
         }
         for (const auto& [row, flown] : changes)
             update.query({flown, row});
-        programme.exec("COMMIT");
     };
     setFlown(false);
     {
-        RawFile schemes(path("SchemeRegister"));
         Statement limits(schemes.db(), "SELECT \"MemberLimit\", \"NightLimit\", \"Calc\" FROM data WHERE "
                                        "\"SchemeName\" = 'MemberLimit'");
         limits.row();
     }
-    run();
+    passes(&unit);
     setFlown(true);
-    RawFile(path("SchemeRegister")).exec("UPDATE data SET \"Calc\" = '' WHERE COALESCE(\"Calc\", '') <> ''");
+    schemes.exec("UPDATE data SET \"Calc\" = '' WHERE COALESCE(\"Calc\", '') <> ''");
+    unit.commit();
 }
 
 }

@@ -2,13 +2,16 @@
 // written straight against SQLite, one database file per table (RawFile's layout)
 // with the catalogue's columns and indexes. Same reads and writes as the engine:
 // walks in the same index orders, changed rows only, prepared statements, one
-// transaction per race and pass. SQL lives here only because this is what the
-// engine is measured against.
+// transaction per race and pass for the run alone; the recalculation, one unit,
+// writes each file in one transaction. SQL lives here only because this is what
+// the engine is measured against.
 #pragma once
 #include <cstdint>
 #include <string>
 
 namespace bench {
+
+class RawUnit;
 
 class RawSchemes {
 public:
@@ -25,14 +28,18 @@ public:
     // The engine's race passes over the open races, with the member limits.
     void run() const;
     // "Recalculate All Schemes": results emptied, every scheme marked, the races
-    // with results opened, the run, the races settled and the marks cleared.
+    // with results opened, the run, the races settled and the marks cleared, each
+    // file in one transaction committed at the end.
     void recalculateAll() const;
 
     std::int64_t rows(const std::string& table) const;
 
 private:
     std::string path(const std::string& table) const;
-    void racePasses(const std::string& race, std::int64_t dayLimit) const;
+    // The run's reads and writes; inside `unit`, when given, every file it writes
+    // joins it and the files it holds are read through it.
+    void passes(RawUnit* unit) const;
+    void racePasses(const std::string& race, std::int64_t dayLimit, RawUnit* unit) const;
 
     std::string m_folder;
 };

@@ -135,8 +135,9 @@ void averagesRaw(benchmark::State& state)
     bench::RawSchemeLists& raw = rawClub();
     for (auto _ : state) {
         state.PauseTiming();
-        for (const char* table : {"SchemeRaces", "SchemeMembers"})
+        for (const char* table : {"SchemeRegister", "SchemeRaces", "SchemeMembers"})
             raw.empty(table);
+        raw.fill({{"SchemeRegister", {{{"SchemeName", scheme}, {"Race", "All"}}}}});
         state.ResumeTiming();
         raw.addAllRacesAndMembers(scheme);
     }
