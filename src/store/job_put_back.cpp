@@ -99,12 +99,13 @@ struct DeadRecord {
 
 // The folder's records that no running job holds; those never named go at once,
 // nothing of their jobs having committed.
-std::vector<DeadRecord> deadRecords(const std::string& folder)
+std::vector<DeadRecord> deadRecords(const std::string& folder, bool earlierPlaceToo)
 {
     std::vector<DeadRecord> dead;
-    for (const auto& name : recordFiles(folder)) {
+    for (const auto& path : recordFiles(folder, earlierPlaceToo)) {
         DeadRecord record;
-        record.path = fs::path(folder) / name;
+        record.path = path;
+        const std::string name = record.path.filename().string();
         record.fd = ::open(record.path.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat st {};
         // Locked: the job is still running in another program.
@@ -123,9 +124,9 @@ std::vector<DeadRecord> deadRecords(const std::string& folder)
 
 // A record that cannot be read whole: set aside unread, so the organisation
 // still opens, and named with what could be read of it.
-void setAside(DeadRecord& record, PutBackReport& report)
+void setAside(const std::string& folder, DeadRecord& record, PutBackReport& report)
 {
-    const fs::path aside = record.path.parent_path() / damagedRecordName(record.path.filename().string());
+    const fs::path aside = fs::path(folder) / damagedRecordName(record.path.filename().string());
     std::error_code ec;
     fs::rename(record.path, aside, ec);
     if (ec)
@@ -188,10 +189,12 @@ void undoCommittedChanges(const FileChanges& file, const std::string& id, PutBac
         report.jobs.back().kept.push_back({fs::path(file.path).filename().string(), passed});
 }
 
-PutBackReport putBackUnfinishedJobs(const std::string& folder)
+namespace {
+
+PutBackReport putBack(const std::string& folder, bool earlierPlaceToo)
 {
     PutBackReport report;
-    std::vector<DeadRecord> records = deadRecords(folder);
+    std::vector<DeadRecord> records = deadRecords(folder, earlierPlaceToo);
     std::vector<DeadRecord*> whole;
     for (auto& record : records) {
         if (record.reading.whole && invertible(*record.reading.whole))
@@ -199,7 +202,7 @@ PutBackReport putBackUnfinishedJobs(const std::string& folder)
         else if (record.reading.finished && finished(*record.reading.finished, report.notes))
             ::unlink(record.path.c_str());   // nothing to put back, and nothing to check
         else
-            setAside(record, report);
+            setAside(folder, record, report);
     }
     // Newest first: an older job's changes meet their rows only once every later
     // job over them is undone.
@@ -217,6 +220,18 @@ PutBackReport putBackUnfinishedJobs(const std::string& folder)
         ::unlink(record->path.c_str());
     }
     return report;
+}
+
+}
+
+PutBackReport putBackUnfinishedJobs(const std::string& folder)
+{
+    return putBack(folder, true);
+}
+
+PutBackReport putBackBeforeJob(const std::string& folder)
+{
+    return putBack(folder, false);
 }
 
 std::string putBackText(const PutBackReport& report)

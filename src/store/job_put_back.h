@@ -43,6 +43,11 @@ struct PutBackReport {
 // and the files already put back are not put back twice.
 PutBackReport putBackUnfinishedJobs(const std::string& folder);
 
+// As putBackUnfinishedJobs, before a job begins: only the records of this
+// version are looked for (an earlier version's, kept among the tables, are
+// found by the opening, which comes first).
+PutBackReport putBackBeforeJob(const std::string& folder);
+
 // The report as the user reads it; empty when there is nothing to tell.
 std::string putBackText(const PutBackReport& report);
 

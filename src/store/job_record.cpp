@@ -26,6 +26,9 @@ constexpr const char* kPrefix = ".job-";
 constexpr const char* kSuffix = ".unit";
 constexpr const char* kUnnamed = ".unit.new";   // written, not yet synced and named
 constexpr const char* kMarkPrefix = "unit:";
+// Records keep a folder of their own, so that the look before each job lists a
+// folder that is nearly always empty, not every table file.
+constexpr const char* kRecordsFolder = ".jobs";
 
 void putNumber(std::string& out, std::uint64_t n)
 {
@@ -95,7 +98,7 @@ std::string inFolder(const std::string& folder, const std::string& stored)
 
 std::string recordPath(const std::string& folder, const std::string& id)
 {
-    return (fs::path(folder) / (kPrefix + id + kSuffix)).string();
+    return (fs::path(recordsFolder(folder)) / (kPrefix + id + kSuffix)).string();
 }
 
 }
@@ -121,16 +124,26 @@ void dropMark(TableFile& file, const std::string& id)
     st.step();
 }
 
-std::vector<std::string> recordFiles(const std::string& folder)
+std::string recordsFolder(const std::string& folder)
 {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(kPrefix, 0) == 0 && (name.ends_with(kSuffix) || name.ends_with(kUnnamed)))
-            names.push_back(name);
-    }
-    return names;
+    return (fs::path(folder) / kRecordsFolder).string();
+}
+
+std::vector<std::string> recordFiles(const std::string& folder, bool earlierPlaceToo)
+{
+    std::vector<std::string> paths;
+    const auto look = [&](const std::string& in) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(in, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(kPrefix, 0) == 0 && (name.ends_with(kSuffix) || name.ends_with(kUnnamed)))
+                paths.push_back(entry.path().string());
+        }
+    };
+    look(recordsFolder(folder));
+    if (earlierPlaceToo)
+        look(folder);
+    return paths;
 }
 
 bool isUnnamedRecord(const std::string& name)
@@ -199,6 +212,10 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
     // Told apart from every other record, this program's earlier ones and another
     // program's of the same process number alike.
     m_id = std::to_string(getpid()) + "-" + std::to_string(++count) + "-" + std::to_string(now);
+    const std::string records = recordsFolder(m_folder);
+    std::error_code made;
+    if (fs::create_directory(records, made))
+        platform::syncToDisk(m_folder);
     m_path = recordPath(m_folder, m_id);
     const std::string unnamed = m_path.substr(0, m_path.size() - std::strlen(kSuffix)) + kUnnamed;
     std::string bytes(kMagic);
@@ -234,7 +251,7 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
     if (::rename(unnamed.c_str(), m_path.c_str()) != 0)
         failed("Cannot name", errno);
     // The name must be on disk too before any file commits.
-    platform::syncToDisk(m_folder);
+    platform::syncToDisk(records);
 }
 
 JobRecord::~JobRecord()

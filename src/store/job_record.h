@@ -90,11 +90,14 @@ private:
     int m_fd = -1;
 };
 
-// The names of the folder's record files, whole or not yet named.
-std::vector<std::string> recordFiles(const std::string& folder);
+// Where the records of the jobs on `folder`'s tables are kept.
+std::string recordsFolder(const std::string& folder);
+// The paths of the folder's record files, whole or not yet named; with
+// `earlierPlaceToo`, also those an earlier version kept in the folder itself.
+std::vector<std::string> recordFiles(const std::string& folder, bool earlierPlaceToo);
 // Whether a record file's name is one still being written (never named).
 bool isUnnamedRecord(const std::string& name);
-// The name a damaged record is set aside under, beside it.
+// The name a damaged record is set aside under, in the organisation's folder.
 std::string damagedRecordName(const std::string& recordName);
 
 // The meta key a unit's mark takes in each of its files.

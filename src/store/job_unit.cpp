@@ -38,7 +38,7 @@ JobUnit::JobUnit(const std::string& database, std::string job) : m_folder(folder
     }
     // Another program may have died half way through a job on these tables
     // since they were opened: building on its half would keep it for good.
-    const PutBackReport report = putBackUnfinishedJobs(m_folder);
+    const PutBackReport report = putBackBeforeJob(m_folder);
     if (!report.empty())
         throw EngineError("Before this job could begin, a job that another run of the program left unfinished was "
                           "dealt with. Nothing of this job was written: start it again.\n\n"

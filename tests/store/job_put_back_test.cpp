@@ -10,6 +10,7 @@
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/job_put_back.h"
+#include "store/job_record.h"
 #include "store/job_unit.h"
 #include "store/side_files.h"
 
@@ -25,11 +26,11 @@ using namespace storetest;
 
 constexpr const char* kOtherJob = "The other program's job";
 
-// The record files of unfinished jobs in the folder.
+// The record files of unfinished jobs on the folder's tables.
 std::vector<fs::path> records(const std::string& folder)
 {
     std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(folder))
+    for (const auto& entry : fs::directory_iterator(store::recordsFolder(folder)))
         if (entry.path().filename().string().rfind(".job-", 0) == 0)
             found.push_back(entry.path());
     return found;
@@ -189,6 +190,25 @@ TEST_F(JobPutBackTest, AJobBeginsOnlyAfterTheFoldersUnfinishedJobsArePutBack)
     EXPECT_EQ(everything(), before);
     job();
     EXPECT_EQ(everything(), after);
+}
+
+TEST_F(JobPutBackTest, ARecordAnEarlierVersionLeftAmongTheTablesIsSetAsideAndNamed)
+{
+    // Its head: a mark, then the job's name after its length in eight bytes.
+    const std::string job = "Change of member 105";
+    std::string bytes = "PVJOB2\n";
+    for (int i = 0; i < 8; ++i)
+        bytes.push_back(static_cast<char>(i == 0 ? job.size() : 0));
+    bytes += job + "and the rest of it";
+    std::ofstream(fs::path(folder()) / ".job-1-1-1.unit", std::ios::binary) << bytes;
+
+    const auto report = store::putBackUnfinishedJobs(folder());
+    EXPECT_TRUE(report.jobs.empty());
+    ASSERT_EQ(report.damaged.size(), 1u);
+    EXPECT_EQ(report.damaged[0].job, job);
+    EXPECT_EQ(fs::path(report.damaged[0].setAsideAs).parent_path(), fs::path(folder()));
+    EXPECT_FALSE(fs::exists(fs::path(folder()) / ".job-1-1-1.unit"));
+    EXPECT_EQ(everything(), before);
 }
 
 }
