@@ -125,7 +125,9 @@ RawRaceMerge::RawRaceMerge(const std::string& folder, const std::string& raceNam
     m_birds = file("BirdRegister");
     m_clubs = file("Clubs");
     m_fixList = file("FixList");
-    m_positions = std::make_unique<RawPositions>(folder + "/" + raceName + ".sqlite", "data");
+    // On the race file's own connection: the numbering commits with the merge, as
+    // the import renumbers inside its unit.
+    m_positions = std::make_unique<RawPositions>(m_raceFile->db(), "data");
 
     const auto prepare = [&](RawFile& f, const std::string& sql) {
         m_statements.push_back(std::make_unique<Statement>(f.db(), sql));
@@ -262,10 +264,10 @@ void RawRaceMerge::finish(bool anyUndated)
 {
     resetLookUps();
     completeRace(anyUndated);
+    m_positions->renumber(false);
     for (RawFile* f : {m_raceFile.get(), m_programme.get(), m_nominations.get(), m_members.get(), m_distances.get(),
                        m_birds.get(), m_clubs.get()})
         f->exec("COMMIT");
-    m_positions->renumber(false);
 }
 
 void RawRaceMerge::rollback()
