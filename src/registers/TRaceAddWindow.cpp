@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -451,6 +452,11 @@ void TRaceAddWindow::showNewStationWindow()
     auto* station = ui::persistent<TNewRacePointWindow>();
     if (!station)
         return;
+    // Kept in front of this window: shown from this window's showing, it would
+    // otherwise come up first and be covered when this window appears after it.
+    station->winId();
+    if (QWindow* own = windowHandle())
+        station->windowHandle()->setTransientParent(own);
     // Shown modally itself, this window would keep a window beside it from input.
     if (isModal())
         ui::showModal(*station);
