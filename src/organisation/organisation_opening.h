@@ -1,9 +1,8 @@
 // `OpenOrganisation`, the table work of it: the organisation's folder made and
 // claimed for this program, every table of every window closed, any job a kill
-// left unfinished in it put back,
-// the alias `Pavset1` pointed at it and the folder's tables brought up to the
-// catalogue. The main window shows the progress caption
-// and the hourglass, sets the shared values and speaks the result.
+// left unfinished in it put back, the alias `Pavset1` pointed at it and the
+// folder's tables brought up to the catalogue. The main window shows the progress
+// caption and the hourglass, sets the shared values and speaks the result.
 #pragma once
 #include "race/level.h"
 #include "store/table.h"
@@ -53,9 +52,10 @@ struct Opening {
 // when another program holds it, nothing of this program changes, and the
 // organisation open before stays open and claimed. Once claimed, the folder stays
 // this program's until leaveOrganisation or the next opening. `filesData` is the
-// main window's Table1: closed and unbound first, and left open on FilesData by the catalogue. Only the
-// last level of the folder is made, so a level folder deleted by hand makes the
-// catalogue's first table fail. An engine error while a job is put back or the
+// main window's Table1: closed and unbound first, and left open on FilesData by
+// the catalogue. Only the last level of the folder is made, so a level folder
+// deleted by hand makes the catalogue's first table fail (with no claim: nobody
+// can hold a folder that is not there). An engine error while a job is put back or the
 // catalogue is applied propagates, the entries before it staying applied.
 Opening openOrganisation(const OpeningPlace& place, store::Table& filesData,
                                const AliasRegistration& registerAlias = registerAliasWithEngine);
