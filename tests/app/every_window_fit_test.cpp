@@ -227,7 +227,8 @@ TEST_F(EveryWindowFitTest, NoWindowCutsWhatItShows)
     // A dialog a window opens as it shows is one of the program's windows too.
     ui::setModalHook([&](QDialog& dialog) {
         auto cuts = testsupport::cutTexts(dialog);
-        auto& list = byWindow[QStringLiteral("dialogs ") + QLatin1String(dialog.metaObject()->className())];
+        const char* className = dialog.metaObject()->className();
+        auto& list = byWindow[folderOf(className) + QLatin1Char(' ') + QLatin1String(className) + QStringLiteral(" (modal)")];
         list.insert(list.end(), cuts.begin(), cuts.end());
         dialog.reject();
     });
