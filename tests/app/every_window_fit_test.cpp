@@ -33,7 +33,8 @@ namespace {
 // The common-case longest value of a field, by its name (or the edit's) without
 // regard to case: the first entry whose key the name contains. Kept realistic:
 // a ring number of 7 digits, a member number of 6, an e-mail address and an
-// organisation name as clubs have them, a race named after its release point.
+// organisation name as clubs have them, a race named after its release point,
+// ring letters of three, a colour of two words.
 struct CommonValue {
     const char* key;
     const char* value;
@@ -47,6 +48,8 @@ const CommonValue commonValues[] = {
     {"lat3", "59.999"},
     {"long3", "59.999"},
     {"colo", "Blue Chequer"},
+    {"letter", "SAR"},
+    {"sex", "Hen"},
     {"ring", "2400101"},
     {"memno", "240011"},
     {"firstname", "Christiaan"},
