@@ -6,7 +6,6 @@
 #include "text_fit.h"
 
 #include "app/window_makers.h"
-#include "store/errors.h"
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
 #include "ui/field_text.h"
@@ -15,12 +14,10 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -108,7 +105,8 @@ QString rowValue(const store::FieldDef& field)
     return {};
 }
 
-// Boxes and questions while windows show: recorded, answered No, never failing.
+// Boxes and questions while windows show: passed over, answered No, never failing:
+// what a window says as it shows is not what this test is about.
 class QuietMessages final : public ui::Messages {
 public:
     QuietMessages() : m_previous(ui::setMessages(this)) {}
@@ -231,7 +229,8 @@ TEST_F(EveryWindowFitTest, NoWindowCutsWhatItShows)
     ui::setModalHook([&](QDialog& dialog) {
         auto cuts = testsupport::cutTexts(dialog);
         const char* className = dialog.metaObject()->className();
-        auto& list = byWindow[folderOf(className) + QLatin1Char(' ') + QLatin1String(className) + QStringLiteral(" (modal)")];
+        const QString window = folderOf(className) + QLatin1Char(' ') + QLatin1String(className);
+        auto& list = byWindow[window + QStringLiteral(" (modal)")];
         list.insert(list.end(), cuts.begin(), cuts.end());
         dialog.reject();
     });

@@ -232,7 +232,8 @@ private:
         opt.currentIcon = combo.itemIcon(combo.currentIndex());
         opt.iconSize = combo.iconSize();
         opt.subControls = QStyle::SC_All;
-        int has = combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo).width();
+        const QStyle& style = *combo.style();
+        int has = style.subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo).width();
         has -= 2;   // the label is drawn one px in from each side of the field
         if (!opt.currentIcon.isNull())
             has -= opt.iconSize.width() + 4;
@@ -302,7 +303,8 @@ private:
             const QString heading = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             headings << heading;
             if (header.isVisible() && !heading.isEmpty())
-                reported |= reportColumn(view, heading, headingNeeds(header, heading), shownOf(view, c, header.sectionSize(c)));
+                reported |= reportColumn(view, heading, headingNeeds(header, heading),
+                                         shownOf(view, c, header.sectionSize(c)));
         }
         const int down = view.viewport()->height();
         for (int r = 0; r < model->rowCount(view.rootIndex()); ++r) {
