@@ -132,9 +132,10 @@ QString editName(const QLineEdit& edit)
 
 class EveryWindowFitTest : public testsupport::OpenOrganisation {
 protected:
-    void SetUp() override
+    // The organisation at the level with a member and a race on file.
+    void openWithRows(race::Level level)
     {
-        open();
+        open(level);
         QDir::setCurrent(QString::fromStdString(base()));
         addMember("240012", "Pretoria North Racing Club");
         addRace("Wesselsbron Open", "N");
@@ -234,12 +235,17 @@ TEST_F(EveryWindowFitTest, NoWindowCutsWhatItShows)
         list.insert(list.end(), cuts.begin(), cuts.end());
         dialog.reject();
     });
-    {
+    // A club and a federation: windows show other controls and columns above a club.
+    for (const race::Level level : {race::Level::Club, race::Level::Federation}) {
+        openWithRows(level);
+        const QString at = level == race::Level::Club
+                               ? QString()
+                               : QStringLiteral(" (%1)").arg(QLatin1String(race::levelCode(level)));
         ui::WindowRegistry registry(app::persistentWindows());
         ui::setWindows(&registry);
         registry.createAll();
         // Made, the main window has left any organisation: it is opened now, as the main window would.
-        open();
+        open(level);
         // The main window last: its showing leaves the organisation the others show.
         std::vector<const char*> classes;
         for (const auto& made : registry.order())
@@ -251,7 +257,7 @@ TEST_F(EveryWindowFitTest, NoWindowCutsWhatItShows)
                 continue;
             auto cuts = cutsOf(*window);
             if (!cuts.empty())
-                byWindow[folderOf(className) + QLatin1Char(' ') + QLatin1String(className)] = std::move(cuts);
+                byWindow[folderOf(className) + QLatin1Char(' ') + QLatin1String(className) + at] = std::move(cuts);
         }
         ui::setWindows(nullptr);
     }
