@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QStyle>
 
 namespace registers {
@@ -24,11 +25,27 @@ int columnsWidth(const ui::DataGrid& grid)
     return width + 2 * grid.frameWidth();
 }
 
+// A new least width for the control, taken in by every layout up to its window at
+// once: left to the event loop, it would climb one layout a turn, and the window
+// would show cut for a moment after each change.
+void holdWidth(QWidget& control, int width)
+{
+    if (control.minimumWidth() == width)
+        return;
+    control.setMinimumWidth(width);
+    for (QWidget* around = control.parentWidget(); around; around = around->parentWidget()) {
+        if (around->layout())
+            around->layout()->activate();
+        if (around->isWindow())
+            break;
+    }
+}
+
 }
 
 void widenToColumns(ui::DataGrid& grid)
 {
-    const auto fit = [&grid] { grid.setMinimumWidth(columnsWidth(grid)); };
+    const auto fit = [&grid] { holdWidth(grid, columnsWidth(grid)); };
     fit();
     QObject::connect(grid.horizontalHeader(), &QHeaderView::sectionResized, &grid, fit);
 }
@@ -47,7 +64,7 @@ void widenToEntries(QComboBox& list)
             &list,
             [&list] {
                 list.setProperty(entryFitDue, false);
-                list.setMinimumWidth(list.sizeHint().width());
+                holdWidth(list, list.sizeHint().width());
             },
             Qt::QueuedConnection);
     };

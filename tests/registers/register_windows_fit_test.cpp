@@ -48,8 +48,6 @@ const std::string club = "Pretoria North Racing Club";
 const std::string longMember = "Johannes van der Westhuizen";
 const std::string race = "1 Wesselsbron Open";
 const std::string laterRace = "12 Beaufort West Derby";
-// More than the deepest nesting of layouts in these windows.
-constexpr int settlingTurns = 10;
 
 template <class T>
 ui::PersistentWindow made(const char* className)
@@ -136,13 +134,11 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         return w;
     }
-    // Every text the window cuts now, once it has settled: a drop-down list takes
-    // its width once filled, and each layout passes a new size to the one around
-    // it on the event loop's next turn, so a few turns let it reach the window.
+    // Every text the window cuts after the event loop's next turn, in which a
+    // drop-down list filled in this one takes its width.
     void look(QWidget& window)
     {
-        for (int turn = 0; turn < settlingTurns; ++turn)
-            QApplication::processEvents();
+        QApplication::processEvents();
         for (const auto& cut : testsupport::cutTexts(window))
             m_cuts.push_back(cut.describe().toStdString());
     }
