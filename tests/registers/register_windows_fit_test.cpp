@@ -25,6 +25,7 @@
 #include "scripted_messages.h"
 #include "store/table.h"
 #include "text_fit.h"
+#include "ui/data_grid.h"
 #include "ui/modal.h"
 #include "ui/window_registry.h"
 #include "window_test.h"
@@ -100,6 +101,8 @@ protected:
                 addRow("DistanceRecord", {{"MemNo", memNo}, {"RaceName", station}, {"Distance", 1234.567},
                                           {"MemberName", name}, {"OrgName", club}});
         }
+        addRow("HenBasketNumber", {{"BasketNo", "103"}});
+        addRow("CockBasketNumber", {{"BasketNo", "104"}});
         addProgrammeRace(race, "Y");
         addProgrammeRace(laterRace, "Y");
         m_registry = std::make_unique<ui::WindowRegistry>(std::vector<ui::PersistentWindow>{
@@ -193,7 +196,12 @@ void lookAtRaceProgrammeWithoutStations(RegisterWindowsFitTest& t)
     t.removeStations();
     auto& w = t.show<TRaceAddWindow>();
     t.look(w);
-    t.look(*ui::persistent<TNewRacePointWindow>());
+    auto& station = *ui::persistent<TNewRacePointWindow>();
+    type(station, "NameEdit", "Beaufort West");
+    for (const auto& [edit, value] : {std::pair{"Lat1Edit", "-27"}, {"Lat2Edit", "51"}, {"Lat3Edit", "33.417"},
+                                      {"Long1Edit", "26"}, {"Long2Edit", "22"}, {"Long3Edit", "7.583"}})
+        type(station, edit, value);
+    t.look(station);
 }
 
 void lookAtRaceProgramme(RegisterWindowsFitTest& t)
@@ -217,6 +225,7 @@ void lookAtPreRace(RegisterWindowsFitTest& t)
     type(w, "LetEdit", "SAHPU");
     type(w, "YearEdit", "2026");
     click(w, "WriteBitBtn");
+    ASSERT_EQ(testsupport::control<ui::DataGrid>(w, "DBGrid3")->rowsShown(), 1);
     t.look(w);
 }
 
@@ -231,6 +240,8 @@ void lookAtBasketing(RegisterWindowsFitTest& t)
     type(w, "RingNoEdit", "2400101");
     type(w, "RubberEdit", "R7340512");
     click(w, "AcceptBitBtn");
+    ASSERT_EQ(testsupport::control<ui::DataGrid>(w, "BasketDBGrid")->rowsShown(), 1)
+        << ::testing::PrintToString(t.messages.texts());
     t.look(w);
 }
 
@@ -243,7 +254,9 @@ void lookAtBirdRegister(RegisterWindowsFitTest& t)
 
 void lookAtStations(RegisterWindowsFitTest& t)
 {
-    t.look(t.show<TDisChangeWindow>());
+    auto& change = t.show<TDisChangeWindow>();
+    clickGridRow(change, "DBGrid1", "Wesselsbron");   // its co-ordinates in the edits
+    t.look(change);
     t.look(t.show<TDeleteDisPointWindow>());
     t.look(t.show<TMemberListWindow>());
 }
