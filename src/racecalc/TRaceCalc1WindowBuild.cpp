@@ -4,6 +4,7 @@
 
 #include "entry_texts.h"
 #include "field_events.h"
+#include "fitted_width.h"
 
 #include "clocks/clock_window_panels.h"
 #include "clocks/window_controls.h"
@@ -52,6 +53,8 @@ const QRect rightBottom(455, 305, 555, 410);
 
 // The widest velocity the velocity box shows whole.
 constexpr const char* widestVelocity = "99999.9999";
+// The date a picker shows at its widest: the longest day and month names.
+constexpr const char* widestDate = "Wednesday, September 16, 2026";
 
 QLabel* colouredLabel(QWidget* parent, const char* name, const QColor& colour, bool bold = false)
 {
@@ -88,6 +91,7 @@ QDateEdit* picker(QWidget* parent, const char* name)
     auto* p = ui::named<QDateEdit>(parent, name);
     p->setCalendarPopup(true);
     p->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
+    racecalc::fitWidthTo(p, QString::fromLatin1(widestDate));
     return p;
 }
 
@@ -318,22 +322,30 @@ void TRaceCalc1Window::buildEntry()
     Panel20 = ui::named<QFrame>(Panel6, "Panel20");
     auto* line = new QGridLayout(Panel20);
     line->setContentsMargins(0, 0, 0, 0);
+    // Each field at least as wide as the widest value it holds in the common case:
+    // the line is short of room, and a 7-digit ring must not lose its first digit.
     struct Field {
         QLineEdit** edit;
         const char* name;
         const char* caption;
         int maxLength;
+        const char* widest;
     };
-    const Field fields[] = {{&RingEdit, "RingEdit", "Number", 8}, {&LetEdit, "LetEdit", "Letters", 10},
-                            {&YearEdit, "YearEdit", "Year", 4},   {&ColorEdit, "ColorEdit", "Colour", 0},
-                            {&SexEdit, "SexEdit", "Sex", 1},      {&UurEdit, "UurEdit", "Hours", 2},
-                            {&MinEdit, "MinEdit", "Min", 2},      {&SekEdit, "SekEdit", "Sec", 2},
-                            {&Edit4, "Edit4", "Sec Frac", 2},     {&SpeedEdit, "SpeedEdit", "Velocity", 0}};
+    const Field fields[] = {
+        {&RingEdit, "RingEdit", "Number", 8, "2400101"}, {&LetEdit, "LetEdit", "Letters", 10, "ZA"},
+        {&YearEdit, "YearEdit", "Year", 4, "2026"},      {&ColorEdit, "ColorEdit", "Colour", 0, "BBWF"},
+        {&SexEdit, "SexEdit", "Sex", 1, "H"},            {&UurEdit, "UurEdit", "Hours", 2, "23"},
+        {&MinEdit, "MinEdit", "Min", 2, "59"},           {&SekEdit, "SekEdit", "Sec", 2, "59"},
+        {&Edit4, "Edit4", "Sec Frac", 2, "06"},          {&SpeedEdit, "SpeedEdit", "Velocity", 0, nullptr}};
     column = 0;
     for (const Field& f : fields) {
         line->addWidget(makeLabel(Panel20, QString::fromUtf8(f.caption)), 0, column);
-        *f.edit = f.edit == &SpeedEdit ? ui::named<ui::FigureBox>(Panel20, f.name, QString::fromLatin1(widestVelocity))
-                                       : lineEdit(Panel20, f.name, f.maxLength);
+        if (f.widest) {
+            *f.edit = lineEdit(Panel20, f.name, f.maxLength);
+            racecalc::fitWidthTo(*f.edit, QString::fromLatin1(f.widest));
+        } else {
+            *f.edit = ui::named<ui::FigureBox>(Panel20, f.name, QString::fromLatin1(widestVelocity));
+        }
         line->addWidget(*f.edit, 1, column++);
     }
     layout->addWidget(Panel20);
