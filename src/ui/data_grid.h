@@ -29,7 +29,8 @@ public:
     explicit DataGrid(QWidget* parent = nullptr);
     ~DataGrid() override;
 
-    // Columns are made wide enough for their captions.
+    // Each column is kept at least as wide as its heading, its widest value shown and
+    // its field's common-case widest value (column_widths.h); it never narrows.
     void bind(DataSource* source, std::vector<GridColumn> columns);
     DataSource* source() const { return m_source; }
 
@@ -64,7 +65,9 @@ private:
     // Moves the table to the shown row and tells the controls; `left` is the row the
     // grid stood on before.
     void moveTableTo(int row, int left);
-    void fitColumnsToCaptions();
+    void fitColumns();
+    // The px a cell takes to show the text on one line, grid line included.
+    int cellWidth(const QString& text) const;
     // Every row read again: now, or once an editor's commit is over.
     void rowsChanged();
     // Every row read again once the event being handled is over.
