@@ -33,7 +33,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 using clocks::boundGrid;
 using clocks::connectHandler;
@@ -207,6 +209,9 @@ void TRaceCalc1Window::buildClockEntry()
         {&Panel25, "Panel25", &Label20, "Label20", "Night Time", {&NHEdit, &NMEdit, &NSEdit},
          {"NHEdit", "NMEdit", "NSEdit"}, nullptr, nullptr},
     };
+    // A row is just wide enough for its caption, three two-digit fields and the
+    // longest date; the captions share the widest one's width, so the fields line up.
+    std::vector<QLabel*> captions;
     for (const Group& g : groups) {
         auto* panel = ui::named<QFrame>(Panel4, g.panelName);
         *g.panel = panel;
@@ -214,14 +219,15 @@ void TRaceCalc1Window::buildClockEntry()
         row->setContentsMargins(2, 2, 2, 2);
         *g.caption = colouredLabel(panel, g.captionName, ui::maroon, true);
         (*g.caption)->setText(QString::fromUtf8(g.captionText));
-        (*g.caption)->setMinimumWidth(110);
+        captions.push_back(*g.caption);
         row->addWidget(*g.caption);
         for (std::size_t i = 0; i < g.edits.size(); ++i) {
             if (!g.edits[i])
                 continue;
-            *g.edits[i] = lineEdit(panel, g.editNames[i], 2);
-            (*g.edits[i])->setMaximumWidth(32);
-            row->addWidget(*g.edits[i]);
+            QLineEdit* time = *g.edits[i] = lineEdit(panel, g.editNames[i], 2);
+            racecalc::fitWidthTo(time, QStringLiteral("59"));
+            time->setMaximumWidth(time->minimumWidth());
+            row->addWidget(time);
         }
         if (g.date) {
             *g.date = picker(panel, g.dateName);
@@ -231,6 +237,11 @@ void TRaceCalc1Window::buildClockEntry()
         }
         layout->addWidget(panel);
     }
+    int captionWidth = 0;
+    for (const QLabel* caption : captions)
+        captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(captionWidth);
     AddClockBitBtn = makeButton(Panel4, "AddClockBitBtn", "Add Clock Detail");
     layout->addWidget(AddClockBitBtn);
     layout->addStretch(1);

@@ -1,6 +1,9 @@
 #include "fitted_width.h"
 
+#include "ui/data_grid.h"
+
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -46,6 +49,12 @@ void fitWidthTo(QDateEdit* picker, const QString& widest)
     const QRect field =
         picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
     picker->setMinimumWidth(option.rect.width() - field.width() + textRoom(*picker, widest, {}));
+}
+
+void startColumnsNarrow(ui::DataGrid* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    header->setDefaultSectionSize(header->minimumSectionSize());
 }
 
 }

@@ -1,0 +1,92 @@
+// "Calculate Races" as a user meets it on this machine's fonts: a race with a long
+// name, a clock detail on dates with the longest names, a member with long names
+// entering a bird with a 7-digit ring; nothing the window shows may be cut.
+#include "race_calc_window_fixture.h"
+#include "ui/data_grid.h"
+#include "text_fit.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace racetest {
+
+namespace {
+
+using testsupport::TextCut;
+
+class RaceCalcFit : public RaceCalcWindowTest {
+protected:
+    // The clock detail typed into "Add Clock Detail": clocks started on the
+    // Wednesday, birds released and clocked on the Thursday.
+    void typeClockDetail()
+    {
+        const std::pair<const char*, const char*> times[] = {
+            {"SHEdit", "21"}, {"SMEdit", "45"}, {"SSEdit", "30"}, {"RHEdit", "06"}, {"RMEdit", "15"},
+            {"RSEdit", "00"}, {"PHEDit", "19"}, {"PMEdit", "55"}, {"PSEDit", "10"}, {"NHEdit", "00"},
+            {"NMEdit", "00"}, {"NSEdit", "00"}};
+        for (const auto& [field, value] : times)
+            testsupport::type(w(), field, QLatin1String(value));
+        const std::pair<QDateEdit*, QDate> dates[] = {{w().BasketDatePicker, QDate(2026, 9, 16)},
+                                                      {w().ReleaseDatePicker, QDate(2026, 9, 17)},
+                                                      {w().EndClockDatePicker, QDate(2026, 9, 17)},
+                                                      {w().BirdClockedDatePicker, QDate(2026, 9, 17)}};
+        for (const auto& [picker, date] : dates)
+            picker->setDate(date);
+        testsupport::click(w(), "AddClockBitBtn");
+    }
+
+    // The window's cuts, a grid that must be scrolled sideways said as such and
+    // any other cut in full.
+    std::vector<std::string> cuts()
+    {
+        QCoreApplication::processEvents();   // the layouts settle as the event loop lets them
+        std::vector<std::string> out;
+        for (const TextCut& cut : testsupport::cutTexts(w()))
+            out.push_back(cut.text.startsWith(QLatin1String("columns "))
+                              ? cut.control.toStdString() + " scrolls sideways"
+                              : cut.describe().toStdString());
+        return out;
+    }
+};
+
+}
+
+TEST_F(RaceCalcFit, NothingShownIsCut)
+{
+    const std::string race = "Beaufort West Classic";   // 21 characters, the longest a race name may be
+    addMember("3", "Johannes van der Westhuizen", "Pretoria North Racing Club");
+    addDistance("3", "Johannes van der Westhuizen", 1234.567);
+    addProgrammeRace(race, 120, 2400);
+    show();
+    pickRace(race);
+    testsupport::type(w(), "MemberEdit", QStringLiteral("120"));
+    testsupport::type(w(), "PigeonEdit", QStringLiteral("2400"));
+    testsupport::click(w(), "ReleaseBitBtn");
+    typeClockDetail();
+    ASSERT_TRUE(w().clockDetailInUse().has_value());
+
+    enterMember("3");
+    enterBird(TypedBird{"2400101", "ZA", "2026", "BBWF", "H", "14", "59", "59", "06"});
+    ASSERT_EQ(w().DBGrid3->rowsShown(), 1);
+    // The next ring typed key by key over the last, selected as the Tab into the field
+    // selects it: the edit follows its cursor to the last digit.
+    w().RingEdit->setFocus();
+    w().RingEdit->selectAll();
+    QTest::keyClicks(w().RingEdit, QStringLiteral("2400102"));
+    ASSERT_EQ(text("RingEdit"), "2400102");
+
+    // Each picker whole inside its row, its button too.
+    for (const QDateEdit* picker : w().findChildren<QDateEdit*>())
+        EXPECT_TRUE(picker->parentWidget()->rect().contains(picker->geometry())) << picker->objectName().toStdString();
+    // The window cannot grow, and these three grids hold more columns than any of its
+    // panels has room for side by side: they scroll sideways, each heading and value
+    // whole in its column. Nothing else may be cut.
+    EXPECT_THAT(cuts(), testing::UnorderedElementsAre("DBGrid3 scrolls sideways", "DBGrid6 scrolls sideways",
+                                                      "ClockDetailDBGrid scrolls sideways"));
+}
+
+}
