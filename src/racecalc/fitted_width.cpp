@@ -57,4 +57,10 @@ void startColumnsNarrow(ui::DataGrid* grid)
     header->setDefaultSectionSize(header->minimumSectionSize());
 }
 
+int widthShowingAllColumns(const ui::DataGrid& grid)
+{
+    const int scrollBar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    return grid.horizontalHeader()->length() + 2 * grid.frameWidth() + scrollBar;
+}
+
 }

@@ -20,5 +20,8 @@ void fitWidthTo(QDateEdit* picker, const QString& widest);
 // The grid's columns start from nothing instead of the header's default width and
 // grow to their headings and values as the grid's rows are next read.
 void startColumnsNarrow(ui::DataGrid* grid);
+// The px the grid takes to show all its columns side by side as they are now
+// wide, with room for its frame and a scroll bar down its side.
+int widthShowingAllColumns(const ui::DataGrid& grid);
 
 }
