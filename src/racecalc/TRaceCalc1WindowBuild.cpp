@@ -51,7 +51,8 @@ const QRect leftFull(0, 0, 450, 715);
 const QRect leftTop(0, 0, 450, 340);
 const QRect leftBottom(0, 345, 450, 370);
 const QRect rightTop(455, 0, 555, 300);
-const QRect rightBottom(455, 305, 555, 410);
+// Above a line along the window's foot, for the other computer's clock folder.
+const QRect rightBottom(455, 305, 555, 400);
 
 // The widest velocity the velocity box shows whole.
 constexpr const char* widestVelocity = "99999.9999";
@@ -418,8 +419,10 @@ void TRaceCalc1Window::buildFloating()
 
 void TRaceCalc1Window::buildFlags()
 {
+    // Under the bird entry, as wide as it, for a path of some length.
     Label144 = clocks::namedLabel(this, "Label144");
-    Label144->setGeometry(rightBottom.x(), rightBottom.bottom() - 2, 300, 14);
+    Label144->setGeometry(rightBottom.x(), rightBottom.bottom() + 1, rightBottom.width(),
+                          height() - rightBottom.bottom() - 1);
     const std::pair<ui::FlagLabel**, const char*> flags[] = {
         {&Label9, "Label9"},     {&Label48, "Label48"},   {&Label49, "Label49"},   {&Label64, "Label64"},
         {&Label80, "Label80"},   {&Label84, "Label84"},   {&Label102, "Label102"}, {&Label103, "Label103"},

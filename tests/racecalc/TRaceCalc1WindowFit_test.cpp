@@ -1,12 +1,14 @@
 // "Calculate Races" as a user meets it on this machine's fonts: a race with a long
 // name, a clock detail on dates with the longest names, a member with long names
-// entering a bird with a 7-digit ring; nothing the window shows may be cut.
+// entering a bird with a 7-digit ring, the clock detail's change fields and the
+// clock folder filled; nothing the window shows may be cut.
 #include "race_calc_window_fixture.h"
 #include "ui/data_grid.h"
 #include "text_fit.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -72,6 +74,11 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
     enterMember("3");
     enterBird(TypedBird{"2400101", "ZA", "2026", "BBWF", "H", "14", "59", "59", "06"});
     ASSERT_EQ(w().DBGrid3->rowsShown(), 1);
+    // "Change Clock Detail" fills its fields with the detail's dates and times.
+    clickRow("DBGrid7", QStringLiteral("Change Clock Detail"));
+    ASSERT_EQ(text("StartEdit"), "09/16/2026 21:45:30");
+    // The folder the clock import last read another computer's clocks from.
+    w().Label144->setText(QStringLiteral("/media/usb0/Clock Data/Pretoria North Racing Club"));
     // The next ring typed key by key over the last, selected as the Tab into the field
     // selects it: the edit follows its cursor to the last digit.
     w().RingEdit->setFocus();
