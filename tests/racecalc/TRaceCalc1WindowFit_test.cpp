@@ -1,13 +1,17 @@
 // "Calculate Races" as a user meets it on this machine's fonts: a race with a long
 // name, a clock detail on dates with the longest names, a member with long names
 // entering a bird with a 7-digit ring, the clock detail's change fields and the
-// clock folder filled; nothing the window shows may be cut.
+// clock folder filled, and the club limits dialog it opens; nothing shown may be cut.
 #include "race_calc_window_fixture.h"
-#include "ui/data_grid.h"
 #include "text_fit.h"
+
+#include "racecalc/calc_tables.h"
+#include "registers/register_tables.h"
+#include "ui/data_grid.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -94,6 +98,28 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
     // whole in its column. Nothing else may be cut.
     EXPECT_THAT(cuts(), testing::UnorderedElementsAre("DBGrid3 scrolls sideways", "DBGrid6 scrolls sideways",
                                                       "ClockDetailDBGrid scrolls sideways"));
+}
+
+// Limits of races with long names, more than the grid shows at once, so its scroll
+// bar takes its room too.
+TEST_F(RaceCalcFit, TheClubLimitsShowWhole)
+{
+    const std::string club = "Pretoria North Racing Club";
+    addRow(registers::clubsTable, {{"OrgName", club}});
+    for (int race = 101; race <= 112; ++race)
+        addRow(racecalc::clubLimitsTable, {{racecalc::clubField, club},
+                                           {"Limit", std::int64_t{120}},
+                                           {"RaceName", "Beaufort West Race " + std::to_string(race)}});
+    showWithRace();
+    modals.then([&](QDialog& d) {
+        testsupport::pickEntry(d, "CLimitDBLookupComboBox", QString::fromStdString(club));
+        testsupport::type(d, "NoEdit", QStringLiteral("120"));
+        QCoreApplication::processEvents();   // laid out as the event loop lets it
+        EXPECT_THAT(testsupport::cutTexts(d), testing::IsEmpty());
+        testsupport::click(d, "BitBtn1");
+    });
+    clickRow("DBGrid7", QStringLiteral("Add Club Bird Restriction"));
+    EXPECT_EQ(modals.dialogsShown(), 1);
 }
 
 }
