@@ -76,7 +76,7 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
     ASSERT_TRUE(w().clockDetailInUse().has_value());
 
     enterMember("3");
-    enterBird(TypedBird{"2400101", "ZA", "2026", "BBWF", "H", "14", "59", "59", "06"});
+    enterBird(TypedBird{"2400101", "BELG", "2026", "BBWF", "H", "14", "59", "59", "06"});
     ASSERT_EQ(w().DBGrid3->rowsShown(), 1);
     // "Change Clock Detail" fills its fields with the detail's dates and times.
     clickRow("DBGrid7", QStringLiteral("Change Clock Detail"));
