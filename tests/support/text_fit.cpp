@@ -13,11 +13,11 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace testsupport {
@@ -269,8 +269,7 @@ private:
             if (text.isEmpty())
                 continue;
             const QRect item = view.visualRect(index);
-            const int left = item.left() + view.horizontalScrollBar()->value();
-            report(view, text, itemNeeds(view, index), std::min(item.width(), across - left));
+            report(view, text, itemNeeds(view, index), std::min(item.width(), across - item.left()));
         }
     }
 
@@ -296,13 +295,14 @@ private:
         const QHeaderView& header = *view.horizontalHeader();
         const int columns = model->columnCount(view.rootIndex());
         QStringList headings;
+        bool reported = false;
         for (int c = 0; c < columns; ++c) {
             if (view.isColumnHidden(c))
                 continue;
             const QString heading = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             headings << heading;
             if (header.isVisible() && !heading.isEmpty())
-                reportColumn(view, heading, headingNeeds(header, heading), header.sectionSize(c));
+                reported |= reportColumn(view, heading, headingNeeds(header, heading), shownOf(view, c, header.sectionSize(c)));
         }
         const int down = view.viewport()->height();
         for (int r = 0; r < model->rowCount(view.rootIndex()); ++r) {
@@ -315,20 +315,30 @@ private:
                 const QModelIndex index = model->index(r, c, view.rootIndex());
                 const QString text = index.data(Qt::DisplayRole).toString();
                 if (!text.isEmpty())
-                    reportColumn(view, text, itemNeeds(view, index), view.visualRect(index).width());
+                    reported |= reportColumn(view, text, itemNeeds(view, index),
+                                             shownOf(view, c, view.visualRect(index).width()));
             }
         }
-        // A column reached only by scrolling sideways is cut as well.
-        report(view, QStringLiteral("columns ") + headings.join(QLatin1String(" | ")), header.length(),
-               view.viewport()->width());
+        // A column reached only by scrolling sideways is cut as well; said once for
+        // the view when no heading or value of it has been named already.
+        if (!reported)
+            report(view, QStringLiteral("columns ") + headings.join(QLatin1String(" | ")), header.length(),
+                   view.viewport()->width());
     }
 
-    // A cell or heading is measured against its column alone: the view's own
-    // cut is the columns together.
-    void reportColumn(const QTableView& view, const QString& text, int needs, int has)
+    // Of a column `width` px wide, the part the viewport shows as it stands.
+    static int shownOf(const QTableView& view, int column, int width)
     {
-        if (needs > has)
-            m_cuts.push_back({m_window.objectName(), nameOf(view), text, needs, has, false});
+        return std::clamp(view.viewport()->width() - view.columnViewportPosition(column), 0, width);
+    }
+
+    // A cell or heading against the part of its column shown; true when cut.
+    bool reportColumn(const QTableView& view, const QString& text, int needs, int has)
+    {
+        if (needs <= has)
+            return false;
+        m_cuts.push_back({m_window.objectName(), nameOf(view), text, needs, has, false});
+        return true;
     }
 
     const QWidget& m_window;
@@ -337,10 +347,11 @@ private:
 
 }
 
+// One line, a caption's line breaks shown as " / ".
 QString TextCut::describe() const
 {
     return QStringLiteral("%1 %2: \"%3\" needs %4 px %5, has %6")
-        .arg(window, control, text)
+        .arg(window, control, QString(text).replace(QLatin1Char('\n'), QLatin1String(" / ")))
         .arg(needs)
         .arg(tall ? QStringLiteral("down") : QStringLiteral("across"))
         .arg(has);
