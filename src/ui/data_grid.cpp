@@ -58,22 +58,36 @@ void DataGrid::bind(DataSource* source, std::vector<GridColumn> columns)
     m_model->m_postFailed = postFailed;
     setModel(m_model);
     m_model->setEditable(editable);
-    fitColumns();
+    // A new binding starts each column at what it holds, not at the view's default width.
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setColumnWidth(c, 0);
+    fitColumnsToCaptions();
     // A row written through the grid is read again alone, and may be wider than any before.
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { fitColumns(); });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitColumns(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { fitColumnsToCaptions(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitColumnsToCaptions(); });
     connect(source, &DataSource::reloaded, this, guard([this] { reload(); }));
     connect(source, &DataSource::currentChanged, this, guard([this] { followTable(); }));
     reload();
 }
 
-void DataGrid::fitColumns()
+// Each column at least as wide as its heading, its widest value shown and its
+// field's common-case widest value; never narrowed, so a width the user set stays.
+void DataGrid::fitColumnsToCaptions()
 {
     if (!m_model)
         return;
     const store::Table& table = m_source->table();
     const store::TableDef* def = table.isOpen() ? &table.definition() : nullptr;
     const int rows = std::min(m_model->postedRows(), rowsMeasured);
+    // What a cell takes to show the text on one line, grid line included.
+    const auto cellWidth = [this](const QString& text) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = text;
+        const int gridLine = showGrid() ? 1 : 0;
+        return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() + gridLine;
+    };
     for (int c = 0; c < m_model->columnCount(); ++c) {
         // The header sizes a heading for its bold face, as it shows it beside a selected row.
         int wanted = horizontalHeader()->sectionSizeHint(c);
@@ -96,16 +110,6 @@ void DataGrid::fitColumns()
         if (wanted > columnWidth(c))
             setColumnWidth(c, wanted);
     }
-}
-
-int DataGrid::cellWidth(const QString& text) const
-{
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.features = QStyleOptionViewItem::HasDisplay;
-    option.text = text;
-    const int contents = style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
-    return contents + (showGrid() ? 1 : 0);
 }
 
 void DataGrid::setEditable(bool editable)
@@ -191,7 +195,7 @@ void DataGrid::reload()
     if (!m_model)
         return;
     m_model->reload();
-    fitColumns();
+    fitColumnsToCaptions();
     followTable();
 }
 

@@ -29,8 +29,7 @@ public:
     explicit DataGrid(QWidget* parent = nullptr);
     ~DataGrid() override;
 
-    // Each column is kept at least as wide as its heading, its widest value shown and
-    // its field's common-case widest value (column_widths.h); it never narrows.
+    // Columns are kept wide enough for their headings and values (column_widths.h).
     void bind(DataSource* source, std::vector<GridColumn> columns);
     DataSource* source() const { return m_source; }
 
@@ -65,9 +64,7 @@ private:
     // Moves the table to the shown row and tells the controls; `left` is the row the
     // grid stood on before.
     void moveTableTo(int row, int left);
-    void fitColumns();
-    // The px a cell takes to show the text on one line, grid line included.
-    int cellWidth(const QString& text) const;
+    void fitColumnsToCaptions();
     // Every row read again: now, or once an editor's commit is over.
     void rowsChanged();
     // Every row read again once the event being handled is over.
