@@ -29,7 +29,6 @@ TClockDetailWindow::TClockDetailWindow(std::string database, std::string raceNam
     DBGrid1->bind(m_source, {{"RaceName", {}}, {"StartDateTime", {}}, {"ReleaseDateTime", {}}, {"EndDateTime", {}},
                              {"NightTimeN", {}}});
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    racecalc::startColumnsNarrow(DBGrid1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(DBGrid1);

@@ -1,7 +1,6 @@
 #include "TClubPerkWindow.h"
 
 #include "calc_tables.h"
-#include "fitted_width.h"
 #include "race_options.h"
 
 #include "catalogue/organisation_alias.h"
@@ -79,7 +78,6 @@ TClubPerkWindow::TClubPerkWindow(std::string raceName, QWidget* parent)
     DBGrid1 = ui::named<ui::DataGrid>(Panel2, "DBGrid1");
     DBGrid1->bind(m_limitSource, {{racecalc::clubField, {}}, {"Limit", {}}, {"RaceName", {}}});
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    racecalc::startColumnsNarrow(DBGrid1);   // the three side by side, a scroll bar beside them
     entry->addWidget(DBGrid1, 3, 0, 1, 3);
     layout->addWidget(Panel2, 1);
 

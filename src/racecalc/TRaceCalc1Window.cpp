@@ -6,7 +6,6 @@
 #include "calc_tables.h"
 #include "entry_texts.h"
 #include "field_events.h"
-#include "fitted_width.h"
 #include "race_opening.h"
 
 #include "race/flown_flags.h"
@@ -87,9 +86,6 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
     m_fields = new racecalc::FieldEvents(this);
 
     buildPanels();
-    // Narrow panels share a window that cannot grow: no column wider than it must be.
-    for (ui::DataGrid* grid : findChildren<ui::DataGrid*>())
-        racecalc::startColumnsNarrow(grid);
     connectHandlers();
 
     // "Show Nomination Result" has no entry: a click on it only brings the bird entry forward.

@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
+#include "ui/edit_width.h"
 #include "ui/figure_box.h"
 #include "ui/flag_label.h"
 #include "ui/guard.h"
@@ -186,6 +187,9 @@ void TRaceCalc1Window::buildOptions()
 void TRaceCalc1Window::buildClockEntry()
 {
     auto* layout = new QVBoxLayout(Panel4);
+    // Narrower sides than the other panels': the clock rows need the room.
+    const QMargins sides = layout->contentsMargins();
+    layout->setContentsMargins(6, sides.top(), 6, sides.bottom());
     layout->addWidget(makeLabel(Panel4, QStringLiteral("Add Clock Detail"), true));
     struct Group {
         QFrame** panel;
@@ -210,25 +214,29 @@ void TRaceCalc1Window::buildClockEntry()
         {&Panel25, "Panel25", &Label20, "Label20", "Night Time", {&NHEdit, &NMEdit, &NSEdit},
          {"NHEdit", "NMEdit", "NSEdit"}, nullptr, nullptr},
     };
-    // A row is just wide enough for its caption, three two-digit fields and the
-    // longest date; the captions share the widest one's width, so the fields line up.
+    // A row is just wide enough for its caption, a time's three two-digit fields close
+    // together and the longest date; the captions share the widest one's width, so
+    // the fields line up.
     std::vector<QLabel*> captions;
     for (const Group& g : groups) {
         auto* panel = ui::named<QFrame>(Panel4, g.panelName);
         *g.panel = panel;
         auto* row = new QHBoxLayout(panel);
-        row->setContentsMargins(2, 2, 2, 2);
+        row->setContentsMargins(0, 2, 0, 2);
         *g.caption = colouredLabel(panel, g.captionName, ui::maroon, true);
         (*g.caption)->setText(QString::fromUtf8(g.captionText));
         captions.push_back(*g.caption);
         row->addWidget(*g.caption);
-        for (std::size_t i = 0; i < g.edits.size(); ++i) {
-            if (!g.edits[i])
-                continue;
-            QLineEdit* time = *g.edits[i] = lineEdit(panel, g.editNames[i], 2);
-            racecalc::fitWidthTo(time, QStringLiteral("59"));
-            time->setMaximumWidth(time->minimumWidth());
-            row->addWidget(time);
+        if (g.edits[0]) {
+            auto* time = new QHBoxLayout;
+            time->setSpacing(2);
+            for (std::size_t i = 0; i < g.edits.size(); ++i) {
+                QLineEdit* part = *g.edits[i] = lineEdit(panel, g.editNames[i], 2);
+                ui::widenToShow(*part, QStringLiteral("59"));
+                part->setMaximumWidth(part->minimumWidth());
+                time->addWidget(part);
+            }
+            row->addLayout(time);
         }
         if (g.date) {
             *g.date = picker(panel, g.dateName);
@@ -354,7 +362,7 @@ void TRaceCalc1Window::buildEntry()
         line->addWidget(makeLabel(Panel20, QString::fromUtf8(f.caption)), 0, column);
         if (f.widest) {
             *f.edit = lineEdit(Panel20, f.name, f.maxLength);
-            racecalc::fitWidthTo(*f.edit, QString::fromLatin1(f.widest));
+            ui::widenToShow(**f.edit, QString::fromLatin1(f.widest));
         } else {
             *f.edit = ui::named<ui::FigureBox>(Panel20, f.name, QString::fromLatin1(widestVelocity));
         }

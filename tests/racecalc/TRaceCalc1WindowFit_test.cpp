@@ -18,6 +18,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 namespace racetest {
 
 namespace {
@@ -45,17 +48,37 @@ protected:
         testsupport::click(w(), "AddClockBitBtn");
     }
 
-    // The window's cuts, a grid that must be scrolled sideways said as such and
-    // any other cut in full.
-    std::vector<std::string> cuts()
+    // The window's cuts, each said in full but one that only the edge of a grid's
+    // view makes: that grid is said to scroll sideways.
+    std::set<std::string> cuts()
     {
         QCoreApplication::processEvents();   // the layouts settle as the event loop lets them
-        std::vector<std::string> out;
+        std::set<std::string> out;
         for (const TextCut& cut : testsupport::cutTexts(w()))
-            out.push_back(cut.text.startsWith(QLatin1String("columns "))
-                              ? cut.control.toStdString() + " scrolls sideways"
-                              : cut.describe().toStdString());
+            out.insert(cutByTheViewsEdge(cut) ? cut.control.toStdString() + " scrolls sideways"
+                                              : cut.describe().toStdString());
         return out;
+    }
+
+    // True when the cut is of a grid column wide enough for the text, which the
+    // grid's view shows only in part or not at all until scrolled to.
+    bool cutByTheViewsEdge(const TextCut& cut)
+    {
+        const auto* grid = w().findChild<ui::DataGrid*>(cut.control);
+        if (!grid)
+            return false;
+        if (cut.text.startsWith(QLatin1String("columns ")))
+            return true;
+        const int across = grid->viewport()->width();
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            bool holds = grid->model()->headerData(c, Qt::Horizontal).toString() == cut.text;
+            for (int r = 0; r < grid->rowsShown() && !holds; ++r)
+                holds = grid->cellText(r, c) == cut.text;
+            if (holds && grid->columnWidth(c) >= cut.needs
+                && grid->columnViewportPosition(c) + grid->columnWidth(c) > across)
+                return true;
+        }
+        return false;
     }
 };
 
@@ -96,8 +119,8 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
     // The window cannot grow, and these three grids hold more columns than any of its
     // panels has room for side by side: they scroll sideways, each heading and value
     // whole in its column. Nothing else may be cut.
-    EXPECT_THAT(cuts(), testing::UnorderedElementsAre("DBGrid3 scrolls sideways", "DBGrid6 scrolls sideways",
-                                                      "ClockDetailDBGrid scrolls sideways"));
+    EXPECT_THAT(cuts(), testing::ElementsAre("ClockDetailDBGrid scrolls sideways", "DBGrid3 scrolls sideways",
+                                             "DBGrid6 scrolls sideways"));
 }
 
 // Limits of races with long names, more than the grid shows at once, so its scroll
