@@ -342,6 +342,7 @@ void TRaceCalc1Window::buildEntry()
     Panel20 = ui::named<QFrame>(Panel6, "Panel20");
     auto* line = new QGridLayout(Panel20);
     line->setContentsMargins(0, 0, 0, 0);
+    line->setHorizontalSpacing(3);   // ten fields across: the gaps give the room
     // Each field at least as wide as the widest value it holds in the common case:
     // the line is short of room, and a 7-digit ring must not lose its first digit.
     struct Field {
@@ -353,7 +354,7 @@ void TRaceCalc1Window::buildEntry()
     };
     const Field fields[] = {
         {&RingEdit, "RingEdit", "Number", 8, "2400101"}, {&LetEdit, "LetEdit", "Letters", 10, "BELG"},
-        {&YearEdit, "YearEdit", "Year", 4, "2026"},      {&ColorEdit, "ColorEdit", "Colour", 0, "BBWF"},
+        {&YearEdit, "YearEdit", "Year", 4, "2026"},      {&ColorEdit, "ColorEdit", "Colour", 0, "Blue Chequer"},
         {&SexEdit, "SexEdit", "Sex", 1, "H"},            {&UurEdit, "UurEdit", "Hours", 2, "23"},
         {&MinEdit, "MinEdit", "Min", 2, "59"},           {&SekEdit, "SekEdit", "Sec", 2, "59"},
         {&Edit4, "Edit4", "Sec Frac", 2, "06"},          {&SpeedEdit, "SpeedEdit", "Velocity", 0, nullptr}};

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -99,7 +100,7 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
     ASSERT_TRUE(w().clockDetailInUse().has_value());
 
     enterMember("3");
-    enterBird(TypedBird{"2400101", "BELG", "2026", "BBWF", "H", "14", "59", "59", "06"});
+    enterBird(TypedBird{"2400101", "BELG", "2026", "Blue Chequer", "H", "14", "59", "59", "06"});
     ASSERT_EQ(w().DBGrid3->rowsShown(), 1);
     // "Change Clock Detail" fills its fields with the detail's dates and times.
     clickRow("DBGrid7", QStringLiteral("Change Clock Detail"));
@@ -113,9 +114,13 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
     QTest::keyClicks(w().RingEdit, QStringLiteral("2400102"));
     ASSERT_EQ(text("RingEdit"), "2400102");
 
-    // Each picker whole inside its row, its button too.
-    for (const QDateEdit* picker : w().findChildren<QDateEdit*>())
-        EXPECT_TRUE(picker->parentWidget()->rect().contains(picker->geometry())) << picker->objectName().toStdString();
+    // No panel narrower than its layout needs: none squeezes its controls into one
+    // another or past its edge, as a date box's button or the bird line's fields.
+    for (const QFrame* panel : w().findChildren<QFrame*>()) {
+        if (!panel->layout())
+            continue;
+        EXPECT_LE(panel->minimumSizeHint().width(), panel->width()) << panel->objectName().toStdString();
+    }
     // The window cannot grow, and these three grids hold more columns than any of its
     // panels has room for side by side: they scroll sideways, each heading and value
     // whole in its column. Nothing else may be cut.
