@@ -2,6 +2,7 @@
 
 #include "calc_tables.h"
 #include "clock_detail_choice.h"
+#include "fitted_width.h"
 
 #include "store/bound_table.h"
 #include "ui/controls.h"
@@ -12,6 +13,8 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TClockDetailWindow::TClockDetailWindow(std::string database, std::string raceName, QWidget* parent)
     : ui::FormDialog(parent), m_database(std::move(database)), m_race(std::move(raceName))
@@ -40,6 +43,10 @@ void TClockDetailWindow::FormShow()
     m_picked.reset();
     store::openBound(m_details, m_database, racecalc::clockDetailsTable);
     m_source->refresh();
+    // Wide enough for every column of the details side by side, none scrolled out of sight.
+    const QMargins margins = layout()->contentsMargins();
+    resize(std::max(width(), margins.left() + racecalc::widthShowingAllColumns(*DBGrid1) + margins.right()),
+           height());
     DBGrid1->setFocus();
 }
 

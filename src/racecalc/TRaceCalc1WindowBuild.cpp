@@ -4,6 +4,7 @@
 
 #include "entry_texts.h"
 #include "field_events.h"
+#include "fitted_width.h"
 
 #include "clocks/clock_window_panels.h"
 #include "clocks/window_controls.h"
@@ -12,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
+#include "ui/edit_width.h"
 #include "ui/figure_box.h"
 #include "ui/flag_label.h"
 #include "ui/guard.h"
@@ -32,7 +34,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 using clocks::boundGrid;
 using clocks::connectHandler;
@@ -48,10 +52,13 @@ const QRect leftFull(0, 0, 450, 715);
 const QRect leftTop(0, 0, 450, 340);
 const QRect leftBottom(0, 345, 450, 370);
 const QRect rightTop(455, 0, 555, 300);
-const QRect rightBottom(455, 305, 555, 410);
+// Above a line along the window's foot, for the other computer's clock folder.
+const QRect rightBottom(455, 305, 555, 400);
 
 // The widest velocity the velocity box shows whole.
 constexpr const char* widestVelocity = "99999.9999";
+// The date a picker shows at its widest: the longest day and month names.
+constexpr const char* widestDate = "Wednesday, September 16, 2026";
 
 QLabel* colouredLabel(QWidget* parent, const char* name, const QColor& colour, bool bold = false)
 {
@@ -88,6 +95,7 @@ QDateEdit* picker(QWidget* parent, const char* name)
     auto* p = ui::named<QDateEdit>(parent, name);
     p->setCalendarPopup(true);
     p->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
+    racecalc::fitWidthTo(p, QString::fromLatin1(widestDate));
     return p;
 }
 
@@ -179,6 +187,9 @@ void TRaceCalc1Window::buildOptions()
 void TRaceCalc1Window::buildClockEntry()
 {
     auto* layout = new QVBoxLayout(Panel4);
+    // Narrower sides than the other panels': the clock rows need the room.
+    const QMargins sides = layout->contentsMargins();
+    layout->setContentsMargins(6, sides.top(), 6, sides.bottom());
     layout->addWidget(makeLabel(Panel4, QStringLiteral("Add Clock Detail"), true));
     struct Group {
         QFrame** panel;
@@ -203,21 +214,29 @@ void TRaceCalc1Window::buildClockEntry()
         {&Panel25, "Panel25", &Label20, "Label20", "Night Time", {&NHEdit, &NMEdit, &NSEdit},
          {"NHEdit", "NMEdit", "NSEdit"}, nullptr, nullptr},
     };
+    // A row is just wide enough for its caption, a time's three two-digit fields close
+    // together and the longest date; the captions share the widest one's width, so
+    // the fields line up.
+    std::vector<QLabel*> captions;
     for (const Group& g : groups) {
         auto* panel = ui::named<QFrame>(Panel4, g.panelName);
         *g.panel = panel;
         auto* row = new QHBoxLayout(panel);
-        row->setContentsMargins(2, 2, 2, 2);
+        row->setContentsMargins(0, 2, 0, 2);
         *g.caption = colouredLabel(panel, g.captionName, ui::maroon, true);
         (*g.caption)->setText(QString::fromUtf8(g.captionText));
-        (*g.caption)->setMinimumWidth(110);
+        captions.push_back(*g.caption);
         row->addWidget(*g.caption);
-        for (std::size_t i = 0; i < g.edits.size(); ++i) {
-            if (!g.edits[i])
-                continue;
-            *g.edits[i] = lineEdit(panel, g.editNames[i], 2);
-            (*g.edits[i])->setMaximumWidth(32);
-            row->addWidget(*g.edits[i]);
+        if (g.edits[0]) {
+            auto* time = new QHBoxLayout;
+            time->setSpacing(2);
+            for (std::size_t i = 0; i < g.edits.size(); ++i) {
+                QLineEdit* part = *g.edits[i] = lineEdit(panel, g.editNames[i], 2);
+                ui::widenToShow(*part, QStringLiteral("59"));
+                part->setMaximumWidth(part->minimumWidth());
+                time->addWidget(part);
+            }
+            row->addLayout(time);
         }
         if (g.date) {
             *g.date = picker(panel, g.dateName);
@@ -227,6 +246,11 @@ void TRaceCalc1Window::buildClockEntry()
         }
         layout->addWidget(panel);
     }
+    int captionWidth = 0;
+    for (const QLabel* caption : captions)
+        captionWidth = std::max(captionWidth, caption->sizeHint().width());
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(captionWidth);
     AddClockBitBtn = makeButton(Panel4, "AddClockBitBtn", "Add Clock Detail");
     layout->addWidget(AddClockBitBtn);
     layout->addStretch(1);
@@ -318,22 +342,31 @@ void TRaceCalc1Window::buildEntry()
     Panel20 = ui::named<QFrame>(Panel6, "Panel20");
     auto* line = new QGridLayout(Panel20);
     line->setContentsMargins(0, 0, 0, 0);
+    line->setHorizontalSpacing(3);   // ten fields across: the gaps give the room
+    // Each field at least as wide as the widest value it holds in the common case:
+    // the line is short of room, and a 7-digit ring must not lose its first digit.
     struct Field {
         QLineEdit** edit;
         const char* name;
         const char* caption;
         int maxLength;
+        const char* widest;
     };
-    const Field fields[] = {{&RingEdit, "RingEdit", "Number", 8}, {&LetEdit, "LetEdit", "Letters", 10},
-                            {&YearEdit, "YearEdit", "Year", 4},   {&ColorEdit, "ColorEdit", "Colour", 0},
-                            {&SexEdit, "SexEdit", "Sex", 1},      {&UurEdit, "UurEdit", "Hours", 2},
-                            {&MinEdit, "MinEdit", "Min", 2},      {&SekEdit, "SekEdit", "Sec", 2},
-                            {&Edit4, "Edit4", "Sec Frac", 2},     {&SpeedEdit, "SpeedEdit", "Velocity", 0}};
+    const Field fields[] = {
+        {&RingEdit, "RingEdit", "Number", 8, "2400101"}, {&LetEdit, "LetEdit", "Letters", 10, "BELG"},
+        {&YearEdit, "YearEdit", "Year", 4, "2026"},      {&ColorEdit, "ColorEdit", "Colour", 0, "Blue Chequer"},
+        {&SexEdit, "SexEdit", "Sex", 1, "H"},            {&UurEdit, "UurEdit", "Hours", 2, "23"},
+        {&MinEdit, "MinEdit", "Min", 2, "59"},           {&SekEdit, "SekEdit", "Sec", 2, "59"},
+        {&Edit4, "Edit4", "Sec Frac", 2, "06"},          {&SpeedEdit, "SpeedEdit", "Velocity", 0, nullptr}};
     column = 0;
     for (const Field& f : fields) {
         line->addWidget(makeLabel(Panel20, QString::fromUtf8(f.caption)), 0, column);
-        *f.edit = f.edit == &SpeedEdit ? ui::named<ui::FigureBox>(Panel20, f.name, QString::fromLatin1(widestVelocity))
-                                       : lineEdit(Panel20, f.name, f.maxLength);
+        if (f.widest) {
+            *f.edit = lineEdit(Panel20, f.name, f.maxLength);
+            ui::widenToShow(**f.edit, QString::fromLatin1(f.widest));
+        } else {
+            *f.edit = ui::named<ui::FigureBox>(Panel20, f.name, QString::fromLatin1(widestVelocity));
+        }
         line->addWidget(*f.edit, 1, column++);
     }
     layout->addWidget(Panel20);
@@ -395,8 +428,10 @@ void TRaceCalc1Window::buildFloating()
 
 void TRaceCalc1Window::buildFlags()
 {
+    // Under the bird entry, as wide as it, for a path of some length.
     Label144 = clocks::namedLabel(this, "Label144");
-    Label144->setGeometry(rightBottom.x(), rightBottom.bottom() - 2, 300, 14);
+    Label144->setGeometry(rightBottom.x(), rightBottom.bottom() + 1, rightBottom.width(),
+                          height() - rightBottom.bottom() - 1);
     const std::pair<ui::FlagLabel**, const char*> flags[] = {
         {&Label9, "Label9"},     {&Label48, "Label48"},   {&Label49, "Label49"},   {&Label64, "Label64"},
         {&Label80, "Label80"},   {&Label84, "Label84"},   {&Label102, "Label102"}, {&Label103, "Label103"},

@@ -1,12 +1,15 @@
 // The clock-detail question driven by its grid: every race's details listed, a
-// detail of the race taken, one of another race refused with the list staying.
+// detail of the race taken, one of another race refused with the list staying;
+// the details shown whole, every column side by side.
 #include "clock_import_fixture.h"
+#include "text_fit.h"
 #include "window_test.h"
 
 #include "racecalc/TClockDetailWindow.h"
 #include "ui/data_grid.h"
 #include "ui/modal.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <gmock/gmock.h>
@@ -62,6 +65,25 @@ TEST_F(ClockDetailQuestion, ClosedWithoutAClickItAnswersNothing)
     modals.then([](QDialog& d) { d.reject(); });
     ui::showModal(window);
     EXPECT_FALSE(window.picked());
+}
+
+// More details than the grid shows at once, so its scroll bar takes its room too.
+TEST_F(ClockDetailQuestion, EveryDetailShowsWhole)
+{
+    Detail overnight;
+    overnight.night = "10:30:00";
+    addClockDetail("Beaufort West Classic", overnight);   // a race name of the longest kind
+    for (int race = 1; race <= 12; ++race)
+        addClockDetail("Kimberley " + std::to_string(race));
+
+    TClockDetailWindow window(alias, "Beaufort West Classic");
+    testsupport::ModalScript modals;
+    modals.then([](QDialog& d) {
+        QCoreApplication::processEvents();   // laid out as the event loop lets it
+        EXPECT_THAT(testsupport::cutTexts(d), testing::IsEmpty());
+        d.reject();
+    });
+    ui::showModal(window);
 }
 
 }
