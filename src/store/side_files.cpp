@@ -1,5 +1,7 @@
 #include "side_files.h"
 #include "big_endian.h"
+#include "disk_faults.h"
+#include "disk_full.h"
 #include "errors.h"
 #include "table_file.h"
 
@@ -116,23 +118,55 @@ std::string setAside(const std::string& path, const std::string& tablePath)
     std::string target = aside;
     for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
         target = aside + "-" + std::to_string(n);
-    fs::rename(path, target, ec);
+    renamePath(path, target, ec);
+    if (ec && isDiskFull(ec))
+        throw DiskFull(diskFullText(folderOfFile(tablePath)) + ". The file " + path
+                       + " could not be set aside.\nTable: " + tableLabel(tablePath));
     if (ec)
         throw EngineError("Cannot set aside the file " + path + ": " + ec.message() + ".\nTable: "
                           + tableLabel(tablePath));
     return target;
 }
 
+// The log's replay found no room: its rows are acknowledged posts, so it stays
+// where it is, whole, for the next open.
+DiskFull noRoomForLog(const std::string& tablePath)
+{
+    const std::string log = tablePath + "-wal";
+    // A copy of the table aside, and the table grown by at most the log's pages.
+    const auto sizeOf = [](const std::string& path) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(path, ec);
+        return ec ? std::uintmax_t{0} : size;
+    };
+    return DiskFull(diskFullText(folderOfFile(tablePath)) + ". The table's log " + log
+                    + " holds rows not yet in the table, and reading them in needs up to "
+                    + sizeText(sizeOf(tablePath) + sizeOf(log)) + " free on the disk. Nothing was set aside: make room on "
+                      "the disk, then open the organisation again.\nTable: " + tableLabel(tablePath));
+}
+
 // Replays the log into the file and checks what comes out. Returns why it
 // failed; the file is then the copy taken before, and the log untouched.
+// DiskFull with the log and the file as they were (see foldLogIn).
 std::optional<std::string> replayLog(const std::string& tablePath)
 {
     const std::string before = tablePath + "-before-log";
     std::error_code ec;
-    fs::copy_file(tablePath, before, fs::copy_options::overwrite_existing, ec);
-    if (ec)
+    copyPath(tablePath, before, ec);
+    if (ec) {
+        const bool full = isDiskFull(ec);
+        fs::remove(before, ec);
+        if (full)
+            throw noRoomForLog(tablePath);
         return "the table could not be copied aside first: " + ec.message();
-    const auto failure = foldLogIn(tablePath);
+    }
+    std::optional<std::string> failure;
+    try {
+        failure = foldLogIn(tablePath);
+    } catch (const DiskFull&) {
+        fs::remove(before, ec);
+        throw noRoomForLog(tablePath);
+    }
     if (failure)
         fs::rename(before, tablePath, ec);
     else
@@ -159,13 +193,35 @@ std::optional<std::string> foldLogIn(const std::string& tablePath)
         Statement layout(db.get(), "SELECT count(*) FROM meta", label);
         layout.step();
         layout.reset();
-        if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+            if (isDiskFull(db.get()))
+                throw DiskFull(diskFullText(folderOfFile(tablePath)));
             throw EngineError(sqlite3_errmsg(db.get()));
+        }
+    } catch (const DiskFull&) {
+        throw;
     } catch (const EngineError& error) {
         const std::string why = error.what();
         return why.substr(0, why.find(".\nTable: "));
     }
     return std::nullopt;
+}
+
+namespace {
+
+// As replayLog; a full disk's message also names what was set aside before it.
+std::optional<std::string> replayLogTelling(const std::string& tablePath, const std::vector<std::string>& notes)
+{
+    try {
+        return replayLog(tablePath);
+    } catch (const DiskFull& full) {
+        std::string message = full.what();
+        for (const auto& note : notes)
+            message += "\n" + note;
+        throw DiskFull(message);
+    }
+}
+
 }
 
 std::string logMarkPath(const std::string& tablePath)
@@ -184,15 +240,21 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts)
     const std::string mark = logMarkPath(tablePath);
     // Two programs may write it at once, each its own new file.
     const std::string fresh = mark + "-new-" + std::to_string(getpid());
+    std::error_code ec;
     {
         std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out << markText(tablePath, header->salts);
-        if (!out.flush())
+        const bool written = !diskOperationFails() && (out << markText(tablePath, header->salts)) && out.flush();
+        if (!written) {
+            out.close();
+            fs::remove(fresh, ec);
             return markedSalts;
+        }
     }
-    std::error_code ec;
-    fs::rename(fresh, mark, ec);
-    return ec ? markedSalts : header->salts;
+    renamePath(fresh, mark, ec);
+    if (!ec)
+        return header->salts;
+    fs::remove(fresh, ec);
+    return markedSalts;
 }
 
 void settleSideFiles(const std::string& tablePath)
@@ -214,7 +276,7 @@ void settleSideFiles(const std::string& tablePath)
             // the mark; then only that unfinished post is in it.
             notes.push_back("The file " + log + " beside the table is not known to be its log. It was not read "
                             "into the table and is kept as " + setAside(log, tablePath) + ".");
-        } else if (const auto failure = replayLog(tablePath)) {
+        } else if (const auto failure = replayLogTelling(tablePath, notes)) {
             notes.push_back("The table's log " + log + " could not be read into it (" + *failure
                             + "). The table is as it was before, and the log is kept as " + setAside(log, tablePath) + ".");
         } else {

@@ -16,6 +16,8 @@ namespace store {
 // Reads the log beside the file into it through SQLite's own recovery, checks
 // what comes out and empties the log. Returns why it failed; the file may then
 // be part-written and the log is left, so callers hold a copy to fall back on.
+// DiskFull when the disk has no room: the log is left whole, and the file with
+// it reads as before, SQLite's replay writing each page the same again.
 std::optional<std::string> foldLogIn(const std::string& tablePath);
 
 // What a side file set aside (renamed, never read into the table) ends in, with
@@ -36,7 +38,8 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts);
 // back when the replay fails), a log holding nothing committed goes, and a log
 // or hot journal not written for it is renamed aside unread. Whatever was set
 // aside is named in an EngineError; the file is then as it was before, and the
-// next open reads it.
+// next open reads it. A log is never set aside for want of room: DiskFull then
+// says how much room its replay needs, and the log waits for the next open.
 void settleSideFiles(const std::string& tablePath);
 
 }
