@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -95,9 +97,20 @@ std::string identity(const std::string& tablePath)
     return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
 }
 
+// Every mark is padded to one size, so that the next one overwrites it in place.
+constexpr std::size_t kMarkSize = 64;
+
 std::string markText(const std::string& tablePath, std::uint64_t salts)
 {
-    return identity(tablePath) + " " + std::to_string(salts) + "\n";
+    std::string text = identity(tablePath) + " " + std::to_string(salts);
+    text.resize(kMarkSize - 1, ' ');
+    return text + "\n";
+}
+
+std::string trimmed(std::string text)
+{
+    text.erase(text.find_last_not_of(" \n") + 1);
+    return text;
 }
 
 bool markMatches(const std::string& tablePath, std::uint64_t salts)
@@ -107,7 +120,51 @@ bool markMatches(const std::string& tablePath, std::uint64_t salts)
         return false;
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str() == markText(tablePath, salts);
+    // An earlier version's mark is as long as its text.
+    return trimmed(text.str()) == trimmed(markText(tablePath, salts));
+}
+
+// Writes the mark aside and renames it into place, so a run killed meanwhile
+// leaves the old mark or the new. Both need room on the disk.
+std::error_code writeMarkAside(const std::string& tablePath, std::uint64_t salts)
+{
+    const std::string mark = logMarkPath(tablePath);
+    // Two programs may write it at once, each its own new file.
+    const std::string fresh = mark + "-new-" + std::to_string(getpid());
+    std::error_code ec;
+    {
+        errno = 0;
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        const bool full = diskOperationFails();
+        const int cause = errno;
+        if (full || !out || !(out << markText(tablePath, salts)) || !out.flush()) {
+            out.close();
+            fs::remove(fresh, ec);
+            return std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
+        }
+    }
+    renamePath(fresh, mark, ec);
+    if (ec) {
+        std::error_code removed;
+        fs::remove(fresh, removed);
+    }
+    return ec;
+}
+
+// Overwrites a mark of this version in place: its blocks are the file's already,
+// so no full disk refuses it, and one write of a few bytes is made whole or not
+// at all should the run be killed.
+bool overwriteMark(const std::string& tablePath, std::uint64_t salts)
+{
+    const int fd = ::open(logMarkPath(tablePath).c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const std::string text = markText(tablePath, salts);
+    const bool done = ::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == kMarkSize
+        && ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return done;
 }
 
 // Renames the side file to a free name beside it and returns that name.
@@ -236,25 +293,20 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts)
         return 0;
     if (header->salts == markedSalts)
         return markedSalts;
-    // Written aside and renamed, so a run killed meanwhile leaves the old mark or the new.
-    const std::string mark = logMarkPath(tablePath);
-    // Two programs may write it at once, each its own new file.
-    const std::string fresh = mark + "-new-" + std::to_string(getpid());
-    std::error_code ec;
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        const bool written = !diskOperationFails() && (out << markText(tablePath, header->salts)) && out.flush();
-        if (!written) {
-            out.close();
-            fs::remove(fresh, ec);
-            return markedSalts;
-        }
-    }
-    renamePath(fresh, mark, ec);
-    if (!ec)
+    if (overwriteMark(tablePath, header->salts) || !writeMarkAside(tablePath, header->salts))
         return header->salts;
-    fs::remove(fresh, ec);
     return markedSalts;
+}
+
+void prepareLogMark(const std::string& tablePath)
+{
+    std::error_code ec;
+    if (fs::file_size(logMarkPath(tablePath), ec) == kMarkSize && !ec)
+        return;
+    const auto header = readLogHeader(tablePath + "-wal");
+    ec = writeMarkAside(tablePath, header ? header->salts : 0);
+    if (isDiskFull(ec))
+        throw DiskFull(diskFullText(folderOfFile(tablePath)) + ".\nTable: " + tableLabel(tablePath));
 }
 
 void settleSideFiles(const std::string& tablePath)

@@ -29,9 +29,14 @@ std::string logMarkPath(const std::string& tablePath);
 
 // Writes the mark for the log beside the file as it now stands; called after a
 // commit that may have begun a new log. Returns the log's salts (0 when there is
-// no log). A mark that cannot be written is passed over: the log's rows are then
-// kept aside, not lost, should the run be killed.
+// no log). The mark is overwritten in place once prepareLogMark has made it, so
+// no full disk refuses it; one that cannot be written is passed over: the log's
+// rows are then kept aside, not lost, should the run be killed.
 std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts);
+// Makes the mark before the file's first write, where a full disk can still
+// refuse the write (DiskFull, nothing written): a commit's log is then always
+// marked, and never set aside for want of room to mark it.
+void prepareLogMark(const std::string& tablePath);
 
 // Makes the closed file complete on its own before SQLite opens it: a log of
 // this program's own is replayed into it (the file is copied aside first and put

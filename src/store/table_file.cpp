@@ -686,6 +686,7 @@ void TableFile::beginUnit(Table* table)
     if (m_inUnit)
         fail("Table is already in a transaction");
     checkConnection();
+    prepareMark();
     exec("BEGIN IMMEDIATE");
     m_inUnit = true;
     m_unitTable = table;
@@ -723,10 +724,19 @@ void TableFile::checkUnit()
 {
     checkWritesAllowed(m_key);
     noteWrite();
+    prepareMark();
     if (!m_inUnit)
         if (JobUnit* job = JobUnit::open())
             job->take(shared_from_this());
     checkConnection();
+}
+
+void TableFile::prepareMark()
+{
+    if (!m_markMade) {
+        prepareLogMark(m_path);
+        m_markMade = true;
+    }
 }
 
 void TableFile::checkConnection() const
