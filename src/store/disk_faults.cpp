@@ -121,10 +121,14 @@ int unfetch(sqlite3_file* f, sqlite3_int64 offset, void* page)
     return on(f).xUnfetch(real(f), offset, page);
 }
 
+// In the order of the struct's members; version 3 has every one, shared memory for
+// the log included.
 const sqlite3_io_methods faultMethods = {
-    3,           fileClose, fileRead,  fileWrite, fileTruncate, fileSync,   fileSize,
-    fileLock,    fileUnlock, fileReserved, fileControl, fileSector, fileCharacteristics,
-    shmMap,      shmLock,   shmBarrier, shmUnmap, fetch,        unfetch,
+    3,
+    fileClose, fileRead, fileWrite, fileTruncate, fileSync, fileSize,
+    fileLock, fileUnlock, fileReserved, fileControl, fileSector, fileCharacteristics,
+    shmMap, shmLock, shmBarrier, shmUnmap,
+    fetch, unfetch,
 };
 
 int openFile(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
