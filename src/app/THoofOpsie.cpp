@@ -197,7 +197,7 @@ void THoofOpsie::FormClose()
     // The working windows go first, while their tables can still be reached.
     if (const auto* registry = ui::windows())
         app::closeWorkingWindows(*registry);
-    organisation::dropOrganisationAlias();
+    organisation::leaveOrganisation();
 }
 
 bool THoofOpsie::mayOpen(app::OptionNeeds needs)

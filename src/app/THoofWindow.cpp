@@ -2,6 +2,7 @@
 
 #include "TOrgWindow.h"
 #include "organisation/level_registry.h"
+#include "organisation/organisation_claim.h"
 #include "option_window_working.h"
 #include "catalogue/organisation_alias.h"
 #include "organisation/organisation_name.h"
@@ -231,10 +232,19 @@ void THoofWindow::BitBtn1Click(QComboBox* sender)
         ui::messages().info(*problem);
         return;
     }
+    const std::string name = sender->currentText().toStdString();
+    // Another program's organisation is refused before anything here changes: the
+    // organisation open before stays open, its windows too.
+    const organisation::FolderClaim claim(
+        organisation::organisationFolder(ui::shared().baseFolder, level.level, name));
+    if (claim.refusal()) {
+        ui::messages().info(QString::fromStdString(*claim.refusal()));
+        return;
+    }
     // Nothing may keep working on the organisation that was open before.
     if (const auto* registry = ui::windows())
         app::closeWorkingWindows(*registry);
-    if (openOrganisation(level, sender->currentText().toStdString()))
+    if (openOrganisation(level, name))
         ui::bringForward(m_optionWindow);
 }
 
@@ -253,6 +263,10 @@ bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string
         ui::messages().info(QString::fromStdString(app::unfinishedRepairText(unfinished)));
     const organisation::OpeningPlace place{level.level, shared.organisationFolder, shared.countryIndex};
     const organisation::Opening opening = organisation::openOrganisation(place, Table1, m_registerAlias);
+    if (opening.result == organisation::OpeningResult::FolderInUse) {
+        ui::messages().info(QString::fromStdString(opening.refusal));
+        return false;
+    }
     if (!opening.undoneJobs.empty())
         ui::messages().info(QString::fromStdString(opening.undoneJobs));
     if (opening.result == organisation::OpeningResult::AliasRefused) {
@@ -279,7 +293,7 @@ void THoofWindow::FormClose()
         m_optionWindow->close();
     store::closeAndUnbind(Table2);
     store::closeAndUnbind(Table1);
-    organisation::dropOrganisationAlias();
+    organisation::leaveOrganisation();
     // The end of the program: every other window goes with this one, without a question.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())

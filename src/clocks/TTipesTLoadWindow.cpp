@@ -68,7 +68,8 @@ TTipesTLoadWindow::TTipesTLoadWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("TipesTLoadWindow"));
     setWindowTitle(QStringLiteral("Importing of Electronic Clocks"));
-    setFixedSize(1000, 640);
+    // Wide enough for the clock grid to show a record's member and race names whole.
+    setFixedSize(1150, 640);
 
     Label37 = new ui::FlagLabel(QStringLiteral("Label37"), this);
     Label35 = new ui::FlagLabel(QStringLiteral("Label35"), this);
@@ -91,7 +92,7 @@ TTipesTLoadWindow::TTipesTLoadWindow(QWidget* parent) : ui::FormDialog(parent)
     BitBtn5 = makeButton(this, "BitBtn5", "Help Guide on Electronic Clocks");
     BitBtn5->setGeometry(505, 600, 240, 30);
     BitBtn6 = makeButton(this, "BitBtn6", "Close");
-    BitBtn6->setGeometry(890, 600, 100, 30);
+    BitBtn6->setGeometry(1040, 600, 100, 30);
     connect(BitBtn5, &QPushButton::clicked, this, ui::guard([this] { BitBtn5Click(); }));
     connect(BitBtn6, &QPushButton::clicked, this, ui::guard([this] { BitBtn6Click(); }));
 
@@ -220,7 +221,7 @@ void TTipesTLoadWindow::buildAllocationPanel()
 
 void TTipesTLoadWindow::buildClockPanel()
 {
-    Panel6 = makePanel(this, "Panel6", QRect(505, 5, 490, 585));
+    Panel6 = makePanel(this, "Panel6", QRect(505, 5, 640, 585));
     auto* layout = new QVBoxLayout(Panel6);
     DBGrid1 = clocks::boundGrid(Panel6, "DBGrid1", m_clockSource,
                                   {{"Letters", {}}, {"Year", {}}, {"RingNo", {}}, {"BirdSex", {}},
@@ -245,7 +246,7 @@ void TTipesTLoadWindow::buildClockPanel()
 
 void TTipesTLoadWindow::buildSidePanels()
 {
-    Panel7 = clocks::makeHelpPanel(this, QRect(505, 5, 490, 585), BitBtn1);
+    Panel7 = clocks::makeHelpPanel(this, QRect(505, 5, 640, 585), BitBtn1);
 
     Panel5 = makePanel(this, "Panel5", QRect(505, 150, 490, 300));
     auto* exportPanel = new QVBoxLayout(Panel5);

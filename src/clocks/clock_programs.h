@@ -1,7 +1,7 @@
 // The clock makers' programs the clock data window starts: at a logo click, for
 // Benzing's serial download, and TauRIS' first use with its club files. Programs
 // live at fixed Windows paths, mapped under the base folder; the program folder
-// is the base folder. Nothing is waited for. A missing program gives a message
+// is the base folder. No program is waited for. A missing program gives a message
 // naming the path it was looked for at.
 #pragma once
 #include "clock_types.h"

@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
+#include "ui/edit_width.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/saved_cursor.h"
@@ -71,6 +72,9 @@ void TResultTransferWindow::buildFixListEdits(QGridLayout* grid)
         grid->addWidget(*e.label, row, 0);
         grid->addWidget(*e.edit, row++, 1);
     }
+    // Wide enough for an address of the length clubs use, shown whole.
+    for (ui::DataEdit* mail : {ClubEMailEdit, DivEMailEdit, FedEMailEdit, CombEMailEdit, SelfEMailEdit})
+        ui::widenToShow(*mail, QStringLiteral("pretorianorth.club@gmail.com"));
     StiffyHint = ui::named<QLabel>(this, "StiffyHint", QStringLiteral("Letter Only"));
     grid->addWidget(StiffyHint, 1, 2);
 }

@@ -2,8 +2,8 @@
 
 #include "catalogue/catalogue.h"
 #include "level_registry.h"
+#include "organisation_claim.h"
 #include "catalogue/organisation_alias.h"
-#include "platform/folders.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
 #include "store/errors.h"
@@ -19,6 +19,12 @@ void dropOrganisationAlias()
     }
 }
 
+void leaveOrganisation()
+{
+    dropOrganisationAlias();
+    releaseOpenOrganisationClaim();
+}
+
 void registerAliasWithEngine(const std::string& alias, const std::string& folder)
 {
     store::engine().addAlias(alias, folder, store::Driver::Paradox);
@@ -26,15 +32,24 @@ void registerAliasWithEngine(const std::string& alias, const std::string& folder
 
 Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, const AliasRegistration& registerAlias)
 {
+    Opening opening;
+    // Before anything is written in the folder: a put-back beside another
+    // program's job would undo rows that program still builds on.
+    FolderClaim claim(place.folder);
+    if (claim.refusal()) {
+        opening.result = OpeningResult::FolderInUse;
+        opening.refusal = *claim.refusal();
+        return opening;
+    }
+
     store::closeAndUnbind(filesData);
     // Every table of every window closes, and every alias of the run goes with them.
     store::engine().closeAll();
-
-    platform::makeFolder(place.folder);
+    // Only now is the organisation open before let go: its tables are closed.
+    keepOpenOrganisationClaim(std::move(claim));
 
     // Before the catalogue: a table it brings up to a newer layout would no
     // longer take the changes recorded in the old one.
-    Opening opening;
     opening.undoneJobs = store::putBackText(store::putBackUnfinishedJobs(place.folder));
 
     try {

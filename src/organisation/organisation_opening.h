@@ -1,8 +1,8 @@
-// `OpenOrganisation`, the table work of it: every table of every window closed,
-// the organisation's folder made, any job a kill left unfinished in it put back,
-// the alias `Pavset1` pointed at it and the folder's tables brought up to the
-// catalogue. The main window shows the progress caption
-// and the hourglass, sets the shared values and speaks the result.
+// `OpenOrganisation`, the table work of it: the organisation's folder made and
+// claimed for this program, every table of every window closed, any job a kill
+// left unfinished in it put back, the alias `Pavset1` pointed at it and the
+// folder's tables brought up to the catalogue. The main window shows the progress
+// caption and the hourglass, sets the shared values and speaks the result.
 #pragma once
 #include "race/level.h"
 #include "store/table.h"
@@ -13,8 +13,12 @@
 
 namespace organisation {
 
-// Leaving the organisation: the alias goes, if the engine knows it.
+// The alias goes, if the engine knows it.
 void dropOrganisationAlias();
+
+// Leaving the organisation: its alias and this program's claim on its folder go,
+// so another program may open it.
+void leaveOrganisation();
 
 // Registers the alias on the folder for this run; throws EngineError when refused.
 using AliasRegistration = std::function<void(const std::string& alias, const std::string& folder)>;
@@ -31,6 +35,7 @@ struct OpeningPlace {
 enum class OpeningResult {
     Opened,         // the catalogue is applied; FilesData is open in `filesData`
     AliasRefused,   // every table is closed, nothing of the catalogue has run
+    FolderInUse,    // the folder's claim was refused: nothing closed, nothing written
 };
 
 struct Opening {
@@ -39,12 +44,18 @@ struct Opening {
     // put back before anything else touched the tables (what was passed over or
     // set aside with them); empty when none were.
     std::string undoneJobs;
+    // FolderInUse: the message naming the folder.
+    std::string refusal;
 };
 
-// Opens the organisation at `place`. `filesData` is the main window's Table1:
-// closed and unbound first, and left open on FilesData by the catalogue. Only the
-// last level of the folder is made, so a level folder deleted by hand makes the
-// catalogue's first table fail. An engine error while a job is put back or the
+// Opens the organisation at `place`. Its folder is claimed first (FolderClaim):
+// when another program holds it, nothing of this program changes, and the
+// organisation open before stays open and claimed. Once claimed, the folder stays
+// this program's until leaveOrganisation or the next opening. `filesData` is the
+// main window's Table1: closed and unbound first, and left open on FilesData by
+// the catalogue. Only the last level of the folder is made, so a level folder
+// deleted by hand makes the catalogue's first table fail (with no claim: nobody
+// can hold a folder that is not there). An engine error while a job is put back or the
 // catalogue is applied propagates, the entries before it staying applied.
 Opening openOrganisation(const OpeningPlace& place, store::Table& filesData,
                                const AliasRegistration& registerAlias = registerAliasWithEngine);

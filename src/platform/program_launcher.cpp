@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <time.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,13 +16,47 @@ namespace {
 
 ProgramLauncher* installed = nullptr;
 
+// How long xdg-open has to answer. It hands the item on and ends at once; one still
+// running after this is running the program itself, which counts as started.
+constexpr long long answerWaitNanos = 2'000'000'000;
+
+long long monotonicNanos()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// In the forked child: whether `pid` ended with anything but 0 within the wait.
+// Only async-signal-safe calls here, as in any forked copy of a threaded process.
+bool answeredFailure(pid_t pid)
+{
+    const long long deadline = monotonicNanos() + answerWaitNanos;
+    for (;;) {
+        int status = 0;
+        const pid_t got = waitpid(pid, &status, WNOHANG);
+        if (got == pid)
+            return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        if ((got < 0 && errno != EINTR) || monotonicNanos() >= deadline)
+            return false;
+        const timespec pause{0, 10'000'000};
+        nanosleep(&pause, nullptr);
+    }
+}
+
+enum class Spawn {
+    Program,   // run at its path; it runs on and what it does later is not seen
+    Opener,    // xdg-open, found on the PATH; its exit status within the wait decides
+};
+
 // Runs `path` with `argv` in a grandchild that belongs to no one here: the child
-// forks it and ends at once, so the only wait is for that short-lived child and no
-// finished program is ever left behind unreaped. A pipe closed on exec tells
-// whether the exec itself worked: the grandchild writes to it only when exec
-// fails. Between fork and exec only calls that are safe in a forked copy of a
-// threaded process are made.
-bool spawnDetached(const std::string& path, const std::vector<std::string>& args, bool searchPath)
+// forks it and ends, at once or, for an awaited answer, when the grandchild has
+// ended or the wait is over, so the only wait is for that child and no finished
+// program is ever left behind unreaped. A pipe closed on exec tells whether the
+// exec itself worked: the grandchild writes to it only when exec fails. Between
+// fork and exec only calls that are safe in a forked copy of a threaded process
+// are made.
+bool spawnDetached(const std::string& path, const std::vector<std::string>& args, Spawn spawn)
 {
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
@@ -42,7 +77,7 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
         setsid();
         const pid_t grandchild = fork();
         if (grandchild == 0) {
-            if (searchPath)
+            if (spawn == Spawn::Opener)
                 execvp(path.c_str(), argv.data());
             else
                 execv(path.c_str(), argv.data());
@@ -50,7 +85,9 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
             [[maybe_unused]] const ssize_t written = write(execFailed[1], &failed, 1);
             _exit(127);
         }
-        _exit(grandchild < 0 ? 1 : 0);
+        if (grandchild < 0)
+            _exit(1);
+        _exit(spawn == Spawn::Opener && answeredFailure(grandchild) ? 2 : 0);
     }
     close(execFailed[1]);
     int status = 0;
@@ -70,6 +107,13 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
     return started;
 }
 
+// xdg-open exits 0 when it found a program for the item and handed it on; 3 (no
+// program for it), 4 (the action failed) or any other status is a failed start.
+bool handToOpener(const std::string& item)
+{
+    return spawnDetached("xdg-open", {"xdg-open", item}, Spawn::Opener);
+}
+
 }
 
 LaunchResult DesktopLauncher::open(const std::string& item, const std::vector<std::string>& arguments, ShowMode)
@@ -84,9 +128,9 @@ LaunchResult DesktopLauncher::open(const std::string& item, const std::vector<st
     if (executable) {
         std::vector<std::string> args{item};
         args.insert(args.end(), arguments.begin(), arguments.end());
-        started = spawnDetached(item, args, false);
+        started = spawnDetached(item, args, Spawn::Program);
     } else {
-        started = spawnDetached("xdg-open", {"xdg-open", item}, true);
+        started = handToOpener(item);
     }
     return started ? LaunchResult::Started : LaunchResult::Failed;
 }
@@ -110,7 +154,7 @@ LaunchResult DesktopLauncher::openUrl(const std::string& url)
 {
     if (!hasUrlScheme(url))
         return LaunchResult::Failed;
-    return spawnDetached("xdg-open", {"xdg-open", url}, true) ? LaunchResult::Started : LaunchResult::Failed;
+    return handToOpener(url) ? LaunchResult::Started : LaunchResult::Failed;
 }
 
 ProgramLauncher& launcher()

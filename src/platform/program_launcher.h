@@ -2,7 +2,8 @@
 // or a document) with a list of arguments and a window size, or a link the desktop
 // hands to its program for the link's kind. Each argument reaches the program as
 // it is given: no command line is ever put together or read by a shell. Nothing
-// waits for the program. Tests put a launcher of their own in.
+// waits for the program itself; a document or a link waits a moment for the
+// desktop's answer on whether a program took it. Tests put a launcher of their own in.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ enum class ShowMode { Normal, Maximised };
 enum class LaunchResult {
     Started,   // handed over; what the program then does is not seen
     Missing,   // no file at the item's path
-    Failed,    // the item is there but could not be started
+    Failed,    // the item is there but could not be started, or nothing took it
 };
 
 class ProgramLauncher {
@@ -31,7 +32,9 @@ public:
 // The desktop's: an executable file runs with the arguments as its own; any other
 // file, and a link, goes to "xdg-open" as its one argument, which picks the program
 // for it. The program runs on its own, detached; the window size is left to the
-// desktop.
+// desktop. xdg-open is given up to two seconds to answer, the caller waiting: an
+// exit status other than 0 in that time (3: no program for it, 4: the action
+// failed) is Failed; still running then, it is running the program, so Started.
 class DesktopLauncher final : public ProgramLauncher {
 public:
     LaunchResult open(const std::string& item, const std::vector<std::string>& arguments,

@@ -13,6 +13,7 @@
 #include "registers/member_picker.h"
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
+#include "registers/text_room.h"
 #include "store/bound_table.h"
 #include "store/text_format.h"
 #include "ui/aqua_focus.h"
@@ -89,6 +90,7 @@ TBBasketWindow::TBBasketWindow(QWidget* parent) : ui::FormDialog(parent)
     layout->addWidget(buildBasketedPanel(), 2, 0, 1, 2);
     layout->addWidget(buildButtonsPanel(), 2, 2);
     connectHandlers();
+    registers::makeRoomForContents(*this);
 }
 
 TBBasketWindow::~TBBasketWindow()

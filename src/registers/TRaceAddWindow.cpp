@@ -7,6 +7,7 @@
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
 #include "registers/station_register.h"
+#include "registers/text_room.h"
 #include "registers/typed_text.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -88,6 +90,7 @@ TRaceAddWindow::TRaceAddWindow(QWidget* parent) : ui::FormDialog(parent)
     onClick(NewStationBtn, &TRaceAddWindow::NewStationBtnClick);
     onClick(CloseBtn, &TRaceAddWindow::CloseBtnClick);
     ui::installAquaFocus(this);
+    registers::makeRoomForContents(*this);
 }
 
 TRaceAddWindow::~TRaceAddWindow()
@@ -127,7 +130,7 @@ QWidget* TRaceAddWindow::buildSteps()
     Label6 = ui::named<QLabel>(Panel2, "Label6",
                                QStringLiteral("Please do not use charcters like  /  \\  :  ;  (   )  .  in the Race "
                                               "Name as this name is used as a file name of the race"));
-    Label6->setWordWrap(true);
+    registers::keepWrappedWhole(*Label6, 2);
     Label7 = ui::named<QLabel>(Panel2, "Label7", QStringLiteral("to be flown from Race station"));
     Label8 = ui::named<QLabel>(Panel2, "Label8");
     Label9 = ui::named<QLabel>(Panel2, "Label9", QStringLiteral("3.  Select the Type of Race"));
@@ -451,6 +454,11 @@ void TRaceAddWindow::showNewStationWindow()
     auto* station = ui::persistent<TNewRacePointWindow>();
     if (!station)
         return;
+    // Kept in front of this window: shown from this window's showing, it would
+    // otherwise come up first and be covered when this window appears after it.
+    station->winId();
+    if (QWindow* own = windowHandle())
+        station->windowHandle()->setTransientParent(own);
     // Shown modally itself, this window would keep a window beside it from input.
     if (isModal())
         ui::showModal(*station);

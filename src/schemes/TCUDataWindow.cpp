@@ -8,6 +8,7 @@
 #include "store/bound_table.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
+#include "ui/edit_width.h"
 #include "ui/messages.h"
 #include "ui/guard.h"
 #include "ui/panel_stack.h"
@@ -111,6 +112,8 @@ TCUDataWindow::TCUDataWindow(std::string database, QWidget* parent)
     order->addWidget(RadioButton1);
     order->addWidget(RadioButton2);
     Edit1 = ui::named<QLineEdit>(this, "Edit1", QStringLiteral("100"));
+    // Room for the widest row count a user asks for.
+    ui::widenToShow(*Edit1, QStringLiteral("9999"));
     BitBtn1 = ui::named<QPushButton>(this, "BitBtn1", QStringLiteral("Close"));
     BitBtn3 = ui::named<QPushButton>(this, "BitBtn3", QStringLiteral("Write to Word"));
     BitBtn4 = ui::named<QPushButton>(this, "BitBtn4", QStringLiteral("Send EMail about all data to CU"));

@@ -113,7 +113,7 @@ std::vector<DeadRecord> deadRecords(const std::string& folder, bool earlierPlace
         const std::string name = record.path.filename().string();
         record.fd = ::open(record.path.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat st {};
-        // Locked: the job is still running in another program.
+        // Locked: the job is still running.
         if (record.fd < 0 || ::flock(record.fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(record.fd, &st) != 0
             || st.st_nlink == 0)
             continue;
@@ -254,9 +254,13 @@ std::string putBackText(const PutBackReport& report)
                             "writes are as they were before it:";
         for (const auto& job : report.jobs) {
             words += "\n" + job.name;
-            for (const auto& kept : job.kept)
-                words += "\n    except " + std::to_string(kept.changes) + (kept.changes == 1 ? " row" : " rows")
-                    + " of " + kept.table + ", which another program changed since and which keep what it wrote";
+            for (const auto& kept : job.kept) {
+                const bool one = kept.changes == 1;
+                words += "\n    except " + std::to_string(kept.changes) + (one ? " row" : " rows") + " of "
+                    + kept.table + " that could not be put back: "
+                    + (one ? "it was no longer as the job left it, and keeps what it holds"
+                           : "they were no longer as the job left them, and keep what they hold");
+            }
         }
         paragraph(words);
     }

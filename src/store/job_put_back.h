@@ -1,7 +1,7 @@
 // Putting back the jobs that a kill left between their files' commits (how, and
-// why it is safe beside another program, is told in job_record.h): at every
-// opening of an organisation, and before any job unit begins, so that a program
-// that stays open never builds on a half job another program left.
+// what is promised, is told in job_record.h): at every opening of an
+// organisation, and before any job unit begins, so that no job builds on a half
+// job, such as one whose own put-back failed when its commit did.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,8 +11,9 @@ namespace store {
 struct FileChanges;
 
 struct PutBackReport {
-    // A job put back: its tables are as before it, but for the rows another
-    // program changed since, which keep what that program wrote.
+    // A job put back: its tables are as before it, but for the changes that no
+    // longer met their rows and could not be undone (`kept`): those rows keep
+    // what they hold.
     struct Job {
         std::string name;
         struct Kept {
@@ -37,8 +38,8 @@ struct PutBackReport {
 };
 
 // Puts back every job of `folder` whose record is not held by a running job
-// (a job still running in another program holds its record locked and is left
-// alone), newest first, so that two over the same rows end as before both.
+// (a running job holds its record locked and is left alone), newest first, so
+// that two over the same rows end as before both.
 // EngineError when a file cannot be put back: its record stays for the next try,
 // and the files already put back are not put back twice.
 PutBackReport putBackUnfinishedJobs(const std::string& folder);

@@ -12,22 +12,33 @@
 // says whether that file took the job: a record found later whose commit point
 // holds its mark is finished and simply removed. Otherwise each recorded file
 // holding the mark gets the inverse of its changes and loses the mark in one
-// commit of its own; a file without the mark never committed and is left alone,
-// rows another program wrote to it since included. A change that no longer meets
-// its row as the job left it (another program changed the row since) is passed
-// over and counted for the user. A put-back killed halfway simply runs again.
-// Marks are per unit, so two programs committing units on one file never take
-// each other's; a file's marks of units whose records are gone are dropped when
-// a later unit's commit marks the file.
+// commit of its own; a file without the mark never committed and is left alone.
+// A change that no longer meets its row as the job left it (the file was put
+// back from a copy by hand, say) cannot be undone: it is passed over, its row
+// keeps what it holds, and the user is told how many of each file's rows that
+// leaves. A put-back killed halfway simply runs again. Marks are per unit, so
+// units committing on one file never take each other's; a file's marks of units
+// whose records are gone are dropped when a later unit's commit marks the file.
 // Why so: the commit point is the file the job writes most (the race file of an
 // import), whose changes then cost no recording at all; the others cost what the
 // job writes to them. Whole-file copies would cost the size of every file per
 // job, and the member-number change touches every settled race file for a few
 // rows each.
 //
+// What is promised: with one program on an organisation's folder, which the
+// organisation's opening makes sure of by claiming the folder before it writes
+// there, a kill or a full disk at any moment leaves every job whole or absent and
+// every acknowledged post kept. Nothing is promised for a second program writing
+// the folder's tables while a job of the first is unfinished: its rows may take
+// the places the put-back needs, and the job then comes back only in part. A
+// second program that only reads them (the clock import reads the clock table of
+// a folder the user picks) sees each file as of one of its commits, through
+// SQLite's locks, but a job between its files' commits may show it some files
+// after the job and the rest before.
+//
 // The record is locked (flock) from before it appears under its name until it is
-// removed, so a record whose lock is free belongs to a job that died, and one
-// still running in another program is never put back. Internal to the store.
+// removed, so a record whose lock is free belongs to a job that died, and a
+// running job's record is never taken for a dead one's. Internal to the store.
 #pragma once
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "data_grid.h"
 
+#include "column_widths.h"
 #include "grid_model.h"
 #include "guard.h"
 #include "messages.h"
@@ -7,11 +8,17 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 namespace ui {
 
 namespace {
+
+// The rows whose values a column is sized for: a long table's first screens are
+// what the user meets, and measuring every row of it would slow each reload.
+constexpr int rowsMeasured = 1000;
 
 // A key whose text goes into a cell (not a move, not a shortcut).
 bool startsTyping(const QKeyEvent& event)
@@ -51,16 +58,58 @@ void DataGrid::bind(DataSource* source, std::vector<GridColumn> columns)
     m_model->m_postFailed = postFailed;
     setModel(m_model);
     m_model->setEditable(editable);
+    // A new binding starts each column at what it holds, not at the view's default width.
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setColumnWidth(c, 0);
     fitColumnsToCaptions();
+    // A row written through the grid is read again alone, and may be wider than any before.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { fitColumnsToCaptions(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitColumnsToCaptions(); });
     connect(source, &DataSource::reloaded, this, guard([this] { reload(); }));
     connect(source, &DataSource::currentChanged, this, guard([this] { followTable(); }));
     reload();
 }
 
+// Each column at least as wide as its heading, its widest value shown and its
+// field's common-case widest value; never narrowed, so a width the user set stays.
 void DataGrid::fitColumnsToCaptions()
 {
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        setColumnWidth(c, std::max(columnWidth(c), horizontalHeader()->sectionSizeHint(c)));
+    if (!m_model)
+        return;
+    const store::Table& table = m_source->table();
+    const store::TableDef* def = table.isOpen() ? &table.definition() : nullptr;
+    const int rows = std::min(m_model->postedRows(), rowsMeasured);
+    // What a cell takes to show the text on one line, grid line included.
+    const auto cellWidth = [this](const QString& text) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = text;
+        const int gridLine = showGrid() ? 1 : 0;
+        return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() + gridLine;
+    };
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        // The header sizes a heading for its bold face, as it shows it beside a selected row.
+        int wanted = horizontalHeader()->sectionSizeHint(c);
+        const int field = def ? def->fieldIndex(m_model->field(c)) : -1;
+        if (field >= 0) {
+            const store::FieldDef& kind = def->fields[static_cast<std::size_t>(field)];
+            wanted = std::max(wanted, cellWidth({}) + commonCaseWidth(kind, fontMetrics()));
+        }
+        int widest = 0;
+        QString widestText;
+        for (int r = 0; r < rows; ++r) {
+            const QString text = cellText(r, c);
+            if (const int advance = fontMetrics().horizontalAdvance(text); advance > widest) {
+                widest = advance;
+                widestText = text;
+            }
+        }
+        if (!widestText.isEmpty())
+            wanted = std::max(wanted, cellWidth(widestText));
+        if (wanted > columnWidth(c))
+            setColumnWidth(c, wanted);
+    }
 }
 
 void DataGrid::setEditable(bool editable)
@@ -146,6 +195,7 @@ void DataGrid::reload()
     if (!m_model)
         return;
     m_model->reload();
+    fitColumnsToCaptions();
     followTable();
 }
 

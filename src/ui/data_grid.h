@@ -29,7 +29,7 @@ public:
     explicit DataGrid(QWidget* parent = nullptr);
     ~DataGrid() override;
 
-    // Columns are made wide enough for their captions.
+    // Columns are kept wide enough for their headings and values (column_widths.h).
     void bind(DataSource* source, std::vector<GridColumn> columns);
     DataSource* source() const { return m_source; }
 

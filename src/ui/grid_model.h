@@ -47,6 +47,7 @@ public:
     bool isNewRow(int row) const { return m_newRow && row == postedRows(); }
     bool newRowOpen() const { return m_newRow; }
     int postedRows() const { return static_cast<int>(m_rows.size()); }
+    const std::string& field(int column) const { return m_fields[static_cast<std::size_t>(column)]; }
 
     void setEditable(bool editable);
     bool editable() const { return m_editable; }

@@ -4,6 +4,7 @@
 #include "clock_folder.h"
 #include "clock_lines_builder.h"
 #include "recording_launcher.h"
+#include "stand_in_opener.h"
 #include "window_test.h"
 
 #include "clocks/TTipesTLoadWindow.h"
@@ -177,6 +178,28 @@ TEST_F(ClockWindow, LogosOpenTheMakersProgramsAtTheirMappedPaths)
     launcher.unstartable.insert(tbn);
     click(w(), "Image2");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Cannot start " + tbn});
+}
+
+TEST_F(ClockWindow, AMakersDocumentIsStartedOnlyWhenTheDesktopTakesIt)
+{
+    using Answer = testsupport::StandInOpener::Answer;
+    // Not executable, so the desktop's opener picks the program for it.
+    put("c:\\Tipes\\TBNdos.exe", "not a program of this machine");
+    const std::string tbn = mapped("c:\\Tipes\\TBNdos.exe");
+    struct Case { const char* what; Answer answer; std::vector<std::string> texts; };
+    const Case cases[] = {
+        {"no program for it", Answer::NoProgram, {"Cannot start " + tbn}},
+        {"its program failed", Answer::ActionFailed, {"Cannot start " + tbn}},
+        {"its program runs", Answer::KeepsRunning, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        testsupport::StandInOpener opener(c.answer);
+        click(w(), "Image2");
+        EXPECT_EQ(opener.takeHanded(), tbn);
+        EXPECT_EQ(messages.texts(), c.texts);
+    }
 }
 
 TEST_F(ClockWindow, UnikonLogosCleanTheirFolderOnly)

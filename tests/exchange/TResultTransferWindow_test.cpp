@@ -2,6 +2,7 @@
 // clicks, each destination button with its address, the staging done on the press
 // only, and the floppy drive.
 #include "exchange_fixture.h"
+#include "stand_in_opener.h"
 #include "window_test.h"
 
 #include "exchange/TResultTransferWindow.h"
@@ -199,6 +200,36 @@ TEST_F(ResultTransferTest, WithoutAMailProgramTheUserIsToldAndTheListStays)
     EXPECT_EQ(messages.texts(), Names{exchange::mailNotOpenedText});
     EXPECT_EQ(list(), Names{"Alpha.db"});
     EXPECT_EQ(filesIn(staging()), Names{"Alpha.db"});
+}
+
+TEST_F(ResultTransferTest, TheDesktopsAnswerSaysWhetherTheMailProgramOpened)
+{
+    using Answer = testsupport::StandInOpener::Answer;
+    struct Case { const char* what; Answer answer; bool opened; };
+    const Case cases[] = {
+        {"no program for mail", Answer::NoProgram, false},
+        {"the mail program failed", Answer::ActionFailed, false},
+        {"the mail program runs", Answer::KeepsRunning, true},
+    };
+    show();
+    type(w(), "DivEMailEdit", "div@example.org");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        testsupport::StandInOpener opener(c.answer);
+        if (list().empty())
+            clickRace("Alpha");
+        click(w(), "DivMailButton");
+        EXPECT_EQ(opener.takeHanded().rfind("mailto:div@example.org?Subject=", 0), 0u);
+        EXPECT_EQ(filesIn(staging()), Names{"Alpha.db"});
+        if (c.opened) {
+            EXPECT_TRUE(messages.none());
+            EXPECT_EQ(list(), Names{});
+        } else {
+            EXPECT_EQ(messages.texts(), Names{exchange::mailNotOpenedText});
+            EXPECT_EQ(list(), Names{"Alpha.db"});
+        }
+    }
 }
 
 TEST_F(ResultTransferTest, TheFloppyTransferKeepsTheListForAnotherDestination)

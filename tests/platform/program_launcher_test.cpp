@@ -1,17 +1,32 @@
 // The desktop's launcher: a missing item is said to be missing, a file that cannot
 // be run fails, and a program gets each argument exactly as given, quotes and
 // shell characters included, since no shell ever reads them. A link goes on only
-// with a scheme in front.
+// with a scheme in front. A document or a link counts as opened only when the
+// desktop's opener does not answer that nothing took it.
 #include "platform/program_launcher.h"
+#include "stand_in_opener.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <thread>
+
+#include <sys/wait.h>
+
+namespace platform {
+// Failures name the result rather than dump its bytes.
+void PrintTo(LaunchResult result, std::ostream* out)
+{
+    static const char* const names[] = {"Started", "Missing", "Failed"};
+    *out << names[static_cast<int>(result)];
+}
+}
 
 namespace {
 
@@ -59,6 +74,47 @@ TEST(ProgramLauncher, AProgramThatCannotBeStartedFails)
     fs::permissions(program, fs::perms::owner_all);
     platform::DesktopLauncher launcher;
     EXPECT_EQ(launcher.open(program.string(), {}, platform::ShowMode::Normal), platform::LaunchResult::Failed);
+}
+
+// No child of ours is left, running or finished and unreaped.
+bool noChildLeft()
+{
+    errno = 0;
+    return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
+
+TEST(ProgramLauncher, TheOpenersAnswerDecidesForADocumentAndALinkButNotForAProgram)
+{
+    using Answer = testsupport::StandInOpener::Answer;
+    using platform::LaunchResult;
+    struct Case { const char* what; Answer answer; LaunchResult want; };
+    const Case cases[] = {
+        {"no program for it", Answer::NoProgram, LaunchResult::Failed},
+        {"the action failed", Answer::ActionFailed, LaunchResult::Failed},
+        {"runs on", Answer::KeepsRunning, LaunchResult::Started},
+    };
+    testsupport::TempFolder folder;
+    const std::string document = (folder / "Race Results.docx").string();
+    std::ofstream(document) << "document";
+    const std::string link = "mailto:club@example.org?Subject=a%20b";
+    platform::DesktopLauncher launcher;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::StandInOpener opener(c.answer);
+        EXPECT_EQ(launcher.open(document, {}, platform::ShowMode::Normal), c.want);
+        EXPECT_EQ(opener.takeHanded(), document);
+        EXPECT_EQ(launcher.openUrl(link), c.want);
+        EXPECT_EQ(opener.takeHanded(), link);
+        EXPECT_TRUE(noChildLeft());
+    }
+
+    // A program runs on its own: its exit status is not awaited, even a prompt 3.
+    const fs::path program = folder / "ends badly";
+    std::ofstream(program) << "#!/bin/sh\nexit 3\n";
+    fs::permissions(program, fs::perms::owner_all);
+    testsupport::StandInOpener opener(Answer::NoProgram);
+    EXPECT_EQ(launcher.open(program.string(), {}, platform::ShowMode::Normal), LaunchResult::Started);
+    EXPECT_TRUE(noChildLeft());
 }
 
 TEST(ProgramLauncher, OnlyALinkWithASchemeIsHandedOn)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWindow>
 
 using testsupport::click;
 using testsupport::control;
@@ -61,6 +62,9 @@ TEST_F(RaceAddWindowTest, WithoutAStationTheExplanationComesFirstAndTheStationWi
     EXPECT_TRUE(visible("ExplainPanel"));
     auto& station = window<TNewRacePointWindow>();
     EXPECT_TRUE(station.isVisible());
+    // Kept in front of the programme, which comes up after it.
+    ASSERT_NE(station.windowHandle(), nullptr);
+    EXPECT_EQ(station.windowHandle()->transientParent(), w().windowHandle());
 
     // Closed without a station: the programme comes back without opening it again.
     click(station, "BitBtn2");

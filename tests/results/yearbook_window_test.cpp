@@ -10,6 +10,7 @@
 #include "results/TCUYearWindow.h"
 #include "scripted_messages.h"
 #include "scripted_save_question.h"
+#include "stand_in_opener.h"
 #include "store/engine.h"
 #include "temp_folder.h"
 #include "typed_keys.h"
@@ -461,6 +462,30 @@ TEST_F(YearbookDocuments, AnEmptyListGivesItsHeadingAndAFailureIsTold)
     m_save.answer.reset();
     click(w(), "BitBtn60");
     EXPECT_EQ(m_launcher.calls.size(), opened);
+}
+
+TEST_F(YearbookDocuments, TheDesktopsAnswerSaysWhetherADocumentWasOpened)
+{
+    using Answer = testsupport::StandInOpener::Answer;
+    const std::string path = base() + "/Club Bands.docx";
+    const std::string notOpened = "No program could be started to open " + path;
+    struct Case { const char* what; Answer answer; std::vector<std::string> texts; };
+    const Case cases[] = {
+        {"no program for .docx", Answer::NoProgram, {notOpened}},
+        {"the word processor failed", Answer::ActionFailed, {notOpened}},
+        {"the word processor runs", Answer::KeepsRunning, {}},
+    };
+    m_save.answer = QString::fromStdString(path);
+    click(w(), "BitBtn6");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.clear();
+        testsupport::StandInOpener opener(c.answer);
+        click(w(), "BitBtn60");
+        EXPECT_EQ(opener.takeHanded(), path);
+        EXPECT_TRUE(testsupport::readDocx(path).opened);
+        EXPECT_EQ(m_messages.texts(), c.texts);
+    }
 }
 
 TEST_F(YearbookDocuments, TheImportPanelsAndTheResultDocumentWorkThroughTheWindow)

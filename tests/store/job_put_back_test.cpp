@@ -1,8 +1,8 @@
-// Putting back a killed job beside another program on the same folder: a job
-// finished on its commit point stays finished whatever the other commits there
-// after it; a file whose commit never happened is left alone, and rows another
-// program changed since keep what it wrote and are named; a file deleted since
-// has nothing to put back; two unfinished jobs over the same rows end as before
+// Putting back a killed job: a job finished on its commit point stays finished
+// whatever commits there after it; a file whose commit never happened is left
+// alone, and a change that no longer meets its row is passed over, the row
+// keeping what it holds, and named as not put back; a file deleted since has
+// nothing to put back; two unfinished jobs over the same rows end as before
 // both; a record that cannot be read whole is set aside unapplied; and a program
 // that stays open puts back before it builds.
 #include "job_unit_fixture.h"
@@ -69,7 +69,7 @@ TEST_F(JobPutBackTest, AJobFinishedOnItsCommitPointStaysFinishedWhenAnotherCommi
     EXPECT_EQ(everything(), (Rows{{"2 Changed", "3 New", "4 Other"}, {"2 Again", "3 New"}, after[2]}));
 }
 
-TEST_F(JobPutBackTest, AFileThatNeverCommittedIsLeftAloneAndRowsChangedSinceKeepTheOtherProgramsValues)
+TEST_F(JobPutBackTest, AFileThatNeverCommittedIsLeftAloneAndRowsChangedSinceKeepWhatTheyHold)
 {
     killedJob(1);   // Beta committed; Gamma and Alpha never did
     post("Beta", "2", "Other");   // a row the job changed
@@ -85,7 +85,11 @@ TEST_F(JobPutBackTest, AFileThatNeverCommittedIsLeftAloneAndRowsChangedSinceKeep
 
     const std::string told = store::putBackText(report);
     EXPECT_NE(told.find(kJob), std::string::npos) << told;
-    EXPECT_NE(told.find("except 1 row of " + report.jobs[0].kept[0].table), std::string::npos) << told;
+    EXPECT_NE(told.find("except 1 row of " + report.jobs[0].kept[0].table
+                        + " that could not be put back: it was no longer as the job left it, and keeps what it holds"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("another program"), std::string::npos) << told;
 }
 
 TEST_F(JobPutBackTest, AFileDeletedSinceHasNothingToPutBackAndTheOthersArePutBack)

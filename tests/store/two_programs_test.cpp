@@ -1,6 +1,8 @@
-// Two running programs on one table file, as when two base folders reach one
-// organisation folder: each sees the other's posts, no acknowledged post is
-// lost, and an edit over a row the other program changed is refused.
+// Two running programs on one table file: each sees the other's posts, no
+// acknowledged post is lost, and an edit over a row the other program changed
+// is refused. This is what the tables themselves keep; the jobs over several
+// files are promised whole only with one program on an organisation's folder,
+// which its opening claims (job_record.h).
 #include "store_test_support.h"
 
 #include "store/column_walk.h"

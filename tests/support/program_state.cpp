@@ -1,5 +1,6 @@
 #include "program_state.h"
 
+#include "organisation/organisation_claim.h"
 #include "store/engine.h"
 #include "ui/shared_values.h"
 #include "ui/variable_places.h"
@@ -17,6 +18,7 @@ ProgramState::ProgramState() : m_folder(QDir::currentPath())
 ProgramState::~ProgramState()
 {
     store::engine().closeAll();
+    organisation::releaseOpenOrganisationClaim();
     ui::shared() = ui::SharedValues{};
     ui::variablePlacesFlags() = {};
     QDir::setCurrent(m_folder);

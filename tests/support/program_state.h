@@ -1,7 +1,7 @@
 // Puts back, however a test ends, what the program keeps between one action and
 // the next: the store's engine (every table closed, every alias dropped), the
-// shared values and the current folder. A test starts from the shared values as
-// the program starts with them.
+// open organisation's claim on its folder, the shared values and the current
+// folder. A test starts from the shared values as the program starts with them.
 #pragma once
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "store/table.h"
 #include "store/value.h"
 #include "temp_folder.h"
+#include "text_fit.h"
 #include "ui/data_edit.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -539,6 +540,53 @@ TEST_F(DataControlsTest, EveryColumnIsWideEnoughForItsCaption)
         SCOPED_TRACE(caption.toStdString());
         EXPECT_GT(wide.columnWidth(c), wide.horizontalHeader()->fontMetrics().horizontalAdvance(caption));
     }
+}
+
+TEST_F(DataControlsTest, ColumnsShowTheirHeadingsAndValuesWhole)
+{
+    // Rows read with the grid and a cell typed later, each wider than what came before.
+    struct Case { const char* what; std::function<void()> write; };
+    const Case cases[] = {
+        {"a long name on file",
+         [&] {
+             clubs.append();
+             clubs.setString("OrgName", "Pretoria North Racing Club");
+             clubs.setInteger("ClubPoint", 1234567);
+             clubs.post();
+             source.refresh();
+         }},
+        {"a longer name typed into a cell", [&] { editCell(0, 0, "Pretoria North Racing Club and Pigeon Society"); }},
+    };
+    grid.bind(&source, {{"OrgName", "MemberName"}, {"ClubPoint", {}}, {"Joined", {}}});
+    grid.resize(900, 300);
+    grid.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        EXPECT_EQ(testsupport::cutTexts(grid), std::vector<testsupport::TextCut>{});
+    }
+}
+
+TEST_F(DataControlsTest, CommonCaseValuesNeedNoWiderColumnsThanAnEmptyGridHas)
+{
+    clubs.emptyTable();
+    grid.bind(&source, {{"OrgName", "Org"}, {"ClubPoint", "Pt"}, {"Joined", "On"}});
+    std::vector<int> empty;
+    for (int c = 0; c < 3; ++c)
+        empty.push_back(grid.columnWidth(c));
+    clubs.append();
+    clubs.setString("OrgName", "Kestrels");
+    clubs.setInteger("ClubPoint", 999999);
+    ui::setFieldText(clubs, "Joined", "12/28/2026");
+    clubs.post();
+    source.refresh();
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(grid.cellText(0, c).toStdString());
+        EXPECT_EQ(grid.columnWidth(c), empty[static_cast<std::size_t>(c)]);
+    }
+    grid.resize(600, 200);
+    grid.show();
+    EXPECT_EQ(testsupport::cutTexts(grid), std::vector<testsupport::TextCut>{});
 }
 
 TEST_F(DataControlsTest, GridWritesReadOnlyTheirOwnRowAgain)

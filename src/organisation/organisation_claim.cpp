@@ -1,0 +1,76 @@
+#include "organisation_claim.h"
+
+#include "platform/folders.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace organisation {
+
+namespace {
+
+// This program's live folder locks. A forked child starts with its parent's,
+// which it shares with the parent as it shares the open directory they lock.
+std::vector<std::weak_ptr<const platform::FolderLock>>& liveLocks()
+{
+    static std::vector<std::weak_ptr<const platform::FolderLock>> locks;
+    return locks;
+}
+
+std::shared_ptr<const platform::FolderLock> heldLock(const std::string& folder)
+{
+    auto& locks = liveLocks();
+    std::erase_if(locks, [](const auto& lock) { return lock.expired(); });
+    for (const auto& weak : locks)
+        if (auto lock = weak.lock(); lock->holdsFolder(folder))
+            return lock;
+    return nullptr;
+}
+
+FolderClaim& openOrganisationClaim()
+{
+    static FolderClaim claim;
+    return claim;
+}
+
+}
+
+FolderClaim::FolderClaim(const std::string& folder)
+{
+    platform::makeFolder(folder);
+    if (!platform::folderExists(folder))
+        return;
+    if ((m_lock = heldLock(folder)))
+        return;
+    auto lock = std::make_shared<const platform::FolderLock>(folder, platform::FolderLock::Target::Folder);
+    std::error_code ec;
+    const auto real = std::filesystem::canonical(folder, ec);
+    const std::string named = ec ? folder : real.string();
+    switch (lock->status()) {
+    case platform::FolderLock::Status::Held:
+        liveLocks().push_back(lock);
+        m_lock = std::move(lock);
+        return;
+    case platform::FolderLock::Status::Busy:
+        m_refusal = "The folder " + named
+            + " is in use by another copy of the program, which has this organisation open. Close the "
+              "organisation there first, then open it here.";
+        return;
+    case platform::FolderLock::Status::Failed:
+        break;
+    }
+    m_refusal = "The folder " + named + " cannot be claimed for this program: " + lock->error()
+        + ". The organisation is not opened.";
+}
+
+void keepOpenOrganisationClaim(FolderClaim claim)
+{
+    openOrganisationClaim() = std::move(claim);
+}
+
+void releaseOpenOrganisationClaim()
+{
+    openOrganisationClaim() = FolderClaim();
+}
+
+}
