@@ -31,6 +31,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -68,6 +69,12 @@ THoofOpsie::THoofOpsie(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("HoofOpsie"));
     setWindowTitle(QStringLiteral("Pavorin: Main Option Window"));
     buildControls();
+    // A folder that stops taking writes (a full disk left a job half written)
+    // takes the user back to the main window, to open the organisation again.
+    ui::setLeaveOrganisation([window = QPointer<THoofOpsie>(this)] {
+        if (window && window->isVisible())
+            window->OpsieExitButtonMouseDown();
+    });
 }
 
 ui::ButtonLabel* THoofOpsie::makeLabel(const char* name, Handler handler, ActsOn actsOn)

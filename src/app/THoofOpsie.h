@@ -1,7 +1,8 @@
 // The main option window, the hub of the open organisation. Its showing step ends
 // the opening: the first-opening questions, the captions, the REDEV step and the
 // `RacePlaces` rows. Its label-buttons open the working windows; leaving it ends
-// the organisation's alias and closes the working windows with it.
+// the organisation's alias and closes the working windows with it, as does an
+// action after which the organisation's folder takes no more writes (ui/guard.h).
 #pragma once
 #include <QWidget>
 #include <vector>

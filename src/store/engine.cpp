@@ -1,14 +1,17 @@
 #include "engine.h"
 
-#include "platform/disk_sync.h"
 #include "platform/paths.h"
+#include "disk_faults.h"
+#include "disk_full.h"
 #include "errors.h"
 #include "side_files.h"
 #include "table.h"
 #include "table_def.h"
 #include "table_file.h"
+#include "write_refusal.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -105,8 +108,23 @@ void letGo(const std::string& path)
 
 void syncToDisk(const std::string& path, const std::string& label)
 {
-    if (!platform::syncToDisk(path))
-        throw EngineError("Cannot write " + path + " to disk.\nTable: " + label);
+    if (syncPath(path))
+        return;
+    if (errno == ENOSPC || errno == EDQUOT)
+        throw DiskFull(diskFullText(folderOfFile(path)) + ".\nTable: " + label);
+    throw EngineError("Cannot write " + path + " to disk.\nTable: " + label);
+}
+
+// A rename of the store's, its failure told as the user reads it.
+void renameOrThrow(const std::string& from, const std::string& to, const std::string& what, const std::string& label)
+{
+    std::error_code ec;
+    renamePath(from, to, ec);
+    if (!ec)
+        return;
+    if (isDiskFull(ec))
+        throw DiskFull(diskFullText(folderOfFile(to)) + ".\nTable: " + label);
+    throw EngineError(what + ": " + ec.message() + ".\nTable: " + label);
 }
 
 // A plain byte copy that creates or overwrites the target, in large blocks (a
@@ -123,9 +141,17 @@ void byteCopy(const std::string& from, const std::string& to)
         if (!in)
             throw EngineError("Cannot open file " + from);
     }
+    errno = 0;
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    if (!out && (errno == ENOSPC || errno == EDQUOT))
+        throw DiskFull(diskFullText(folderOfFile(to)) + ".\nFile: " + to);
     if (!out)
         throw EngineError("Cannot create file " + to);
+    const auto failed = [&] {
+        if (errno == ENOSPC || errno == EDQUOT)
+            throw DiskFull(diskFullText(folderOfFile(to)) + ".\nFile: " + to);
+        throw EngineError("Cannot write file " + to);
+    };
     std::vector<char> buffer(std::size_t{1} << 20);
     for (off_t at = 0;;) {
         std::streamsize got = 0;
@@ -141,16 +167,22 @@ void byteCopy(const std::string& from, const std::string& to)
         }
         if (got <= 0)
             break;
+        if (diskOperationFails()) {
+            errno = ENOSPC;
+            failed();
+        }
+        errno = 0;
         out.write(buffer.data(), got);
     }
     out.flush();
     if (!out)
-        throw EngineError("Cannot write file " + to);
+        failed();
 }
 }
 
 void copyTableFile(const std::string& from, const std::string& to)
 {
+    checkWritesAllowed(to);
     const OpenLock source = TableFile::settle(from);
     if (TableFile::canonical(from) == TableFile::canonical(to))
         return;
@@ -163,13 +195,15 @@ void copyTableFile(const std::string& from, const std::string& to)
 
 void moveTableFile(const std::string& from, const std::string& to)
 {
+    checkWritesAllowed(from);
+    checkWritesAllowed(to);
     letGo(from);
     letGo(to);
     const OpenLock source = TableFile::settle(from);
     const OpenLock target = TableFile::holdAlone(to);
     removeSideFiles(to);
     std::error_code ec;
-    fs::rename(from, to, ec);
+    renamePath(from, to, ec);
     if (ec) {
         byteCopy(from, to);
         fs::remove(from, ec);
@@ -183,6 +217,13 @@ bool deleteTableFile(const std::string& path, bool throwOnFailure)
 {
     if (!throwOnFailure && inUnit(path))
         return false;
+    try {
+        checkWritesAllowed(path);
+    } catch (const WritesRefused&) {
+        if (throwOnFailure)
+            throw;
+        return false;
+    }
     letGo(path);
     OpenLock held;
     try {
@@ -216,6 +257,7 @@ bool isSetAsideFile(const std::string& fileName)
 void replaceTableFile(const std::string& from, const std::string& to)
 {
     const std::string label = tableLabel(to);
+    checkWritesAllowed(to);
     for (Table* t : engine().tablesOn(to))
         if (t->isOpen())
             throw EngineError("Table is busy.\nTable: " + label);
@@ -227,10 +269,7 @@ void replaceTableFile(const std::string& from, const std::string& to)
     // taken for that file's.
     const OpenLock target = TableFile::settle(to);
     syncToDisk(from, label);
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec)
-        throw EngineError("Cannot replace the table: " + ec.message() + ".\nTable: " + label);
+    renameOrThrow(from, to, "Cannot replace the table", label);
     removeSideFiles(from);
     const fs::path folder = fs::path(to).parent_path();
     syncToDisk(folder.empty() ? std::string(".") : folder.string(), label);

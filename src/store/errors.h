@@ -1,5 +1,7 @@
 // Errors the table store raises. Every failure is an EngineError whose message
-// names the table; a duplicate primary or unique key is the narrower KeyViolation.
+// names the table; a duplicate primary or unique key is the narrower KeyViolation,
+// a disk without room DiskFull, and a write to a folder that takes none until its
+// organisation is opened again WritesRefused (write_refusal.h).
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,16 @@ public:
 class KeyViolation : public EngineError {
 public:
     explicit KeyViolation(const std::string& message) : EngineError(message) {}
+};
+
+class DiskFull : public EngineError {
+public:
+    explicit DiskFull(const std::string& message) : EngineError(message) {}
+};
+
+class WritesRefused : public EngineError {
+public:
+    explicit WritesRefused(const std::string& message) : EngineError(message) {}
 };
 
 }

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "side_files.h"
 #include "table_file.h"
+#include "write_refusal.h"
 
 #include <sqlite3.h>
 
@@ -48,6 +49,7 @@ TableDef renamed(const TableDef& layout, const std::vector<IndexRename>& renames
 void renameIndexes(const std::string& path, const std::vector<IndexRename>& renames)
 {
     const std::string label = tableLabel(path);
+    checkWritesAllowed(path);
     // An open object keeps the layout it read: the names would change under it.
     if (TableFile::live(path))
         throw EngineError("Table is busy.\nTable: " + label);

@@ -5,9 +5,12 @@
 
 #include "job_put_back.h"
 
+#include "disk_faults.h"
+#include "disk_full.h"
 #include "errors.h"
 #include "job_record.h"
 #include "table_file.h"
+#include "write_refusal.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -46,6 +49,8 @@ std::shared_ptr<TableFile> unitFile(const std::string& path, std::vector<std::st
         return nullptr;
     try {
         return TableFile::acquire(path);
+    } catch (const DiskFull&) {
+        throw;   // nothing was set aside: the log waits for room
     } catch (const EngineError& setAside) {
         // Killed between its commit to a log begun anew and the log's mark: the
         // log holds that commit alone, and setting it aside has already undone
@@ -128,7 +133,10 @@ void setAside(const std::string& folder, DeadRecord& record, PutBackReport& repo
 {
     const fs::path aside = fs::path(folder) / damagedRecordName(record.path.filename().string());
     std::error_code ec;
-    fs::rename(record.path, aside, ec);
+    renamePath(record.path, aside, ec);
+    if (ec && isDiskFull(ec))
+        throw DiskFull(diskFullText(folder) + ". The damaged record of an unfinished job " + record.path.string()
+                       + " could not be set aside.");
     if (ec)
         throw EngineError("Cannot set aside the damaged record of an unfinished job: " + ec.message()
                           + ".\nFile: " + record.path.string());
@@ -226,7 +234,10 @@ PutBackReport putBack(const std::string& folder, bool earlierPlaceToo)
 
 PutBackReport putBackUnfinishedJobs(const std::string& folder)
 {
-    return putBack(folder, true);
+    PutBackReport report = putBack(folder, true);
+    // No half job is left on the tables: writes may go on.
+    allowWrites(folder);
+    return report;
 }
 
 PutBackReport putBackBeforeJob(const std::string& folder)

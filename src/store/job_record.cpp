@@ -1,8 +1,9 @@
 #include "job_record.h"
 
+#include "disk_faults.h"
+#include "disk_full.h"
 #include "errors.h"
 #include "job_put_back.h"
-#include "platform/disk_sync.h"
 #include "table_file.h"
 
 #include <atomic>
@@ -213,11 +214,29 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
     // program's of the same process number alike.
     m_id = std::to_string(getpid()) + "-" + std::to_string(++count) + "-" + std::to_string(now);
     const std::string records = recordsFolder(m_folder);
-    std::error_code made;
-    if (fs::create_directory(records, made))
-        platform::syncToDisk(m_folder);
     m_path = recordPath(m_folder, m_id);
     const std::string unnamed = m_path.substr(0, m_path.size() - std::strlen(kSuffix)) + kUnnamed;
+    bool named = false;
+    // The cause is taken before the clearing up, whose calls may change it.
+    const auto failed = [&](const std::string& what, int cause) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        ::unlink(unnamed.c_str());
+        // Nothing has committed yet: a record left named would only be put back for nothing.
+        if (named)
+            ::unlink(m_path.c_str());
+        if (cause == ENOSPC || cause == EDQUOT)
+            throw DiskFull(diskFullText(m_folder) + ".\n" + what + " the record of a job.\nFile: " + m_path);
+        throw EngineError(what + " the record of a job: " + std::strerror(cause) + ".\nFile: " + m_path);
+    };
+    std::error_code made;
+    if (makeFolder(records, made)) {
+        if (!syncPath(m_folder))
+            failed("Cannot put on disk the folder " + records + " for", errno);
+    } else if (made) {
+        failed("Cannot create the folder " + records + " for", made.value());
+    }
     std::string bytes(kMagic);
     putText(bytes, job);
     putText(bytes, m_id);
@@ -229,29 +248,29 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
         putText(bytes, file.changes);
     }
     putNumber(bytes, checksum(bytes.data(), bytes.size()));
-    // The cause is taken before the clearing up, whose calls may change it.
-    const auto failed = [&](const char* what, int cause) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-        ::unlink(unnamed.c_str());
-        throw EngineError(std::string(what) + " the record of a job: " + std::strerror(cause) + ".\nFile: " + m_path);
-    };
     m_fd = ::open(unnamed.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
         failed("Cannot create", errno);
     for (std::size_t at = 0; at < bytes.size();) {
+        if (diskOperationFails())
+            failed("Cannot write", ENOSPC);
         const ssize_t n = ::write(m_fd, bytes.data() + at, bytes.size() - at);
         if (n <= 0)
             failed("Cannot write", n < 0 ? errno : ENOSPC);
         at += static_cast<size_t>(n);
     }
+    if (diskOperationFails())
+        failed("Cannot write", ENOSPC);
     if (::fsync(m_fd) != 0)
         failed("Cannot write", errno);
-    if (::rename(unnamed.c_str(), m_path.c_str()) != 0)
-        failed("Cannot name", errno);
+    std::error_code renamed;
+    renamePath(unnamed, m_path, renamed);
+    if (renamed)
+        failed("Cannot name", renamed.value());
+    named = true;
     // The name must be on disk too before any file commits.
-    platform::syncToDisk(records);
+    if (!syncPath(records))
+        failed("Cannot write", errno);
 }
 
 JobRecord::~JobRecord()

@@ -11,8 +11,10 @@
 #include "job_record.h"
 #include "table.h"
 #include "table_file.h"
+#include "write_refusal.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace store {
@@ -28,6 +30,31 @@ std::string folderOf(const std::string& database)
     return database.empty() ? std::string(".") : database;
 }
 
+std::string whatOf(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+std::string firstLine(const std::string& text)
+{
+    return text.substr(0, text.find('\n'));
+}
+
+// Why the folder takes no more writes: the commit's failure, then what follows.
+std::string refusalText(const std::string& job, const std::string& commitFailure, const std::string& putBackFailure)
+{
+    return commitFailure + "\n\nThe job \"" + job + "\" could not be undone at once either (" + firstLine(putBackFailure)
+        + "), so some of its tables may hold part of it. The job will be put back at the next opening of the "
+          "organisation, and until then nothing more is written to it. Make room on the disk, then open the "
+          "organisation again.";
+}
+
 }
 
 JobUnit::JobUnit(const std::string& database, std::string job) : m_folder(folderOf(database)), m_job(std::move(job))
@@ -36,6 +63,7 @@ JobUnit::JobUnit(const std::string& database, std::string job) : m_folder(folder
         m_outer = openUnit;
         return;
     }
+    checkFolderWritesAllowed(m_folder);
     // Another program may have died half way through a job on these tables
     // since they were opened: building on its half would keep it for good.
     const PutBackReport report = putBackBeforeJob(m_folder);
@@ -205,6 +233,7 @@ void JobUnit::commitRecorded()
         record.markCommit(*last);
         last->commitUnit();
     } catch (...) {
+        const std::exception_ptr commitFailure = std::current_exception();
         // The files not yet committed are rolled back by the caller; those that
         // did are put back at once, and the record stays if that fails too.
         for (std::size_t i = committed; i < changedFiles.size(); ++i) {
@@ -220,9 +249,14 @@ void JobUnit::commitRecorded()
         try {
             record.putBack();
             record.remove();
-        } catch (...) {
+        } catch (const std::exception& putBack) {
+            // Until the put-back, a row written to these tables could take a row
+            // id the job freed and then be overwritten by the job's old values.
+            const std::string why = refusalText(m_job, whatOf(commitFailure), putBack.what());
+            refuseWrites(m_folder, why);
+            throw WritesRefused(why);
         }
-        throw;
+        std::rethrow_exception(commitFailure);
     }
     record.remove();
 }

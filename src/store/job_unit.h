@@ -28,6 +28,7 @@ public:
     // jobs other runs left unfinished in the folder are put back
     // (job_put_back.h); when there were any, EngineError tells what was done and
     // the job does not begin, so its user hears of it and starts it again.
+    // WritesRefused while the folder takes no writes (write_refusal.h).
     JobUnit(const std::string& database, std::string job);
     // Unless committed: everything written in the unit is rolled back.
     ~JobUnit();
@@ -46,7 +47,8 @@ public:
     // Commits every file of the unit as one. EngineError, with every file as
     // before, when a part of the job was rolled back (a `Transaction` left
     // uncommitted inside it) or a file cannot commit: the files that committed
-    // are put back at once, or, should that fail too, by the next put-back.
+    // are put back at once. Should that fail too (a full disk), WritesRefused:
+    // the folder then takes no write until the opening's put-back.
     void commit();
 
     // The open unit of this program, when a write or a `Transaction` should join it.

@@ -1,11 +1,15 @@
 #include "side_files.h"
 #include "big_endian.h"
+#include "disk_faults.h"
+#include "disk_full.h"
 #include "errors.h"
 #include "table_file.h"
 
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -93,9 +97,20 @@ std::string identity(const std::string& tablePath)
     return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
 }
 
+// Every mark is padded to one size, so that the next one overwrites it in place.
+constexpr std::size_t kMarkSize = 64;
+
 std::string markText(const std::string& tablePath, std::uint64_t salts)
 {
-    return identity(tablePath) + " " + std::to_string(salts) + "\n";
+    std::string text = identity(tablePath) + " " + std::to_string(salts);
+    text.resize(kMarkSize - 1, ' ');
+    return text + "\n";
+}
+
+std::string trimmed(std::string text)
+{
+    text.erase(text.find_last_not_of(" \n") + 1);
+    return text;
 }
 
 bool markMatches(const std::string& tablePath, std::uint64_t salts)
@@ -105,7 +120,51 @@ bool markMatches(const std::string& tablePath, std::uint64_t salts)
         return false;
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str() == markText(tablePath, salts);
+    // An earlier version's mark is as long as its text.
+    return trimmed(text.str()) == trimmed(markText(tablePath, salts));
+}
+
+// Writes the mark aside and renames it into place, so a run killed meanwhile
+// leaves the old mark or the new. Both need room on the disk.
+std::error_code writeMarkAside(const std::string& tablePath, std::uint64_t salts)
+{
+    const std::string mark = logMarkPath(tablePath);
+    // Two programs may write it at once, each its own new file.
+    const std::string fresh = mark + "-new-" + std::to_string(getpid());
+    std::error_code ec;
+    {
+        errno = 0;
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        const bool full = diskOperationFails();
+        const int cause = errno;
+        if (full || !out || !(out << markText(tablePath, salts)) || !out.flush()) {
+            out.close();
+            fs::remove(fresh, ec);
+            return std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
+        }
+    }
+    renamePath(fresh, mark, ec);
+    if (ec) {
+        std::error_code removed;
+        fs::remove(fresh, removed);
+    }
+    return ec;
+}
+
+// Overwrites a mark of this version in place: its blocks are the file's already,
+// so no full disk refuses it, and one write of a few bytes is made whole or not
+// at all should the run be killed.
+bool overwriteMark(const std::string& tablePath, std::uint64_t salts)
+{
+    const int fd = ::open(logMarkPath(tablePath).c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const std::string text = markText(tablePath, salts);
+    const bool done = ::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == kMarkSize
+        && ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return done;
 }
 
 // Renames the side file to a free name beside it and returns that name.
@@ -116,23 +175,55 @@ std::string setAside(const std::string& path, const std::string& tablePath)
     std::string target = aside;
     for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
         target = aside + "-" + std::to_string(n);
-    fs::rename(path, target, ec);
+    renamePath(path, target, ec);
+    if (ec && isDiskFull(ec))
+        throw DiskFull(diskFullText(folderOfFile(tablePath)) + ". The file " + path
+                       + " could not be set aside.\nTable: " + tableLabel(tablePath));
     if (ec)
         throw EngineError("Cannot set aside the file " + path + ": " + ec.message() + ".\nTable: "
                           + tableLabel(tablePath));
     return target;
 }
 
+// The log's replay found no room: its rows are acknowledged posts, so it stays
+// where it is, whole, for the next open.
+DiskFull noRoomForLog(const std::string& tablePath)
+{
+    const std::string log = tablePath + "-wal";
+    // A copy of the table aside, and the table grown by at most the log's pages.
+    const auto sizeOf = [](const std::string& path) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(path, ec);
+        return ec ? std::uintmax_t{0} : size;
+    };
+    return DiskFull(diskFullText(folderOfFile(tablePath)) + ". The table's log " + log
+                    + " holds rows not yet in the table, and reading them in needs up to "
+                    + sizeText(sizeOf(tablePath) + sizeOf(log)) + " free on the disk. Nothing was set aside: make room on "
+                      "the disk, then open the organisation again.\nTable: " + tableLabel(tablePath));
+}
+
 // Replays the log into the file and checks what comes out. Returns why it
 // failed; the file is then the copy taken before, and the log untouched.
+// DiskFull with the log and the file as they were (see foldLogIn).
 std::optional<std::string> replayLog(const std::string& tablePath)
 {
     const std::string before = tablePath + "-before-log";
     std::error_code ec;
-    fs::copy_file(tablePath, before, fs::copy_options::overwrite_existing, ec);
-    if (ec)
+    copyPath(tablePath, before, ec);
+    if (ec) {
+        const bool full = isDiskFull(ec);
+        fs::remove(before, ec);
+        if (full)
+            throw noRoomForLog(tablePath);
         return "the table could not be copied aside first: " + ec.message();
-    const auto failure = foldLogIn(tablePath);
+    }
+    std::optional<std::string> failure;
+    try {
+        failure = foldLogIn(tablePath);
+    } catch (const DiskFull&) {
+        fs::remove(before, ec);
+        throw noRoomForLog(tablePath);
+    }
     if (failure)
         fs::rename(before, tablePath, ec);
     else
@@ -159,13 +250,35 @@ std::optional<std::string> foldLogIn(const std::string& tablePath)
         Statement layout(db.get(), "SELECT count(*) FROM meta", label);
         layout.step();
         layout.reset();
-        if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+            if (isDiskFull(db.get()))
+                throw DiskFull(diskFullText(folderOfFile(tablePath)));
             throw EngineError(sqlite3_errmsg(db.get()));
+        }
+    } catch (const DiskFull&) {
+        throw;
     } catch (const EngineError& error) {
         const std::string why = error.what();
         return why.substr(0, why.find(".\nTable: "));
     }
     return std::nullopt;
+}
+
+namespace {
+
+// As replayLog; a full disk's message also names what was set aside before it.
+std::optional<std::string> replayLogTelling(const std::string& tablePath, const std::vector<std::string>& notes)
+{
+    try {
+        return replayLog(tablePath);
+    } catch (const DiskFull& full) {
+        std::string message = full.what();
+        for (const auto& note : notes)
+            message += "\n" + note;
+        throw DiskFull(message);
+    }
+}
+
 }
 
 std::string logMarkPath(const std::string& tablePath)
@@ -180,19 +293,20 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts)
         return 0;
     if (header->salts == markedSalts)
         return markedSalts;
-    // Written aside and renamed, so a run killed meanwhile leaves the old mark or the new.
-    const std::string mark = logMarkPath(tablePath);
-    // Two programs may write it at once, each its own new file.
-    const std::string fresh = mark + "-new-" + std::to_string(getpid());
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out << markText(tablePath, header->salts);
-        if (!out.flush())
-            return markedSalts;
-    }
+    if (overwriteMark(tablePath, header->salts) || !writeMarkAside(tablePath, header->salts))
+        return header->salts;
+    return markedSalts;
+}
+
+void prepareLogMark(const std::string& tablePath)
+{
     std::error_code ec;
-    fs::rename(fresh, mark, ec);
-    return ec ? markedSalts : header->salts;
+    if (fs::file_size(logMarkPath(tablePath), ec) == kMarkSize && !ec)
+        return;
+    const auto header = readLogHeader(tablePath + "-wal");
+    ec = writeMarkAside(tablePath, header ? header->salts : 0);
+    if (isDiskFull(ec))
+        throw DiskFull(diskFullText(folderOfFile(tablePath)) + ".\nTable: " + tableLabel(tablePath));
 }
 
 void settleSideFiles(const std::string& tablePath)
@@ -214,7 +328,7 @@ void settleSideFiles(const std::string& tablePath)
             // the mark; then only that unfinished post is in it.
             notes.push_back("The file " + log + " beside the table is not known to be its log. It was not read "
                             "into the table and is kept as " + setAside(log, tablePath) + ".");
-        } else if (const auto failure = replayLog(tablePath)) {
+        } else if (const auto failure = replayLogTelling(tablePath, notes)) {
             notes.push_back("The table's log " + log + " could not be read into it (" + *failure
                             + "). The table is as it was before, and the log is kept as " + setAside(log, tablePath) + ".");
         } else {

@@ -16,6 +16,8 @@ namespace store {
 // Reads the log beside the file into it through SQLite's own recovery, checks
 // what comes out and empties the log. Returns why it failed; the file may then
 // be part-written and the log is left, so callers hold a copy to fall back on.
+// DiskFull when the disk has no room: the log is left whole, and the file with
+// it reads as before, SQLite's replay writing each page the same again.
 std::optional<std::string> foldLogIn(const std::string& tablePath);
 
 // What a side file set aside (renamed, never read into the table) ends in, with
@@ -27,16 +29,22 @@ std::string logMarkPath(const std::string& tablePath);
 
 // Writes the mark for the log beside the file as it now stands; called after a
 // commit that may have begun a new log. Returns the log's salts (0 when there is
-// no log). A mark that cannot be written is passed over: the log's rows are then
-// kept aside, not lost, should the run be killed.
+// no log). The mark is overwritten in place once prepareLogMark has made it, so
+// no full disk refuses it; one that cannot be written is passed over: the log's
+// rows are then kept aside, not lost, should the run be killed.
 std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts);
+// Makes the mark before the file's first write, where a full disk can still
+// refuse the write (DiskFull, nothing written): a commit's log is then always
+// marked, and never set aside for want of room to mark it.
+void prepareLogMark(const std::string& tablePath);
 
 // Makes the closed file complete on its own before SQLite opens it: a log of
 // this program's own is replayed into it (the file is copied aside first and put
 // back when the replay fails), a log holding nothing committed goes, and a log
 // or hot journal not written for it is renamed aside unread. Whatever was set
 // aside is named in an EngineError; the file is then as it was before, and the
-// next open reads it.
+// next open reads it. A log is never set aside for want of room: DiskFull then
+// says how much room its replay needs, and the log waits for the next open.
 void settleSideFiles(const std::string& tablePath);
 
 }

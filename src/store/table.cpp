@@ -4,6 +4,7 @@
 #include "job_unit.h"
 #include "money.h"
 #include "table_impl.h"
+#include "write_refusal.h"
 #include "platform/paths.h"
 
 #include <sqlite3.h>
@@ -664,6 +665,7 @@ Transaction::Transaction(Table& table)
 {
     table.checkActive("use a transaction on");
     m_file = table.m_impl->file;
+    checkWritesAllowed(m_file->key());
     if (JobUnit* job = JobUnit::open()) {
         job->take(m_file);
         m_inJob = true;

@@ -1,6 +1,8 @@
 #include "table_file.h"
 #include "big_endian.h"
 #include "cursor_sql.h"
+#include "disk_faults.h"
+#include "disk_full.h"
 #include "engine.h"
 #include "errors.h"
 #include "job_unit.h"
@@ -8,6 +10,7 @@
 #include "progress_watch.h"
 #include "side_files.h"
 #include "table.h"
+#include "write_refusal.h"
 
 #include <sqlite3.h>
 
@@ -214,6 +217,8 @@ void Connection::exec(const std::string& sql, const std::string& label) const
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : sqlite3_errmsg(m_db);
         sqlite3_free(err);
+        if (isDiskFull(m_db))
+            throw DiskFull(diskFullText(folderOfFile(sqlite3_db_filename(m_db, "main"))) + ".\nTable: " + label);
         throw EngineError(msg + ".\nTable: " + label);
     }
 }
@@ -277,9 +282,12 @@ bool Statement::step()
         return false;
     const int ext = sqlite3_extended_errcode(m_db);
     const std::string msg = sqlite3_errmsg(m_db);
+    const bool full = isDiskFull(m_db);
     sqlite3_reset(m_st);
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
         throw KeyViolation("Key violation.");
+    if (full)
+        throw DiskFull(diskFullText(folderOfFile(sqlite3_db_filename(m_db, "main"))));
     throw EngineError(msg);
 }
 
@@ -437,6 +445,7 @@ void TableFile::create(const std::string& path, const TableDef& defIn, Durabilit
     }
     if (primaries > 1)
         throw EngineError("A table has one primary key.\nTable: " + label);
+    checkWritesAllowed(path);
 
     const fs::path target(path);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -463,12 +472,15 @@ void TableFile::create(const std::string& path, const TableDef& defIn, Durabilit
         throw;
     }
     removeSideFiles(path);
-    fs::rename(temp, target, ec);
+    renamePath(temp, target, ec);
     if (ec) {
         // The reason is taken before the clean-up, which reuses the error code.
-        const std::string why = ec.message();
+        const bool full = isDiskFull(ec);
+        const std::string why = full ? diskFullText(folder.string()) : "Cannot create table: " + ec.message();
         fs::remove(temp, ec);
-        throw EngineError("Cannot create table: " + why + ".\nTable: " + label);
+        if (full)
+            throw DiskFull(why + ".\nTable: " + label);
+        throw EngineError(why + ".\nTable: " + label);
     }
 }
 
@@ -674,6 +686,7 @@ void TableFile::beginUnit(Table* table)
     if (m_inUnit)
         fail("Table is already in a transaction");
     checkConnection();
+    prepareMark();
     exec("BEGIN IMMEDIATE");
     m_inUnit = true;
     m_unitTable = table;
@@ -709,11 +722,21 @@ void TableFile::leaveUnit(const Table& table)
 
 void TableFile::checkUnit()
 {
+    checkWritesAllowed(m_key);
     noteWrite();
+    prepareMark();
     if (!m_inUnit)
         if (JobUnit* job = JobUnit::open())
             job->take(shared_from_this());
     checkConnection();
+}
+
+void TableFile::prepareMark()
+{
+    if (!m_markMade) {
+        prepareLogMark(m_path);
+        m_markMade = true;
+    }
 }
 
 void TableFile::checkConnection() const
@@ -739,6 +762,8 @@ void TableFile::fail(const std::string& what) const
 
 void TableFile::failSqlite(const std::string& what) const
 {
+    if (isDiskFull(m_db.get()))
+        throw DiskFull(what + ": " + diskFullText(folderOfFile(m_path)) + ".\nTable: " + tableLabel(m_path));
     throw EngineError(what + ": " + sqlite3_errmsg(m_db.get()) + ".\nTable: " + tableLabel(m_path));
 }
 

@@ -199,6 +199,9 @@ private:
     void loadDefinition();
     // The connection is inside a unit exactly when this file holds one.
     void checkConnection() const;
+    // Before the first write: the log's mark is made while a full disk can still
+    // refuse the write (side_files.h).
+    void prepareMark();
     // After each commit: marks a log begun anew as this file's, and writes the log
     // back into the file once it has grown long.
     static int afterCommit(void* self, sqlite3* db, const char* name, int frames);
@@ -222,6 +225,7 @@ private:
     std::unordered_map<StatementKey, PreparedStatement, StatementKeyHash> m_keyed;
     std::uint64_t m_generation = 1;
     bool m_inUnit = false;
+    bool m_markMade = false;         // the log's mark is there to be overwritten (side_files.h)
     Table* m_unitTable = nullptr;
     int m_logFrames = 0;             // frames in the log after the last commit; 0 after a checkpoint
     std::uint64_t m_logSalts = 0;    // the salts of the log last marked

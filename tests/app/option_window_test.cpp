@@ -8,6 +8,7 @@
 #include "race/race_file.h"
 #include "store/engine.h"
 #include "store/table.h"
+#include "store/write_refusal.h"
 #include "ui/shared_values.h"
 #include "ui/window_registry.h"
 
@@ -248,6 +249,45 @@ TEST_F(OptionWindowTest, LeavingDropsTheAliasAndClosesTheWorkingWindows)
         EXPECT_FALSE(column("RacePlaces", "RaceName").empty());
     }
     EXPECT_TRUE(messages.none());
+}
+
+// A full disk left a job half written and its put-back failed: the folder takes
+// no writes until the organisation is opened again. A working window's write is
+// told so, and the user is taken back to the main window to open it again.
+TEST_F(OptionWindowTest, AWriteRefusedUntilTheNextOpeningClosesBackToTheMainWindow)
+{
+    auto& fixedInformation = persistent<TVasteOpsitWindow>();
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    {
+        store::Table fix(ui::shared().organisationFolder, "FixList");
+        fix.open();
+        fix.edit();
+        fix.setString("Province", "Gauteng");
+        fix.post();
+    }
+    click(option(), "FixInfoButton");
+    ASSERT_TRUE(fixedInformation.isVisible());
+    const std::string refusal = "The disk is full: nothing more can be written in the folder "
+        + ui::shared().organisationFolder + ". The job will be put back at the next opening of the organisation.";
+    store::refuseWrites(ui::shared().organisationFolder, refusal);
+
+    testsupport::type(fixedInformation, "RaceSecEdit", "Somebody Else");
+    click(fixedInformation, "FixOKButton");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{refusal});
+    EXPECT_FALSE(fixedInformation.isVisible());
+    EXPECT_FALSE(option().isVisible());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(store::engine().hasAlias("Pavset1"));
+
+    // Opened again: the folder takes writes.
+    pick("ClubCombo", "Kestrels");
+    ASSERT_TRUE(option().isVisible());
+    click(option(), "FixInfoButton");
+    testsupport::type(fixedInformation, "RaceSecEdit", "Somebody Else");
+    click(fixedInformation, "FixOKButton");
+    EXPECT_FALSE(fixedInformation.isVisible());
+    EXPECT_EQ(column("FixList", "RaceSec"), std::vector<std::string>{"Somebody Else"});
+    EXPECT_EQ(messages.texts().size(), 1u);
 }
 
 TEST_F(OptionWindowTest, TheMemberRegisterOpensFromItsLabelAndClosesWithTheOrganisation)

@@ -12,8 +12,10 @@
 #include "platform/repair_files.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_entry.h"
+#include "store/disk_faults.h"
 #include "store/engine.h"
 #include "store/errors.h"
+#include "store/job_put_back.h"
 #include "catalogue/race_file.h"
 #include "ui/file_lists.h"
 #include "ui/shared_values.h"
@@ -406,6 +408,51 @@ TEST_F(TableRepair, AKilledRepairLosesNoRow)
         ASSERT_EQ(rows("MembersList1"), before) << (told ? "after a put-back" : "without a word");
         // Nothing is left for a later opening to put back over the table.
         EXPECT_TRUE(app::recoverUnfinishedRepairs(sharedFolder(), folder()).empty());
+    }
+}
+
+// A full disk fails the repair's copies, writes, syncs and renames one after
+// another: each failing repair says the disk is full, and with room again the
+// next opening finds the table with every row it had.
+TEST_F(TableRepair, ARepairOnAFullDiskLosesNoRow)
+{
+    store::installDiskFaults();
+    open();
+    fill("MembersList1", 60);
+    const Rows before = rows("MembersList1");
+    store::armDiskFaults({});
+    EXPECT_TRUE(repair("MembersList1.db"));
+    const std::size_t operations = store::diskOperations();
+    store::disarmDiskFaults();
+    ASSERT_GT(operations, 5u);
+
+    // The creation pass makes many tables alike: every step of the saving at the
+    // start and of the renaming at the end, and steps spread over the middle.
+    std::vector<std::size_t> steps;
+    for (std::size_t at = 1; at <= operations; ++at)
+        if (at <= 20 || at + 20 > operations || at % 25 == 0)
+            steps.push_back(at);
+    for (const std::size_t at : steps) {
+        SCOPED_TRACE("full from operation " + std::to_string(at));
+        messages.clear();
+        store::armDiskFaults([at](std::size_t n) { return n >= at; });
+        const bool repaired = repair("MembersList1.db");
+        store::disarmDiskFaults();
+        for (const auto& text : messages.texts()) {
+            if (!repaired && text != corrected) {
+                EXPECT_NE(text.find("The disk is full"), std::string::npos) << text;
+            }
+        }
+
+        // What the next opening does first.
+        store::engine().closeAll();
+        store::engine().addAlias(catalogue::organisationAlias, folder());
+        for (const auto& unfinished : app::recoverUnfinishedRepairs(sharedFolder(), folder()))
+            EXPECT_TRUE(unfinished.putBack) << unfinished.error;
+        store::putBackUnfinishedJobs(folder());
+        ASSERT_EQ(rows("MembersList1"), before);
+        for (const auto& entry : fs::directory_iterator(folder()))
+            EXPECT_EQ(entry.path().filename().string().find(".set-aside"), std::string::npos) << entry.path();
     }
 }
 

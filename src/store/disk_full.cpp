@@ -1,0 +1,49 @@
+#include "disk_full.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace store {
+
+std::string diskFullText(const std::string& folder)
+{
+    return "The disk is full: nothing more can be written in the folder " + folder;
+}
+
+std::string folderOfFile(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path folder = fs::absolute(path, ec).lexically_normal().parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+bool isDiskFull(const std::error_code& ec)
+{
+    return ec == std::errc::no_space_on_device || ec.value() == EDQUOT;
+}
+
+bool isDiskFull(sqlite3* db)
+{
+    const int code = sqlite3_extended_errcode(db);
+    // A sync refused for want of room comes back as an I/O error.
+    return (code & 0xff) == SQLITE_FULL
+        || ((code & 0xff) == SQLITE_IOERR && (sqlite3_system_errno(db) == ENOSPC || sqlite3_system_errno(db) == EDQUOT));
+}
+
+std::string sizeText(std::uintmax_t bytes)
+{
+    constexpr double kib = 1024.0;
+    char text[32];
+    if (bytes < 1024 * 1024)
+        std::snprintf(text, sizeof text, "%ju KB", (bytes + 1023) / 1024);
+    else
+        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (kib * kib));
+    return text;
+}
+
+}

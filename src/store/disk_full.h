@@ -1,0 +1,24 @@
+// What the store says when a disk has no room left: every such message says the
+// disk is full and names the folder, whatever call ran out of room (ENOSPC from
+// the system, SQLITE_FULL from SQLite).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+struct sqlite3;
+
+namespace store {
+
+// "The disk is full: nothing more can be written in the folder <folder>", with
+// no full stop, so that callers may go on.
+std::string diskFullText(const std::string& folder);
+// The folder of a file, for the message.
+std::string folderOfFile(const std::string& path);
+// Whether an error of the system or of SQLite's last call on `db` is a full disk.
+bool isDiskFull(const std::error_code& ec);
+bool isDiskFull(sqlite3* db);
+// A size as the user reads it: "12 KB", "3.4 MB".
+std::string sizeText(std::uintmax_t bytes);
+
+}
