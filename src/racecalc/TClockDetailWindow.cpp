@@ -2,12 +2,12 @@
 
 #include "calc_tables.h"
 #include "clock_detail_choice.h"
-#include "fitted_width.h"
 
 #include "store/bound_table.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
+#include "ui/grid_width.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 
@@ -45,7 +45,7 @@ void TClockDetailWindow::FormShow()
     m_source->refresh();
     // Wide enough for every column of the details side by side, none scrolled out of sight.
     const QMargins margins = layout()->contentsMargins();
-    resize(std::max(width(), margins.left() + racecalc::widthShowingAllColumns(*DBGrid1) + margins.right()),
+    resize(std::max(width(), margins.left() + ui::widthShowingAllColumns(*DBGrid1) + margins.right()),
            height());
     DBGrid1->setFocus();
 }

@@ -16,6 +16,7 @@
 #include "ui/edit_width.h"
 #include "ui/figure_box.h"
 #include "ui/flag_label.h"
+#include "ui/grid_width.h"
 #include "ui/guard.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ namespace {
 const QRect leftFull(0, 0, 450, 715);
 const QRect leftTop(0, 0, 450, 340);
 const QRect leftBottom(0, 345, 450, 370);
+// The right-hand places at their least; they widen together as their grids' columns do.
 const QRect rightTop(455, 0, 555, 300);
 // Above a line along the window's foot, for the other computer's clock folder.
 const QRect rightBottom(455, 305, 555, 400);
@@ -118,9 +120,9 @@ void TRaceCalc1Window::buildPanels()
     // Small panels over a place: the counts' note over the release details, and
     // the prompts over the clock details and result.
     Panel30 = makePanel(this, "Panel30", QRect(leftTop.x() + 10, 200, 430, 90));
-    Panel28 = makePanel(this, "Panel28", QRect(rightTop.x() + 140, 5, 280, 40));
-    Panel26 = makePanel(this, "Panel26", QRect(rightTop.x() + 100, 60, 350, 110));
-    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x() + 100, 60, 350, 170));
+    Panel28 = makePanel(this, "Panel28", QRect(rightTop.x(), 5, 280, 40));
+    Panel26 = makePanel(this, "Panel26", QRect(rightTop.x(), 60, 350, 110));
+    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x(), 60, 350, 170));
     m_panels = {Panel1,  Panel2,  Panel14, Panel13, Panel7,  Panel8,  Panel15, Panel4,  Panel10, Panel9,
                 Panel16, Panel3,  Panel12, Panel11, Panel5,  Panel6,  Panel17, Panel30, Panel28, Panel26,
                 Panel27};
@@ -138,6 +140,30 @@ void TRaceCalc1Window::buildPanels()
     buildFlags();
     buildBirdNominations();
     buildChanges();
+
+    fitRightSide();
+    for (const ui::DataGrid* grid : {DBGrid3, ClockDetailDBGrid, DBGrid6})
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitRightSide(); });
+}
+
+void TRaceCalc1Window::fitRightSide()
+{
+    // A grid no narrower than its columns side by side: none waits behind a sideways scroll.
+    for (ui::DataGrid* grid : {DBGrid3, ClockDetailDBGrid, DBGrid6})
+        grid->setMinimumWidth(ui::widthShowingAllColumns(*grid));
+    int width = rightTop.width();
+    for (const QFrame* panel : {Panel11, Panel5, Panel6, Panel17})
+        width = std::max(width, panel->minimumSizeHint().width());
+    for (QFrame* panel : {Panel11, Panel5})
+        panel->setGeometry(QRect(rightTop.topLeft(), QSize(width, rightTop.height())));
+    for (QFrame* panel : {Panel6, Panel17})
+        panel->setGeometry(QRect(rightBottom.topLeft(), QSize(width, rightBottom.height())));
+    // The prompts stay in the middle of what they cover.
+    for (QFrame* prompt : {Panel28, Panel26, Panel27})
+        prompt->move(rightTop.x() + (width - prompt->width()) / 2, prompt->y());
+    // Under the bird entry, as wide as it, for a path of some length.
+    Label144->setGeometry(rightBottom.x(), rightBottom.bottom() + 1, width, height() - rightBottom.bottom() - 1);
+    setFixedSize(rightTop.x() + width, height());
 }
 
 void TRaceCalc1Window::buildRaceList()
@@ -345,6 +371,7 @@ void TRaceCalc1Window::buildEntry()
     line->setHorizontalSpacing(3);   // ten fields across: the gaps give the room
     // Each field at least as wide as the widest value it holds in the common case:
     // the line is short of room, and a 7-digit ring must not lose its first digit.
+    // Letters and colour are shown in capitals once left, so their widest is in capitals.
     struct Field {
         QLineEdit** edit;
         const char* name;
@@ -354,7 +381,7 @@ void TRaceCalc1Window::buildEntry()
     };
     const Field fields[] = {
         {&RingEdit, "RingEdit", "Number", 8, "2400101"}, {&LetEdit, "LetEdit", "Letters", 10, "BELG"},
-        {&YearEdit, "YearEdit", "Year", 4, "2026"},      {&ColorEdit, "ColorEdit", "Colour", 0, "Blue Chequer"},
+        {&YearEdit, "YearEdit", "Year", 4, "2026"},      {&ColorEdit, "ColorEdit", "Colour", 0, "BLUE CHEQUER"},
         {&SexEdit, "SexEdit", "Sex", 1, "H"},            {&UurEdit, "UurEdit", "Hours", 2, "23"},
         {&MinEdit, "MinEdit", "Min", 2, "59"},           {&SekEdit, "SekEdit", "Sec", 2, "59"},
         {&Edit4, "Edit4", "Sec Frac", 2, "06"},          {&SpeedEdit, "SpeedEdit", "Velocity", 0, nullptr}};
@@ -428,10 +455,7 @@ void TRaceCalc1Window::buildFloating()
 
 void TRaceCalc1Window::buildFlags()
 {
-    // Under the bird entry, as wide as it, for a path of some length.
-    Label144 = clocks::namedLabel(this, "Label144");
-    Label144->setGeometry(rightBottom.x(), rightBottom.bottom() + 1, rightBottom.width(),
-                          height() - rightBottom.bottom() - 1);
+    Label144 = clocks::namedLabel(this, "Label144");   // placed with the right-hand panels
     const std::pair<ui::FlagLabel**, const char*> flags[] = {
         {&Label9, "Label9"},     {&Label48, "Label48"},   {&Label49, "Label49"},   {&Label64, "Label64"},
         {&Label80, "Label80"},   {&Label84, "Label84"},   {&Label102, "Label102"}, {&Label103, "Label103"},

@@ -1,9 +1,6 @@
 #include "fitted_width.h"
 
-#include "ui/data_grid.h"
-
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -32,12 +29,6 @@ void fitWidthTo(QDateEdit* picker, const QString& widest)
         picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
     const int text = picker->fontMetrics().horizontalAdvance(widest) + cursorRoom + 2 * sideRoom;
     picker->setMinimumWidth(option.rect.width() - field.width() + text);
-}
-
-int widthShowingAllColumns(const ui::DataGrid& grid)
-{
-    const int scrollBar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
-    return grid.horizontalHeader()->length() + 2 * grid.frameWidth() + scrollBar;
 }
 
 }

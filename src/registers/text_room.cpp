@@ -1,29 +1,18 @@
 #include "text_room.h"
 
 #include "ui/data_grid.h"
+#include "ui/grid_width.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QStyle>
 
 namespace registers {
 
 namespace {
 
 constexpr const char* entryFitDue = "registersEntryFitDue";
-
-int columnsWidth(const ui::DataGrid& grid)
-{
-    const QHeaderView& header = *grid.horizontalHeader();
-    int width = header.length();
-    if (grid.verticalHeader()->isVisible())
-        width += grid.verticalHeader()->width();
-    // A scroll bar that comes with more rows must not take the last column's room.
-    width += grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
-    return width + 2 * grid.frameWidth();
-}
 
 // A new least width for the control, taken in by every layout up to its window at
 // once: left to the event loop, it would climb one layout a turn, and the window
@@ -45,7 +34,7 @@ void holdWidth(QWidget& control, int width)
 
 void widenToColumns(ui::DataGrid& grid)
 {
-    const auto fit = [&grid] { holdWidth(grid, columnsWidth(grid)); };
+    const auto fit = [&grid] { holdWidth(grid, ui::widthShowingAllColumns(grid)); };
     fit();
     QObject::connect(grid.horizontalHeader(), &QHeaderView::sectionResized, &grid, fit);
 }

@@ -19,8 +19,9 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace racetest {
 
@@ -49,37 +50,14 @@ protected:
         testsupport::click(w(), "AddClockBitBtn");
     }
 
-    // The window's cuts, each said in full but one that only the edge of a grid's
-    // view makes: that grid is said to scroll sideways.
-    std::set<std::string> cuts()
+    // The window's cuts, each said in full.
+    std::vector<std::string> cuts()
     {
         QCoreApplication::processEvents();   // the layouts settle as the event loop lets them
-        std::set<std::string> out;
+        std::vector<std::string> out;
         for (const TextCut& cut : testsupport::cutTexts(w()))
-            out.insert(cutByTheViewsEdge(cut) ? cut.control.toStdString() + " scrolls sideways"
-                                              : cut.describe().toStdString());
+            out.push_back(cut.describe().toStdString());
         return out;
-    }
-
-    // True when the cut is of a grid column wide enough for the text, which the
-    // grid's view shows only in part or not at all until scrolled to.
-    bool cutByTheViewsEdge(const TextCut& cut)
-    {
-        const auto* grid = w().findChild<ui::DataGrid*>(cut.control);
-        if (!grid)
-            return false;
-        if (cut.text.startsWith(QLatin1String("columns ")))
-            return true;
-        const int across = grid->viewport()->width();
-        for (int c = 0; c < grid->model()->columnCount(); ++c) {
-            bool holds = grid->model()->headerData(c, Qt::Horizontal).toString() == cut.text;
-            for (int r = 0; r < grid->rowsShown() && !holds; ++r)
-                holds = grid->cellText(r, c) == cut.text;
-            if (holds && grid->columnWidth(c) >= cut.needs
-                && grid->columnViewportPosition(c) + grid->columnWidth(c) > across)
-                return true;
-        }
-        return false;
     }
 };
 
@@ -107,12 +85,15 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
     ASSERT_EQ(text("StartEdit"), "09/16/2026 21:45:30");
     // The folder the clock import last read another computer's clocks from.
     w().Label144->setText(QStringLiteral("/media/usb0/Clock Data/Pretoria North Racing Club"));
+    // The colour field left, as a Tab out of it does: the colour is shown in capitals.
+    w().ColorEditExit();
     // The next ring typed key by key over the last, selected as the Tab into the field
     // selects it: the edit follows its cursor to the last digit.
     w().RingEdit->setFocus();
     w().RingEdit->selectAll();
     QTest::keyClicks(w().RingEdit, QStringLiteral("2400102"));
     ASSERT_EQ(text("RingEdit"), "2400102");
+    ASSERT_EQ(text("ColorEdit"), "BLUE CHEQUER");
 
     // No panel narrower than its layout needs: none squeezes its controls into one
     // another or past its edge, as a date box's button or the bird line's fields.
@@ -121,11 +102,15 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
             continue;
         EXPECT_LE(panel->minimumSizeHint().width(), panel->width()) << panel->objectName().toStdString();
     }
-    // The window cannot grow, and these three grids hold more columns than any of its
-    // panels has room for side by side: they scroll sideways, each heading and value
-    // whole in its column. Nothing else may be cut.
-    EXPECT_THAT(cuts(), testing::ElementsAre("ClockDetailDBGrid scrolls sideways", "DBGrid3 scrolls sideways",
-                                             "DBGrid6 scrolls sideways"));
+    // Every grid shows all its columns side by side: none of them scrolls sideways.
+    EXPECT_THAT(cuts(), testing::IsEmpty());
+    // The window keeps a fixed size, the right-hand panels no wider than the widest needs.
+    EXPECT_EQ(w().minimumSize(), w().maximumSize());
+    int rightNeeds = 0;
+    for (const QFrame* panel : {w().Panel11, w().Panel5, w().Panel6, w().Panel17})
+        rightNeeds = std::max(rightNeeds, panel->minimumSizeHint().width());
+    for (const QFrame* panel : {w().Panel11, w().Panel5, w().Panel6, w().Panel17})
+        EXPECT_EQ(panel->width(), rightNeeds) << panel->objectName().toStdString();
 }
 
 // Limits of races with long names, more than the grid shows at once, so its scroll
