@@ -15,25 +15,52 @@ namespace {
 
 using platform::FolderLock;
 
+// Another copy of the program: a child that takes the folder and runs until it is
+// killed. Kill it to let go; the folder's holder is then gone as after any end.
+class HoldingChild {
+public:
+    HoldingChild(const std::string& folder, FolderLock::Target target)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            const FolderLock lock(folder, target);
+            const char held = lock.status() == FolderLock::Status::Held ? 'H' : '-';
+            if (write(ready[1], &held, 1) != 1)
+                _exit(3);
+            pause();
+            _exit(0);
+        }
+        // Closed here first, so a child that died before its answer reads as an end.
+        close(ready[1]);
+        char held = 0;
+        m_held = m_pid > 0 && read(ready[0], &held, 1) == 1 && held == 'H';
+        close(ready[0]);
+    }
+    ~HoldingChild() { kill(); }
+    bool holds() const { return m_held; }
+    void kill()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_held = false;
+};
+
 TEST(FolderLock, OneHolderPerFolderUntilItsProcessEnds)
 {
     testsupport::TempFolder folder;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    // The first copy: a child that takes the folder and runs until it is killed.
-    const pid_t first = fork();
-    ASSERT_NE(first, -1);
-    if (first == 0) {
-        const FolderLock lock(folder.str());
-        const char held = lock.status() == FolderLock::Status::Held ? 'H' : '-';
-        if (write(ready[1], &held, 1) != 1)
-            _exit(3);
-        pause();
-        _exit(0);
-    }
-    char held = 0;
-    ASSERT_EQ(read(ready[0], &held, 1), 1);
-    ASSERT_EQ(held, 'H');
+    HoldingChild first(folder.str(), FolderLock::Target::LockFile);
+    ASSERT_TRUE(first.holds());
 
     {
         const FolderLock second(folder.str());
@@ -43,12 +70,7 @@ TEST(FolderLock, OneHolderPerFolderUntilItsProcessEnds)
     testsupport::TempFolder other;
     EXPECT_EQ(FolderLock(other.str()).status(), FolderLock::Status::Held);
 
-    kill(first, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(first, &status, 0), first);
-    close(ready[0]);
-    close(ready[1]);
-
+    first.kill();
     const FolderLock after(folder.str());
     EXPECT_EQ(after.status(), FolderLock::Status::Held);
     EXPECT_EQ(FolderLock(folder.str()).status(), FolderLock::Status::Busy);
@@ -62,21 +84,8 @@ TEST(FolderLock, AFolderLockedAsItselfIsHeldThroughALinkAndUnderANewName)
     const fs::path folder = place / "Kestrels", link = place / "Through", renamed = place / "Renamed";
     fs::create_directory(folder);
     fs::create_directory_symlink(folder, link);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t first = fork();
-    ASSERT_NE(first, -1);
-    if (first == 0) {
-        const FolderLock lock(folder.string(), FolderLock::Target::Folder);
-        const char held = lock.status() == FolderLock::Status::Held ? 'H' : '-';
-        if (write(ready[1], &held, 1) != 1)
-            _exit(3);
-        pause();
-        _exit(0);
-    }
-    char held = 0;
-    ASSERT_EQ(read(ready[0], &held, 1), 1);
-    ASSERT_EQ(held, 'H');
+    HoldingChild first(folder.string(), FolderLock::Target::Folder);
+    ASSERT_TRUE(first.holds());
 
     EXPECT_EQ(FolderLock(link.string(), FolderLock::Target::Folder).status(), FolderLock::Status::Busy);
     fs::rename(folder, renamed);
@@ -85,12 +94,7 @@ TEST(FolderLock, AFolderLockedAsItselfIsHeldThroughALinkAndUnderANewName)
     EXPECT_TRUE(fs::is_empty(renamed));
     EXPECT_EQ(FolderLock(renamed.string()).status(), FolderLock::Status::Held);
 
-    kill(first, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(first, &status, 0), first);
-    close(ready[0]);
-    close(ready[1]);
-
+    first.kill();
     const FolderLock after(renamed.string(), FolderLock::Target::Folder);
     ASSERT_EQ(after.status(), FolderLock::Status::Held);
     fs::create_directory(folder);
