@@ -107,7 +107,7 @@ std::string markText(const std::string& tablePath, std::uint64_t salts)
     return text + "\n";
 }
 
-std::string trimmed(std::string text)
+std::string withoutPadding(std::string text)
 {
     text.erase(text.find_last_not_of(" \n") + 1);
     return text;
@@ -121,7 +121,7 @@ bool markMatches(const std::string& tablePath, std::uint64_t salts)
     std::ostringstream text;
     text << in.rdbuf();
     // An earlier version's mark is as long as its text.
-    return trimmed(text.str()) == trimmed(markText(tablePath, salts));
+    return withoutPadding(text.str()) == withoutPadding(markText(tablePath, salts));
 }
 
 // Writes the mark aside and renames it into place, so a run killed meanwhile
