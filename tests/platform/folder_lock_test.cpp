@@ -2,6 +2,7 @@
 // runs, and the folder is free again once the first process is gone, however it
 // ended. A folder locked as itself is held whatever link or new name reaches it.
 #include "platform/folder_lock.h"
+#include "killed_run.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,7 @@ public:
     bool holds() const { return m_held; }
     void kill()
     {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        waitpid(m_pid, &status, 0);
+        testsupport::killAndReap(m_pid);
         m_pid = -1;
     }
 

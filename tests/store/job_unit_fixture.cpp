@@ -144,11 +144,7 @@ HeldProgram::~HeldProgram()
 
 void HeldProgram::kill()
 {
-    if (m_child <= 0)
-        return;
-    ::kill(m_child, SIGKILL);
-    int status = 0;
-    waitpid(m_child, &status, 0);
+    testsupport::killAndReap(m_child);
     m_child = -1;
 }
 

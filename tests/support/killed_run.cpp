@@ -60,4 +60,13 @@ void runUntilKilled(const std::function<void()>& work)
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
 }
 
+void killAndReap(pid_t child)
+{
+    if (child <= 0)
+        return;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
 }

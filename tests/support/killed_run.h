@@ -4,6 +4,7 @@
 // time; a delay only picks the moment.
 #pragma once
 #include <functional>
+#include <sys/types.h>
 
 namespace testsupport {
 
@@ -17,5 +18,9 @@ void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& 
 // its progress it chose. The test fails when the work ends without one (exit
 // code 5: the moment never came) or throws (exit code 3). Fork with no table open.
 void runUntilKilled(const std::function<void()>& work);
+
+// Ends a child that stands for another program at once, as a crash would, and
+// reaps it. Nothing for a pid of 0 or less.
+void killAndReap(pid_t child);
 
 }

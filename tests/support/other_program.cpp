@@ -1,4 +1,5 @@
 #include "other_program.h"
+#include "killed_run.h"
 
 #include "organisation/organisation_opening.h"
 #include "store/bound_table.h"
@@ -126,9 +127,7 @@ void OtherProgram::kill()
 {
     if (m_child <= 0)
         return;
-    ::kill(m_child, SIGKILL);
-    int status = 0;
-    waitpid(m_child, &status, 0);
+    killAndReap(m_child);
     m_child = -1;
     ::close(m_requests);
     ::close(m_answers);
