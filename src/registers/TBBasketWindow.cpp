@@ -13,7 +13,7 @@
 #include "registers/member_picker.h"
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
-#include "registers/text_room.h"
+#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "store/text_format.h"
 #include "ui/aqua_focus.h"
@@ -90,7 +90,7 @@ TBBasketWindow::TBBasketWindow(QWidget* parent) : ui::FormDialog(parent)
     layout->addWidget(buildBasketedPanel(), 2, 0, 1, 2);
     layout->addWidget(buildButtonsPanel(), 2, 2);
     connectHandlers();
-    registers::makeRoomForContents(*this);
+    ui::makeRoomForContents(*this);
 }
 
 TBBasketWindow::~TBBasketWindow()

@@ -5,7 +5,7 @@
 #include "registers/pigeon_transfer.h"
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
-#include "registers/text_room.h"
+#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -73,7 +73,7 @@ TBirdRegisterWindow::TBirdRegisterWindow(QWidget* parent) : ui::FormDialog(paren
     layout->addLayout(left);
     layout->addWidget(buildRegisterView(), 1);
     connectHandlers();
-    registers::makeRoomForContents(*this);
+    ui::makeRoomForContents(*this);
 }
 
 TBirdRegisterWindow::~TBirdRegisterWindow()

@@ -5,7 +5,7 @@
 #include "registers/point_fields.h"
 #include "registers/register_tables.h"
 #include "registers/station_register.h"
-#include "registers/text_room.h"
+#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -54,7 +54,7 @@ TDisChangeWindow::TDisChangeWindow(QWidget* parent) : ui::FormDialog(parent)
     connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, ui::guard([this] { BitBtn2Click(); }));
     ui::installAquaFocus(this);
-    registers::makeRoomForContents(*this);
+    ui::makeRoomForContents(*this);
 }
 
 TDisChangeWindow::~TDisChangeWindow() = default;

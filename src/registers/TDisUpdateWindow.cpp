@@ -4,7 +4,7 @@
 #include "catalogue/organisation_alias.h"
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
-#include "registers/text_room.h"
+#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -78,7 +78,7 @@ TDisUpdateWindow::TDisUpdateWindow(QWidget* parent) : ui::FormDialog(parent)
     connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, ui::guard([this] { BitBtn2Click(); }));
     ui::installAquaFocus(this);
-    registers::makeRoomForContents(*this);
+    ui::makeRoomForContents(*this);
 }
 
 TDisUpdateWindow::~TDisUpdateWindow() = default;

@@ -5,7 +5,7 @@
 #include "registers/distance_rows.h"
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
-#include "registers/text_room.h"
+#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -59,7 +59,7 @@ TMemberWindow::TMemberWindow(QWidget* parent) : ui::FormDialog(parent)
     setObjectName(QStringLiteral("MemberWindow"));
     setWindowTitle(QStringLiteral("Member Register"));
     buildControls();
-    registers::makeRoomForContents(*this);
+    ui::makeRoomForContents(*this);
 }
 
 TMemberWindow::~TMemberWindow()

@@ -11,7 +11,7 @@
 #include "registers/pre_race_panels.h"
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
-#include "registers/text_room.h"
+#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
@@ -72,7 +72,7 @@ TPreRace::TPreRace(QWidget* parent) : ui::FormDialog(parent)
     connectHandlers();
 
     TBirdWindow::setSource(registers::preRaceCaller, [this] { return warnedBird(); });
-    registers::makeRoomForContents(*this);
+    ui::makeRoomForContents(*this);
 }
 
 TPreRace::~TPreRace()

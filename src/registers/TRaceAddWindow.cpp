@@ -7,7 +7,7 @@
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
 #include "registers/station_register.h"
-#include "registers/text_room.h"
+#include "ui/room_for_contents.h"
 #include "registers/typed_text.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
@@ -90,7 +90,7 @@ TRaceAddWindow::TRaceAddWindow(QWidget* parent) : ui::FormDialog(parent)
     onClick(NewStationBtn, &TRaceAddWindow::NewStationBtnClick);
     onClick(CloseBtn, &TRaceAddWindow::CloseBtnClick);
     ui::installAquaFocus(this);
-    registers::makeRoomForContents(*this);
+    ui::makeRoomForContents(*this);
 }
 
 TRaceAddWindow::~TRaceAddWindow()
@@ -130,7 +130,7 @@ QWidget* TRaceAddWindow::buildSteps()
     Label6 = ui::named<QLabel>(Panel2, "Label6",
                                QStringLiteral("Please do not use charcters like  /  \\  :  ;  (   )  .  in the Race "
                                               "Name as this name is used as a file name of the race"));
-    registers::keepWrappedWhole(*Label6, 2);
+    ui::keepWrappedWhole(*Label6, 2);
     Label7 = ui::named<QLabel>(Panel2, "Label7", QStringLiteral("to be flown from Race station"));
     Label8 = ui::named<QLabel>(Panel2, "Label8");
     Label9 = ui::named<QLabel>(Panel2, "Label9", QStringLiteral("3.  Select the Type of Race"));

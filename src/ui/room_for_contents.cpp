@@ -1,18 +1,18 @@
-#include "text_room.h"
+#include "room_for_contents.h"
 
-#include "ui/data_grid.h"
-#include "ui/grid_width.h"
+#include "data_grid.h"
+#include "grid_width.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 
-namespace registers {
+namespace ui {
 
 namespace {
 
-constexpr const char* entryFitDue = "registersEntryFitDue";
+constexpr const char* entryFitDue = "entryFitDue";
 
 // A new least width for the control, taken in by every layout up to its window at
 // once: left to the event loop, it would climb one layout a turn, and the window
@@ -32,7 +32,7 @@ void holdWidth(QWidget& control, int width)
 
 }
 
-void widenToColumns(ui::DataGrid& grid)
+void widenToColumns(DataGrid& grid)
 {
     const auto fit = [&grid] { holdWidth(grid, ui::widthShowingAllColumns(grid)); };
     fit();
@@ -65,7 +65,7 @@ void widenToEntries(QComboBox& list)
 
 void makeRoomForContents(QWidget& window)
 {
-    for (ui::DataGrid* grid : window.findChildren<ui::DataGrid*>())
+    for (DataGrid* grid : window.findChildren<DataGrid*>())
         widenToColumns(*grid);
     for (QComboBox* list : window.findChildren<QComboBox*>())
         widenToEntries(*list);

@@ -1,4 +1,4 @@
-// Room for what the registers' windows show: a grid kept as wide as its columns,
+// Room for what a window shows: a grid kept as wide as its columns,
 // so no column waits behind a sideways scroll, a drop-down list as wide as its
 // entries, and a wrapped caption as tall as its lines, which a layout otherwise
 // sizes for one line.
@@ -9,15 +9,13 @@ class QLabel;
 class QWidget;
 
 namespace ui {
-class DataGrid;
-}
 
-namespace registers {
+class DataGrid;
 
 // From now on the grid is never narrower than its columns together, with room for
 // the vertical scroll bar whether shown or not; as columns widen to what they hold,
 // the grid and its window widen with them.
-void widenToColumns(ui::DataGrid& grid);
+void widenToColumns(DataGrid& grid);
 // From now on the drop-down list is never narrower than its longest entry.
 void widenToEntries(QComboBox& list);
 
