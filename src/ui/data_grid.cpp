@@ -61,10 +61,10 @@ void DataGrid::bind(DataSource* source, std::vector<GridColumn> columns)
     // A new binding starts each column at what it holds, not at the view's default width.
     for (int c = 0; c < m_model->columnCount(); ++c)
         setColumnWidth(c, 0);
-    fitColumnsToCaptions();
+    fitColumnsToContents();
     // A row written through the grid is read again alone, and may be wider than any before.
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { fitColumnsToCaptions(); });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitColumnsToCaptions(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { fitColumnsToContents(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitColumnsToContents(); });
     connect(source, &DataSource::reloaded, this, guard([this] { reload(); }));
     connect(source, &DataSource::currentChanged, this, guard([this] { followTable(); }));
     reload();
@@ -72,7 +72,7 @@ void DataGrid::bind(DataSource* source, std::vector<GridColumn> columns)
 
 // Each column at least as wide as its heading, its widest value shown and its
 // field's common-case widest value; never narrowed, so a width the user set stays.
-void DataGrid::fitColumnsToCaptions()
+void DataGrid::fitColumnsToContents()
 {
     if (!m_model)
         return;
@@ -195,7 +195,7 @@ void DataGrid::reload()
     if (!m_model)
         return;
     m_model->reload();
-    fitColumnsToCaptions();
+    fitColumnsToContents();
     followTable();
 }
 

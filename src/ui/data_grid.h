@@ -64,7 +64,7 @@ private:
     // Moves the table to the shown row and tells the controls; `left` is the row the
     // grid stood on before.
     void moveTableTo(int row, int left);
-    void fitColumnsToCaptions();
+    void fitColumnsToContents();
     // Every row read again: now, or once an editor's commit is over.
     void rowsChanged();
     // Every row read again once the event being handled is over.
