@@ -16,6 +16,9 @@ stage install-deps "$here/scripts/install-deps.sh"
 stage install-writer apt_install --no-install-recommends libreoffice-writer-nogui
 # Here a missing soffice fails the round trip instead of skipping it.
 export PAVORIN_REQUIRE_SOFFICE=1
+# And the full-disk tests on a small file system of their own (a tmpfs in a user
+# and mount namespace of the test's) fail, with the reason, where none can be made.
+export PAVORIN_REQUIRE_TMPFS=1
 stage configure cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVORIN_SANITIZE=ON \
   -DPAVORIN_TESTS=ON -DPAVORIN_UNITY=ON
 stage build cmake --build "$here/build/test"

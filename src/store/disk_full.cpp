@@ -22,6 +22,8 @@ std::string folderOfFile(const std::string& path)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
+bool isDiskFullErrno(int error) { return error == ENOSPC || error == EDQUOT; }
+
 bool isDiskFull(const std::error_code& ec)
 {
     return ec == std::errc::no_space_on_device || ec.value() == EDQUOT;
@@ -32,7 +34,7 @@ bool isDiskFull(sqlite3* db)
     const int code = sqlite3_extended_errcode(db);
     // A sync refused for want of room comes back as an I/O error.
     return (code & 0xff) == SQLITE_FULL
-        || ((code & 0xff) == SQLITE_IOERR && (sqlite3_system_errno(db) == ENOSPC || sqlite3_system_errno(db) == EDQUOT));
+        || ((code & 0xff) == SQLITE_IOERR && isDiskFullErrno(sqlite3_system_errno(db)));
 }
 
 std::string sizeText(std::uintmax_t bytes)

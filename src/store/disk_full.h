@@ -15,6 +15,8 @@ namespace store {
 std::string diskFullText(const std::string& folder);
 // The folder of a file, for the message.
 std::string folderOfFile(const std::string& path);
+// Whether a system error number says the disk, or the user's quota on it, is full.
+bool isDiskFullErrno(int error);
 // Whether an error of the system or of SQLite's last call on `db` is a full disk.
 bool isDiskFull(const std::error_code& ec);
 bool isDiskFull(sqlite3* db);

@@ -110,7 +110,7 @@ void syncToDisk(const std::string& path, const std::string& label)
 {
     if (syncPath(path))
         return;
-    if (errno == ENOSPC || errno == EDQUOT)
+    if (isDiskFullErrno(errno))
         throw DiskFull(diskFullText(folderOfFile(path)) + ".\nTable: " + label);
     throw EngineError("Cannot write " + path + " to disk.\nTable: " + label);
 }
@@ -143,12 +143,12 @@ void byteCopy(const std::string& from, const std::string& to)
     }
     errno = 0;
     std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    if (!out && (errno == ENOSPC || errno == EDQUOT))
+    if (!out && isDiskFullErrno(errno))
         throw DiskFull(diskFullText(folderOfFile(to)) + ".\nFile: " + to);
     if (!out)
         throw EngineError("Cannot create file " + to);
     const auto failed = [&] {
-        if (errno == ENOSPC || errno == EDQUOT)
+        if (isDiskFullErrno(errno))
             throw DiskFull(diskFullText(folderOfFile(to)) + ".\nFile: " + to);
         throw EngineError("Cannot write file " + to);
     };

@@ -226,7 +226,7 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
         // Nothing has committed yet: a record left named would only be put back for nothing.
         if (named)
             ::unlink(m_path.c_str());
-        if (cause == ENOSPC || cause == EDQUOT)
+        if (isDiskFullErrno(cause))
             throw DiskFull(diskFullText(m_folder) + ".\n" + what + " the record of a job.\nFile: " + m_path);
         throw EngineError(what + " the record of a job: " + std::strerror(cause) + ".\nFile: " + m_path);
     };
