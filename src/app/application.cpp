@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "ui/guard.h"
+#include "ui/screen_room.h"
 
 #include <stdexcept>
 
@@ -9,6 +10,7 @@ namespace app {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Pavorin"));
+    ui::keepWindowsOnScreen(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,15 +1,19 @@
-// One main for every test executable: Qt starts headless once, before any test.
+// One main for every test executable: Qt starts headless once, before any test,
+// on a laptop's screen beside a monitor's (laptop_screens.h).
 // As the program's own message boxes and preview window would wait for a user,
 // a box no test scripted fails the test that showed it, and every report
 // previewed is recorded instead (testsupport::previewed()).
+#include "laptop_screens.h"
 #include "previewed.h"
 
 #include "report/previewer.h"
 #include "ui/messages.h"
+#include "ui/screen_room.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -31,9 +35,12 @@ public:
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string_view(platform) == "offscreen")
+        setenv("QT_QPA_PLATFORM", testsupport::laptopScreensPlatform(), 1);
     QApplication app(argc, argv);
+    // As in the program: no window opens larger than its screen's room.
+    ui::keepWindowsOnScreen(app);
     ::testing::InitGoogleTest(&argc, argv);
     UnscriptedMessages unscripted;
     ui::setMessages(&unscripted);

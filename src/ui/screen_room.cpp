@@ -1,0 +1,94 @@
+#include "screen_room.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// A scroll area that asks for all of its content, where Qt's asks for a few
+// dozen lines at most, and can be squeezed to little.
+class ContentArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const QWidget* content = widget();
+        if (!content)
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return content->sizeHint().expandedTo(content->minimumSize()) + QSize(frame, frame);
+    }
+    QSize minimumSizeHint() const override { return {160, 120}; }
+};
+
+class OnScreenFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && !(window->windowFlags() & Qt::Popup) && window->windowType() != Qt::ToolTip)
+                keepOnScreen(*window);
+        }
+        return false;
+    }
+};
+
+}
+
+QWidget* scrollingContent(QWidget& window)
+{
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* area = new ContentArea(&window);
+    area->setObjectName(QStringLiteral("ScrollingContent"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto* content = new QWidget;
+    area->setWidget(content);
+    layout->addWidget(area);
+    return content;
+}
+
+void keepOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    const int left = inner.left() - outer.left();
+    const int right = outer.right() - inner.right();
+    const int top = std::max(inner.top() - outer.top(), titleBarRoom);
+    const int bottom = outer.bottom() - inner.bottom();
+    const QSize most(room.width() - left - right, room.height() - top - bottom);
+    const QSize size = window.size().boundedTo(most).expandedTo(window.minimumSize());
+    if (size != window.size())
+        window.resize(size);
+    // The frame's top left, as far in as the window's whole frame needs.
+    const int x = std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - left - size.width() - right));
+    const int y = std::clamp(outer.top(), room.top() + top - (inner.top() - outer.top()),
+                             std::max(room.top(), room.bottom() + 1 - size.height() - bottom - (inner.top() - outer.top())));
+    if (QPoint(x, y) != outer.topLeft())
+        window.move(x, y);
+}
+
+QObject* keepWindowsOnScreen(QObject& application)
+{
+    auto* filter = new OnScreenFilter(&application);
+    application.installEventFilter(filter);
+    return filter;
+}
+
+}
