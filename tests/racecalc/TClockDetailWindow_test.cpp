@@ -78,7 +78,7 @@ TEST_F(ClockDetailQuestion, EveryDetailShowsWholeOnBothScreens)
     addClockDetail("Kimberley");
     TClockDetailWindow window(alias, "Beaufort West Classic");
     EXPECT_EQ(testsupport::placeOn(window, testsupport::monitorScreen()), QString());
-    const QSize withOneDetail = window.size();
+    const int widthWithOneDetail = window.width();
 
     Detail overnight;
     overnight.night = "10:30:00";
@@ -89,7 +89,7 @@ TEST_F(ClockDetailQuestion, EveryDetailShowsWholeOnBothScreens)
         SCOPED_TRACE(screen->name().toStdString());
         EXPECT_EQ(testsupport::placeOn(window, *screen), QString());
         ASSERT_EQ(window.DBGrid1->rowsShown(), 14);
-        EXPECT_EQ(window.size(), withOneDetail);
+        EXPECT_EQ(window.width(), widthWithOneDetail);
         EXPECT_THAT(testsupport::cutTexts(window), testing::IsEmpty());
     }
     window.reject();

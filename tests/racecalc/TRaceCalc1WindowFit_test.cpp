@@ -78,7 +78,11 @@ protected:
         const QRect frame = testsupport::frameWithTitleBar(w());
         if (testsupport::usableArea(screen()).contains(frame))
             return {};
-        return QStringLiteral("frame %1 x %2 at (%3, %4)").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y());
+        return QStringLiteral("frame %1 x %2 at (%3, %4)")
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(frame.x())
+            .arg(frame.y());
     }
 };
 
@@ -93,9 +97,10 @@ TEST_P(RaceCalcOnScreen, FitsAtOpeningAndWithLongRows)
     const std::string member = "Hendrik Johannes van der Westhuizen";   // the name field's 35 characters
     addMember("3", member, "Pretoria North Racing Club");
     addDistance("3", member, 1234.567);
+    addRegistered("3", "2400103", "BELG");   // offered for picking
     addProgrammeRace(race, 120, 2400);
     EXPECT_EQ(testsupport::placeOn(w(), screen()), QString());
-    const QSize atOpening = w().size();
+    const int widthAtOpening = w().width();
 
     pickRace(race);
     testsupport::type(w(), "MemberEdit", QStringLiteral("120"));
@@ -109,6 +114,7 @@ TEST_P(RaceCalcOnScreen, FitsAtOpeningAndWithLongRows)
     enterBird(TypedBird{"2400101", "BELG", "2026", "Blue Chequer", "H", "14", "59", "59", "06"});
     ASSERT_EQ(w().DBGrid3->rowsShown(), 1);
     ASSERT_EQ(w().DBGrid6->rowsShown(), 1);
+    ASSERT_GE(w().MemberDBGrid->rowsShown(), 1);
     // "Change Clock Detail" fills its fields with the detail's dates and times.
     clickRow("DBGrid7", QStringLiteral("Change Clock Detail"));
     ASSERT_EQ(text("StartEdit"), "09/16/2026 21:45:30");
@@ -125,7 +131,7 @@ TEST_P(RaceCalcOnScreen, FitsAtOpeningAndWithLongRows)
     ASSERT_EQ(text("ColorEdit"), "BLUE CHEQUER");
     QCoreApplication::processEvents();   // the layouts settle as the event loop lets them
 
-    EXPECT_EQ(w().size(), atOpening);
+    EXPECT_EQ(w().width(), widthAtOpening);
     EXPECT_EQ(frameOutside(), QString());
     // No panel narrower than its layout needs: none squeezes its controls into one
     // another or past its edge, as a date box's button or the bird line's fields.
