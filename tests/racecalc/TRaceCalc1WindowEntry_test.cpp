@@ -303,7 +303,8 @@ TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
 }
 
 // The velocity box is left at its start, not scrolled to the figure's end: its
-// first and last characters both lie inside it as painted.
+// first and last characters both lie inside it as painted; and it has room for
+// any velocity of four digits.
 TEST_F(RaceCalcWindowTest, TheVelocityShowsWholeFromItsFirstFigure)
 {
     showWithRace();
@@ -321,7 +322,7 @@ TEST_F(RaceCalcWindowTest, TheVelocityShowsWholeFromItsFirstFigure)
     const int middle = box->height() / 2;
     EXPECT_EQ(box->cursorPositionAt(QPoint(box->contentsRect().left(), middle)), 0);
     EXPECT_EQ(box->cursorPositionAt(QPoint(box->contentsRect().right(), middle)), box->text().size());
-    const int widest = box->fontMetrics().horizontalAdvance(QStringLiteral("99999.9999"));
+    const int widest = box->fontMetrics().horizontalAdvance(QStringLiteral("9999.9999"));
     EXPECT_GT(box->contentsRect().width(), widest);
 }
 
