@@ -1,8 +1,9 @@
 #include "side_files.h"
 #include "big_endian.h"
-#include "disk_faults.h"
+#include "disk_fault_counter.h"
 #include "disk_full.h"
 #include "errors.h"
+#include "file_system_calls.h"
 #include "table_file.h"
 
 #include <sqlite3.h>
@@ -125,13 +126,14 @@ bool markMatches(const std::string& tablePath, std::uint64_t salts)
 }
 
 // Writes the mark aside and renames it into place, so a run killed meanwhile
-// leaves the old mark or the new. Both need room on the disk.
-std::error_code writeMarkAside(const std::string& tablePath, std::uint64_t salts)
+// leaves the old mark or the new. Both need room on the disk. False, with why in
+// `failure`, when it could not be written.
+bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, std::error_code& failure)
 {
     const std::string mark = logMarkPath(tablePath);
     // Two programs may write it at once, each its own new file.
     const std::string fresh = mark + "-new-" + std::to_string(getpid());
-    std::error_code ec;
+    std::error_code removed;
     {
         errno = 0;
         std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
@@ -139,16 +141,15 @@ std::error_code writeMarkAside(const std::string& tablePath, std::uint64_t salts
         const int cause = errno;
         if (full || !out || !(out << markText(tablePath, salts)) || !out.flush()) {
             out.close();
-            fs::remove(fresh, ec);
-            return std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
+            fs::remove(fresh, removed);
+            failure = std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
+            return false;
         }
     }
-    renamePath(fresh, mark, ec);
-    if (ec) {
-        std::error_code removed;
+    renamePath(fresh, mark, failure);
+    if (failure)
         fs::remove(fresh, removed);
-    }
-    return ec;
+    return !failure;
 }
 
 // Overwrites a mark of this version in place: its blocks are the file's already,
@@ -293,9 +294,9 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts)
         return 0;
     if (header->salts == markedSalts)
         return markedSalts;
-    if (overwriteMark(tablePath, header->salts) || !writeMarkAside(tablePath, header->salts))
-        return header->salts;
-    return markedSalts;
+    std::error_code failure;
+    const bool marked = overwriteMark(tablePath, header->salts) || writeMarkAside(tablePath, header->salts, failure);
+    return marked ? header->salts : markedSalts;
 }
 
 void prepareLogMark(const std::string& tablePath)
@@ -304,8 +305,7 @@ void prepareLogMark(const std::string& tablePath)
     if (fs::file_size(logMarkPath(tablePath), ec) == kMarkSize && !ec)
         return;
     const auto header = readLogHeader(tablePath + "-wal");
-    ec = writeMarkAside(tablePath, header ? header->salts : 0);
-    if (isDiskFull(ec))
+    if (!writeMarkAside(tablePath, header ? header->salts : 0, ec) && isDiskFull(ec))
         throw DiskFull(diskFullText(folderOfFile(tablePath)) + ".\nTable: " + tableLabel(tablePath));
 }
 

@@ -1,10 +1,10 @@
 #include "table_file.h"
 #include "big_endian.h"
 #include "cursor_sql.h"
-#include "disk_faults.h"
 #include "disk_full.h"
 #include "engine.h"
 #include "errors.h"
+#include "file_system_calls.h"
 #include "job_unit.h"
 #include "platform/paths.h"
 #include "progress_watch.h"
@@ -335,13 +335,6 @@ void Statement::readColumn(int col, FieldType type, Value& into) const
 
 // ---- TableFile
 
-std::string TableFile::canonical(const std::string& path)
-{
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
-    return ec ? path : p.string();
-}
-
 bool TableFile::isOurs(const std::string& path, std::string* why)
 {
     std::ifstream in(path, std::ios::binary);
@@ -369,7 +362,7 @@ bool TableFile::isOurs(const std::string& path, std::string* why)
 std::shared_ptr<TableFile> TableFile::live(const std::string& path)
 {
     auto& files = liveFiles();
-    auto it = files.find(canonical(path));
+    auto it = files.find(platform::canonicalPath(path));
     if (it == files.end())
         return nullptr;
     return it->second.lock();
@@ -377,7 +370,7 @@ std::shared_ptr<TableFile> TableFile::live(const std::string& path)
 
 std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
 {
-    const std::string key = canonical(path);
+    const std::string key = platform::canonicalPath(path);
     if (auto existing = live(key))
         return existing;
     const std::string label = tableLabel(path);

@@ -135,7 +135,6 @@ public:
     // itself; the lock returned keeps it so until it goes. A file this program
     // holds, or none at all, takes no lock.
     static OpenLock holdAlone(const std::string& path);
-    static std::string canonical(const std::string& path);
     // True when the file's header says it is a table of ours.
     static bool isOurs(const std::string& path, std::string* why = nullptr);
 
@@ -144,7 +143,7 @@ public:
     TableFile& operator=(const TableFile&) = delete;
 
     const std::string& path() const { return m_path; }
-    // canonical(path()) as it was at the opening: the file's key among the live ones.
+    // platform::canonicalPath(path()) as it was at the opening: the file's key among the live ones.
     const std::string& key() const { return m_key; }
     const TableDef& def() const { return m_def; }
     // Field position by name without regard to case, -1 when absent; a hash look-up,
