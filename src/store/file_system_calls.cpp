@@ -18,15 +18,6 @@ void renamePath(const fs::path& from, const fs::path& to, std::error_code& ec)
     fs::rename(from, to, ec);
 }
 
-void copyPath(const fs::path& from, const fs::path& to, std::error_code& ec)
-{
-    if (diskOperationFails()) {
-        ec = std::make_error_code(std::errc::no_space_on_device);
-        return;
-    }
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
-
 bool syncPath(const std::string& path)
 {
     if (diskOperationFails()) {

@@ -1,4 +1,4 @@
-// The store's own renames, copies, syncs and folder creation, each asked of the full-disk
+// The store's own renames, syncs and folder creation, each asked of the full-disk
 // counter first (disk_fault_counter.h): as their namesakes, but failing as a full
 // disk fails them (ENOSPC) when the counter says so.
 #pragma once
@@ -10,8 +10,6 @@ namespace store {
 
 // As std::filesystem::rename.
 void renamePath(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
-// As std::filesystem::copy_file, overwriting.
-void copyPath(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
 // The file or folder's content on disk (platform::syncToDisk); false with errno set when not.
 bool syncPath(const std::string& path);
 // Makes the folder. True when this call made it; false when it was there already

@@ -162,7 +162,7 @@ void copyWhole(const std::string& path, const fs::path& copy)
     const std::string copiedLog = copy.string() + "-wal";
     if (fs::exists(copiedLog, ec)) {
         if (const auto failure = foldLogIn(copy.string()))
-            throw EngineError("The table's log " + log + " could not be read with it (" + *failure
+            throw EngineError("The table's log " + log + " could not be read with it (" + failure->why
                               + "), so the table cannot be read whole.\nTable: " + tableLabel(path));
         fs::remove(copiedLog, ec);
         fs::remove(copy.string() + "-shm", ec);

@@ -189,8 +189,11 @@ Connection::Connection(const std::string& path, int flags, const std::string& la
 {
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         const std::string msg = m_db ? sqlite3_errmsg(m_db) : "cannot open";
+        const bool full = m_db && isDiskFull(m_db);
         sqlite3_close(m_db);
         m_db = nullptr;
+        if (full)
+            throw DiskFull(diskFullText(folderOfFile(path)) + ".\nTable: " + label);
         throw EngineError(msg + ".\nTable: " + label);
     }
 }
@@ -218,7 +221,7 @@ void Connection::exec(const std::string& sql, const std::string& label) const
         std::string msg = err ? err : sqlite3_errmsg(m_db);
         sqlite3_free(err);
         if (isDiskFull(m_db))
-            throw DiskFull(diskFullText(folderOfFile(sqlite3_db_filename(m_db, "main"))) + ".\nTable: " + label);
+            throw DiskFull(diskFullText(m_db) + ".\nTable: " + label);
         throw EngineError(msg + ".\nTable: " + label);
     }
 }
@@ -230,6 +233,9 @@ Statement::Statement(sqlite3* db, const std::string& sql, const std::string& lab
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_st, nullptr) != SQLITE_OK) {
         const std::string msg = sqlite3_errmsg(db);
         sqlite3_finalize(m_st);
+        // Preparing reads the layout, which needs room for the log's index.
+        if (isDiskFull(db))
+            throw DiskFull(diskFullText(db) + ".\nTable: " + label);
         throw EngineError("Cannot read table: " + msg + ".\nTable: " + label);
     }
 }
@@ -287,7 +293,7 @@ bool Statement::step()
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
         throw KeyViolation("Key violation.");
     if (full)
-        throw DiskFull(diskFullText(folderOfFile(sqlite3_db_filename(m_db, "main"))));
+        throw DiskFull(diskFullText(m_db));
     throw EngineError(msg);
 }
 
