@@ -391,6 +391,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     if (!isOurs(path, &why))
         throw EngineError(why + ".\nTable: " + label);
     OpenLock lock = OpenLock::take(path, label);
+    lock.refuseSecondName(label);
     // Only what no live connection anywhere uses is settled: another program's
     // log is its posts.
     if (lock.alone())
@@ -495,6 +496,7 @@ OpenLock TableFile::settle(const std::string& path)
     if (!fs::is_regular_file(path, ec) || !isOurs(path))
         return {};
     OpenLock lock = OpenLock::takeAlone(path, tableLabel(path));
+    lock.refuseSecondName(tableLabel(path));
     settleSideFiles(path);
     return lock;
 }

@@ -111,7 +111,8 @@ public:
     // Opens the file (which must be a table of ours) or returns the live handle.
     // What lies beside a file nobody has open is dealt with first (side_files.h):
     // an EngineError names anything set aside, and the next acquire opens the
-    // file. A file another program has open is shared with it as it is.
+    // file. A file another program has open is shared with it as it is. A file
+    // with a second name on the disk is refused (OpenLock::refuseSecondName).
     static std::shared_ptr<TableFile> acquire(const std::string& path);
     // The live handle of a file, if any table object holds it.
     static std::shared_ptr<TableFile> live(const std::string& path);
@@ -128,8 +129,8 @@ public:
     // Writes a file's log back into it, so its main file is complete on its own;
     // EngineError when that fails, since the main file alone would lack rows, when
     // a transaction holds the file, when another program has it open, or when a
-    // side file was set aside. The lock returned keeps other programs from
-    // opening a file not held here until it goes.
+    // side file was set aside or the file has a second name. The lock returned
+    // keeps other programs from opening a file not held here until it goes.
     static OpenLock settle(const std::string& path);
     // Stops when another program has the file open, for a change to the file
     // itself; the lock returned keeps it so until it goes. A file this program
