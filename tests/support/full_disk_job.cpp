@@ -41,7 +41,7 @@ void startAgain(const fs::path& start, const fs::path& folder)
 }
 
 // Opens the organisation as the program does: "" or why it did not open.
-std::string reopen(const FullDiskJob& run)
+std::string openAgain(const FullDiskJob& run)
 {
     try {
         store::Table filesData;
@@ -85,7 +85,7 @@ std::string sweep(const FullDiskJob& run, SmallDisk& disk)
     startAgain(start, run.folder);
     const TableRows before = tablesNow(run);
     const std::string withRoom = ranJob(run);
-    reopen(run);
+    openAgain(run);
     const TableRows after = tablesNow(run);
     if (!withRoom.empty())
         return "with room to spare the job said: " + withRoom;
@@ -101,7 +101,7 @@ std::string sweep(const FullDiskJob& run, SmallDisk& disk)
             return account + at + "the disk has no more room than that";
         const std::string said = ranJob(run);
         disk.makeRoom();
-        const std::string opening = reopen(run);
+        const std::string opening = openAgain(run);
         const TableRows state = tablesNow(run);
         if (said.empty()) {
             if (state != after)
