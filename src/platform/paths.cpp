@@ -66,6 +66,13 @@ std::string joinPath(const std::string& a, const std::string& b)
     return a + separator + b;
 }
 
+std::string canonicalPath(const std::string& path)
+{
+    std::error_code ec;
+    const fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    return ec ? path : p.string();
+}
+
 bool isWindowsPath(const std::string& path)
 {
     return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':'

@@ -16,6 +16,11 @@ std::string joinPath(const std::string& a, const std::string& b, const Rest&... 
     return joinPath(joinPath(a, b), rest...);
 }
 
+// The one spelling of a path: absolute, with links, "." and ".." resolved as far
+// as the path exists, so two spellings of one file compare equal. The path as
+// given when it cannot be read.
+std::string canonicalPath(const std::string& path);
+
 // True for "X:", "X:\..." and "X:/..." with X a letter.
 bool isWindowsPath(const std::string& path);
 

@@ -26,15 +26,24 @@ bool isDiskFullErrno(int error) { return error == ENOSPC || error == EDQUOT; }
 
 bool isDiskFull(const std::error_code& ec)
 {
-    return ec == std::errc::no_space_on_device || ec.value() == EDQUOT;
+    // The system's and the generic category both come down to errno's values.
+    const std::error_condition condition = ec.default_error_condition();
+    return condition.category() == std::generic_category() && isDiskFullErrno(condition.value());
 }
 
 bool isDiskFull(sqlite3* db)
 {
-    const int code = sqlite3_extended_errcode(db);
-    // A sync refused for want of room comes back as an I/O error.
-    return (code & 0xff) == SQLITE_FULL
-        || ((code & 0xff) == SQLITE_IOERR && isDiskFullErrno(sqlite3_system_errno(db)));
+    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    // A write or sync refused for want of room, the log's index that cannot grow
+    // among them, comes back as an I/O error of its own kind; the system's error
+    // number is kept only for those and for a file that cannot be opened.
+    return primary == SQLITE_FULL
+        || ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && isDiskFullErrno(sqlite3_system_errno(db)));
+}
+
+std::string diskFullText(sqlite3* db)
+{
+    return diskFullText(folderOfFile(sqlite3_db_filename(db, "main")));
 }
 
 std::string sizeText(std::uintmax_t bytes)

@@ -1,6 +1,7 @@
 // What the store says when a disk has no room left: every such message says the
-// disk is full and names the folder, whatever call ran out of room (ENOSPC from
-// the system, SQLITE_FULL from SQLite).
+// disk is full and names the folder, however the failure arrives: ENOSPC or
+// EDQUOT as errno or as an error code, SQLITE_FULL, or an I/O error of SQLite's
+// whose system error number is one of those.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,11 +14,15 @@ namespace store {
 // "The disk is full: nothing more can be written in the folder <folder>", with
 // no full stop, so that callers may go on.
 std::string diskFullText(const std::string& folder);
+// The same for the folder of the table file `db` has open.
+std::string diskFullText(sqlite3* db);
 // The folder of a file, for the message.
 std::string folderOfFile(const std::string& path);
 // Whether a system error number says the disk, or the user's quota on it, is full.
 bool isDiskFullErrno(int error);
-// Whether an error of the system or of SQLite's last call on `db` is a full disk.
+// Whether an error code of the system's or the generic category (or of any
+// category that maps its codes to errno's), or SQLite's last failure on `db`, is
+// a full disk.
 bool isDiskFull(const std::error_code& ec);
 bool isDiskFull(sqlite3* db);
 // A size as the user reads it: "12 KB", "3.4 MB".

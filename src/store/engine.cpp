@@ -1,9 +1,10 @@
 #include "engine.h"
 
 #include "platform/paths.h"
-#include "disk_faults.h"
+#include "disk_fault_counter.h"
 #include "disk_full.h"
 #include "errors.h"
+#include "file_system_calls.h"
 #include "side_files.h"
 #include "table.h"
 #include "table_def.h"
@@ -81,7 +82,7 @@ void Engine::detach(Table* table)
 
 std::vector<Table*> Engine::tablesOn(const std::string& filePath) const
 {
-    const std::string key = TableFile::canonical(filePath);
+    const std::string key = platform::canonicalPath(filePath);
     std::vector<Table*> out;
     for (Table* t : m_tables)
         if (t->isOpenOn(key))
@@ -184,7 +185,7 @@ void copyTableFile(const std::string& from, const std::string& to)
 {
     checkWritesAllowed(to);
     const OpenLock source = TableFile::settle(from);
-    if (TableFile::canonical(from) == TableFile::canonical(to))
+    if (platform::canonicalPath(from) == platform::canonicalPath(to))
         return;
     letGo(to);
     const OpenLock target = TableFile::holdAlone(to);

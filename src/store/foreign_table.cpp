@@ -1,5 +1,7 @@
 #include "foreign_table.h"
+#include "disk_full.h"
 #include "errors.h"
+#include "file_system_calls.h"
 #include "side_files.h"
 #include "table.h"
 #include "table_file.h"
@@ -112,12 +114,12 @@ Copied copyWithLog(const std::string& path, const fs::path& copy, std::string& f
     const std::string log = path + "-wal", copiedLog = copy.string() + "-wal";
     fs::remove(copiedLog, ec);
     failed = path;
-    fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+    copyPath(path, copy, ec);
     if (ec)
         return Copied::Failed;
     if (before.logThere) {
         failed = log;
-        fs::copy_file(log, copiedLog, ec);
+        copyPath(log, copiedLog, ec);
         // A log gone meanwhile was folded back and removed by its program.
         std::error_code gone;
         if (ec)
@@ -151,6 +153,9 @@ void copyWhole(const std::string& path, const fs::path& copy)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         copied = copyWithLog(path, copy, failed, ec);
     }
+    if (copied == Copied::Failed && isDiskFull(ec))
+        throw DiskFull(diskFullText(copy.parent_path().string())
+                       + ". The table could not be copied there to be read.\nTable: " + tableLabel(path));
     if (copied == Copied::Failed)
         throw EngineError((failed == path ? "Cannot copy the table: " : "Cannot copy the table's log " + failed + ": ")
                           + ec.message() + ".\nTable: " + tableLabel(path));
@@ -162,7 +167,7 @@ void copyWhole(const std::string& path, const fs::path& copy)
     const std::string copiedLog = copy.string() + "-wal";
     if (fs::exists(copiedLog, ec)) {
         if (const auto failure = foldLogIn(copy.string()))
-            throw EngineError("The table's log " + log + " could not be read with it (" + *failure
+            throw EngineError("The table's log " + log + " could not be read with it (" + failure->why
                               + "), so the table cannot be read whole.\nTable: " + tableLabel(path));
         fs::remove(copiedLog, ec);
         fs::remove(copy.string() + "-shm", ec);

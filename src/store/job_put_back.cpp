@@ -5,9 +5,9 @@
 
 #include "job_put_back.h"
 
-#include "disk_faults.h"
 #include "disk_full.h"
 #include "errors.h"
+#include "file_system_calls.h"
 #include "job_record.h"
 #include "table_file.h"
 #include "write_refusal.h"

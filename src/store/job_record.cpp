@@ -1,8 +1,9 @@
 #include "job_record.h"
 
-#include "disk_faults.h"
+#include "disk_fault_counter.h"
 #include "disk_full.h"
 #include "errors.h"
+#include "file_system_calls.h"
 #include "job_put_back.h"
 #include "table_file.h"
 
@@ -231,7 +232,7 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
         throw EngineError(what + " the record of a job: " + std::strerror(cause) + ".\nFile: " + m_path);
     };
     std::error_code made;
-    if (makeFolder(records, made)) {
+    if (createNewFolder(records, made)) {
         if (!syncPath(m_folder))
             failed("Cannot put on disk the folder " + records + " for", errno);
     } else if (made) {

@@ -84,7 +84,8 @@ OpenLock::~OpenLock()
 }
 
 OpenLock::OpenLock(OpenLock&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_alone(std::exchange(other.m_alone, false))
+    : m_fd(std::exchange(other.m_fd, -1)), m_alone(std::exchange(other.m_alone, false)),
+      m_writable(std::exchange(other.m_writable, false))
 {
 }
 
@@ -94,6 +95,7 @@ OpenLock& OpenLock::operator=(OpenLock&& other) noexcept
         release();
         m_fd = std::exchange(other.m_fd, -1);
         m_alone = std::exchange(other.m_alone, false);
+        m_writable = std::exchange(other.m_writable, false);
     }
     return *this;
 }
@@ -104,6 +106,18 @@ void OpenLock::release()
         ::close(m_fd);
     m_fd = -1;
     m_alone = false;
+    m_writable = false;
+}
+
+void OpenLock::refuseSecondName(const std::string& label) const
+{
+    struct stat st {};
+    if (!m_writable || ::fstat(m_fd, &st) != 0 || st.st_nlink <= 1)
+        return;
+    throw EngineError("The table file has a second name on the disk: another folder holds the same file, linked "
+                      "to it instead of copied (as cp -al or a back-up tool that links files makes it). Two "
+                      "programs could then write it at once and lose each other's rows, so it was not opened. "
+                      "Copy the folder instead of linking it, and remove the linked copy.\nTable: " + label);
 }
 
 void OpenLock::share()
@@ -117,7 +131,7 @@ OpenLock OpenLock::take(const std::string& path, const std::string& label)
 {
     for (;;) {
         OpenLock lock;
-        bool writable = false;
+        bool& writable = lock.m_writable;
         lock.m_fd = openFile(path, label, writable);
         if (writable && setLock(lock.m_fd, F_WRLCK, kOpenByte, false)) {
             if (!stillThere(lock.m_fd, path))
@@ -137,7 +151,7 @@ OpenLock OpenLock::take(const std::string& path, const std::string& label)
 OpenLock OpenLock::takeAlone(const std::string& path, const std::string& label)
 {
     OpenLock lock;
-    bool writable = false;
+    bool& writable = lock.m_writable;
     lock.m_fd = openFile(path, label, writable);
     // A file nobody may write to is written by no program either.
     if (writable && (!setLock(lock.m_fd, F_WRLCK, kOpenByte, false) || sqliteHasItOpen(path)))

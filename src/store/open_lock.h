@@ -35,11 +35,18 @@ public:
     bool alone() const { return m_alone; }
     // From alone to shared, once what lay beside the file is settled.
     void share();
+    // EngineError when the file, open for writing, has a second name on the disk
+    // (a link count above one, as a copy of its folder made with links leaves it):
+    // two programs could then write it at once, each through a log of its own, and
+    // one would read its log over the other's rows. Checked before anything of
+    // the file is written, its log's replay included.
+    void refuseSecondName(const std::string& label) const;
     void release();
 
 private:
     int m_fd = -1;
     bool m_alone = false;
+    bool m_writable = false;
 };
 
 // The message of a table another program has open, when that stops a change to its file.

@@ -1,8 +1,9 @@
 #include "side_files.h"
 #include "big_endian.h"
-#include "disk_faults.h"
+#include "disk_fault_counter.h"
 #include "disk_full.h"
 #include "errors.h"
+#include "file_system_calls.h"
 #include "table_file.h"
 
 #include <sqlite3.h>
@@ -125,13 +126,14 @@ bool markMatches(const std::string& tablePath, std::uint64_t salts)
 }
 
 // Writes the mark aside and renames it into place, so a run killed meanwhile
-// leaves the old mark or the new. Both need room on the disk.
-std::error_code writeMarkAside(const std::string& tablePath, std::uint64_t salts)
+// leaves the old mark or the new. Both need room on the disk. False, with why in
+// `failure`, when it could not be written.
+bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, std::error_code& failure)
 {
     const std::string mark = logMarkPath(tablePath);
     // Two programs may write it at once, each its own new file.
     const std::string fresh = mark + "-new-" + std::to_string(getpid());
-    std::error_code ec;
+    std::error_code removed;
     {
         errno = 0;
         std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
@@ -139,16 +141,15 @@ std::error_code writeMarkAside(const std::string& tablePath, std::uint64_t salts
         const int cause = errno;
         if (full || !out || !(out << markText(tablePath, salts)) || !out.flush()) {
             out.close();
-            fs::remove(fresh, ec);
-            return std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
+            fs::remove(fresh, removed);
+            failure = std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
+            return false;
         }
     }
-    renamePath(fresh, mark, ec);
-    if (ec) {
-        std::error_code removed;
+    renamePath(fresh, mark, failure);
+    if (failure)
         fs::remove(fresh, removed);
-    }
-    return ec;
+    return !failure;
 }
 
 // Overwrites a mark of this version in place: its blocks are the file's already,
@@ -185,97 +186,120 @@ std::string setAside(const std::string& path, const std::string& tablePath)
     return target;
 }
 
-// The log's replay found no room: its rows are acknowledged posts, so it stays
-// where it is, whole, for the next open.
+// The room a replay of the log takes at most: the table grows by no more than the
+// log's pages, and SQLite's index of the log takes 32 KB for every 4,096 frames
+// or part of them.
+std::uintmax_t roomToReadIn(const std::string& logPath)
+{
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(logPath, ec);
+    const auto header = readLogHeader(logPath);
+    if (ec || !header)
+        return 0;
+    constexpr std::uintmax_t indexPart = 32 * 1024, framesPerPart = 4096;
+    const std::uintmax_t frames = size / (kFrameHeader + header->pageSize);
+    return size + indexPart * (frames / framesPerPart + 1);
+}
+
+// A log whose rows could not be read in, for want of room or for a failing disk:
+// its rows are acknowledged posts, so it stays where it is, whole, for the next
+// open, and the file with it reads as before.
 DiskFull noRoomForLog(const std::string& tablePath)
 {
     const std::string log = tablePath + "-wal";
-    // A copy of the table aside, and the table grown by at most the log's pages.
-    const auto sizeOf = [](const std::string& path) {
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(path, ec);
-        return ec ? std::uintmax_t{0} : size;
-    };
     return DiskFull(diskFullText(folderOfFile(tablePath)) + ". The table's log " + log
                     + " holds rows not yet in the table, and reading them in needs up to "
-                    + sizeText(sizeOf(tablePath) + sizeOf(log)) + " free on the disk. Nothing was set aside: make room on "
+                    + sizeText(roomToReadIn(log)) + " free on the disk. Nothing was set aside: make room on "
                       "the disk, then open the organisation again.\nTable: " + tableLabel(tablePath));
 }
 
-// Replays the log into the file and checks what comes out. Returns why it
-// failed; the file is then the copy taken before, and the log untouched.
-// DiskFull with the log and the file as they were (see foldLogIn).
+EngineError logNotReadIn(const std::string& tablePath, const std::string& why)
+{
+    return EngineError("The table's log " + tablePath + "-wal holds rows not yet in the table, and they could not be "
+                       "read into it (" + why + "). Nothing was set aside: the table and its log are kept as they "
+                       "are for the next opening.\nTable: " + tableLabel(tablePath));
+}
+
+// What a message says before the table it names.
+std::string withoutTable(const std::string& message)
+{
+    return message.substr(0, message.find(".\nTable: "));
+}
+
+// Replays the log into the file. Returns why the table read with it is damaged,
+// nothing then being written to the file. A log that could not be read in
+// otherwise stays (noRoomForLog, logNotReadIn).
 std::optional<std::string> replayLog(const std::string& tablePath)
 {
-    const std::string before = tablePath + "-before-log";
-    std::error_code ec;
-    copyPath(tablePath, before, ec);
-    if (ec) {
-        const bool full = isDiskFull(ec);
-        fs::remove(before, ec);
-        if (full)
-            throw noRoomForLog(tablePath);
-        return "the table could not be copied aside first: " + ec.message();
-    }
-    std::optional<std::string> failure;
+    std::optional<LogFailure> failure;
     try {
         failure = foldLogIn(tablePath);
     } catch (const DiskFull&) {
-        fs::remove(before, ec);
         throw noRoomForLog(tablePath);
     }
-    if (failure)
-        fs::rename(before, tablePath, ec);
-    else
-        fs::remove(before, ec);
-    return failure;
+    if (!failure)
+        return std::nullopt;
+    if (!failure->damaged)
+        throw logNotReadIn(tablePath, failure->why);
+    return failure->why;
+}
+
+// SQLite's answer says the file, or the file read with its log, is damaged, not
+// that the disk failed to give it: a missing layout table is damage too.
+bool showsDamage(int sqliteCode)
+{
+    const int primary = sqliteCode & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
 }
 
-std::optional<std::string> foldLogIn(const std::string& tablePath)
+std::optional<LogFailure> foldLogIn(const std::string& tablePath)
 {
     const std::string label = tableLabel(tablePath);
+    std::optional<Connection> db;
     try {
-        const Connection db(tablePath, SQLITE_OPEN_READWRITE, label);
+        db.emplace(tablePath, SQLITE_OPEN_READWRITE, label);
         // A failed fold must leave the log as it is: no checkpoint at the close.
-        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_db_config(db->get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         {
-            Statement check(db.get(), "PRAGMA quick_check", label);
+            Statement check(db->get(), "PRAGMA quick_check", label);
             const bool ok = check.step() && std::get<std::string>(check.column(0, FieldType::String)) == "ok";
             check.reset();
             if (!ok)
-                throw EngineError("the table read with it is damaged");
+                return LogFailure{"the table read with it is damaged", true};
         }
-        Statement layout(db.get(), "SELECT count(*) FROM meta", label);
+        Statement layout(db->get(), "SELECT count(*) FROM meta", label);
         layout.step();
         layout.reset();
-        if (sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-            if (isDiskFull(db.get()))
+        if (sqlite3_wal_checkpoint_v2(db->get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+            if (isDiskFull(db->get()))
                 throw DiskFull(diskFullText(folderOfFile(tablePath)));
-            throw EngineError(sqlite3_errmsg(db.get()));
+            return LogFailure{sqlite3_errmsg(db->get()), false};
         }
     } catch (const DiskFull&) {
         throw;
     } catch (const EngineError& error) {
-        const std::string why = error.what();
-        return why.substr(0, why.find(".\nTable: "));
+        return LogFailure{withoutTable(error.what()), db && showsDamage(sqlite3_errcode(db->get()))};
     }
     return std::nullopt;
 }
 
 namespace {
 
-// As replayLog; a full disk's message also names what was set aside before it.
+// As replayLog; when the log stays, the message also names what was set aside
+// before it.
 std::optional<std::string> replayLogTelling(const std::string& tablePath, const std::vector<std::string>& notes)
 {
+    std::string told;
+    for (const auto& note : notes)
+        told += "\n" + note;
     try {
         return replayLog(tablePath);
     } catch (const DiskFull& full) {
-        std::string message = full.what();
-        for (const auto& note : notes)
-            message += "\n" + note;
-        throw DiskFull(message);
+        throw DiskFull(full.what() + told);
+    } catch (const EngineError& kept) {
+        throw EngineError(kept.what() + told);
     }
 }
 
@@ -293,9 +317,9 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts)
         return 0;
     if (header->salts == markedSalts)
         return markedSalts;
-    if (overwriteMark(tablePath, header->salts) || !writeMarkAside(tablePath, header->salts))
-        return header->salts;
-    return markedSalts;
+    std::error_code failure;
+    const bool marked = overwriteMark(tablePath, header->salts) || writeMarkAside(tablePath, header->salts, failure);
+    return marked ? header->salts : markedSalts;
 }
 
 void prepareLogMark(const std::string& tablePath)
@@ -304,8 +328,7 @@ void prepareLogMark(const std::string& tablePath)
     if (fs::file_size(logMarkPath(tablePath), ec) == kMarkSize && !ec)
         return;
     const auto header = readLogHeader(tablePath + "-wal");
-    ec = writeMarkAside(tablePath, header ? header->salts : 0);
-    if (isDiskFull(ec))
+    if (!writeMarkAside(tablePath, header ? header->salts : 0, ec) && isDiskFull(ec))
         throw DiskFull(diskFullText(folderOfFile(tablePath)) + ".\nTable: " + tableLabel(tablePath));
 }
 

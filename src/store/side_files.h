@@ -13,12 +13,19 @@
 
 namespace store {
 
+// Why a log could not be read into its table file.
+struct LogFailure {
+    std::string why;
+    // The file read with the log is damaged (or not a table of ours): nothing was
+    // written to it. Else the disk failed the replay, and the log is left whole.
+    bool damaged = false;
+};
+
 // Reads the log beside the file into it through SQLite's own recovery, checks
-// what comes out and empties the log. Returns why it failed; the file may then
-// be part-written and the log is left, so callers hold a copy to fall back on.
-// DiskFull when the disk has no room: the log is left whole, and the file with
-// it reads as before, SQLite's replay writing each page the same again.
-std::optional<std::string> foldLogIn(const std::string& tablePath);
+// what comes out and empties the log. Returns why it failed. Whenever the log is
+// left, the file with it reads as before, SQLite's replay writing each page the
+// same again; DiskFull when the disk has no room for the replay.
+std::optional<LogFailure> foldLogIn(const std::string& tablePath);
 
 // What a side file set aside (renamed, never read into the table) ends in, with
 // "-2", "-3", ... after it when that name is taken.
@@ -39,12 +46,13 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts);
 void prepareLogMark(const std::string& tablePath);
 
 // Makes the closed file complete on its own before SQLite opens it: a log of
-// this program's own is replayed into it (the file is copied aside first and put
-// back when the replay fails), a log holding nothing committed goes, and a log
-// or hot journal not written for it is renamed aside unread. Whatever was set
-// aside is named in an EngineError; the file is then as it was before, and the
-// next open reads it. A log is never set aside for want of room: DiskFull then
-// says how much room its replay needs, and the log waits for the next open.
+// this program's own is replayed into it, a log holding nothing committed goes,
+// and a log or hot journal not written for it, or a log the file read with it
+// shows damaged, is renamed aside unread. Whatever was set aside is named in an
+// EngineError; the file is then as it was before, and the next open reads it.
+// A log of its own is never set aside because it could not be read in: it
+// stays, whole, for the next open, and DiskFull says how much room its replay
+// needs, or EngineError why the disk failed it.
 void settleSideFiles(const std::string& tablePath);
 
 }

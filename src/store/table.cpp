@@ -295,7 +295,7 @@ bool Table::isOpenOn(const std::string& canonicalPath) const
 {
     if (!isOpen())
         return false;
-    return (m_impl->shownPath.empty() ? m_impl->file->key() : TableFile::canonical(m_impl->shownPath))
+    return (m_impl->shownPath.empty() ? m_impl->file->key() : platform::canonicalPath(m_impl->shownPath))
         == canonicalPath;
 }
 

@@ -170,7 +170,7 @@ public:
 
     // Internal: the store drops the connection of a file it is about to move or delete.
     void forceClose();
-    // Internal: open on the file whose TableFile::canonical path this is (a dBASE
+    // Internal: open on the file whose platform::canonicalPath this is (a dBASE
     // table on its original, not on the copy it reads).
     bool isOpenOn(const std::string& canonicalPath) const;
 

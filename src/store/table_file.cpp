@@ -1,10 +1,10 @@
 #include "table_file.h"
 #include "big_endian.h"
 #include "cursor_sql.h"
-#include "disk_faults.h"
 #include "disk_full.h"
 #include "engine.h"
 #include "errors.h"
+#include "file_system_calls.h"
 #include "job_unit.h"
 #include "platform/paths.h"
 #include "progress_watch.h"
@@ -189,8 +189,11 @@ Connection::Connection(const std::string& path, int flags, const std::string& la
 {
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         const std::string msg = m_db ? sqlite3_errmsg(m_db) : "cannot open";
+        const bool full = m_db && isDiskFull(m_db);
         sqlite3_close(m_db);
         m_db = nullptr;
+        if (full)
+            throw DiskFull(diskFullText(folderOfFile(path)) + ".\nTable: " + label);
         throw EngineError(msg + ".\nTable: " + label);
     }
 }
@@ -218,7 +221,7 @@ void Connection::exec(const std::string& sql, const std::string& label) const
         std::string msg = err ? err : sqlite3_errmsg(m_db);
         sqlite3_free(err);
         if (isDiskFull(m_db))
-            throw DiskFull(diskFullText(folderOfFile(sqlite3_db_filename(m_db, "main"))) + ".\nTable: " + label);
+            throw DiskFull(diskFullText(m_db) + ".\nTable: " + label);
         throw EngineError(msg + ".\nTable: " + label);
     }
 }
@@ -230,6 +233,9 @@ Statement::Statement(sqlite3* db, const std::string& sql, const std::string& lab
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_st, nullptr) != SQLITE_OK) {
         const std::string msg = sqlite3_errmsg(db);
         sqlite3_finalize(m_st);
+        // Preparing reads the layout, which needs room for the log's index.
+        if (isDiskFull(db))
+            throw DiskFull(diskFullText(db) + ".\nTable: " + label);
         throw EngineError("Cannot read table: " + msg + ".\nTable: " + label);
     }
 }
@@ -287,7 +293,7 @@ bool Statement::step()
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
         throw KeyViolation("Key violation.");
     if (full)
-        throw DiskFull(diskFullText(folderOfFile(sqlite3_db_filename(m_db, "main"))));
+        throw DiskFull(diskFullText(m_db));
     throw EngineError(msg);
 }
 
@@ -335,13 +341,6 @@ void Statement::readColumn(int col, FieldType type, Value& into) const
 
 // ---- TableFile
 
-std::string TableFile::canonical(const std::string& path)
-{
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
-    return ec ? path : p.string();
-}
-
 bool TableFile::isOurs(const std::string& path, std::string* why)
 {
     std::ifstream in(path, std::ios::binary);
@@ -369,7 +368,7 @@ bool TableFile::isOurs(const std::string& path, std::string* why)
 std::shared_ptr<TableFile> TableFile::live(const std::string& path)
 {
     auto& files = liveFiles();
-    auto it = files.find(canonical(path));
+    auto it = files.find(platform::canonicalPath(path));
     if (it == files.end())
         return nullptr;
     return it->second.lock();
@@ -377,7 +376,7 @@ std::shared_ptr<TableFile> TableFile::live(const std::string& path)
 
 std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
 {
-    const std::string key = canonical(path);
+    const std::string key = platform::canonicalPath(path);
     if (auto existing = live(key))
         return existing;
     const std::string label = tableLabel(path);
@@ -392,6 +391,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     if (!isOurs(path, &why))
         throw EngineError(why + ".\nTable: " + label);
     OpenLock lock = OpenLock::take(path, label);
+    lock.refuseSecondName(label);
     // Only what no live connection anywhere uses is settled: another program's
     // log is its posts.
     if (lock.alone())
@@ -496,6 +496,7 @@ OpenLock TableFile::settle(const std::string& path)
     if (!fs::is_regular_file(path, ec) || !isOurs(path))
         return {};
     OpenLock lock = OpenLock::takeAlone(path, tableLabel(path));
+    lock.refuseSecondName(tableLabel(path));
     settleSideFiles(path);
     return lock;
 }

@@ -111,7 +111,8 @@ public:
     // Opens the file (which must be a table of ours) or returns the live handle.
     // What lies beside a file nobody has open is dealt with first (side_files.h):
     // an EngineError names anything set aside, and the next acquire opens the
-    // file. A file another program has open is shared with it as it is.
+    // file. A file another program has open is shared with it as it is. A file
+    // with a second name on the disk is refused (OpenLock::refuseSecondName).
     static std::shared_ptr<TableFile> acquire(const std::string& path);
     // The live handle of a file, if any table object holds it.
     static std::shared_ptr<TableFile> live(const std::string& path);
@@ -128,14 +129,13 @@ public:
     // Writes a file's log back into it, so its main file is complete on its own;
     // EngineError when that fails, since the main file alone would lack rows, when
     // a transaction holds the file, when another program has it open, or when a
-    // side file was set aside. The lock returned keeps other programs from
-    // opening a file not held here until it goes.
+    // side file was set aside or the file has a second name. The lock returned
+    // keeps other programs from opening a file not held here until it goes.
     static OpenLock settle(const std::string& path);
     // Stops when another program has the file open, for a change to the file
     // itself; the lock returned keeps it so until it goes. A file this program
     // holds, or none at all, takes no lock.
     static OpenLock holdAlone(const std::string& path);
-    static std::string canonical(const std::string& path);
     // True when the file's header says it is a table of ours.
     static bool isOurs(const std::string& path, std::string* why = nullptr);
 
@@ -144,7 +144,7 @@ public:
     TableFile& operator=(const TableFile&) = delete;
 
     const std::string& path() const { return m_path; }
-    // canonical(path()) as it was at the opening: the file's key among the live ones.
+    // platform::canonicalPath(path()) as it was at the opening: the file's key among the live ones.
     const std::string& key() const { return m_key; }
     const TableDef& def() const { return m_def; }
     // Field position by name without regard to case, -1 when absent; a hash look-up,

@@ -1,7 +1,7 @@
 #include "write_refusal.h"
 
 #include "errors.h"
-#include "table_file.h"
+#include "platform/paths.h"
 
 #include <filesystem>
 #include <map>
@@ -25,7 +25,7 @@ Refusals& refusals()
 
 std::string folderKey(const std::string& folder)
 {
-    return TableFile::canonical(folder.empty() ? std::string(".") : folder);
+    return platform::canonicalPath(folder.empty() ? std::string(".") : folder);
 }
 
 }
@@ -57,7 +57,7 @@ void checkFolder(const std::string& key)
 void checkWritesAllowed(const std::string& path)
 {
     if (!refusals().folders.empty())
-        checkFolder(fs::path(TableFile::canonical(path)).parent_path().string());
+        checkFolder(fs::path(platform::canonicalPath(path)).parent_path().string());
 }
 
 void checkFolderWritesAllowed(const std::string& folder)

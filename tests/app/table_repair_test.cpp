@@ -1,3 +1,4 @@
+#include "disk_fault_layer.h"
 #include "file_bytes.h"
 #include "killed_run.h"
 #include "open_organisation.h"
@@ -12,7 +13,7 @@
 #include "platform/repair_files.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_entry.h"
-#include "store/disk_faults.h"
+#include "store/disk_fault_counter.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/job_put_back.h"
@@ -416,7 +417,7 @@ TEST_F(TableRepair, AKilledRepairLosesNoRow)
 // next opening finds the table with every row it had.
 TEST_F(TableRepair, ARepairOnAFullDiskLosesNoRow)
 {
-    store::installDiskFaults();
+    testsupport::installDiskFaults();
     open();
     fill("MembersList1", 60);
     const Rows before = rows("MembersList1");

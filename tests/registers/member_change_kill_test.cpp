@@ -1,10 +1,13 @@
-// A member's change of number and name, and its deletion, killed at any moment:
-// the register and every table and settled race file the job reaches all hold the
-// old rows or all the new, so the member's birds, distances and race rows still
-// meet, and a deleted member leaves nothing for the next one given its number.
+// A member's change of number and name, and its deletion, killed at any moment
+// or stopped by a full disk: the register and every table and settled race file
+// the job reaches all hold the old rows or all the new, so the member's birds,
+// distances and race rows still meet, and a deleted member leaves nothing for
+// the next one given its number.
 #include "registers_fixture.h"
 
+#include "full_disk_job.h"
 #include "killed_job.h"
+#include "small_disk.h"
 #include "registers/member_cascade.h"
 #include "registers/member_register.h"
 
@@ -90,6 +93,30 @@ TEST_F(MemberKillTest, AKilledDeletionIsWholeOrAbsent)
         {});
     run.seed = 2105;
     testsupport::expectWholeOrAbsent(run, registers::memberDeleteJob("105"));
+}
+
+// On a nearly full disk the deletion is whole or absent once room is made and
+// the organisation opened again, and it tells the user the disk is full.
+TEST_F(MemberKillTest, ADeletionOnAFullDiskIsWholeOrAbsentAndSaysTheDiskIsFull)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    addMembers(8);
+    const auto killedRun = killed({}, {});
+    testsupport::FullDiskJob run;
+    run.level = m_level;
+    run.folder = folder();
+    run.tables = killedRun.tables;
+    run.job = [this] {
+        store::Table members(folder(), "MembersList1");
+        members.open();
+        registers::MemberRegister memberRegister(members, m_level);
+        members.findKey({std::string("105")});
+        return memberRegister
+            .remove(registers::PickedMember{members.bookmark(), members.asString("MemNo"), members.asString("MemberName")},
+                    nullptr)
+            .message;
+    };
+    testsupport::expectWholeOrAbsentOnAFullDisk(run);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "file_bytes.h"
 #include "store_test_support.h"
 
+#include "store/disk_fault_counter.h"
 #include "store/foreign_table.h"
 
 #include <filesystem>
@@ -141,6 +142,30 @@ TEST_F(ForeignTable, ALogThatCannotBeReadWithTheFileIsNamedInTheRefusal)
     EXPECT_FALSE(t.isOpen());
     EXPECT_FALSE(copy.isHeld());
     EXPECT_EQ(filesOfOther(), before);
+}
+
+// The private copy and its log copied where the disk is full: the refusal says
+// so and names the folder, whichever of the two copies could not be made.
+TEST_F(ForeignTable, ACopyOnAFullDiskSaysTheDiskIsFull)
+{
+    runKilled(other(), "MembersList1", [](store::Table& t) { appendRows(t, numberedMembers(50)); });
+    ASSERT_TRUE(fs::exists(memberFile() + "-wal"));
+    for (const std::size_t failing : {1u, 2u}) {
+        SCOPED_TRACE(failing == 1 ? "the table's copy" : "its log's copy");
+        store::Table t;
+        store::ForeignCopy copy;
+        store::armDiskFaults([=](std::size_t operation) { return operation == failing; });
+        try {
+            copy.open(t, memberFile());
+            ADD_FAILURE() << "opened";
+        } catch (const store::DiskFull& full) {
+            EXPECT_NE(std::string(full.what()).find("The disk is full"), std::string::npos) << full.what();
+            EXPECT_NE(std::string(full.what()).find(fs::temp_directory_path().string()), std::string::npos)
+                << full.what();
+        }
+        store::disarmDiskFaults();
+        EXPECT_FALSE(t.isOpen());
+    }
 }
 
 TEST_F(ForeignTable, FilesThatAreNoReadableTableAreRefused)

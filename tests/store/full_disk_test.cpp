@@ -7,8 +7,9 @@
 // may have been set aside.
 #include "job_unit_fixture.h"
 
+#include "disk_fault_layer.h"
 #include "killed_run.h"
-#include "store/disk_faults.h"
+#include "store/disk_fault_counter.h"
 #include "store/job_put_back.h"
 #include "store/job_record.h"
 #include "store/job_unit.h"
@@ -32,7 +33,7 @@ class FullDisk : public JobUnitTest {
 protected:
     void SetUp() override
     {
-        store::installDiskFaults();
+        testsupport::installDiskFaults();
         JobUnitTest::SetUp();
     }
     void TearDown() override { store::disarmDiskFaults(); }

@@ -5,9 +5,12 @@
 // which its opening claims (job_record.h).
 #include "store_test_support.h"
 
+#include "file_bytes.h"
 #include "store/column_walk.h"
 #include "store/index_rename.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
@@ -16,6 +19,7 @@
 namespace {
 
 using namespace storetest;
+namespace fs = std::filesystem;
 
 // A one-way signal between the test and a child.
 class Signal {
@@ -332,6 +336,77 @@ TEST_F(TwoPrograms, AnIndexRenameWaitsForTheOtherProgramToClose)
     t.open();
     t.setIndexName("Names");
     EXPECT_TRUE(t.isEmpty());
+}
+
+}
+
+namespace {
+
+// A copy of the folder made with links (as cp -al makes it) holds the same table
+// file under a second name: opened there while the original is open elsewhere,
+// one file would be written through two logs, and the later opening of either
+// would read its log over the other's rows. Every name of such a file is
+// refused, with what to do, and nothing of the file is written; once the linked
+// copy is gone the file opens with every post.
+TEST_F(TwoPrograms, ATableFileWithASecondNameIsRefused)
+{
+    {
+        store::Table t(folder(), "Members");
+        t.open();
+        appendRows(t, twoMembers());
+    }
+    store::engine().closeAll();
+    const Signal posted, leave;
+    const pid_t other = startProgram([&] {
+        store::Table t(folder(), "Members");
+        t.open();
+        appendRows(t, {{{"MemNo", std::string("3")}}});
+        posted.send();
+        leave.wait();
+        return 0;
+    });
+    ASSERT_GT(other, 0);
+    posted.wait();
+    const fs::path linked = m_folder / "Linked";
+    fs::create_directory(linked);
+    for (const auto& entry : fs::directory_iterator(m_folder.path()))
+        if (entry.is_regular_file())
+            fs::create_hard_link(entry.path(), linked / entry.path().filename());
+    const std::string original = testsupport::readBytes(m_folder / "Members.db");
+    const auto names = [](const fs::path& in) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(in))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<std::string> linkedNames = names(linked);
+
+    const auto refusal = [](const fs::path& in) {
+        try {
+            store::Table t(in.string(), "Members");
+            t.open();
+            return std::string();
+        } catch (const store::EngineError& refused) {
+            return std::string(refused.what());
+        }
+    };
+    std::string message = refusal(linked);
+    EXPECT_NE(message.find("The table file has a second name on the disk"), std::string::npos) << message;
+    EXPECT_NE(message.find("Copy the folder instead of linking it"), std::string::npos) << message;
+    EXPECT_NE(message.find((linked / "Members.db").string()), std::string::npos) << message;
+    EXPECT_TRUE(testsupport::readBytes(m_folder / "Members.db") == original) << "the file was written";
+    leave.send();
+    ASSERT_EQ(exitCode(other), 0);
+    // The other program has left: the original name is refused as well.
+    message = refusal(m_folder.path());
+    EXPECT_NE(message.find("second name"), std::string::npos) << message;
+    EXPECT_EQ(names(linked), linkedNames) << "a file was made beside the linked copy";
+
+    fs::remove_all(linked);
+    store::Table t(folder(), "Members");
+    t.open();
+    EXPECT_EQ(column(t, "MemNo"), (std::vector<std::string>{"1", "2", "3"}));
 }
 
 }

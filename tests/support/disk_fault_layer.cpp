@@ -1,29 +1,12 @@
-#include "disk_faults.h"
+#include "disk_fault_layer.h"
 
-#include "platform/disk_sync.h"
+#include "store/disk_fault_counter.h"
 
 #include <sqlite3.h>
 
-#include <cerrno>
-#include <utility>
-
-namespace fs = std::filesystem;
-
-namespace store {
+namespace testsupport {
 
 namespace {
-
-struct Faults {
-    bool armed = false;
-    std::size_t count = 0;
-    std::function<bool(std::size_t)> fails;
-};
-
-Faults& faults()
-{
-    static Faults f;
-    return f;
-}
 
 // SQLite's side: a file of the default layer wrapped in one of ours, which
 // passes every call on but for the writes and syncs the seam fails.
@@ -54,7 +37,7 @@ int fileRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
 }
 int fileWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
 {
-    if (diskOperationFails())
+    if (store::diskOperationFails())
         return SQLITE_FULL;
     return on(f).xWrite(real(f), buffer, amount, offset);
 }
@@ -64,7 +47,7 @@ int fileTruncate(sqlite3_file* f, sqlite3_int64 size)
 }
 int fileSync(sqlite3_file* f, int flags)
 {
-    if (diskOperationFails())
+    if (store::diskOperationFails())
         return SQLITE_FULL;
     return on(f).xSync(real(f), flags);
 }
@@ -157,66 +140,6 @@ void installDiskFaults()
     faultVfs.xOpen = openFile;
     faultVfs.pNext = nullptr;
     sqlite3_vfs_register(&faultVfs, 1);
-}
-
-void armDiskFaults(std::function<bool(std::size_t operation)> fails)
-{
-    faults() = {true, 0, std::move(fails)};
-}
-
-void disarmDiskFaults()
-{
-    faults() = {};
-}
-
-std::size_t diskOperations()
-{
-    return faults().count;
-}
-
-bool diskOperationFails()
-{
-    Faults& f = faults();
-    if (!f.armed)
-        return false;
-    ++f.count;
-    return f.fails && f.fails(f.count);
-}
-
-void renamePath(const fs::path& from, const fs::path& to, std::error_code& ec)
-{
-    if (diskOperationFails()) {
-        ec = std::make_error_code(std::errc::no_space_on_device);
-        return;
-    }
-    fs::rename(from, to, ec);
-}
-
-void copyPath(const fs::path& from, const fs::path& to, std::error_code& ec)
-{
-    if (diskOperationFails()) {
-        ec = std::make_error_code(std::errc::no_space_on_device);
-        return;
-    }
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
-
-bool syncPath(const std::string& path)
-{
-    if (diskOperationFails()) {
-        errno = ENOSPC;
-        return false;
-    }
-    return platform::syncToDisk(path);
-}
-
-bool makeFolder(const fs::path& folder, std::error_code& ec)
-{
-    if (diskOperationFails()) {
-        ec = std::make_error_code(std::errc::no_space_on_device);
-        return false;
-    }
-    return fs::create_directory(folder, ec);
 }
 
 }

@@ -1,0 +1,97 @@
+#include "file_system_calls.h"
+
+#include "disk_fault_counter.h"
+#include "platform/disk_sync.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace store {
+
+void renamePath(const fs::path& from, const fs::path& to, std::error_code& ec)
+{
+    if (diskOperationFails()) {
+        ec = std::make_error_code(std::errc::no_space_on_device);
+        return;
+    }
+    fs::rename(from, to, ec);
+}
+
+namespace {
+
+// Writes all of the bytes; false with errno set when the system refuses.
+bool writeAll(int fd, const char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}
+
+void copyPath(const fs::path& from, const fs::path& to, std::error_code& ec)
+{
+    ec.clear();
+    if (diskOperationFails()) {
+        ec = std::make_error_code(std::errc::no_space_on_device);
+        return;
+    }
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (in < 0 || ::fstat(in, &st) != 0) {
+        ec.assign(errno, std::generic_category());
+        if (in >= 0)
+            ::close(in);
+        return;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
+    int failure = out < 0 ? errno : 0;
+    std::vector<char> block(out < 0 ? 0 : std::size_t{1} << 16);
+    while (failure == 0) {
+        const ssize_t got = ::read(in, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || (got > 0 && !writeAll(out, block.data(), static_cast<std::size_t>(got))))
+            failure = errno;
+        if (got == 0)
+            break;
+    }
+    ::close(in);
+    // A file system may tell a full disk only when the copy is closed.
+    if (out >= 0 && ::close(out) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0)
+        ec.assign(failure, std::generic_category());
+}
+
+bool syncPath(const std::string& path)
+{
+    if (diskOperationFails()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return platform::syncToDisk(path);
+}
+
+bool createNewFolder(const fs::path& folder, std::error_code& ec)
+{
+    if (diskOperationFails()) {
+        ec = std::make_error_code(std::errc::no_space_on_device);
+        return false;
+    }
+    return fs::create_directory(folder, ec);
+}
+
+}

@@ -1,0 +1,23 @@
+// The store's own renames, copies, syncs and folder creation, each asked of the
+// full-disk counter first (disk_fault_counter.h): as their namesakes, but failing
+// as a full disk fails them (ENOSPC) when the counter says so.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace store {
+
+// As std::filesystem::rename.
+void renamePath(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
+// Copies the file's bytes over `to` (made with the file's permissions when new).
+// Unlike std::filesystem::copy_file, which tells a disk that fills part way as an
+// I/O error, `ec` holds the system's own error.
+void copyPath(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
+// The file or folder's content on disk (platform::syncToDisk); false with errno set when not.
+bool syncPath(const std::string& path);
+// Makes the folder. True when this call made it; false when it was there already
+// (`ec` clear) or could not be made (`ec` says why).
+bool createNewFolder(const std::filesystem::path& folder, std::error_code& ec);
+
+}
