@@ -15,6 +15,10 @@ namespace store {
 std::string diskFullText(const std::string& folder);
 // The folder of a file, for the message.
 std::string folderOfFile(const std::string& path);
+// What to tell of a file at `path` that could not be written for `ec`: when the
+// disk is full, diskFullText for its folder with the file named after a full
+// stop; else `otherwise`.
+std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise);
 // Whether a system error number says the disk, or the user's quota on it, is full.
 bool isDiskFullErrno(int error);
 // Whether an error of the system or of SQLite's last call on `db` is a full disk.
