@@ -160,8 +160,11 @@ TEST_F(TableExportTest, OnAFullDiskTheEarlierCopyStaysWholeAndTheDiskIsNamedFull
         members.open();
         store::Transaction unit(members);
         std::vector<store::FieldValues> rows;
-        for (int i = 0; i < 600; ++i)
-            rows.push_back({{"MemNo", "M" + std::to_string(i)}, {"OrgName", "Kestrels with a long club name"}});
+        // Past the copy's block of 1 MiB.
+        const std::string line(30, 'a');
+        for (int i = 0; i < 6000; ++i)
+            rows.push_back({{"MemNo", "M" + std::to_string(i)}, {"OrgName", "Kestrels with a long club name"},
+                            {"Address1", line}, {"Address2", line}, {"Address3", line}, {"Address4", line}});
         store::appendRows(members, rows);
         unit.commit();
     }
@@ -169,7 +172,7 @@ TEST_F(TableExportTest, OnAFullDiskTheEarlierCopyStaysWholeAndTheDiskIsNamedFull
     store::engine().closeAll();
     const std::string earlierBytes = testsupport::readBytes(earlier + "/MembersList1.db");
     const std::string newBytes = testsupport::readBytes(folder() + "/MembersList1.db");
-    ASSERT_GT(newBytes.size(), earlierBytes.size() + 65536);
+    ASSERT_GT(newBytes.size(), std::size_t{1} << 20);
 
     testsupport::Replacement replacement;
     replacement.name = "MembersList1.db";
