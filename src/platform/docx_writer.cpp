@@ -187,7 +187,6 @@ bool addPart(zip_t* archive, const char* name, const std::string& data)
     return true;
 }
 
-
 // The parts as a zip archive made in memory: its bytes, empty when libzip refused.
 // The parts must outlive the archive: libzip reads them when it closes.
 std::string archiveBytes(const std::vector<std::pair<const char*, std::string>>& parts)
@@ -222,6 +221,7 @@ std::string archiveBytes(const std::vector<std::pair<const char*, std::string>>&
     zip_source_free(buffer);
     return bytes;
 }
+
 }
 
 std::string docxBodyXml(const DocxDocument& document)

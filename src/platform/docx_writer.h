@@ -3,7 +3,6 @@
 // a heading, on a portrait or landscape page. Enough for the program's reports
 // that go to a word processor; no styles beyond that.
 #pragma once
-#include <optional>
 #include <string>
 #include <system_error>
 #include <variant>

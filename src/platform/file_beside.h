@@ -14,8 +14,8 @@ namespace platform {
 class FileBeside {
 public:
     // Makes the file beside `path` (".<name>.writing-<process>"), empty; error()
-    // tells when it could not be made.
-    // A link at `path` is followed, and an earlier file's permissions kept.
+    // tells when it could not be made. A link at `path` is followed, and an
+    // earlier file's permissions are kept.
     explicit FileBeside(std::string path);
     // Removes the file beside unless it has taken its place.
     ~FileBeside();

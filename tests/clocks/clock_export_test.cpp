@@ -40,29 +40,18 @@ TEST_F(ClockExport, OnAFullDiskTheEarlierCopyStaysWholeOrTheNewOneTakesItsPlace)
     const std::string clockBytes = testsupport::readBytes(clockFile);
     ASSERT_GT(clockBytes.size(), std::size_t{2} << 20);
 
-    testsupport::Replacement replacement;
-    replacement.name = clocks::clockTableFile;
-    replacement.putEarlier = [&](const std::string& at) { testsupport::writeBytes(at, earlierBytes); };
-    replacement.save = [&](const std::string& at) {
+    // What the window shows: a refusal, or the error its guard shows.
+    const auto exported = [&](const std::string& at) {
         try {
             const auto refused = clocks::exportClockTable(folder(), std::filesystem::path(at).parent_path().string());
-            return refused ? "refused: " + *refused : std::string();
-        } catch (const store::DiskFull& e) {
-            return std::string(e.what());
+            return refused.value_or("");
         } catch (const store::EngineError& e) {
-            return "not as a full disk: " + std::string(e.what());
+            return std::string(e.what());
         }
     };
-    replacement.whatLies = [&](const std::string& at) -> std::string {
-        const std::string bytes = testsupport::readBytes(at);
-        if (bytes == earlierBytes)
-            return "earlier";
-        if (bytes == clockBytes)
-            return "new";
-        return "a file of " + std::to_string(bytes.size()) + " bytes";
-    };
-    replacement.newSize = clockBytes.size();
-    const auto run = testsupport::sweepReplacement(8 << 20, replacement);
+    const auto run = testsupport::sweepReplacement(
+        8 << 20,
+        {.name = clocks::clockTableFile, .earlier = earlierBytes, .wanted = clockBytes, .save = exported});
     ASSERT_TRUE(run.ran) << run.output;
     EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
 }

@@ -174,23 +174,12 @@ TEST_F(TableExportTest, OnAFullDiskTheEarlierCopyStaysWholeAndTheDiskIsNamedFull
     const std::string newBytes = testsupport::readBytes(folder() + "/MembersList1.db");
     ASSERT_GT(newBytes.size(), std::size_t{1} << 20);
 
-    testsupport::Replacement replacement;
-    replacement.name = "MembersList1.db";
-    replacement.putEarlier = [&](const std::string& at) { testsupport::writeBytes(at, earlierBytes); };
-    replacement.save = [&](const std::string& at) {
-        const auto outcome = exchange::exportTables(request({2}, "", std::filesystem::path(at).parent_path().string()));
+    const auto exported = [&](const std::string& at) {
+        const auto outcome = exchange::exportTables(request({2}, "", fs::path(at).parent_path().string()));
         return outcome.completed ? std::string() : testing::PrintToString(outcome.messages);
     };
-    replacement.whatLies = [&](const std::string& at) -> std::string {
-        const std::string bytes = testsupport::readBytes(at);
-        if (bytes == earlierBytes)
-            return "earlier";
-        if (bytes == newBytes)
-            return "new";
-        return "a file of " + std::to_string(bytes.size()) + " bytes";
-    };
-    replacement.newSize = newBytes.size();
-    const auto run = testsupport::sweepReplacement(4 << 20, replacement);
+    const auto run = testsupport::sweepReplacement(
+        4 << 20, {.name = "MembersList1.db", .earlier = earlierBytes, .wanted = newBytes, .save = exported});
     ASSERT_TRUE(run.ran) << run.output;
     EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
 }

@@ -2,7 +2,6 @@
 // room, in each format the program writes (the word processor's .docx with
 // them): the earlier file stays whole or the new one takes its place whole,
 // nothing is left beside it, and a save that failed says the disk is full.
-#include "docx_reading.h"
 #include "file_bytes.h"
 #include "replacement_sweep.h"
 #include "report_fixture.h"
@@ -54,7 +53,7 @@ TEST_F(SavedOnAFullDisk, TheEarlierFileStaysWholeOrTheNewOneTakesItsPlace)
         const char* what;
         const char* name;
         std::function<std::string(const std::string&)> save;
-        std::function<std::string(const std::string&)> same = [](const std::string& bytes) { return bytes; };
+        std::function<std::string(const std::string&)> compared = [](const std::string& bytes) { return bytes; };
     };
     const Case cases[] = {
         {"text", "Kimberley.txt", saved(report::SaveFormat::Text)},
@@ -63,33 +62,20 @@ TEST_F(SavedOnAFullDisk, TheEarlierFileStaysWholeOrTheNewOneTakesItsPlace)
         {"PDF", "Kimberley.pdf", saved(report::SaveFormat::Pdf), withoutMoment},
         {"word processor", "Kimberley.docx",
          [&](const std::string& path) { return ui::docxFailure(path, platform::writeDocx(path, document)).value_or(""); },
-         // The archive dates its parts: a whole one reads back, at the size it has.
+         // The archive dates its parts: a whole one has the size it has.
          [](const std::string& bytes) { return std::to_string(bytes.size()); }},
     };
     // Fork with no table open.
     store::engine().closeAll();
-    const std::string earlier(6000, 'e');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string reference = path(c.name);
         ASSERT_EQ(c.save(reference), "");
-        const std::string wanted = c.same(testsupport::readBytes(reference));
-
-        testsupport::Replacement replacement;
-        replacement.name = c.name;
-        replacement.putEarlier = [&](const std::string& at) { testsupport::writeBytes(at, earlier); };
-        replacement.save = c.save;
-        replacement.whatLies = [&](const std::string& at) -> std::string {
-            const std::string bytes = testsupport::readBytes(at);
-            if (bytes == earlier)
-                return "earlier";
-            const bool opens = std::string(c.name).ends_with(".docx") ? testsupport::readDocx(at).opened : true;
-            if (opens && c.same(bytes) == wanted)
-                return "new";
-            return "a file of " + std::to_string(bytes.size()) + " bytes";
-        };
-        replacement.newSize = testsupport::readBytes(reference).size();
-        const auto run = testsupport::sweepReplacement(4 << 20, replacement);
+        const auto run = testsupport::sweepReplacement(4 << 20, {.name = c.name,
+                                                                 .earlier = std::string(6000, 'e'),
+                                                                 .wanted = testsupport::readBytes(reference),
+                                                                 .save = c.save,
+                                                                 .compared = c.compared});
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
     }

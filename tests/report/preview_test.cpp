@@ -276,28 +276,18 @@ TEST_F(PreviewWindowTest, SaveOnAFullDiskKeepsTheEarlierFileOrPutsTheWholeReport
     m_dialogs.saveTo = report::PreviewDialogs::SaveTarget{reference, report::SaveFormat::Pdf};
     click("SaveButton");
     ASSERT_TRUE(m_dialogs.warnings.isEmpty());
-    const std::string wanted = withoutMoment(testsupport::readBytes(reference.toStdString()));
-    const std::string earlier(6000, 'e');
-
-    testsupport::Replacement replacement;
-    replacement.name = "Kimberley.pdf";
-    replacement.putEarlier = [&](const std::string& at) { testsupport::writeBytes(at, earlier); };
-    replacement.save = [&](const std::string& at) {
-        m_dialogs.warnings.clear();
-        m_dialogs.saveTo->path = QString::fromStdString(at);
-        click("SaveButton");
-        return m_dialogs.warnings.join(u'|').toStdString();
-    };
-    replacement.whatLies = [&](const std::string& at) -> std::string {
-        const std::string bytes = testsupport::readBytes(at);
-        if (bytes == earlier)
-            return "earlier";
-        if (withoutMoment(bytes) == wanted)
-            return "new";
-        return "a file of " + std::to_string(bytes.size()) + " bytes";
-    };
-    replacement.newSize = wanted.size();
-    const auto run = testsupport::sweepReplacement(4 << 20, replacement);
+    const auto run = testsupport::sweepReplacement(
+        4 << 20, {.name = "Kimberley.pdf",
+                  .earlier = std::string(6000, 'e'),
+                  .wanted = testsupport::readBytes(reference.toStdString()),
+                  .save =
+                      [&](const std::string& at) {
+                          m_dialogs.warnings.clear();
+                          m_dialogs.saveTo->path = QString::fromStdString(at);
+                          click("SaveButton");
+                          return m_dialogs.warnings.join(u'|').toStdString();
+                      },
+                  .compared = withoutMoment});
     ASSERT_TRUE(run.ran) << run.output;
     EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
 }

@@ -226,21 +226,12 @@ TEST_F(ResultFiles, OnAFullDiskTheEarlierFileStaysWholeAndTheDiskIsNamedFull)
     // Fork with no table open.
     store::engine().closeAll();
 
-    testsupport::Replacement replacement;
-    replacement.name = "Race.txt";
-    replacement.putEarlier = [](const std::string& at) { testsupport::writeBytes(at, "old"); };
-    replacement.save = [&](const std::string& at) {
+    const auto written = [&](const std::string& at) {
         const std::string out = fs::path(at).parent_path().string();
         return results::writeRaceFiles({folder(), out, "Race", m_level, true}, {}).problem.value_or("");
     };
-    replacement.whatLies = [&](const std::string& at) -> std::string {
-        const std::string bytes = testsupport::readBytes(at);
-        if (bytes == "old")
-            return "earlier";
-        return bytes == wanted ? "new" : "a file of " + std::to_string(bytes.size()) + " bytes";
-    };
-    replacement.newSize = wanted.size();
-    const auto run = testsupport::sweepReplacement(4 << 20, replacement);
+    const auto run = testsupport::sweepReplacement(
+        4 << 20, {.name = "Race.txt", .earlier = "old", .wanted = wanted, .save = written});
     ASSERT_TRUE(run.ran) << run.output;
     EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
 }

@@ -74,20 +74,8 @@ TEST_F(CopyOnAFullDisk, TheEarlierFileStaysWholeOrTheCopyTakesItsPlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testsupport::Replacement replacement;
-        replacement.name = "Members.db";
-        replacement.putEarlier = [&](const std::string& at) { testsupport::writeBytes(at, earlierBytes); };
-        replacement.save = c.save;
-        replacement.whatLies = [&](const std::string& at) -> std::string {
-            const std::string bytes = testsupport::readBytes(at);
-            if (bytes == earlierBytes)
-                return "earlier";
-            if (bytes == sourceBytes)
-                return "new";
-            return "a file of " + std::to_string(bytes.size()) + " bytes";
-        };
-        replacement.newSize = sourceBytes.size();
-        const auto run = testsupport::sweepReplacement(8 << 20, replacement);
+        const auto run = testsupport::sweepReplacement(
+            8 << 20, {.name = "Members.db", .earlier = earlierBytes, .wanted = sourceBytes, .save = c.save});
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
     }

@@ -11,21 +11,23 @@
 
 namespace testsupport {
 
-// Each function runs in the child, on the small disk.
 struct Replacement {
-    std::string name;                                              // the file's name on the disk
-    std::function<void(const std::string& path)> putEarlier;       // lays the earlier file there
-    std::function<std::string(const std::string& path)> save;      // "" when saved, else what the user is told
-    std::function<std::string(const std::string& path)> whatLies;  // "earlier", "new" or what else lies there
-    std::uintmax_t newSize = 0;                                    // bytes the new file takes
+    std::string name;      // the file's name on the disk
+    std::string earlier;   // the earlier file's bytes, laid under the name before each save
+    std::string wanted;    // the new file's bytes, as a save with room writes them
+    // Runs in the child, on the small disk: "" when saved, else what the user is told.
+    std::function<std::string(const std::string& path)> save;
+    // What of a file's bytes must match `wanted`: all of them, unless the file
+    // dates itself.
+    std::function<std::string(const std::string& bytes)> compared = [](const std::string& bytes) { return bytes; };
 };
 
 // Runs the sweep on a small disk of `diskSize` bytes, the room from none up to two
 // steps past the new file's size in steps of an eighth of it (whole pages). The
-// account has a letter a room, in order: 'E' where the earlier file stayed and the failure was told with
-// the disk named full, 'N' where the new file took its place and nothing was
-// told. A room where anything else happened ends the account with what it was:
-// a sound save reads "E...EN...N".
+// account has a letter a room, in order: 'E' where the earlier file stayed and
+// the failure was told with the disk named full, 'N' where the new file took its
+// place and nothing was told. A room where anything else happened ends the
+// account with what it was: a sound save reads "E...EN...N".
 SmallDiskRun sweepReplacement(std::uintmax_t diskSize, const Replacement& replacement);
 
 }
