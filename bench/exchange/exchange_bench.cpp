@@ -2,7 +2,8 @@
 // rows, 20,000 birds, the race stations and programme) and 30 race files of 5,000
 // rows, each table held open by another object, exported to a folder and staged
 // for one e-mail, against plain SQLite checkpointing the same open files and
-// copying them with a 1 MiB buffer. run_exchange_bench.sh prints the ratios.
+// copying them with a 1 MiB buffer beside each target, synced and renamed over
+// it. run_exchange_bench.sh prints the ratios.
 #include "club_tables.h"
 #include "data_folder.h"
 #include "registers/dataset_names.h"

@@ -5,8 +5,10 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace bench {
 
@@ -14,18 +16,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Written beside the target, synced and renamed over it, and the folder's names
+// synced: what a copy must do to leave an earlier file whole when it fails.
 bool copyFile(const std::string& from, const std::string& to)
 {
     static std::vector<char> buffer(1 << 20);
-    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(from.c_str(), "rb"), &std::fclose);
-    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(to.c_str(), "wb"), &std::fclose);
-    if (!in || !out)
-        return false;
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0)
-        if (std::fwrite(buffer.data(), 1, got, out.get()) != got)
+    const std::string aside = to + ".part";
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(from.c_str(), "rb"), &std::fclose);
+        std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(aside.c_str(), "wb"), &std::fclose);
+        if (!in || !out)
             return false;
-    return true;
+        std::size_t got;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0)
+            if (std::fwrite(buffer.data(), 1, got, out.get()) != got)
+                return false;
+        if (std::fflush(out.get()) != 0 || ::fsync(::fileno(out.get())) != 0)
+            return false;
+    }
+    if (std::rename(aside.c_str(), to.c_str()) != 0)
+        return false;
+    const int folder = ::open(fs::path(to).parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = folder >= 0 && ::fsync(folder) == 0;
+    if (folder >= 0)
+        ::close(folder);
+    return synced;
 }
 
 }

@@ -1,5 +1,6 @@
 // The baseline of passing files on: each table file held open in plain SQLite,
-// checkpointed, then copied with a 1 MiB buffer straight to its target.
+// checkpointed, then copied with a 1 MiB buffer beside its target, synced and
+// renamed over it.
 #pragma once
 #include <string>
 #include <vector>

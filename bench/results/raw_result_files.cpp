@@ -8,6 +8,7 @@
 #include "store/text_format.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
@@ -18,7 +19,7 @@ namespace {
 
 constexpr race::Level kLevel = race::Level::Club;
 
-// A file written aside and renamed when whole, lines encoded and ended CR LF.
+// A file written aside, synced and renamed when whole, lines encoded and ended CR LF.
 class AsideFile {
 public:
     AsideFile(std::string path, store::Unmappable unmappable)
@@ -54,6 +55,12 @@ public:
         std::fclose(m_file);
         m_file = nullptr;
         std::filesystem::rename(m_aside, m_path);
+        // The folder's names too: the rename stands only once they are on disk.
+        const int folder = ::open(std::filesystem::path(m_path).parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
     }
 
 private:

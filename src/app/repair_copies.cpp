@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/repair_files.h"
+#include "store/disk_full.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"
@@ -33,8 +34,13 @@ std::optional<std::int64_t> countRows(const std::string& path)
 
 void noteRepairStarted(const std::string& savedPath, const std::string& tablePath)
 {
-    if (!platform::writeRepairNote(savedPath, fs::absolute(tablePath).string()))
-        throw store::EngineError("Cannot create file " + platform::repairNotePath(savedPath));
+    if (const std::error_code ec = platform::writeRepairNote(savedPath, fs::absolute(tablePath).string())) {
+        const std::string note = platform::repairNotePath(savedPath);
+        const std::string message = store::fileWriteFailure(note, ec, "Cannot create file " + note);
+        if (store::isDiskFull(ec))
+            throw store::DiskFull(message);
+        throw store::EngineError(message);
+    }
 }
 
 void noteRepairEnded(const std::string& savedPath)

@@ -498,7 +498,11 @@ void TTipesTLoadWindow::BitBtn15Click()
     // table is opened again.
     ElTable.close();
     m_clockSource->refresh();
-    clocks::exportClockTable(ui::shared().organisationFolder, DirectoryListBox2->folder().toStdString());
+    if (const auto refused =
+            clocks::exportClockTable(ui::shared().organisationFolder, DirectoryListBox2->folder().toStdString())) {
+        inform(*refused);
+        return;
+    }
     inform("Electronic File Copied");
     back(Panel5);
 }

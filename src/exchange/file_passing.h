@@ -1,5 +1,5 @@
-// Passing table files on. Each file is copied beside its target under a temporary
-// name and only then moved over it, so a copy that breaks off leaves the old
+// Passing table files on. Each file is copied beside its target and only then
+// renamed over it (the store's copy), so a copy that breaks off leaves the old
 // target whole and no cut-short file under the real name. A table the program
 // holds open is checkpointed first, so the copy holds every posted row.
 #pragma once
@@ -10,8 +10,10 @@
 namespace exchange {
 
 // nullopt once `target` holds the copy. Otherwise the message: "Cannot open file "
-// and the source when it cannot be read, "Cannot create file " and the target when
-// the copy cannot be written there, or the refusal of a copy onto the source itself.
+// and the source when it cannot be read; the disk named full; the store's refusal
+// of a table another program has open; "Cannot create file " and the target when
+// the copy cannot be written there for any other reason; or the refusal of a copy
+// onto the source itself.
 std::optional<std::string> passFile(const std::string& source, const std::string& target);
 
 // Each name from `sourceFolder` into `targetFolder` under the same name, in order;

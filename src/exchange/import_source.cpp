@@ -1,6 +1,7 @@
 #include "import_source.h"
 
 #include "catalogue/race_file.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "race/sec_frac.h"
 #include "store/engine.h"
@@ -43,9 +44,8 @@ bool isOwnTableFile(const std::string& organisationFolder, const std::string& fi
 {
     if (organisationFolder.empty())
         return false;
-    std::error_code ec;
     const fs::path parent = fs::path(filePath).parent_path();
-    return fs::equivalent(parent.empty() ? fs::path(".") : parent, organisationFolder, ec) && !ec;
+    return platform::sameEntry(parent.empty() ? std::string(".") : parent.string(), organisationFolder);
 }
 
 std::string ownTableFileText(const std::string& fileName)

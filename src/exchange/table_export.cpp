@@ -3,24 +3,14 @@
 #include "file_passing.h"
 #include "race_file_entry.h"
 
-#include <filesystem>
+#include "platform/folders.h"
 
 namespace exchange {
-
-namespace {
-
-bool sameFolder(const std::string& a, const std::string& b)
-{
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
-}
 
 ExportOutcome exportTables(const ExportRequest& request)
 {
     ExportOutcome outcome;
-    if (sameFolder(request.sourceFolder, request.targetFolder)) {
+    if (platform::sameEntry(request.sourceFolder, request.targetFolder)) {
         outcome.messages.push_back(ownFolderText);
         return outcome;
     }

@@ -1,9 +1,11 @@
 #include "docx_writer.h"
 
+#include "file_beside.h"
+
 #include <zip.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -185,6 +187,41 @@ bool addPart(zip_t* archive, const char* name, const std::string& data)
     return true;
 }
 
+// The parts as a zip archive made in memory: its bytes, empty when libzip refused.
+// The parts must outlive the archive: libzip reads them when it closes.
+std::string archiveBytes(const std::vector<std::pair<const char*, std::string>>& parts)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_error_fini(&error);
+    if (!buffer)
+        return {};
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
+    if (!archive) {
+        zip_source_free(buffer);
+        return {};
+    }
+    // Read back once the archive has closed.
+    zip_source_keep(buffer);
+    bool made = std::all_of(parts.begin(), parts.end(),
+                            [&](const auto& part) { return addPart(archive, part.first, part.second); });
+    if (!made || zip_close(archive) != 0) {
+        zip_discard(archive);
+        made = false;
+    }
+    std::string bytes;
+    zip_stat_t stat;
+    if (made && zip_source_stat(buffer, &stat) == 0 && zip_source_open(buffer) == 0) {
+        bytes.resize(stat.size);
+        if (zip_source_read(buffer, bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
+            bytes.clear();
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    return bytes;
+}
+
 }
 
 std::string docxBodyXml(const DocxDocument& document)
@@ -197,36 +234,17 @@ std::string docxBodyXml(const DocxDocument& document)
     return xml + sectionProperties(document.landscape) + "</w:body></w:document>";
 }
 
-std::optional<std::string> writeDocx(const std::string& path, const DocxDocument& document)
+std::error_code writeDocx(const std::string& path, const DocxDocument& document)
 {
-    const std::string failure = "Cannot create file " + path;
-    // The parts must outlive the archive: libzip reads them when it closes.
-    const std::string body = docxBodyXml(document), style = styles(document);
-    const std::string types = contentTypes, rels = packageRels, bodyRels = documentRels, core = coreProperties;
-    const std::string temporary = path + ".writing";
-    std::remove(temporary.c_str());
-    int error = 0;
-    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_EXCL, &error);
-    if (!archive)
-        return failure;
-    const bool added = addPart(archive, "[Content_Types].xml", types) && addPart(archive, "_rels/.rels", rels) &&
-                       addPart(archive, "word/document.xml", body) &&
-                       addPart(archive, "word/_rels/document.xml.rels", bodyRels) &&
-                       addPart(archive, "word/styles.xml", style) && addPart(archive, "docProps/core.xml", core);
-    if (!added) {
-        zip_discard(archive);
-        return failure;
-    }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-        std::remove(temporary.c_str());
-        return failure;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return failure;
-    }
-    return std::nullopt;
+    const std::string bytes = archiveBytes({{"[Content_Types].xml", contentTypes},
+                                            {"_rels/.rels", packageRels},
+                                            {"word/document.xml", docxBodyXml(document)},
+                                            {"word/_rels/document.xml.rels", documentRels},
+                                            {"word/styles.xml", styles(document)},
+                                            {"docProps/core.xml", coreProperties}});
+    if (bytes.empty())
+        return std::make_error_code(std::errc::not_enough_memory);
+    return writeWholeFile(path, bytes);
 }
 
 }

@@ -3,8 +3,8 @@
 // a heading, on a portrait or landscape page. Enough for the program's reports
 // that go to a word processor; no styles beyond that.
 #pragma once
-#include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -36,10 +36,11 @@ struct DocxDocument {
     std::vector<std::variant<DocxParagraph, DocxTable>> blocks;
 };
 
-// Writes the document under a temporary name beside `path`, then renames it, so
-// a file already at `path` is replaced whole or kept as it was. nullopt when
-// written; otherwise "Cannot create file " and the path (nothing left behind).
-std::optional<std::string> writeDocx(const std::string& path, const DocxDocument& document);
+// Writes the document whole at `path` (writeWholeFile): a file already there is
+// replaced whole or kept as it was, and nothing is left beside. Empty when
+// written; otherwise the system's error of the write that failed, or
+// not_enough_memory when the archive could not be made.
+std::error_code writeDocx(const std::string& path, const DocxDocument& document);
 
 // The document body's XML alone (the "word/document.xml" part), for the writer
 // and for readers that check what it holds.

@@ -26,6 +26,12 @@ bool entryExists(const std::string& path)
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+bool sameEntry(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
 bool makeFolders(const std::string& path)
 {
     std::error_code ec;

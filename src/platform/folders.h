@@ -11,6 +11,9 @@ bool folderExists(const std::string& path);
 bool fileExists(const std::string& path);
 // Anything at the path, a dangling link included.
 bool entryExists(const std::string& path);
+// Whether two paths name one file or folder on disk, through links, ".." or a
+// second name; false when either is missing.
+bool sameEntry(const std::string& a, const std::string& b);
 
 // Makes the folder with any missing folder above it. True when it exists afterwards.
 bool makeFolders(const std::string& path);

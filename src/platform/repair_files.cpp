@@ -1,6 +1,7 @@
 #include "repair_files.h"
 
 #include "disk_sync.h"
+#include "file_beside.h"
 #include "folders.h"
 #include "paths.h"
 
@@ -51,25 +52,9 @@ std::string copyOfNote(const std::string& notePath)
     return notePath.substr(0, notePath.size() - noteSuffix.size());
 }
 
-bool writeRepairNote(const std::string& copyPath, const std::string& tablePath)
+std::error_code writeRepairNote(const std::string& copyPath, const std::string& tablePath)
 {
-    const std::string note = repairNotePath(copyPath);
-    const std::string fresh = note + "-new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out << tablePath << "\n";
-        if (!out.flush())
-            return false;
-    }
-    syncToDisk(fresh);
-    std::error_code ec;
-    fs::rename(fresh, note, ec);
-    if (ec) {
-        fs::remove(fresh, ec);
-        return false;
-    }
-    syncToDisk(fs::path(note).parent_path().string());
-    return true;
+    return writeWholeFile(repairNotePath(copyPath), tablePath + "\n");
 }
 
 std::string readRepairNote(const std::string& notePath)

@@ -7,6 +7,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -25,8 +26,9 @@ std::string repairNotePath(const std::string& copyPath);
 std::string copyOfNote(const std::string& notePath);
 
 // Writes the note naming `tablePath`, on disk before it takes its name, so a
-// note is whole or absent. False when it cannot be written.
-bool writeRepairNote(const std::string& copyPath, const std::string& tablePath);
+// note is whole or absent (writeWholeFile). Empty when written, else the
+// system's error.
+std::error_code writeRepairNote(const std::string& copyPath, const std::string& tablePath);
 // The table file the note names; "" when it names none.
 std::string readRepairNote(const std::string& notePath);
 

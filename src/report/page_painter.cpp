@@ -5,6 +5,7 @@
 #include "report/errors.h"
 #include "report/text_metrics.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -66,9 +67,11 @@ QImage pageImage(const RenderedReport& report, int page, double dpi)
     return image;
 }
 
-void writePdf(const RenderedReport& report, const QString& path)
+QByteArray reportAsPdf(const RenderedReport& report)
 {
-    QPdfWriter pdf(path);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bytes);
     pdf.setTitle(report.title);
     pdf.setCreator(QStringLiteral("Pavorin"));
     const QSizeF points(report.pageSize.width() * 72.0 / kUnitsPerInch,
@@ -77,7 +80,7 @@ void writePdf(const RenderedReport& report, const QString& path)
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&pdf))
-        throw ReportError(fileError(path));
+        return {};
     const double scale = pdf.resolution() / kUnitsPerInch;
     for (int i = 0; i < report.pageCount(); ++i) {
         if (i > 0)
@@ -85,7 +88,8 @@ void writePdf(const RenderedReport& report, const QString& path)
         paintPage(painter, report.pages[static_cast<std::size_t>(i)], scale);
     }
     if (!painter.end())
-        throw ReportError(fileError(path));
+        return {};
+    return bytes.data();
 }
 
 void writePng(const RenderedReport& report, int page, const QString& path, double dpi)

@@ -1,24 +1,29 @@
 // Picks the writer by format; the writers themselves know nothing about files.
+// Every format is made whole in memory and put in place in one rename, so a save
+// that fails (a full disk, most often) keeps the earlier file of that name.
 #include "report/save_report.h"
 
+#include "platform/file_beside.h"
 #include "report/csv_file.h"
 #include "report/errors.h"
 #include "report/html_file.h"
 #include "report/page_painter.h"
 #include "report/text_file.h"
-
-#include <QSaveFile>
+#include "store/disk_full.h"
 
 namespace report {
 
 namespace {
 
-void writeUtf8(const QString& path, const QString& text)
+QByteArray reportBytes(const RenderedReport& report, SaveFormat format)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportError("Cannot write " + path.toStdString());
+    switch (format) {
+    case SaveFormat::Pdf: return reportAsPdf(report);
+    case SaveFormat::Text: return reportAsText(report).toUtf8();
+    case SaveFormat::Html: return reportAsHtml(report).toUtf8();
+    case SaveFormat::Csv: return reportAsCsv(report).toUtf8();
+    }
+    return {};
 }
 
 }
@@ -40,12 +45,14 @@ std::vector<SaveChoice> saveChoices(SaveFormats formats)
 
 void saveReport(const RenderedReport& report, SaveFormat format, const QString& path)
 {
-    switch (format) {
-    case SaveFormat::Pdf: writePdf(report, path); return;
-    case SaveFormat::Text: writeUtf8(path, reportAsText(report)); return;
-    case SaveFormat::Html: writeUtf8(path, reportAsHtml(report)); return;
-    case SaveFormat::Csv: writeUtf8(path, reportAsCsv(report)); return;
-    }
+    const std::string file = path.toStdString();
+    const std::string cannotWrite = "Cannot write " + file;
+    const QByteArray bytes = reportBytes(report, format);
+    // A PDF has a page at the least: no bytes means it was not made.
+    if (format == SaveFormat::Pdf && bytes.isEmpty())
+        throw ReportError(cannotWrite);
+    if (const std::error_code ec = platform::writeWholeFile(file, {bytes.constData(), std::size_t(bytes.size())}))
+        throw ReportError(store::fileWriteFailure(file, ec, cannotWrite));
 }
 
 }

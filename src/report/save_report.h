@@ -17,7 +17,8 @@ struct SaveChoice {
 // where the report allows them.
 std::vector<SaveChoice> saveChoices(SaveFormats formats);
 
-// Text files are UTF-8. ReportError naming the file when it cannot be written.
+// Text files are UTF-8. The file is replaced whole or not at all: ReportError
+// naming the file when it cannot be written, the disk named when it is full.
 void saveReport(const RenderedReport& report, SaveFormat format, const QString& path);
 
 }

@@ -1,54 +1,42 @@
 #include "replacing_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
+#include "store/disk_full.h"
 
 namespace results {
 
+namespace {
+
+// Lines go to the disk in blocks of this many bytes, not one call a line.
+constexpr std::size_t kBlock = 64 * 1024;
+
+}
+
 ReplacingFile::ReplacingFile(std::string path, store::Unmappable unmappable)
-    : m_path(std::move(path)), m_unmappable(unmappable)
+    : m_file(std::move(path)), m_unmappable(unmappable)
 {
-    std::vector<char> name(m_path.begin(), m_path.end());
-    for (const char c : std::string(".XXXXXX"))
-        name.push_back(c);
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        fail(errno);
-    m_aside = name.data();
-    // mkstemp makes the copy private; a result file is for others to read.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    m_file = ::fdopen(fd, "wb");
-    if (!m_file) {
-        const int error = errno;
-        ::close(fd);
-        fail(error);
-    }
+    if (!m_file.ok())
+        fail();
 }
 
-ReplacingFile::~ReplacingFile()
+void ReplacingFile::fail()
 {
-    if (m_file)
-        std::fclose(m_file);
-    if (!m_aside.empty())
-        ::unlink(m_aside.c_str());
+    const std::error_code& ec = m_file.error();
+    throw FileWriteError(store::fileWriteFailure(path(), ec, "Cannot write the file " + path() + ": " + ec.message()));
 }
 
-void ReplacingFile::fail(int error)
+void ReplacingFile::writePending()
 {
-    throw FileWriteError("Cannot write the file " + m_path + ": " + std::strerror(error));
+    if (!m_file.write(m_pending.data(), m_pending.size()))
+        fail();
+    m_pending.clear();
 }
 
 void ReplacingFile::writeLine(const std::string& text)
 {
-    const std::string bytes = store::windows1252Bytes(text, m_unmappable);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() || std::fwrite("\r\n", 1, 2, m_file) != 2)
-        fail(errno);
+    m_pending += store::windows1252Bytes(text, m_unmappable);
+    m_pending += "\r\n";
+    if (m_pending.size() >= kBlock)
+        writePending();
 }
 
 void ReplacingFile::writeLines(const std::vector<std::string>& lines)
@@ -59,15 +47,9 @@ void ReplacingFile::writeLines(const std::vector<std::string>& lines)
 
 void ReplacingFile::commit()
 {
-    std::FILE* file = m_file;
-    m_file = nullptr;
-    const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    const int error = errno;
-    if (std::fclose(file) != 0 || !flushed)
-        fail(flushed ? errno : error);
-    if (::rename(m_aside.c_str(), m_path.c_str()) != 0)
-        fail(errno);
-    m_aside.clear();
+    writePending();
+    if (!m_file.finish() || !m_file.putInPlace())
+        fail();
 }
 
 }

@@ -3,9 +3,9 @@
 // earlier file as it was and no half-written one beside it. Lines go out as
 // Windows-1252 with CR LF, as the other organisations' readers expect.
 #pragma once
+#include "platform/file_beside.h"
 #include "store/text_encoding.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,10 +20,10 @@ public:
 
 class ReplacingFile {
 public:
-    // Creates the aside copy; FileWriteError when the folder refuses it.
+    // Creates the aside copy; FileWriteError when the folder refuses it. Every
+    // FileWriteError names the file, and the disk when it is full.
     // `unmappable`: what becomes of a character the code page lacks.
     ReplacingFile(std::string path, store::Unmappable unmappable);
-    ~ReplacingFile();   // an uncommitted copy is removed
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
@@ -32,13 +32,16 @@ public:
     void writeLines(const std::vector<std::string>& lines);
     // Flushed, synced and renamed into place; FileWriteError on any failure.
     void commit();
-    const std::string& path() const { return m_path; }
+    const std::string& path() const { return m_file.finalPath(); }
 
 private:
-    [[noreturn]] void fail(int error);
-    std::string m_path, m_aside;
+    [[noreturn]] void fail();
+    // Hands the lines gathered so far to the file beside.
+    void writePending();
+
+    platform::FileBeside m_file;
     store::Unmappable m_unmappable;
-    std::FILE* m_file = nullptr;
+    std::string m_pending;
 };
 
 }

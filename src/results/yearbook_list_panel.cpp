@@ -186,7 +186,8 @@ void YearbookListPanel::writeToWord()
 {
     ui::saveAndOpenDocx(this, qs(results::listDocumentName(m_names.list)),
                         [this](const std::string& path) {
-                            return platform::writeDocx(path, results::listDocument(m_database, m_names.list));
+                            return ui::docxFailure(
+                                path, platform::writeDocx(path, results::listDocument(m_database, m_names.list)));
                         });
 }
 

@@ -1,6 +1,7 @@
 #include "yearbook_result_document.h"
 
 #include "results/result_text.h"
+#include "store/disk_full.h"
 #include "store/errors.h"
 #include "store/table.h"
 #include "store/text_format.h"
@@ -115,8 +116,8 @@ ResultDocumentOutcome writeYearbookResultDocument(const YearbookPlace& place, co
 {
     try {
         const platform::DocxDocument document = yearbookResultDocument(place);
-        if (auto failure = platform::writeDocx(path, document))
-            return {false, *failure};
+        if (const std::error_code ec = platform::writeDocx(path, document))
+            return {false, store::fileWriteFailure(path, ec, "Cannot create file " + path)};
         // Only a written document consumes the imported rows.
         store::Table results(place.organisation, "OldBirdResult");
         results.emptyTable();

@@ -258,7 +258,7 @@ void TCUDataWindow::BitBtn3Click()
         doc.landscape = true;
         doc.blocks.push_back(platform::DocxParagraph{Label4->text().toStdString(), 14, true, {}});
         doc.blocks.push_back(std::move(table));
-        return platform::writeDocx(path, doc);
+        return ui::docxFailure(path, platform::writeDocx(path, doc));
     });
 }
 

@@ -22,6 +22,11 @@ std::string folderOfFile(const std::string& path)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
+std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise)
+{
+    return isDiskFull(ec) ? diskFullText(folderOfFile(path)) + ".\nFile: " + path : otherwise;
+}
+
 bool isDiskFullErrno(int error) { return error == ENOSPC || error == EDQUOT; }
 
 bool isDiskFull(const std::error_code& ec)

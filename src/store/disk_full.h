@@ -18,6 +18,10 @@ std::string diskFullText(const std::string& folder);
 std::string diskFullText(sqlite3* db);
 // The folder of a file, for the message.
 std::string folderOfFile(const std::string& path);
+// What to tell of a file at `path` that could not be written for `ec`: when the
+// disk is full, diskFullText for its folder with the file named after a full
+// stop; else `otherwise`.
+std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise);
 // Whether a system error number says the disk, or the user's quota on it, is full.
 bool isDiskFullErrno(int error);
 // Whether an error code of the system's or the generic category (or of any

@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include "platform/file_beside.h"
 #include "platform/paths.h"
 #include "disk_fault_counter.h"
 #include "disk_full.h"
@@ -128,11 +129,21 @@ void renameOrThrow(const std::string& from, const std::string& to, const std::st
     throw EngineError(what + ": " + ec.message() + ".\nTable: " + label);
 }
 
-// A plain byte copy that creates or overwrites the target, in large blocks (a
-// season's files run to megabytes). A file this program has open is read through
-// the descriptor its handle keeps: opening and closing it again would drop
-// SQLite's locks on it, and another program would take the table's live log for
-// a leftover.
+// What a copy that could not be written says: the disk named full, else `what` and the target.
+[[noreturn]] void copyFailed(const std::string& to, const std::error_code& ec, const char* what)
+{
+    const std::string message = fileWriteFailure(to, ec, what + to);
+    if (isDiskFull(ec))
+        throw DiskFull(message);
+    throw EngineError(message);
+}
+
+// A byte copy in large blocks (a season's files run to megabytes), written
+// beside the target and renamed over it once whole and on disk: a copy that
+// fails leaves an earlier target as it was and nothing beside it. A file this
+// program has open is read through the descriptor its handle keeps: opening and
+// closing it again would drop SQLite's locks on it, and another program would
+// take the table's live log for a leftover.
 void byteCopy(const std::string& from, const std::string& to)
 {
     std::ifstream in;
@@ -142,17 +153,9 @@ void byteCopy(const std::string& from, const std::string& to)
         if (!in)
             throw EngineError("Cannot open file " + from);
     }
-    errno = 0;
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    if (!out && isDiskFullErrno(errno))
-        throw DiskFull(diskFullText(folderOfFile(to)) + ".\nFile: " + to);
-    if (!out)
-        throw EngineError("Cannot create file " + to);
-    const auto failed = [&] {
-        if (isDiskFullErrno(errno))
-            throw DiskFull(diskFullText(folderOfFile(to)) + ".\nFile: " + to);
-        throw EngineError("Cannot write file " + to);
-    };
+    platform::FileBeside out(to);
+    if (!out.ok())
+        copyFailed(to, out.error(), "Cannot create file ");
     std::vector<char> buffer(std::size_t{1} << 20);
     for (off_t at = 0;;) {
         std::streamsize got = 0;
@@ -168,16 +171,25 @@ void byteCopy(const std::string& from, const std::string& to)
         }
         if (got <= 0)
             break;
-        if (diskOperationFails()) {
-            errno = ENOSPC;
-            failed();
-        }
-        errno = 0;
-        out.write(buffer.data(), got);
+        if (diskOperationFails())
+            copyFailed(to, std::make_error_code(std::errc::no_space_on_device), "Cannot write file ");
+        if (!out.write(buffer.data(), static_cast<std::size_t>(got)))
+            copyFailed(to, out.error(), "Cannot write file ");
     }
-    out.flush();
-    if (!out)
-        failed();
+    if (in.is_open() && in.bad())
+        throw EngineError("Cannot read file " + from);
+    if (!out.finish())
+        copyFailed(to, out.error(), "Cannot write file ");
+    std::error_code ec;
+    renamePath(out.besidePath(), out.finalPath(), ec);
+    if (ec)
+        copyFailed(to, ec, "Cannot write file ");
+    out.placed();
+    // What lay beside the earlier file is not the copy's; it goes only now, so a
+    // copy that fails leaves the earlier file with its log.
+    removeSideFiles(out.finalPath());
+    if (!syncPath(folderOfFile(out.finalPath())))
+        copyFailed(to, std::error_code(errno, std::generic_category()), "Cannot write file ");
 }
 }
 
@@ -188,9 +200,8 @@ void copyTableFile(const std::string& from, const std::string& to)
     if (platform::canonicalPath(from) == platform::canonicalPath(to))
         return;
     letGo(to);
+    // Nobody else may have the file being replaced open.
     const OpenLock target = TableFile::holdAlone(to);
-    // A WAL left beside the target belongs to the file being replaced.
-    removeSideFiles(to);
     byteCopy(from, to);
 }
 

@@ -54,8 +54,12 @@ inline Engine& engine() { return Engine::instance(); }
 // Copy, move and delete of table files (and other files) from inside the program.
 // A table file the program holds open is checkpointed before a copy, and closed
 // in every table object before a move or delete; one a transaction holds is
-// neither moved nor deleted. Each throws EngineError naming the path on failure;
-// deleteTableFile returns false instead when asked to pass over.
+// neither moved nor deleted. A copy (and a move onto another disk) is written
+// beside its target and renamed over it once whole and on disk: one that fails
+// leaves the earlier target as it was, with what lay beside it, and nothing
+// beside it of its own; a copy onto the source itself does nothing. Each throws
+// EngineError naming the path on failure (DiskFull naming the folder when the
+// disk is full); deleteTableFile returns false instead when asked to pass over.
 void copyTableFile(const std::string& from, const std::string& to);
 void moveTableFile(const std::string& from, const std::string& to);
 bool deleteTableFile(const std::string& path, bool throwOnFailure = true);

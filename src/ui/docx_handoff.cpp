@@ -4,8 +4,16 @@
 #include "platform/program_launcher.h"
 #include "save_file_question.h"
 #include "saved_cursor.h"
+#include "store/disk_full.h"
 
 namespace ui {
+
+std::optional<std::string> docxFailure(const std::string& path, const std::error_code& ec)
+{
+    if (!ec)
+        return std::nullopt;
+    return store::fileWriteFailure(path, ec, "Cannot create file " + path);
+}
 
 DocxHandOff saveAndOpenDocx(QWidget* parent, const QString& suggestedName, const DocxWrite& write)
 {

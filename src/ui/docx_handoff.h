@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 class QWidget;
 
@@ -20,6 +21,10 @@ enum class DocxHandOff {
 
 // Writes the file at the path given: nullopt when written, else what to tell.
 using DocxWrite = std::function<std::optional<std::string>(const std::string& path)>;
+
+// What to tell of platform::writeDocx's answer for `path`: nullopt when written;
+// else the disk named full, or "Cannot create file " and the path.
+std::optional<std::string> docxFailure(const std::string& path, const std::error_code& ec);
 
 // Asks where (`suggestedName` in the folder last used), then writes (so nothing
 // is read for a cancelled question) and opens the file.

@@ -8,6 +8,7 @@
 #include "window_test.h"
 
 #include "clocks/TTipesTLoadWindow.h"
+#include "clocks/clock_export.h"
 #include "report/previewer.h"
 #include "store/table.h"
 #include "ui/data_grid.h"
@@ -436,6 +437,18 @@ TEST_F(ClockWindow, ExportCopiesTheClockTableFile)
     messages.answer({true});
     click(w(), "BitBtn3");   // opens the table again, and empties it
     EXPECT_EQ(rowCount("ElectronicClocks3"), 0);
+}
+
+TEST_F(ClockWindow, ExportIntoTheOrganisationsOwnFolderSaysTheTwoAreOneFile)
+{
+    addRow("ElectronicClocks3", {{"MemNo", "17"}, {"Letters", "ZA"}, {"Year", "05"}, {"RingNo", "1"}});
+    click(w(), "TransferBitBtn");
+    control<ui::FolderList>(w(), "DirectoryListBox2")->setFolder(QString::fromStdString(folder()));
+    click(w(), "BitBtn15");
+    EXPECT_THAT(messages.texts(),
+                ElementsAre(clocks::sameClockFileText(folder() + "/" + clocks::clockTableFile)));
+    EXPECT_TRUE(shown("Panel5"));
+    EXPECT_EQ(rowCount("ElectronicClocks3"), 1);
 }
 
 TEST_F(ClockWindow, ExportToAFolderThatIsNotThereSaysSo)

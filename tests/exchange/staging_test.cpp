@@ -56,11 +56,11 @@ TEST_F(StagingTest, ARepairsSavedCopyIsNeverAFileOfTheMail)
     const std::string table = (fs::path(base()) / "Other" / "MembersList1.db").string();
     fs::create_directories(repairs);
     std::ofstream(folder / "MembersList1.db") << "earlier copy";
-    ASSERT_TRUE(platform::writeRepairNote((folder / "MembersList1.db").string(), table));
+    ASSERT_EQ(platform::writeRepairNote((folder / "MembersList1.db").string(), table), std::error_code());
     std::ofstream(repairs / "MembersList1.db") << "copy of this run";
-    ASSERT_TRUE(platform::writeRepairNote((repairs / "MembersList1.db").string(), table));
+    ASSERT_EQ(platform::writeRepairNote((repairs / "MembersList1.db").string(), table), std::error_code());
     // A note whose copy went: the next opening drops it; the mail does not take it.
-    ASSERT_TRUE(platform::writeRepairNote((folder / "RaceMap1.db").string(), table));
+    ASSERT_EQ(platform::writeRepairNote((folder / "RaceMap1.db").string(), table), std::error_code());
 
     EXPECT_EQ(exchange::stageFiles(this->folder(), {"MembersList1.db", "Alpha.db"}, folder.string()), std::nullopt);
     EXPECT_EQ(filesIn(folder.string()), (Names{"Alpha.db", "MembersList1.db"}));
@@ -76,7 +76,7 @@ TEST_F(StagingTest, ARepairsSavedCopyIsNeverAFileOfTheMail)
     fs::remove_all(repairs);
     std::ofstream(repairs) << "no folder";
     std::ofstream(folder / "Charlie.db") << "earlier copy";
-    ASSERT_TRUE(platform::writeRepairNote((folder / "Charlie.db").string(), table));
+    ASSERT_EQ(platform::writeRepairNote((folder / "Charlie.db").string(), table), std::error_code());
     EXPECT_EQ(exchange::stageFiles(this->folder(), {"Alpha.db"}, folder.string()),
               "Cannot move file " + platform::repairNotePath((folder / "Charlie.db").string()));
     EXPECT_EQ(filesIn(folder.string()),

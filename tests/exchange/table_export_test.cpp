@@ -1,16 +1,25 @@
 // The export of table files: the ticked files in their order, each under its own
 // name; the race box's two refusals that let the rest go on; the stops at the first
-// file that fails; and never a copy into the organisation's own folder or a cut-short
+// file that fails, a full disk and a table another program has open each said for
+// what it is; and never a copy into the organisation's own folder or a cut-short
 // file under a real name.
 #include "exchange_fixture.h"
+#include "file_bytes.h"
+#include "replacement_sweep.h"
 
 #include "exchange/table_export.h"
+#include "store/append_rows.h"
+#include "store/engine.h"
 #include "store/table.h"
+
+#include <gmock/gmock.h>
 
 #include <csignal>
 #include <filesystem>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -139,6 +148,81 @@ TEST_F(TableExportTest, ACopyThatBreaksOffLeavesTheOldFileWhole)
     EXPECT_EQ(filesIn(target), Names{"MembersList1.db"});
     EXPECT_EQ(fs::file_size(fs::path(target) / "MembersList1.db"), oldSize);
     EXPECT_EQ(rowsIn(target, "MembersList1"), 2);
+}
+
+TEST_F(TableExportTest, OnAFullDiskTheEarlierCopyStaysWholeAndTheDiskIsNamedFull)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    const std::string earlier = driveFolder('d');
+    ASSERT_TRUE(exchange::exportTables(request({2}, "", earlier)).completed);
+    {
+        store::Table members(folder(), "MembersList1");
+        members.open();
+        store::Transaction unit(members);
+        std::vector<store::FieldValues> rows;
+        // Past the copy's block of 1 MiB.
+        const std::string line(30, 'a');
+        for (int i = 0; i < 6000; ++i)
+            rows.push_back({{"MemNo", "M" + std::to_string(i)}, {"OrgName", "Kestrels with a long club name"},
+                            {"Address1", line}, {"Address2", line}, {"Address3", line}, {"Address4", line}});
+        store::appendRows(members, rows);
+        unit.commit();
+    }
+    // Fork with no table open.
+    store::engine().closeAll();
+    const std::string earlierBytes = testsupport::readBytes(earlier + "/MembersList1.db");
+    const std::string newBytes = testsupport::readBytes(folder() + "/MembersList1.db");
+    ASSERT_GT(newBytes.size(), std::size_t{1} << 20);
+
+    const auto exported = [&](const std::string& at) {
+        const auto outcome = exchange::exportTables(request({2}, "", fs::path(at).parent_path().string()));
+        return outcome.completed ? std::string() : testing::PrintToString(outcome.messages);
+    };
+    const auto run = testsupport::sweepReplacement(
+        4 << 20, {.name = "MembersList1.db", .earlier = earlierBytes, .wanted = newBytes, .save = exported});
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
+}
+
+TEST_F(TableExportTest, ATableAnotherProgramHasOpenThereIsSaidToBeOpen)
+{
+    const std::string target = driveFolder('d');
+    ASSERT_TRUE(exchange::exportTables(request({2}, "", target)).completed);
+    addMember("103", "Kestrels");
+    const std::string copy = target + "/MembersList1.db";
+    const std::string before = testsupport::readBytes(copy);
+    // Fork with no table open: the other program opens the copy and holds it.
+    store::engine().closeAll();
+    int opened[2], done[2];
+    ASSERT_EQ(pipe(opened), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        char go = 0;
+        try {
+            store::Table held(target, "MembersList1");
+            held.open();
+            go = 1;
+            if (write(opened[1], &go, 1) != 1 || read(done[0], &go, 1) != 1)
+                _exit(4);
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(0);
+    }
+    char go = 0;
+    ASSERT_EQ(read(opened[0], &go, 1), 1);
+    const auto outcome = exchange::exportTables(request({2}, "", target));
+    ASSERT_EQ(write(done[1], &go, 1), 1);
+    int status = 0;
+    waitpid(other, &status, 0);
+    for (int fd : {opened[0], opened[1], done[0], done[1]})
+        close(fd);
+
+    EXPECT_EQ(outcome.messages, Names{"Table is in use by another program.\nTable: " + copy});
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_EQ(testsupport::readBytes(copy), before);
+    EXPECT_EQ(filesIn(target), Names{"MembersList1.db"});
 }
 
 }

@@ -18,7 +18,7 @@ TEST(DocxWriter, WritesWhatAWordProcessorReadsBack)
     doc.landscape = true;
     doc.blocks.push_back(platform::DocxParagraph{"Group2: Rock & Roll <Champions>", 14, true});
     doc.blocks.push_back(platform::DocxTable{{{"Flyer", "Points1"}, {"Smith \"Jr\"", "50.75"}, {"Jones"}}, true});
-    ASSERT_EQ(platform::writeDocx(path, doc), std::nullopt);
+    ASSERT_EQ(platform::writeDocx(path, doc), std::error_code());
 
     const testsupport::ReadDocx read = testsupport::readDocx(path);
     ASSERT_TRUE(read.opened);
@@ -40,11 +40,11 @@ TEST(DocxWriter, PortraitPlainTableAndReplacedFile)
     const std::string path = folder.str() + "/Plain.docx";
     platform::DocxDocument first;
     first.blocks.push_back(platform::DocxParagraph{"old", 0, false});
-    ASSERT_EQ(platform::writeDocx(path, first), std::nullopt);
+    ASSERT_EQ(platform::writeDocx(path, first), std::error_code());
 
     platform::DocxDocument doc;
     doc.blocks.push_back(platform::DocxTable{{{"a", "b"}}, false});
-    ASSERT_EQ(platform::writeDocx(path, doc), std::nullopt);
+    ASSERT_EQ(platform::writeDocx(path, doc), std::error_code());
     const testsupport::ReadDocx read = testsupport::readDocx(path);
     ASSERT_TRUE(read.opened);
     EXPECT_FALSE(read.landscape);
@@ -62,7 +62,7 @@ TEST(DocxWriter, PackageNamesEveryPartAndKeepsFontRunsTabsAndWidths)
     doc.pointSize = 10;
     doc.blocks.push_back(platform::DocxParagraph{"RACE1", 12, true, {{"\t312 Km\x01", false}}});
     doc.blocks.push_back(platform::DocxTable{{{"Position", "Flyer"}, {"1", "\tSmith"}}, true, {30, 150}});
-    ASSERT_EQ(platform::writeDocx(path, doc), std::nullopt);
+    ASSERT_EQ(platform::writeDocx(path, doc), std::error_code());
 
     const testsupport::ReadDocx read = testsupport::readDocx(path);
     ASSERT_TRUE(read.opened);
@@ -91,7 +91,7 @@ TEST(DocxWriter, UnwritablePlaceIsSaidAndLeavesNothing)
 {
     testsupport::TempFolder folder;
     const std::string path = folder.str() + "/missing/Out.docx";
-    EXPECT_EQ(platform::writeDocx(path, {}), "Cannot create file " + path);
+    EXPECT_EQ(platform::writeDocx(path, {}), std::errc::no_such_file_or_directory);
     EXPECT_FALSE(platform::fileExists(path));
 }
 

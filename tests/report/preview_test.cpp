@@ -1,8 +1,11 @@
 // Previewing: the tests' recorder keeps what is previewed, the hook runs
 // after each preview, the preview window's page, zoom, print and save controls
-// do what they say, and the first preview tells of missing fonts; the dialogs
-// are answered by a fake.
+// do what they say (a save on a full disk keeping the earlier file and saying
+// so), and the first preview tells of missing fonts; the dialogs are answered
+// by a fake.
+#include "file_bytes.h"
 #include "previewed.h"
+#include "replacement_sweep.h"
 #include "report_fixture.h"
 
 #include "report/errors.h"
@@ -17,6 +20,8 @@
 #include <QPageRanges>
 #include <QPrinter>
 #include <QToolButton>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -257,6 +262,34 @@ TEST_F(PreviewWindowTest, SaveOffersTheReportsFormatsAndWritesTheChosenOne)
     m_dialogs.saveTo->path = QString::fromStdString(path("no/such/folder/saved.htm"));
     click("SaveButton");
     EXPECT_EQ(m_dialogs.warnings.size(), 1);
+}
+
+// The preview's Save, PDF, over a file of that name (the file dialog has asked
+// whether to replace it) on a disk that runs out of room.
+TEST_F(PreviewWindowTest, SaveOnAFullDiskKeepsTheEarlierFileOrPutsTheWholeReportInItsPlace)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    open(renderSample(numberedRows(20)));
+    // Fork with no table open.
+    store::engine().closeAll();
+    const QString reference = QString::fromStdString(path("reference.pdf"));
+    m_dialogs.saveTo = report::PreviewDialogs::SaveTarget{reference, report::SaveFormat::Pdf};
+    click("SaveButton");
+    ASSERT_TRUE(m_dialogs.warnings.isEmpty());
+    const auto run = testsupport::sweepReplacement(
+        4 << 20, {.name = "Kimberley.pdf",
+                  .earlier = std::string(6000, 'e'),
+                  .wanted = testsupport::readBytes(reference.toStdString()),
+                  .save =
+                      [&](const std::string& at) {
+                          m_dialogs.warnings.clear();
+                          m_dialogs.saveTo->path = QString::fromStdString(at);
+                          click("SaveButton");
+                          return m_dialogs.warnings.join(u'|').toStdString();
+                      },
+                  .compared = withoutMoment});
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "store/value.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace reporttest {
@@ -143,6 +144,13 @@ std::optional<QString> pdfText(const QString& path)
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::string withoutMoment(const std::string& pdf)
+{
+    return QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size()))
+        .replace(QRegularExpression(QStringLiteral("/CreationDate \\(D:[^)]*\\)")), QString())
+        .toStdString();
 }
 
 }

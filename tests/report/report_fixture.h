@@ -1,6 +1,6 @@
 // Shared by the report suites: a small result sheet in a real store table, a
 // sample report over it whose band heights make page breaks easy to count, and
-// a reader for PDF text.
+// a reader for PDF text and a comparer for PDF bytes.
 #pragma once
 #include "program_state.h"
 #include "temp_folder.h"
@@ -74,5 +74,7 @@ bool havePdfToText();
 // The text pdftotext reads from the file, pages separated by form feeds; nullopt
 // when pdftotext is not installed.
 std::optional<QString> pdfText(const QString& path);
+// A PDF's bytes less the moment it was made: two saves of one report differ there alone.
+std::string withoutMoment(const std::string& pdf);
 
 }

@@ -1,13 +1,19 @@
 // The race result files byte for byte, written from a result sheet as the last
 // report left it: fixed columns, quoted values, the page; the head with and
-// without a programme row; escaping; safe file names; a failed write.
+// without a programme row; escaping; safe file names; a failed write, and one on
+// a full disk.
 #include "open_organisation.h"
 
 #include "file_bytes.h"
+#include "replacement_sweep.h"
 #include "results/result_files.h"
+#include "store/append_rows.h"
+#include "store/engine.h"
 #include "store/table.h"
 #include "temp_folder.h"
 #include "written_rows.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -200,6 +206,34 @@ TEST_F(ResultFiles, AFileThatCannotTakeItsPlaceLeavesTheEarlierFiles)
     const auto missing = results::writeRaceFiles({folder(), (m_out / "none").string(), "Race", m_level, true}, {});
     ASSERT_TRUE(missing.problem);
     EXPECT_NE(missing.problem->find("none"), std::string::npos);
+}
+
+TEST_F(ResultFiles, OnAFullDiskTheEarlierFileStaysWholeAndTheDiskIsNamedFull)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    {
+        store::Table raceTemp(folder(), "RaceTemp");
+        raceTemp.open();
+        store::Transaction unit(raceTemp);
+        std::vector<FieldValues> rows(400, firstBird());
+        for (std::size_t n = 0; n < rows.size(); ++n)
+            rows[n][0].second = static_cast<std::int64_t>(n + 1);   // the first field is the position
+        store::appendRows(raceTemp, rows);
+        unit.commit();
+    }
+    ASSERT_FALSE(write("Race", true, false, false).problem);
+    const std::string wanted = file("Race.txt");
+    // Fork with no table open.
+    store::engine().closeAll();
+
+    const auto written = [&](const std::string& at) {
+        const std::string out = fs::path(at).parent_path().string();
+        return results::writeRaceFiles({folder(), out, "Race", m_level, true}, {}).problem.value_or("");
+    };
+    const auto run = testsupport::sweepReplacement(
+        4 << 20, {.name = "Race.txt", .earlier = "old", .wanted = wanted, .save = written});
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
 }
 
 TEST_F(ResultFiles, ResultKeptBeforeASeparatePageIsWrittenAheadOfThePage)

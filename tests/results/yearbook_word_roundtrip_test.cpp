@@ -104,7 +104,7 @@ TEST_F(YearbookWordRoundTrip, EachListReadsBackWithItsHeadingAndRowsInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(results::listDocumentName(c.list));
         const std::string docx = (m_work / "Results.docx").string();
-        ASSERT_EQ(platform::writeDocx(docx, results::listDocument(folder(), c.list)), std::nullopt);
+        ASSERT_EQ(platform::writeDocx(docx, results::listDocument(folder(), c.list)), std::error_code());
         const QString text = convertedText(docx);
         qsizetype at = 0;
         for (const QString& line : c.inOrder) {

@@ -197,7 +197,7 @@ TEST_F(CUDataWindow, MailStagesTheFamilysFilesAndOpensTheLink)
     // their own left it with its note: it is no award file, and it is not lost.
     const fs::path copy = staging() / "OldBirdShort.db";
     std::ofstream(copy) << "saved copy";
-    ASSERT_TRUE(platform::writeRepairNote(copy.string(), (fs::path(base()) / "OldBirdShort.db").string()));
+    ASSERT_EQ(platform::writeRepairNote(copy.string(), (fs::path(base()) / "OldBirdShort.db").string()), std::error_code());
     auto& w = shown(schemes::AwardFamily::Crpu, "Old Bird Short");
     // Showing deletes nothing staged for another hand-off.
     EXPECT_TRUE(fs::exists(staging() / "earlier.db"));

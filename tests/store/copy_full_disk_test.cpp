@@ -1,0 +1,84 @@
+// A table file copied, or moved onto another disk, over an earlier file of its
+// name on a disk that runs out of room part way: the earlier file stays whole or
+// the copy takes its place whole, nothing is left beside it, and a copy that
+// failed says the disk is full. The table runs past the copy's block of 1 MiB.
+#include "store_test_support.h"
+
+#include "file_bytes.h"
+#include "replacement_sweep.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace storetest;
+
+using CopyOnAFullDisk = StoreTest;
+
+TEST_F(CopyOnAFullDisk, TheEarlierFileStaysWholeOrTheCopyTakesItsPlace)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    using store::FieldType;
+    create("Members", {"Members", {{"MemNo", FieldType::String, 10}, {"Name", FieldType::String, 250}},
+                       {ix("", "MemNo", Primary)}});
+    {
+        store::Table t(folder(), "Members");
+        t.open();
+        store::Transaction unit(t);
+        std::vector<Row> rows;
+        for (int n = 0; n < 6000; ++n)
+            rows.push_back({{"MemNo", std::to_string(n)}, {"Name", std::string(200, char('a' + n % 26))}});
+        appendRows(t, rows);
+        unit.commit();
+    }
+    create("Earlier", membersDef());
+    {
+        store::Table t(folder(), "Earlier");
+        t.open();
+        appendRows(t, twoMembers());
+    }
+    store::engine().closeAll();
+    const std::string source = folder() + "/Members.db", moving = folder() + "/Moving.db";
+    const std::string sourceBytes = testsupport::readBytes(source);
+    const std::string earlierBytes = testsupport::readBytes(folder() + "/Earlier.db");
+    ASSERT_GT(sourceBytes.size(), std::size_t{1} << 20);
+
+    const auto told = [](const std::function<void()>& copy) {
+        try {
+            copy();
+            return std::string();
+        } catch (const store::DiskFull& e) {
+            return std::string(e.what());
+        } catch (const store::EngineError& e) {
+            return "not as a full disk: " + std::string(e.what());
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string&)> save;
+    };
+    const Case cases[] = {
+        {"a copy", [&](const std::string& path) { return told([&] { store::copyTableFile(source, path); }); }},
+        {"a move onto another disk",
+         [&](const std::string& path) {
+             fs::copy_file(source, moving, fs::copy_options::overwrite_existing);
+             const std::string said = told([&] { store::moveTableFile(moving, path); });
+             // A move that failed keeps its file where it was.
+             if (!said.empty() && testsupport::readBytes(moving) != sourceBytes)
+                 return said + "; and the file moved is not as it was";
+             return said;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = testsupport::sweepReplacement(
+            8 << 20, {.name = "Members.db", .earlier = earlierBytes, .wanted = sourceBytes, .save = c.save});
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
+    }
+}
+
+}
