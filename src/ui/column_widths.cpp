@@ -1,5 +1,8 @@
 #include "column_widths.h"
 
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <algorithm>
 
 namespace ui {
@@ -8,6 +11,7 @@ namespace {
 
 constexpr int fewestTextCharacters = 4;
 constexpr int mostTextCharacters = 16;
+constexpr int capCharacters = 32;
 
 int textCharacters(const store::FieldDef& field)
 {
@@ -44,6 +48,23 @@ int commonCaseWidth(const store::FieldDef& field, const QFontMetrics& metrics)
     for (const QChar c : text)
         width += c.isDigit() ? widestDigit : metrics.horizontalAdvance(c);
     return width;
+}
+
+int columnWidthFor(const QTableView& view, const QString& text)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const int gridLine = view.showGrid() ? 1 : 0;
+    return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width() + gridLine;
+}
+
+int cappedColumnWidth(const QTableView& view)
+{
+    return columnWidthFor(view, {}) + capCharacters * view.fontMetrics().averageCharWidth();
 }
 
 }

@@ -1,5 +1,10 @@
-// What a grid column must be wide enough to show whole: its heading, the widest
-// value it shows and the value its field holds at its widest in the common case.
+// How wide a grid column is made: wide enough for its heading, the widest value
+// it shows and the value its field holds at its widest in the common case, but
+// for its values no wider than a cap of 32 average characters. The cap holds a
+// common-case value whole (a club's name in capitals, an e-mail address, a race
+// named after its release point); a longer one, such as a member name of the
+// field's 35 characters, is elided and shown whole in the cell's tooltip. A
+// heading is always whole: it names the column.
 // The common case by field kind:
 //   text of n characters: n average characters, but no fewer than 4 and no more
 //     than 16 (a name longer than that is met by its shown width, not a guess);
@@ -10,10 +15,21 @@
 #include "store/table_def.h"
 
 #include <QFontMetrics>
+#include <QString>
+
+class QTableView;
 
 namespace ui {
 
 // The px a value of the field takes at its widest in the common case.
 int commonCaseWidth(const store::FieldDef& field, const QFontMetrics& metrics);
+
+// The px a column of the view takes to show `text` on one line in its cells, the
+// cell's margins and the grid line included.
+int columnWidthFor(const QTableView& view, const QString& text);
+
+// The widest a column of the view is made for its values (the cap above), in px
+// as columnWidthFor counts them.
+int cappedColumnWidth(const QTableView& view);
 
 }

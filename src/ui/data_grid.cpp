@@ -8,16 +8,16 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <algorithm>
 
 namespace ui {
 
 namespace {
 
-// The rows whose values a column is sized for: a long table's first screens are
-// what the user meets, and measuring every row of it would slow each reload.
+// The rows whose values a column is sized for when they are read whole: a long
+// table's first screens are what the user meets, and measuring every row of it
+// would slow each reload. A value further down that is wider than its column
+// shows elided, and whole in its tooltip.
 constexpr int rowsMeasured = 1000;
 
 // A key whose text goes into a cell (not a move, not a shortcut).
@@ -61,55 +61,74 @@ void DataGrid::bind(DataSource* source, std::vector<GridColumn> columns)
     // A new binding starts each column at what it holds, not at the view's default width.
     for (int c = 0; c < m_model->columnCount(); ++c)
         setColumnWidth(c, 0);
-    fitColumnsToContents();
-    // A row written through the grid is read again alone, and may be wider than any before.
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { fitColumnsToContents(); });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { fitColumnsToContents(); });
+    fitColumnsToFloor();
+    // Rows read whole are measured again; a row written or opened alone, only itself.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        fitColumnsToFloor();
+        fitColumnsToRows(0, rowsMeasured - 1, 0, m_model->columnCount() - 1);
+    });
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                fitColumnsToRows(topLeft.row(), bottomRight.row(), topLeft.column(), bottomRight.column());
+            });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        fitColumnsToRows(first, last, 0, m_model->columnCount() - 1);
+    });
     connect(source, &DataSource::reloaded, this, guard([this] { reload(); }));
     connect(source, &DataSource::currentChanged, this, guard([this] { followTable(); }));
     reload();
 }
 
-// Each column at least as wide as its heading, its widest value shown and its
-// field's common-case widest value; never narrowed, so a width the user set stays.
-void DataGrid::fitColumnsToContents()
+// Each column at least as wide as its heading and its field's common-case widest
+// value; never narrowed, so a width the user set stays.
+void DataGrid::fitColumnsToFloor()
 {
-    if (!m_model)
-        return;
     const store::Table& table = m_source->table();
     const store::TableDef* def = table.isOpen() ? &table.definition() : nullptr;
-    const int rows = std::min(m_model->postedRows(), rowsMeasured);
-    // What a cell takes to show the text on one line, grid line included.
-    const auto cellWidth = [this](const QString& text) {
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        option.features = QStyleOptionViewItem::HasDisplay;
-        option.text = text;
-        const int gridLine = showGrid() ? 1 : 0;
-        return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() + gridLine;
-    };
     for (int c = 0; c < m_model->columnCount(); ++c) {
         // The header sizes a heading for its bold face, as it shows it beside a selected row.
         int wanted = horizontalHeader()->sectionSizeHint(c);
         const int field = def ? def->fieldIndex(m_model->field(c)) : -1;
         if (field >= 0) {
             const store::FieldDef& kind = def->fields[static_cast<std::size_t>(field)];
-            wanted = std::max(wanted, cellWidth({}) + commonCaseWidth(kind, fontMetrics()));
+            wanted = std::max(wanted, columnWidthFor(*this, {}) + commonCaseWidth(kind, fontMetrics()));
         }
+        if (wanted > columnWidth(c))
+            setColumnWidth(c, wanted);
+    }
+}
+
+// Each column of the range at least as wide as the widest value the rows show, up
+// to the cap; never narrowed.
+void DataGrid::fitColumnsToRows(int firstRow, int lastRow, int firstColumn, int lastColumn)
+{
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, m_model->postedRows() - 1);
+    if (firstRow > lastRow)
+        return;
+    const int cap = cappedColumnWidth(*this);
+    for (int c = std::max(firstColumn, 0); c <= lastColumn && c < m_model->columnCount(); ++c) {
+        if (columnWidth(c) >= cap)
+            continue;
         int widest = 0;
         QString widestText;
-        for (int r = 0; r < rows; ++r) {
+        for (int r = firstRow; r <= lastRow; ++r) {
             const QString text = cellText(r, c);
             if (const int advance = fontMetrics().horizontalAdvance(text); advance > widest) {
                 widest = advance;
                 widestText = text;
             }
         }
-        if (!widestText.isEmpty())
-            wanted = std::max(wanted, cellWidth(widestText));
-        if (wanted > columnWidth(c))
+        if (widestText.isEmpty())
+            continue;
+        if (const int wanted = std::min(columnWidthFor(*this, widestText), cap); wanted > columnWidth(c))
             setColumnWidth(c, wanted);
     }
+}
+
+bool DataGrid::elided(int column, const QString& text) const
+{
+    return !text.isEmpty() && columnWidthFor(*this, text) > columnWidth(column);
 }
 
 void DataGrid::setEditable(bool editable)
@@ -195,7 +214,6 @@ void DataGrid::reload()
     if (!m_model)
         return;
     m_model->reload();
-    fitColumnsToContents();
     followTable();
 }
 

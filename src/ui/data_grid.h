@@ -29,7 +29,10 @@ public:
     explicit DataGrid(QWidget* parent = nullptr);
     ~DataGrid() override;
 
-    // Columns are kept wide enough for their headings and values (column_widths.h).
+    // Columns are made wide enough for their headings and values, up to a cap
+    // (column_widths.h), as rows are read and as a row is written; a value wider
+    // than its column shows elided, and whole in its tooltip. Columns are never
+    // narrowed: a width the user set stays until a value needs more.
     void bind(DataSource* source, std::vector<GridColumn> columns);
     DataSource* source() const { return m_source; }
 
@@ -64,7 +67,10 @@ private:
     // Moves the table to the shown row and tells the controls; `left` is the row the
     // grid stood on before.
     void moveTableTo(int row, int left);
-    void fitColumnsToContents();
+    void fitColumnsToFloor();
+    void fitColumnsToRows(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    // True when the text does not fit the column and shows elided.
+    bool elided(int column, const QString& text) const;
     // Every row read again: now, or once an editor's commit is over.
     void rowsChanged();
     // Every row read again once the event being handled is over.

@@ -29,10 +29,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::TextAlignmentRole)
         return m_columns[static_cast<std::size_t>(index.column())].align.toInt();
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
         return {};
     const auto row = static_cast<std::size_t>(index.row());
-    return row < m_rows.size() ? m_rows[row].texts.value(index.column()) : QString();
+    const QString text = row < m_rows.size() ? m_rows[row].texts.value(index.column()) : QString();
+    // A value its column shows elided is read whole here.
+    if (role == Qt::ToolTipRole)
+        return m_view.elided(index.column(), text) ? QVariant(text) : QVariant();
+    return text;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,10 +1,6 @@
 #include "room_for_contents.h"
 
-#include "data_grid.h"
-#include "grid_width.h"
-
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 
@@ -30,13 +26,6 @@ void holdWidth(QWidget& control, int width)
     }
 }
 
-}
-
-void widenToColumns(DataGrid& grid)
-{
-    const auto fit = [&grid] { holdWidth(grid, ui::widthShowingAllColumns(grid)); };
-    fit();
-    QObject::connect(grid.horizontalHeader(), &QHeaderView::sectionResized, &grid, fit);
 }
 
 void widenToEntries(QComboBox& list)
@@ -65,8 +54,6 @@ void widenToEntries(QComboBox& list)
 
 void makeRoomForContents(QWidget& window)
 {
-    for (DataGrid* grid : window.findChildren<DataGrid*>())
-        widenToColumns(*grid);
     for (QComboBox* list : window.findChildren<QComboBox*>())
         widenToEntries(*list);
 }

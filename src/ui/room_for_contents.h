@@ -1,7 +1,7 @@
-// Room for what a window shows: a grid kept as wide as its columns,
-// so no column waits behind a sideways scroll, a drop-down list as wide as its
-// entries, and a wrapped caption as tall as its lines, which a layout otherwise
-// sizes for one line.
+// Room for what a window shows: a drop-down list as wide as its entries, and a
+// wrapped caption as tall as its lines, which a layout otherwise sizes for one
+// line. Grids get none here: they scroll sideways, and a window's least size
+// never follows the data it shows.
 #pragma once
 
 class QComboBox;
@@ -10,16 +10,10 @@ class QWidget;
 
 namespace ui {
 
-class DataGrid;
-
-// From now on the grid is never narrower than its columns together, with room for
-// the vertical scroll bar whether shown or not; as columns widen to what they hold,
-// the grid and its window widen with them.
-void widenToColumns(DataGrid& grid);
 // From now on the drop-down list is never narrower than its longest entry.
 void widenToEntries(QComboBox& list);
 
-// widenToColumns for every grid of the window, widenToEntries for every drop-down list.
+// widenToEntries for every drop-down list of the window.
 void makeRoomForContents(QWidget& window);
 
 // The caption, word-wrapped, is given the width of its text shared over `lines`

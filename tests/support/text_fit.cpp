@@ -3,6 +3,8 @@
 // elided. A control pushed partly out of its window loses that part of its room.
 #include "text_fit.h"
 
+#include "ui/column_widths.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -288,6 +290,9 @@ private:
         return needs;
     }
 
+    // Grids scroll sideways: each heading and shown cell is held against its whole
+    // column, wherever the column lies. A value wider than a column at the cap
+    // (ui/column_widths.h) is elided there and read whole in its tooltip: not cut.
     void tableView(const QTableView& view)
     {
         const QAbstractItemModel* model = view.model();
@@ -295,18 +300,15 @@ private:
             return;
         const QHeaderView& header = *view.horizontalHeader();
         const int columns = model->columnCount(view.rootIndex());
-        QStringList headings;
-        bool reported = false;
         for (int c = 0; c < columns; ++c) {
             if (view.isColumnHidden(c))
                 continue;
             const QString heading = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-            headings << heading;
             if (header.isVisible() && !heading.isEmpty())
-                reported |= reportColumn(view, heading, headingNeeds(header, heading),
-                                         shownOf(view, c, header.sectionSize(c)));
+                reportCell(view, heading, headingNeeds(header, heading), header.sectionSize(c));
         }
         const int down = view.viewport()->height();
+        const int cap = ui::cappedColumnWidth(view);
         for (int r = 0; r < model->rowCount(view.rootIndex()); ++r) {
             const int top = view.rowViewportPosition(r);
             if (view.isRowHidden(r) || top >= down || top + view.rowHeight(r) <= 0)
@@ -316,31 +318,20 @@ private:
                     continue;
                 const QModelIndex index = model->index(r, c, view.rootIndex());
                 const QString text = index.data(Qt::DisplayRole).toString();
-                if (!text.isEmpty())
-                    reported |= reportColumn(view, text, itemNeeds(view, index),
-                                             shownOf(view, c, view.visualRect(index).width()));
+                if (text.isEmpty())
+                    continue;
+                const bool elidedAtCap = view.textElideMode() != Qt::ElideNone && view.columnWidth(c) >= cap
+                                         && index.data(Qt::ToolTipRole).toString() == text;
+                if (!elidedAtCap)
+                    reportCell(view, text, itemNeeds(view, index), view.visualRect(index).width());
             }
         }
-        // A column reached only by scrolling sideways is cut as well; said once for
-        // the view when no heading or value of it has been named already.
-        if (!reported)
-            report(view, QStringLiteral("columns ") + headings.join(QLatin1String(" | ")), header.length(),
-                   view.viewport()->width());
     }
 
-    // Of a column `width` px wide, the part the viewport shows as it stands.
-    static int shownOf(const QTableView& view, int column, int width)
+    void reportCell(const QTableView& view, const QString& text, int needs, int has)
     {
-        return std::clamp(view.viewport()->width() - view.columnViewportPosition(column), 0, width);
-    }
-
-    // A cell or heading against the part of its column shown; true when cut.
-    bool reportColumn(const QTableView& view, const QString& text, int needs, int has)
-    {
-        if (needs <= has)
-            return false;
-        m_cuts.push_back({m_window.objectName(), nameOf(view), text, needs, has, false});
-        return true;
+        if (needs > has)
+            m_cuts.push_back({m_window.objectName(), nameOf(view), text, needs, has, false});
     }
 
     const QWidget& m_window;

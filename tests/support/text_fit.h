@@ -28,9 +28,10 @@ void PrintTo(const TextCut& cut, std::ostream* os);
 // or spin box), labels (one line by width; word-wrapped or several lines by the
 // height they need at their width), push buttons, check boxes and radio buttons,
 // combo boxes (the current text), list views (each item against the viewport)
-// and table views (each heading and each shown cell against its column, and the
-// columns together against the viewport). The standard file dialog is Qt's and is
-// passed over.
+// and table views (each heading and each shown cell against its whole column:
+// a column reached by the grid's own sideways scroll is not cut; a value elided
+// in a column at the cap of ui/column_widths.h whose tooltip holds it whole is
+// not cut either). The standard file dialog is Qt's and is passed over.
 std::vector<TextCut> cutTexts(const QWidget& window);
 
 }

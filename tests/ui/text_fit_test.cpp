@@ -1,5 +1,7 @@
 #include "text_fit.h"
 
+#include "ui/column_widths.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -150,15 +152,6 @@ TEST(TextFit, CutByOnePixelIsFoundAndTheFittingSizeIsNot)
         {"grid cell against its column",
          [](QWidget* p) { return grid(p, QStringLiteral("Name"), QStringLiteral("Pretoria North Racing Club")); },
          [](QWidget& w) { return static_cast<QTableView&>(w).columnWidth(0); }, setFirstColumn},
-        {"grid columns against its viewport",
-         [](QWidget* p) {
-             auto* table = grid(p, QStringLiteral("RingNo"), QStringLiteral("2400101"));
-             table->setColumnWidth(0, 150);
-             // By item, one column gives no range to scroll: by pixel it does.
-             table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-             return table;
-         },
-         narrowestUnscrolledView},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,4 +193,54 @@ TEST(TextFit, ControlPushedOutOfItsWindowLosesThePartNotShown)
     ASSERT_EQ(cuts.size(), 1u);
     EXPECT_EQ(cuts[0].control, "Label1");
     EXPECT_EQ(cuts[0].needs - cuts[0].has, 5);
+}
+
+// Grids scroll sideways: a column the viewport leaves out is not cut, a column
+// narrower than its text is, unless it is at the cap and the tooltip reads whole.
+TEST(TextFit, GridColumnsAreHeldAgainstTheirWholeWidth)
+{
+    const QString member = QStringLiteral("Christiaan van der Merwe-Oosthuizen");
+    struct Case {
+        const char* what;
+        int widthOverCap;     // the second column's width against the cap, px
+        QString tooltip;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"elided at the cap, whole in its tooltip", 0, member, false},
+        {"elided past the cap, whole in its tooltip", 20, member, false},
+        {"elided at the cap, no tooltip", 0, {}, true},
+        {"elided at the cap, tooltip not the whole value", 0, member.left(20), true},
+        {"elided below the cap, whole in its tooltip", -1, member, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setObjectName(QStringLiteral("Box"));
+        window.resize(300, 200);
+        auto* table = new QTableWidget(1, 3, &window);
+        table->setObjectName(QStringLiteral("Probe"));
+        table->setHorizontalHeaderLabels({QStringLiteral("RingNo"), QStringLiteral("MemberName"), QStringLiteral("Velocity")});
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("2400101")));
+        auto* name = new QTableWidgetItem(member);
+        name->setToolTip(c.tooltip);
+        table->setItem(0, 1, name);
+        table->setItem(0, 2, new QTableWidgetItem(QStringLiteral("1495.5701")));
+        table->resize(200, 150);
+        for (int column : {0, 2})
+            table->resizeColumnToContents(column);
+        table->setColumnWidth(1, ui::cappedColumnWidth(*table) + c.widthOverCap);
+        window.show();
+        // The third column lies wholly past the viewport: the grid's scroll reaches it.
+        ASSERT_GT(table->columnViewportPosition(2), table->viewport()->width());
+        ASSERT_GT(ui::columnWidthFor(*table, member), table->columnWidth(1));
+
+        const auto cuts = testsupport::cutTexts(window);
+        if (!c.cut) {
+            EXPECT_EQ(cuts, std::vector<testsupport::TextCut>{});
+            continue;
+        }
+        ASSERT_EQ(cuts.size(), 1u) << ::testing::PrintToString(cuts);
+        EXPECT_EQ(cuts[0].text, member);
+    }
 }
