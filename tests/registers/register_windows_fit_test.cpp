@@ -1,10 +1,11 @@
 // The registers' windows shown as a user meets them, made as the program makes
 // them, driven through their own controls on an organisation whose rows are as
 // long as they come in the common case, and again once rows as long as their
-// fields take are in (a member name of 35 characters): on a 1,280 x 1,024 monitor
-// each window's frame stays on the screen, on a 1,366 x 768 laptop every control
-// can be reached, on both nothing shown is cut, and no window comes up wider for
-// the long rows than it opened.
+// fields take are in (a member name of 35 characters); each case once on a
+// 1,366 x 768 laptop and once on a 1,280 x 1,024 monitor. A window's frame stays
+// in its screen's usable area, every control can be reached, nothing shown is
+// cut, and the long rows make no window wider than it opened nor its least width
+// larger.
 #include "laptop_screens.h"
 #include "reachable_controls.h"
 #include "registers_fixture.h"
@@ -45,6 +46,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 using testsupport::click;
 using testsupport::clickGridRow;
@@ -68,6 +70,8 @@ ui::PersistentWindow made(const char* className)
 {
     return {className, [] { return new T; }};
 }
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
 
 class RegisterWindowsFitTest : public RegistersTest {
 protected:
@@ -151,35 +155,52 @@ protected:
     }
 
 public:
+    // The screen the case runs on.
+    virtual QScreen& screen() const = 0;
+
+    // The window opened on the screen as a user puts it there.
     template <class T>
     T& show()
     {
         T& w = *ui::persistent<T>();
-        // Opened on the monitor, where it has the room it asks for.
-        note(w, testsupport::placeOn(w, testsupport::monitorScreen()));
-        w.activateWindow();
+        open(w);
         return w;
     }
-    // The window on each screen after the event loop's next turn, in which a
-    // drop-down list filled in this one takes its width: what of it is off the
-    // screen, cannot be reached or is cut; and on the monitor its width, held
-    // against the width it first came up at.
+    void open(QWidget& window)
+    {
+        note(window, testsupport::placeOn(window, screen()));
+        window.activateWindow();
+    }
+    // The window as it stands, after the event loop's next turn, in which a
+    // drop-down list filled in this one takes its width: what of its frame is off
+    // its screen, which of its controls cannot be reached, what it cuts, and
+    // whether it is wider than it first came up.
     void look(QWidget& window)
     {
         QApplication::processEvents();
-        const QSize left = window.size();
-        for (QScreen* screen : {&testsupport::laptopScreen(), &testsupport::monitorScreen()}) {
-            window.resize(left);   // as the user left it, before the screen's room is taken
-            const QString on = screen->name() + QStringLiteral(": ");
-            note(window, testsupport::placeOn(window, *screen));
-            for (const QString& control : testsupport::unreachableControls(window))
-                note(window, on + control + QStringLiteral(" cannot be reached"));
-            for (const auto& cut : testsupport::cutTexts(window))
-                note(window, on + cut.describe());
-        }
+        const QRect area = testsupport::usableArea(*window.screen());
+        const QRect frame = testsupport::frameWithTitleBar(window);
+        if (!area.contains(frame))
+            note(window, QStringLiteral("frame %1 x %2 leaves %3")
+                             .arg(frame.width())
+                             .arg(frame.height())
+                             .arg(window.screen()->name()));
+        for (const QString& control : testsupport::unreachableControls(window))
+            note(window, control + QStringLiteral(" cannot be reached"));
+        for (const auto& cut : testsupport::cutTexts(window))
+            note(window, cut.describe());
         const auto [opening, first] = m_openingWidths.try_emplace(window.objectName(), window.width());
         if (!first && window.width() > opening->second)
             note(window, QStringLiteral("%1 px wide, %2 at opening").arg(window.width()).arg(opening->second));
+        // The same look on the long rows as on the common ones: the same least width.
+        auto& least = m_leastWidths[window.objectName()];
+        const std::size_t look = m_looks[window.objectName()]++;
+        if (!m_longRows)
+            least.push_back(window.minimumWidth());
+        else if (look < least.size() && window.minimumWidth() > least[look])
+            note(window, QStringLiteral("least width %1 px with the long rows, %2 without")
+                             .arg(window.minimumWidth())
+                             .arg(least[look]));
     }
     void note(const QWidget& window, const QString& problem)
     {
@@ -190,11 +211,13 @@ public:
             m_problems.push_back(seen);
     }
     // The windows put away while rows as long as their fields take go in: a member
-    // of 35 characters with his bird, his club, his distances and a station and a
-    // race of 23 characters.
+    // of 35 characters with his bird, his club of 30 and his distances, a station
+    // of 23 and a race of 21.
     void addLongRows()
     {
         hideAll();
+        m_longRows = true;
+        m_looks.clear();
         addRow("Clubs", {{"OrgName", longestClub}});
         addRow("MembersList1", {{"MemNo", "240014"},
                                 {"OrgName", longestClub},
@@ -228,6 +251,10 @@ private:
 
     std::unique_ptr<ui::WindowRegistry> m_registry;
     std::map<QString, int> m_openingWidths;
+    // Per window, its least width at each look on the common rows, and its looks so far.
+    std::map<QString, std::vector<int>> m_leastWidths;
+    std::map<QString, std::size_t> m_looks;
+    bool m_longRows = false;
 };
 
 // A case: windows shown, driven and looked at on the rows the organisation opens
@@ -240,9 +267,14 @@ struct FitCase {
 
 void PrintTo(const FitCase& c, std::ostream* out) { *out << c.what; }
 
-class RegisterWindowFits : public RegisterWindowsFitTest, public ::testing::WithParamInterface<FitCase> {};
-
-QString q(const std::string& text) { return QString::fromStdString(text); }
+class RegisterWindowFits : public RegisterWindowsFitTest,
+                           public ::testing::WithParamInterface<std::tuple<FitCase, std::string>> {
+public:
+    QScreen& screen() const override
+    {
+        return std::get<1>(GetParam()) == "laptop" ? testsupport::laptopScreen() : testsupport::monitorScreen();
+    }
+};
 
 void lookAtMemberRegister(RegisterWindowsFitTest& t, const std::string& member)
 {
@@ -260,6 +292,7 @@ void lookAtManualDistances(RegisterWindowsFitTest& t, const std::string& member,
     click(calc, "BitBtn2");
     auto& manual = *ui::persistent<TDisUpdateWindow>();
     ASSERT_TRUE(manual.isVisible());
+    t.open(manual);   // on the case's screen
     pickEntry(manual, "DBLookupComboBox1", q(member));
     t.look(manual);
     clickGridRow(manual, "DBGrid1", q(station), 1);
@@ -272,6 +305,7 @@ void lookAtNewStation(RegisterWindowsFitTest& t, const std::string& station)
     auto& w = t.show<TRaceAddWindow>();
     t.look(w);
     auto& window = *ui::persistent<TNewRacePointWindow>();
+    t.open(window);   // on the case's screen
     type(window, "NameEdit", q(station));
     for (const auto& [edit, value] : {std::pair{"Lat1Edit", "-27"}, {"Lat2Edit", "51"}, {"Lat3Edit", "33.417"},
                                       {"Long1Edit", "26"}, {"Long2Edit", "22"}, {"Long3Edit", "7.583"}})
@@ -349,7 +383,7 @@ void lookAtDialogs(RegisterWindowsFitTest& t)
     };
     for (const auto& make : dialogs) {
         const auto dialog = make();
-        t.note(*dialog, testsupport::placeOn(*dialog, testsupport::monitorScreen()));
+        t.open(*dialog);
         t.look(*dialog);
         dialog->hide();
     }
@@ -379,11 +413,15 @@ const FitCase fitCases[] = {
 
 TEST_P(RegisterWindowFits, NothingShownIsCut)
 {
-    GetParam().opening(*this);
+    const FitCase& c = std::get<0>(GetParam());
+    c.opening(*this);
     addLongRows();
-    GetParam().withLongRows(*this);
+    c.withLongRows(*this);
     EXPECT_EQ(m_problems, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, RegisterWindowFits, ::testing::ValuesIn(fitCases),
-                         [](const ::testing::TestParamInfo<FitCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Windows, RegisterWindowFits,
+                         ::testing::Combine(::testing::ValuesIn(fitCases), ::testing::Values(std::string("laptop"), std::string("monitor"))),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).what + ("_on_" + std::get<1>(info.param));
+                         });
