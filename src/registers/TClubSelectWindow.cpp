@@ -3,7 +3,6 @@
 #include "catalogue/organisation_alias.h"
 #include "registers/member_picker.h"
 #include "registers/register_tables.h"
-#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -27,7 +26,7 @@ TClubSelectWindow::TClubSelectWindow(QWidget* parent) : ui::FormDialog(parent)
     layout->addWidget(Label1);
     layout->addWidget(DBGrid1);
     connect(DBGrid1, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid1CellClick(); }));
-    ui::makeRoomForContents(*this);
+    resize(320, 420);
 }
 
 TClubSelectWindow::~TClubSelectWindow() = default;
