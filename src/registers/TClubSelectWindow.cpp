@@ -17,7 +17,10 @@ TClubSelectWindow::TClubSelectWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("ClubSelectWindow"));
     setWindowTitle(QStringLiteral("Select from List"));
-    Label1 = ui::named<QLabel>(this, "Label1");
+    // The heading follows the level as the window shows; a heading from the start
+    // gives it its height before then, the height a first showing lays out.
+    Label1 = ui::named<QLabel>(this, "Label1",
+                               QString::fromStdString(registers::clubPickerHeading(race::Level::Club)));
     ui::setTitleFont(*Label1, 1.2);
     m_source = new ui::DataSource(m_clubs, this);
     DBGrid1 = ui::named<ui::DataGrid>(this, "DBGrid1");
