@@ -2,7 +2,6 @@
 
 #include "TOrgWindow.h"
 #include "organisation/level_registry.h"
-#include "organisation/organisation_claim.h"
 #include "option_window_working.h"
 #include "catalogue/organisation_alias.h"
 #include "organisation/organisation_name.h"
@@ -232,19 +231,7 @@ void THoofWindow::BitBtn1Click(QComboBox* sender)
         ui::messages().info(*problem);
         return;
     }
-    const std::string name = sender->currentText().toStdString();
-    // Another program's organisation is refused before anything here changes: the
-    // organisation open before stays open, its windows too.
-    const organisation::FolderClaim claim(
-        organisation::organisationFolder(ui::shared().baseFolder, level.level, name));
-    if (claim.refusal()) {
-        ui::messages().info(QString::fromStdString(*claim.refusal()));
-        return;
-    }
-    // Nothing may keep working on the organisation that was open before.
-    if (const auto* registry = ui::windows())
-        app::closeWorkingWindows(*registry);
-    if (openOrganisation(level, name))
+    if (openOrganisation(level, sender->currentText().toStdString()))
         ui::bringForward(m_optionWindow);
 }
 
@@ -253,16 +240,24 @@ bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string
     const ProgressCaption caption(*Label4, QStringLiteral("Opening Files for selected Organisation"));
     const ui::SavedCursor cursor;
     auto& shared = ui::shared();
-    shared.setOrganisationName(name);
-    shared.organisationLevel = level.code();
-    shared.organisationFolder = organisation::organisationFolder(shared.baseFolder, level.level, name);
-    // A table repair killed before it finished is put back before the catalogue
-    // touches the organisation's tables.
-    for (const auto& unfinished :
-         app::recoverUnfinishedRepairs(platform::sharedFolder(shared.baseFolder), shared.organisationFolder))
-        ui::messages().info(QString::fromStdString(app::unfinishedRepairText(unfinished)));
-    const organisation::OpeningPlace place{level.level, shared.organisationFolder, shared.countryIndex};
-    const organisation::Opening opening = organisation::openOrganisation(place, Table1, m_registerAlias);
+    const std::string folder = organisation::organisationFolder(shared.baseFolder, level.level, name);
+    // Run only once the folder is this program's: another program's organisation is
+    // refused before anything here changes, the organisation open before staying
+    // open, its windows too.
+    const auto claimed = [&] {
+        // Nothing may keep working on the organisation that was open before.
+        if (const auto* registry = ui::windows())
+            app::closeWorkingWindows(*registry);
+        shared.setOrganisationName(name);
+        shared.organisationLevel = level.code();
+        shared.organisationFolder = folder;
+        // A table repair killed before it finished is put back before the catalogue
+        // touches the organisation's tables.
+        for (const auto& unfinished : app::recoverUnfinishedRepairs(platform::sharedFolder(shared.baseFolder), folder))
+            ui::messages().info(QString::fromStdString(app::unfinishedRepairText(unfinished)));
+    };
+    const organisation::OpeningPlace place{level.level, folder, shared.countryIndex};
+    const organisation::Opening opening = organisation::openOrganisation(place, Table1, m_registerAlias, claimed);
     if (opening.result == organisation::OpeningResult::FolderInUse) {
         ui::messages().info(QString::fromStdString(opening.refusal));
         return false;

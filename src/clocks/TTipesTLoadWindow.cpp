@@ -350,7 +350,9 @@ void TTipesTLoadWindow::chooseClock(int index)
         BitBtn7->setEnabled(false);
     }
     m_allocationSource->refresh();
-    for (const std::string& message : clocks::startAtLogo(type.kind, platform::launcher(), programFolder()))
+    const clocks::StartMessages messages =
+        ui::whileBusy([&] { return clocks::startAtLogo(type.kind, platform::launcher(), programFolder()); });
+    for (const std::string& message : messages)
         inform(message);
 }
 
@@ -434,8 +436,10 @@ void TTipesTLoadWindow::BitBtn8Click()
 
 void TTipesTLoadWindow::BitBtn7Click()
 {
-    const auto start = clocks::startBenzingDownload(Label37->value().toStdString(), Edit1->text().toStdString(),
-                                                      platform::launcher(), programFolder());
+    const auto start = ui::whileBusy([&] {
+        return clocks::startBenzingDownload(Label37->value().toStdString(), Edit1->text().toStdString(),
+                                            platform::launcher(), programFolder());
+    });
     for (const std::string& message : start.messages)
         inform(message);
     if (start.focusPort)

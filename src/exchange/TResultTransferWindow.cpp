@@ -242,11 +242,8 @@ void TResultTransferWindow::MailButtonClick(std::size_t button)
                                     transferList(),
                                     sourceFolder(),
                                     exchange::stagingFolder(ui::shared().baseFolder)};
-    exchange::HandOffOutcome outcome{exchange::HandOffResult::NotOpened, {}, {}};
-    {
-        ui::SavedCursor busy;
-        outcome = exchange::handOff(request, platform::launcher());
-    }
+    const exchange::HandOffOutcome outcome =
+        ui::whileBusy([&] { return exchange::handOff(request, platform::launcher()); });
     switch (outcome.result) {
     case exchange::HandOffResult::AddressMissing:
     case exchange::HandOffResult::AddressRefused:

@@ -30,7 +30,8 @@ void registerAliasWithEngine(const std::string& alias, const std::string& folder
     store::engine().addAlias(alias, folder, store::Driver::Paradox);
 }
 
-Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, const AliasRegistration& registerAlias)
+Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, const AliasRegistration& registerAlias,
+                         const ClaimedSteps& claimed)
 {
     Opening opening;
     // Before anything is written in the folder: a put-back beside another
@@ -41,6 +42,8 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
         opening.refusal = *claim.refusal();
         return opening;
     }
+    if (claimed)
+        claimed();
 
     store::closeAndUnbind(filesData);
     // Every table of every window closes, and every alias of the run goes with them.

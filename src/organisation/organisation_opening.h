@@ -1,8 +1,9 @@
 // `OpenOrganisation`, the table work of it: the organisation's folder made and
-// claimed for this program, every table of every window closed, any job a kill
-// left unfinished in it put back, the alias `Pavset1` pointed at it and the
-// folder's tables brought up to the catalogue. The main window shows the progress
-// caption and the hourglass, sets the shared values and speaks the result.
+// claimed for this program (the one claim of an opening), the caller's own steps
+// run under that claim, every table of every window closed, any job a kill left
+// unfinished in it put back, the alias `Pavset1` pointed at it and the folder's
+// tables brought up to the catalogue. The main window shows the progress caption
+// and the hourglass, sets the shared values and speaks the result.
 #pragma once
 #include "race/level.h"
 #include "store/table.h"
@@ -48,16 +49,24 @@ struct Opening {
     std::string refusal;
 };
 
+// The caller's steps once the folder is claimed and before any table closes: the
+// windows still open on the organisation open before close (their closing steps
+// write to its tables), and a table repair a kill left unfinished in the folder is
+// put back. Anything they write in the folder is written under the claim.
+using ClaimedSteps = std::function<void()>;
+
 // Opens the organisation at `place`. Its folder is claimed first (FolderClaim):
-// when another program holds it, nothing of this program changes, and the
-// organisation open before stays open and claimed. Once claimed, the folder stays
-// this program's until leaveOrganisation or the next opening. `filesData` is the
-// main window's Table1: closed and unbound first, and left open on FilesData by
-// the catalogue. Only the last level of the folder is made, so a level folder
-// deleted by hand makes the catalogue's first table fail (with no claim: nobody
-// can hold a folder that is not there). An engine error while a job is put back or the
-// catalogue is applied propagates, the entries before it staying applied.
+// when another program holds it, nothing of this program changes (`claimed` does
+// not run), and the organisation open before stays open and claimed. Once
+// claimed, the folder stays this program's until leaveOrganisation or the next
+// opening. `filesData` is the main window's Table1: closed and unbound after
+// `claimed`, and left open on FilesData by the catalogue. Only the last level of
+// the folder is made, so a level folder deleted by hand makes the catalogue's
+// first table fail (with no claim: nobody can hold a folder that is not there). An
+// engine error while a job is put back or the catalogue is applied propagates, the
+// entries before it staying applied.
 Opening openOrganisation(const OpeningPlace& place, store::Table& filesData,
-                               const AliasRegistration& registerAlias = registerAliasWithEngine);
+                         const AliasRegistration& registerAlias = registerAliasWithEngine,
+                         const ClaimedSteps& claimed = {});
 
 }

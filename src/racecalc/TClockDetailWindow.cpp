@@ -7,14 +7,11 @@
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
-#include "ui/grid_width.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 TClockDetailWindow::TClockDetailWindow(std::string database, std::string raceName, QWidget* parent)
     : ui::FormDialog(parent), m_database(std::move(database)), m_race(std::move(raceName))
@@ -43,10 +40,6 @@ void TClockDetailWindow::FormShow()
     m_picked.reset();
     store::openBound(m_details, m_database, racecalc::clockDetailsTable);
     m_source->refresh();
-    // Wide enough for every column of the details side by side, none scrolled out of sight.
-    const QMargins margins = layout()->contentsMargins();
-    resize(std::max(width(), margins.left() + ui::widthShowingAllColumns(*DBGrid1) + margins.right()),
-           height());
     DBGrid1->setFocus();
 }
 

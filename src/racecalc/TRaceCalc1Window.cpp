@@ -70,7 +70,7 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("RaceCalc1Window"));
     setWindowTitle(QStringLiteral("Calculate Races"));
-    setFixedSize(1010, 720);   // wider as the right-hand panels need (fitRightSide)
+    setFixedSize(1010, 720);
 
     m_raceSource = new ui::DataSource(RaceListTable, this);
     m_optionSource = new ui::DataSource(OptionTable, this);

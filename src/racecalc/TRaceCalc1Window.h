@@ -288,9 +288,6 @@ private:
     void buildNominationEntry();   // Panel3, Panel12 (TRaceCalc1WindowPanels.cpp)
     void buildBirdNominations();   // Panel13, Panel8, Panel7
     void buildChanges();           // Panel15, Panel16
-    // The right-hand places widened together to what the widest of their panels
-    // needs, its grids' columns side by side included, and the window with them.
-    void fitRightSide();
     void connectHandlers();
     void connectPanelHandlers();
     using Handler = void (TRaceCalc1Window::*)();

@@ -4,7 +4,7 @@
 
 #include "entry_texts.h"
 #include "field_events.h"
-#include "fitted_width.h"
+#include "picker_width.h"
 
 #include "clocks/clock_window_panels.h"
 #include "clocks/window_controls.h"
@@ -16,7 +16,6 @@
 #include "ui/edit_width.h"
 #include "ui/figure_box.h"
 #include "ui/flag_label.h"
-#include "ui/grid_width.h"
 #include "ui/guard.h"
 
 #include <QApplication>
@@ -52,15 +51,22 @@ namespace {
 const QRect leftFull(0, 0, 450, 715);
 const QRect leftTop(0, 0, 450, 340);
 const QRect leftBottom(0, 345, 450, 370);
-// The right-hand places at their least; they widen together as their grids' columns do.
+// The right-hand places; their grids scroll sideways to columns beyond their width.
 const QRect rightTop(455, 0, 555, 300);
 // Above a line along the window's foot, for the other computer's clock folder.
 const QRect rightBottom(455, 305, 555, 400);
 
-// The widest velocity the velocity box shows whole.
-constexpr const char* widestVelocity = "99999.9999";
+// The widest velocity the velocity box shows whole: four digits of metres (or
+// yards) a minute, well past any bird's.
+constexpr const char* widestVelocity = "9999.9999";
 // The date a picker shows at its widest: the longest day and month names.
 constexpr const char* widestDate = "Wednesday, September 16, 2026";
+
+// A prompt over the clock details and result, in the middle of their width.
+QRect centredOverRightTop(int top, QSize size)
+{
+    return QRect(QPoint(rightTop.x() + (rightTop.width() - size.width()) / 2, top), size);
+}
 
 QLabel* colouredLabel(QWidget* parent, const char* name, const QColor& colour, bool bold = false)
 {
@@ -97,7 +103,7 @@ QDateEdit* picker(QWidget* parent, const char* name)
     auto* p = ui::named<QDateEdit>(parent, name);
     p->setCalendarPopup(true);
     p->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
-    racecalc::fitWidthTo(p, QString::fromLatin1(widestDate));
+    racecalc::widenPickerToShow(*p, QString::fromLatin1(widestDate));
     return p;
 }
 
@@ -120,9 +126,9 @@ void TRaceCalc1Window::buildPanels()
     // Small panels over a place: the counts' note over the release details, and
     // the prompts over the clock details and result.
     Panel30 = makePanel(this, "Panel30", QRect(leftTop.x() + 10, 200, 430, 90));
-    Panel28 = makePanel(this, "Panel28", QRect(rightTop.x(), 5, 280, 40));
-    Panel26 = makePanel(this, "Panel26", QRect(rightTop.x(), 60, 350, 110));
-    Panel27 = makePanel(this, "Panel27", QRect(rightTop.x(), 60, 350, 170));
+    Panel28 = makePanel(this, "Panel28", centredOverRightTop(5, QSize(280, 40)));
+    Panel26 = makePanel(this, "Panel26", centredOverRightTop(60, QSize(350, 110)));
+    Panel27 = makePanel(this, "Panel27", centredOverRightTop(60, QSize(350, 170)));
     m_panels = {Panel1,  Panel2,  Panel14, Panel13, Panel7,  Panel8,  Panel15, Panel4,  Panel10, Panel9,
                 Panel16, Panel3,  Panel12, Panel11, Panel5,  Panel6,  Panel17, Panel30, Panel28, Panel26,
                 Panel27};
@@ -141,29 +147,6 @@ void TRaceCalc1Window::buildPanels()
     buildBirdNominations();
     buildChanges();
 
-    fitRightSide();
-    for (const ui::DataGrid* grid : {DBGrid3, ClockDetailDBGrid, DBGrid6})
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitRightSide(); });
-}
-
-void TRaceCalc1Window::fitRightSide()
-{
-    // A grid no narrower than its columns side by side: none waits behind a sideways scroll.
-    for (ui::DataGrid* grid : {DBGrid3, ClockDetailDBGrid, DBGrid6})
-        grid->setMinimumWidth(ui::widthShowingAllColumns(*grid));
-    int width = rightTop.width();
-    for (const QFrame* panel : {Panel11, Panel5, Panel6, Panel17})
-        width = std::max(width, panel->minimumSizeHint().width());
-    for (QFrame* panel : {Panel11, Panel5})
-        panel->setGeometry(QRect(rightTop.topLeft(), QSize(width, rightTop.height())));
-    for (QFrame* panel : {Panel6, Panel17})
-        panel->setGeometry(QRect(rightBottom.topLeft(), QSize(width, rightBottom.height())));
-    // The prompts stay in the middle of what they cover.
-    for (QFrame* prompt : {Panel28, Panel26, Panel27})
-        prompt->move(rightTop.x() + (width - prompt->width()) / 2, prompt->y());
-    // Under the bird entry, as wide as it, for a path of some length.
-    Label144->setGeometry(rightBottom.x(), rightBottom.bottom() + 1, width, height() - rightBottom.bottom() - 1);
-    setFixedSize(rightTop.x() + width, height());
 }
 
 void TRaceCalc1Window::buildRaceList()
@@ -249,6 +232,7 @@ void TRaceCalc1Window::buildClockEntry()
         *g.panel = panel;
         auto* row = new QHBoxLayout(panel);
         row->setContentsMargins(0, 2, 0, 2);
+        row->setSpacing(3);   // the longest date takes the room
         *g.caption = colouredLabel(panel, g.captionName, ui::maroon, true);
         (*g.caption)->setText(QString::fromUtf8(g.captionText));
         captions.push_back(*g.caption);
@@ -324,6 +308,9 @@ void TRaceCalc1Window::buildEntry()
 {
     auto* layout = new QVBoxLayout(Panel6);
     layout->setSpacing(2);
+    // Narrower sides than the other panels', as the clock entry's: the bird line needs the room.
+    const QMargins sides = layout->contentsMargins();
+    layout->setContentsMargins(6, sides.top(), 6, sides.bottom());
 
     Panel18 = ui::named<QFrame>(Panel6, "Panel18");
     auto* member = new QGridLayout(Panel18);
@@ -455,7 +442,10 @@ void TRaceCalc1Window::buildFloating()
 
 void TRaceCalc1Window::buildFlags()
 {
-    Label144 = clocks::namedLabel(this, "Label144");   // placed with the right-hand panels
+    // Under the bird entry, as wide as it, for a path of some length.
+    Label144 = clocks::namedLabel(this, "Label144");
+    Label144->setGeometry(rightBottom.x(), rightBottom.bottom() + 1, rightBottom.width(),
+                          height() - rightBottom.bottom() - 1);
     const std::pair<ui::FlagLabel**, const char*> flags[] = {
         {&Label9, "Label9"},     {&Label48, "Label48"},   {&Label49, "Label49"},   {&Label64, "Label64"},
         {&Label80, "Label80"},   {&Label84, "Label84"},   {&Label102, "Label102"}, {&Label103, "Label103"},

@@ -269,11 +269,8 @@ void TCUDataWindow::BitBtn4Click()
         return;
     const schemes::AwardHandOff request{*fam, organisation::fixedOrganisationName(m_database),
                                         ui::shared().organisationFolder, ui::shared().baseFolder};
-    exchange::HandOffOutcome outcome{exchange::HandOffResult::NotOpened, {}, {}};
-    {
-        ui::SavedCursor busy;
-        outcome = schemes::handOffAwards(request, platform::launcher());
-    }
+    const exchange::HandOffOutcome outcome =
+        ui::whileBusy([&] { return schemes::handOffAwards(request, platform::launcher()); });
     if (outcome.result != exchange::HandOffResult::Opened)
         ui::messages().info(qs(outcome.message));
 }

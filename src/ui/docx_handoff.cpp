@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "platform/program_launcher.h"
 #include "save_file_question.h"
+#include "saved_cursor.h"
 
 namespace ui {
 
@@ -16,8 +17,9 @@ DocxHandOff saveAndOpenDocx(QWidget* parent, const QString& suggestedName, const
         messages().info(QString::fromStdString(*failure));
         return DocxHandOff::NotWritten;
     }
-    if (platform::launcher().open(path->toStdString(), {}, platform::ShowMode::Normal) !=
-        platform::LaunchResult::Started)
+    const platform::LaunchResult opened =
+        whileBusy([&] { return platform::launcher().open(path->toStdString(), {}, platform::ShowMode::Normal); });
+    if (opened != platform::LaunchResult::Started)
         messages().info(QStringLiteral("No program could be started to open ") + *path);
     return DocxHandOff::Written;
 }

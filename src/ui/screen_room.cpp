@@ -11,6 +11,8 @@ namespace ui {
 
 namespace {
 
+constexpr const char* opensWhole = "opensWhole";
+
 // A scroll area that asks for all of its content, where Qt's asks for a few
 // dozen lines at most, and can be squeezed to little.
 class ContentArea final : public QScrollArea {
@@ -37,7 +39,9 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && !(window->windowFlags() & Qt::Popup) && window->windowType() != Qt::ToolTip)
+            // Qt::Popup shares its bits with Qt::Window: the type is compared whole.
+            const Qt::WindowType type = window->windowType();
+            if (window->isWindow() && type != Qt::Popup && type != Qt::ToolTip)
                 keepOnScreen(*window);
         }
         return false;
@@ -48,6 +52,7 @@ protected:
 
 QWidget* scrollingContent(QWidget& window)
 {
+    window.setProperty(opensWhole, true);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* area = new ContentArea(&window);
@@ -73,7 +78,13 @@ void keepOnScreen(QWidget& window)
     const int top = std::max(inner.top() - outer.top(), titleBarRoom);
     const int bottom = outer.bottom() - inner.bottom();
     const QSize most(room.width() - left - right, room.height() - top - bottom);
-    const QSize size = window.size().boundedTo(most).expandedTo(window.minimumSize());
+    QSize size = window.size();
+    // Qt opens a window no larger than two thirds of its screen: one whose content
+    // scrolls opens at its content's whole size where the room allows, unless its
+    // code gave it a size.
+    if (window.property(opensWhole).toBool() && !window.testAttribute(Qt::WA_Resized))
+        size = window.sizeHint();
+    size = size.boundedTo(most).expandedTo(window.minimumSize());
     if (size != window.size())
         window.resize(size);
     // The frame's top left, as far in as the window's whole frame needs.

@@ -7,6 +7,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+
+bool CaptionWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        steps.push_back("show " + static_cast<QLabel*>(watched)->text().toStdString());
+    if (event->type() == QEvent::Hide)
+        steps.push_back(QGuiApplication::overrideCursor() ? "hide under hourglass" : "hide");
+    return false;
+}
 
 void MainWindowTest::SetUp()
 {

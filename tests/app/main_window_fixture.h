@@ -1,6 +1,7 @@
 // A fresh base folder as the current folder, the message double and scripted
 // dialogs, and the main window started in it, alone or with every built
-// persistent window as the program starts them.
+// persistent window as the program starts them; and a watch on its opening's
+// progress caption.
 #pragma once
 #include "app/THoofWindow.h"
 #include "app/window_makers.h"
@@ -9,9 +10,20 @@
 #include "temp_folder.h"
 #include "window_test.h"
 
+#include <QObject>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
+
+// Records the progress caption coming up and going, and whether the hourglass
+// was still up as it went.
+class CaptionWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::vector<std::string> steps;
+};
 
 class MainWindowTest : public ::testing::Test {
 protected:

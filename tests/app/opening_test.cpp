@@ -81,25 +81,6 @@ TEST_F(MainWindowTest, EngineErrorEndsTheOpeningWithItsMessageAndPutsTheCursorBa
     EXPECT_TRUE(fs::exists(base() / "PavDiv" / "Northern" / "FilesData.db"));
 }
 
-namespace {
-
-// Records the progress caption coming up and going, and whether the hourglass
-// was still up as it went.
-class CaptionWatch final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            steps.push_back("show " + static_cast<QLabel*>(watched)->text().toStdString());
-        if (event->type() == QEvent::Hide)
-            steps.push_back(QGuiApplication::overrideCursor() ? "hide under hourglass" : "hide");
-        return false;
-    }
-    std::vector<std::string> steps;
-};
-
-}
-
 TEST_F(MainWindowTest, OpeningStepsRunInOrderWhicheverWayItEnds)
 {
     start();

@@ -7,6 +7,8 @@
 #include "option_window_fixture.h"
 #include "other_program.h"
 
+#include "app/repair_copies.h"
+#include "platform/repair_files.h"
 #include "ui/shared_values.h"
 
 #include <QLabel>
@@ -91,6 +93,47 @@ TEST_F(OrganisationClaimTest, APickOfAnOrganisationAnotherCopyHasOpenIsRefusedUn
         pick("ClubCombo", "Hawks");
         exitOption();
     }
+}
+
+// The one claim is the opening's: a refused pick is told by the main window's
+// opening, with its progress caption up, and the repair put-back that writes
+// before the opening waits for the claim.
+TEST_F(OrganisationClaimTest, ARefusedPickIsTheOpeningsOwnAndPutsNoRepairBack)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    exitOption();
+    openFirstTime("ClubLable", "ClubCombo", "Hawks", 1);
+    exitOption();
+    // A repair of Kestrels' member register killed half-way: its saved copy and note.
+    const fs::path table = folder("Kestrels") / "MembersList1.db";
+    const std::string repairs = platform::repairsFolderIn(platform::sharedFolder(base().string()));
+    fs::create_directories(repairs);
+    const std::string copy = platform::freeCopyPath(repairs, "MembersList1.db");
+    fs::copy_file(table, copy);
+    app::noteRepairStarted(copy, table.string());
+    ASSERT_EQ(m_first.open(throughLink("Kestrels")), "");
+    const auto before = everythingIn(folder("Kestrels"));
+
+    CaptionWatch watch;
+    control(window(), "Label4")->installEventFilter(&watch);
+    pick("ClubCombo", "Kestrels");
+    control(window(), "Label4")->removeEventFilter(&watch);
+    EXPECT_EQ(watch.steps, (std::vector<std::string>{"show Opening Files for selected Organisation", "hide"}));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{inUse(folder("Kestrels"))});
+    EXPECT_EQ(ui::shared().organisationName(), "Hawks");
+    EXPECT_EQ(ui::shared().organisationFolder, folder("Hawks").string());
+    EXPECT_EQ(everythingIn(folder("Kestrels")), before);
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(platform::repairNotePath(copy)));
+    messages.clear();
+
+    m_first.leave();
+    pick("ClubCombo", "Kestrels");
+    EXPECT_TRUE(option().isVisible());
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_NE(messages.texts()[0].find("did not finish. The table was put back"), std::string::npos)
+        << messages.texts()[0];
+    EXPECT_FALSE(fs::exists(copy));
 }
 
 TEST_F(OrganisationClaimTest, LeavingTheOrganisationHereLetsAnotherCopyOpenIt)

@@ -168,6 +168,8 @@ TEST_F(ClockWindow, LogosOpenTheMakersProgramsAtTheirMappedPaths)
         }
         EXPECT_EQ(items, c.items);
         EXPECT_EQ(messages.texts(), c.texts);
+        // The desktop's answer is awaited under the hourglass.
+        EXPECT_EQ(launcher.withoutHourglass, 0);
     }
     // An installed program opens without a message.
     put("c:\\Tipes\\TBNdos.exe", "program");
@@ -269,6 +271,7 @@ TEST_F(ClockWindow, BenzingDownloadTakesOnlyAPortOneToFive)
     EXPECT_EQ(launcher.calls[1].item, base() + "/Topcom.exe");
     EXPECT_THAT(launcher.calls[1].arguments, ElementsAre("\"3\""));
     EXPECT_EQ(launcher.calls[1].show, ShowMode::Normal);
+    EXPECT_EQ(launcher.withoutHourglass, 0);
     EXPECT_TRUE(messages.none());
 }
 

@@ -126,6 +126,7 @@ TEST_F(ResultTransferTest, AMailStagesTheListOnThePressAndHandsTheLinkOn)
     EXPECT_TRUE(messages.none());
     EXPECT_EQ(filesIn(folder.string()), (Names{"Alpha.db", "MembersList1.db"}));
     ASSERT_EQ(launcher.urls.size(), 1u);
+    EXPECT_EQ(launcher.withoutHourglass, 0);   // the desktop's answer is awaited under it
     const QUrl url(QString::fromStdString(launcher.urls[0]), QUrl::StrictMode);
     EXPECT_EQ(url.path(), "club@example.org");
     const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);

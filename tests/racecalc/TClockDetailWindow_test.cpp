@@ -1,7 +1,8 @@
 // The clock-detail question driven by its grid: every race's details listed, a
 // detail of the race taken, one of another race refused with the list staying;
-// the details shown whole, every column side by side.
+// the details shown whole on a laptop's and a monitor's screen.
 #include "clock_import_fixture.h"
+#include "laptop_screens.h"
 #include "text_fit.h"
 #include "window_test.h"
 
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include <gmock/gmock.h>
 
@@ -67,23 +69,30 @@ TEST_F(ClockDetailQuestion, ClosedWithoutAClickItAnswersNothing)
     EXPECT_FALSE(window.picked());
 }
 
-// More details than the grid shows at once, so its scroll bar takes its room too.
-TEST_F(ClockDetailQuestion, EveryDetailShowsWhole)
+// On both screens, with more details than the grid shows at once (its scroll bar
+// takes its room too) and a race name of the longest kind: the window as wide as
+// with one short detail, whole on the screen, every detail whole or reached by the
+// grid's sideways scroll.
+TEST_F(ClockDetailQuestion, EveryDetailShowsWholeOnBothScreens)
 {
+    addClockDetail("Kimberley");
+    TClockDetailWindow window(alias, "Beaufort West Classic");
+    EXPECT_EQ(testsupport::placeOn(window, testsupport::monitorScreen()), QString());
+    const int widthWithOneDetail = window.width();
+
     Detail overnight;
     overnight.night = "10:30:00";
     addClockDetail("Beaufort West Classic", overnight);   // a race name of the longest kind
     for (int race = 1; race <= 12; ++race)
         addClockDetail("Kimberley " + std::to_string(race));
-
-    TClockDetailWindow window(alias, "Beaufort West Classic");
-    testsupport::ModalScript modals;
-    modals.then([](QDialog& d) {
-        QCoreApplication::processEvents();   // laid out as the event loop lets it
-        EXPECT_THAT(testsupport::cutTexts(d), testing::IsEmpty());
-        d.reject();
-    });
-    ui::showModal(window);
+    for (QScreen* screen : {&testsupport::laptopScreen(), &testsupport::monitorScreen()}) {
+        SCOPED_TRACE(screen->name().toStdString());
+        EXPECT_EQ(testsupport::placeOn(window, *screen), QString());
+        ASSERT_EQ(window.DBGrid1->rowsShown(), 14);
+        EXPECT_EQ(window.width(), widthWithOneDetail);
+        EXPECT_THAT(testsupport::cutTexts(window), testing::IsEmpty());
+    }
+    window.reject();
 }
 
 }

@@ -3,6 +3,7 @@
 // list, the bird line's checks and messages at the keyboard and by its handlers,
 // the registration check, and the clock import's stepping of the member code.
 #include "race_calc_window_fixture.h"
+#include "typed_keys.h"
 
 #include "racecalc/bird_entry.h"
 #include "racecalc/bird_line.h"
@@ -302,8 +303,66 @@ TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
     EXPECT_EQ(QApplication::focusWidget(), w().LetEdit);
 }
 
+namespace {
+
+// Keys as typed, a tab character standing for the Tab key.
+void typeWithTabs(const char* keys)
+{
+    for (const char* key = keys; *key; ++key) {
+        if (*key == '\t')
+            testsupport::pressFocusedKey(Qt::Key_Tab);
+        else
+            testsupport::typeKeys(QString(QLatin1Char(*key)));
+    }
+}
+
+}
+
+// Birds typed with a Tab only after a field that is not full: a full field moves on
+// by itself, so a Tab there would pass over the next one. A field passed with Tab
+// keeps what it holds, for the second bird what the first left in it.
+TEST_F(RaceCalcWindowTest, BirdsTypedWithTabOnlyAfterFieldsNotFullGetTheTimesTyped)
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    pickRace(kimberley);
+    addStandardDetail();
+    messages.clear();
+    QTest::mouseClick(w().MemNoEdit, Qt::LeftButton);
+    typeWithTabs("1\t2\t0\t");
+    ASSERT_EQ(QApplication::focusWidget(), w().RingEdit);
+
+    struct Bird {
+        const char* keys;
+        const char* ring;
+        const char* year;
+        const char* colour;
+        const char* sex;
+        const char* time;
+    };
+    const Bird birds[] = {
+        {"2400102\tZA\t2024BB\tC115240", "2400102", "2024", "BB", "C", "11:52:40"},
+        {"2400115\tZA\t2024\t\t120307", "2400115", "2024", "BB", "C", "12:03:07"},
+        {"24001160ZA\t2023BLUEH123456", "24001160", "2023", "BLUE", "H", "12:34:56"},
+    };
+    for (const Bird& b : birds) {
+        SCOPED_TRACE(b.ring);
+        typeWithTabs(b.keys);
+        EXPECT_EQ(QApplication::focusWidget(), w().RingEdit);
+        store::Table race(db(), kimberley);
+        race.open();
+        ASSERT_TRUE(race.findKey({"1", "ZA", b.year, b.ring}));
+        EXPECT_EQ(race.asString("BirdColour"), b.colour);
+        EXPECT_EQ(race.asString("BirdSex"), b.sex);
+        EXPECT_EQ(race.asString("BirdClockTime"), b.time);
+    }
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+}
+
 // The velocity box is left at its start, not scrolled to the figure's end: its
-// first and last characters both lie inside it as painted.
+// first and last characters both lie inside it as painted; and it has room for
+// any velocity of four digits.
 TEST_F(RaceCalcWindowTest, TheVelocityShowsWholeFromItsFirstFigure)
 {
     showWithRace();
@@ -321,7 +380,7 @@ TEST_F(RaceCalcWindowTest, TheVelocityShowsWholeFromItsFirstFigure)
     const int middle = box->height() / 2;
     EXPECT_EQ(box->cursorPositionAt(QPoint(box->contentsRect().left(), middle)), 0);
     EXPECT_EQ(box->cursorPositionAt(QPoint(box->contentsRect().right(), middle)), box->text().size());
-    const int widest = box->fontMetrics().horizontalAdvance(QStringLiteral("99999.9999"));
+    const int widest = box->fontMetrics().horizontalAdvance(QStringLiteral("9999.9999"));
     EXPECT_GT(box->contentsRect().width(), widest);
 }
 

@@ -1,10 +1,14 @@
-// "Calculate Races" as a user meets it on this machine's fonts: a race with a long
-// name, a clock detail on dates with the longest names, a member with long names
-// entering a bird with a 7-digit ring, the clock detail's change fields and the
-// clock folder filled, and the club limits dialog it opens; nothing shown may be cut.
+// "Calculate Races" as a user meets it on a laptop's and a monitor's screen and this
+// machine's fonts: a race with a long name, a clock detail on dates with the longest
+// names, a member with a long name entering a bird with a 7-digit ring, the clock
+// detail's change fields and the clock folder filled, and the club limits dialog it
+// opens; the window stays on the screen, never widens, and nothing shown is cut.
 #include "race_calc_window_fixture.h"
+#include "laptop_screens.h"
 #include "text_fit.h"
 
+#include "racecalc/TElectronChooseWindow.h"
+#include "racecalc/TFileNameWindow.h"
 #include "racecalc/calc_tables.h"
 #include "registers/register_tables.h"
 #include "ui/data_grid.h"
@@ -15,11 +19,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,25 +65,56 @@ protected:
     }
 };
 
+class RaceCalcOnScreen : public RaceCalcFit, public testing::WithParamInterface<const char*> {
+protected:
+    QScreen& screen()
+    {
+        return QLatin1String(GetParam()) == testsupport::laptopScreen().name() ? testsupport::laptopScreen()
+                                                                                : testsupport::monitorScreen();
+    }
+    // Where the shown window's frame, title bar counted, leaves the screen's room; "" when nowhere.
+    QString frameOutside()
+    {
+        const QRect frame = testsupport::frameWithTitleBar(w());
+        if (testsupport::usableArea(screen()).contains(frame))
+            return {};
+        return QStringLiteral("frame %1 x %2 at (%3, %4)")
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(frame.x())
+            .arg(frame.y());
+    }
+};
+
 }
 
-TEST_F(RaceCalcFit, NothingShownIsCut)
+// On each screen as a user puts it there: the window whole inside the screen's room
+// at opening and after its grids take their longest rows, no wider for them, and
+// nothing it shows cut; a grid's columns past its width are reached by its scroll.
+TEST_P(RaceCalcOnScreen, FitsAtOpeningAndWithLongRows)
 {
     const std::string race = "Beaufort West Classic";   // 21 characters, the longest a race name may be
-    addMember("3", "Johannes van der Westhuizen", "Pretoria North Racing Club");
-    addDistance("3", "Johannes van der Westhuizen", 1234.567);
+    const std::string member = "Hendrik Johannes van der Westhuizen";   // the name field's 35 characters
+    addMember("3", member, "Pretoria North Racing Club");
+    addDistance("3", member, 1234.567);
+    addRegistered("3", "2400103", "BELG");   // offered for picking
     addProgrammeRace(race, 120, 2400);
-    show();
+    EXPECT_EQ(testsupport::placeOn(w(), screen()), QString());
+    const int widthAtOpening = w().width();
+
     pickRace(race);
     testsupport::type(w(), "MemberEdit", QStringLiteral("120"));
     testsupport::type(w(), "PigeonEdit", QStringLiteral("2400"));
     testsupport::click(w(), "ReleaseBitBtn");
     typeClockDetail();
     ASSERT_TRUE(w().clockDetailInUse().has_value());
+    ASSERT_EQ(w().ClockDetailDBGrid->cellText(0, 0).toStdString(), race);
 
     enterMember("3");
     enterBird(TypedBird{"2400101", "BELG", "2026", "Blue Chequer", "H", "14", "59", "59", "06"});
     ASSERT_EQ(w().DBGrid3->rowsShown(), 1);
+    ASSERT_EQ(w().DBGrid6->rowsShown(), 1);
+    ASSERT_GE(w().MemberDBGrid->rowsShown(), 1);
     // "Change Clock Detail" fills its fields with the detail's dates and times.
     clickRow("DBGrid7", QStringLiteral("Change Clock Detail"));
     ASSERT_EQ(text("StartEdit"), "09/16/2026 21:45:30");
@@ -94,7 +129,10 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
     QTest::keyClicks(w().RingEdit, QStringLiteral("2400102"));
     ASSERT_EQ(text("RingEdit"), "2400102");
     ASSERT_EQ(text("ColorEdit"), "BLUE CHEQUER");
+    QCoreApplication::processEvents();   // the layouts settle as the event loop lets them
 
+    EXPECT_EQ(w().width(), widthAtOpening);
+    EXPECT_EQ(frameOutside(), QString());
     // No panel narrower than its layout needs: none squeezes its controls into one
     // another or past its edge, as a date box's button or the bird line's fields.
     for (const QFrame* panel : w().findChildren<QFrame*>()) {
@@ -102,19 +140,13 @@ TEST_F(RaceCalcFit, NothingShownIsCut)
             continue;
         EXPECT_LE(panel->minimumSizeHint().width(), panel->width()) << panel->objectName().toStdString();
     }
-    // Every grid shows all its columns side by side: none of them scrolls sideways.
     EXPECT_THAT(cuts(), testing::IsEmpty());
-    // The window keeps a fixed size, the right-hand panels no wider than the widest needs.
-    EXPECT_EQ(w().minimumSize(), w().maximumSize());
-    int rightNeeds = 0;
-    for (const QFrame* panel : {w().Panel11, w().Panel5, w().Panel6, w().Panel17})
-        rightNeeds = std::max(rightNeeds, panel->minimumSizeHint().width());
-    for (const QFrame* panel : {w().Panel11, w().Panel5, w().Panel6, w().Panel17})
-        EXPECT_EQ(panel->width(), rightNeeds) << panel->objectName().toStdString();
 }
 
+INSTANTIATE_TEST_SUITE_P(Screens, RaceCalcOnScreen, testing::Values("1366x768", "1280x1024"));
+
 // Limits of races with long names, more than the grid shows at once, so its scroll
-// bar takes its room too.
+// bar takes its room too; the dialog whole on both screens.
 TEST_F(RaceCalcFit, TheClubLimitsShowWhole)
 {
     const std::string club = "Pretoria North Racing Club";
@@ -125,6 +157,8 @@ TEST_F(RaceCalcFit, TheClubLimitsShowWhole)
                                            {"RaceName", "Beaufort West Race " + std::to_string(race)}});
     showWithRace();
     modals.then([&](QDialog& d) {
+        for (QScreen* screen : {&testsupport::laptopScreen(), &testsupport::monitorScreen()})
+            EXPECT_EQ(testsupport::placeOn(d, *screen), QString());
         testsupport::pickEntry(d, "CLimitDBLookupComboBox", QString::fromStdString(club));
         testsupport::type(d, "NoEdit", QStringLiteral("120"));
         QCoreApplication::processEvents();   // laid out as the event loop lets it
@@ -133,6 +167,21 @@ TEST_F(RaceCalcFit, TheClubLimitsShowWhole)
     });
     clickRow("DBGrid7", QStringLiteral("Add Club Bird Restriction"));
     EXPECT_EQ(modals.dialogsShown(), 1);
+}
+
+// The electronic clocks' options and the note on a race name no file can take, as
+// the window opens them: whole on both screens, nothing cut.
+TEST_F(RaceCalcFit, ItsFixedDialogsFitBothScreens)
+{
+    QDialog* dialogs[] = {ui::persistent<TElectronChooseWindow>(), ui::persistent<TFileNameWindow>()};
+    for (QDialog* dialog : dialogs) {
+        for (QScreen* screen : {&testsupport::laptopScreen(), &testsupport::monitorScreen()}) {
+            SCOPED_TRACE(dialog->objectName().toStdString() + " on " + screen->name().toStdString());
+            EXPECT_EQ(testsupport::placeOn(*dialog, *screen), QString());
+            EXPECT_THAT(testsupport::cutTexts(*dialog), testing::IsEmpty());
+        }
+        dialog->reject();
+    }
 }
 
 }

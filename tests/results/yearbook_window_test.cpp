@@ -434,6 +434,8 @@ TEST_F(YearbookDocuments, EachListIsWrittenToItsOwnFileInKeyOrder)
         EXPECT_EQ(m_launcher.calls.back().item, path);
         EXPECT_EQ(m_launcher.calls.back().show, platform::ShowMode::Normal);
     }
+    // The desktop's answer is awaited under the hourglass.
+    EXPECT_EQ(m_launcher.withoutHourglass, 0);
     EXPECT_TRUE(m_messages.none());
 }
 

@@ -138,6 +138,7 @@ TEST_F(CUDataWindow, WriteToWordWritesTheTitleAndTheFirstRowsInTheGridsOrder)
     EXPECT_TRUE(doc.firstRowShaded);
     ASSERT_EQ(m_launcher.calls.size(), 1u);
     EXPECT_EQ(m_launcher.calls[0].item, path);
+    EXPECT_EQ(m_launcher.withoutHourglass, 0);   // the desktop's answer is awaited under it
     EXPECT_TRUE(m_messages.none());
 }
 
@@ -210,6 +211,7 @@ TEST_F(CUDataWindow, MailStagesTheFamilysFilesAndOpensTheLink)
     EXPECT_EQ(testsupport::readBytes(moved / "OldBirdShort.db"), "saved copy");
     EXPECT_TRUE(fs::exists(platform::repairNotePath((moved / "OldBirdShort.db").string())));
     ASSERT_EQ(m_launcher.urls.size(), 1u);
+    EXPECT_EQ(m_launcher.withoutHourglass, 0);
     const QUrl link(QString::fromStdString(m_launcher.urls[0]));
     EXPECT_EQ(link.scheme(), "mailto");
     EXPECT_EQ(link.path(), "");

@@ -88,7 +88,7 @@ TEST_F(SchemeWindowTest, ANormalSchemeIsDefinedEndToEnd)
     ASSERT_TRUE(enabled("AllMembersBox"));
 
     // The option's own caption, whatever its group and the help call it.
-    EXPECT_EQ(control<QCheckBox>(w, "SpecialPerPositionBox")->text(), "Special per Position");
+    EXPECT_EQ(control<QCheckBox>(w, "SpecialPerPositionBox")->text(), "Spec per Position");
     for (const char* option : {"AllMembersBox", "AllBirdsBox", "FirstBirdBox", "NormalSchemeBox", "FixedBox"}) {
         SCOPED_TRACE(option);
         ASSERT_TRUE(enabled(option));

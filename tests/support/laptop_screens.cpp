@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace testsupport {
 
@@ -20,6 +24,61 @@ QScreen& screenNamed(const char* name)
         if (screen->name() == QLatin1String(name))
             return *screen;
     throw std::runtime_error(std::string("no screen ") + name + ": run on " + laptopScreensPlatform());
+}
+
+// A whole a user reaches as one: a widget with nothing visible inside it, or a
+// compound control whose parts are its own.
+bool isControl(const QWidget& w)
+{
+    if (qobject_cast<const QScrollArea*>(&w))
+        return false;
+    if (qobject_cast<const QAbstractScrollArea*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w)
+        || qobject_cast<const QComboBox*>(&w))
+        return true;
+    for (const QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow())
+            return false;
+    return true;
+}
+
+// The scroll area whose content `w` is, if it is one.
+const QScrollArea* scrolling(const QWidget& w)
+{
+    const QWidget* viewport = w.parentWidget();
+    const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area && area->widget() == &w ? area : nullptr;
+}
+
+// True when the control lies whole inside the window's part on screen, or inside
+// the content of a scroll area whose view is reached in turn.
+bool reached(const QWidget& control, const QWidget& window, const QRect& onScreen)
+{
+    const QWidget* at = &control;
+    QRect rect = control.rect();
+    while (at != &window) {
+        if (const QScrollArea* area = scrolling(*at)) {
+            if (!at->rect().contains(rect))
+                return false;
+            at = area->viewport();
+            rect = at->rect();
+            continue;
+        }
+        rect.translate(at->pos());
+        at = at->parentWidget();
+    }
+    return onScreen.contains(rect);
+}
+
+void addControls(const QWidget& w, std::vector<const QWidget*>& controls)
+{
+    for (const QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible() || child->isWindow())
+            continue;
+        if (isControl(*child))
+            controls.push_back(child);
+        else
+            addControls(*child, controls);
+    }
 }
 
 }
@@ -52,6 +111,12 @@ QString placeOn(QWidget& window, QScreen& screen)
     // Its title bar, as a desktop draws it, at the area's top.
     window.move(area.topLeft() + window.frameGeometry().topLeft() - frameWithTitleBar(window).topLeft());
     QApplication::processEvents();
+    return outsideOf(window, screen);
+}
+
+QString outsideOf(const QWidget& window, const QScreen& screen)
+{
+    const QRect area = usableArea(screen);
     const QRect frame = frameWithTitleBar(window);
     QStringList past;
     if (frame.left() < area.left())
@@ -70,6 +135,32 @@ QString placeOn(QWidget& window, QScreen& screen)
         .arg(frame.left() - screen.geometry().left())
         .arg(frame.top() - screen.geometry().top())
         .arg(screen.name(), past.join(QStringLiteral(", ")));
+}
+
+QStringList unreachableControls(const QWidget& window)
+{
+    QStringList unreached;
+    const QScreen* screen = window.screen();
+    if (!screen || !window.isVisible())
+        return unreached;
+    const QRect onScreen = window.rect() & usableArea(*screen).translated(-window.geometry().topLeft());
+    std::vector<const QWidget*> controls;
+    addControls(window, controls);
+    for (const QWidget* control : controls) {
+        if (control->width() <= 0 || control->height() <= 0 || reached(*control, window, onScreen))
+            continue;
+        const QPoint at = control->mapTo(&window, QPoint(0, 0));
+        QString name = control->objectName();
+        for (const QWidget* named = control; name.isEmpty() && named != &window; named = named->parentWidget())
+            name = named->objectName();
+        unreached << QStringLiteral("%1 (%2) at (%3, %4) %5 x %6")
+                         .arg(name, QLatin1String(control->metaObject()->className()))
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(control->width())
+                         .arg(control->height());
+    }
+    return unreached;
 }
 
 }

@@ -1,6 +1,7 @@
-// A launcher that starts nothing: it records each call and answers as the desktop
-// would for the item's path (missing unless something is there); a link is taken
-// unless told otherwise. It is the program's launcher while it lives.
+// A launcher that starts nothing: it records each call, and whether the hourglass
+// was up for it, and answers as the desktop would for the item's path (missing
+// unless something is there); a link is taken unless told otherwise. It is the
+// program's launcher while it lives.
 #pragma once
 #include "platform/program_launcher.h"
 
@@ -31,6 +32,9 @@ public:
     std::set<std::string> unstartable;   // there, but they will not start
     std::vector<std::string> urls;       // every link handed over, taken or not
     bool urlsFail = false;               // no program takes a link
+    // Calls of either kind made while the hourglass was not up: the user would
+    // have waited for the desktop's answer without being shown to.
+    int withoutHourglass = 0;
 };
 
 }

@@ -1,6 +1,7 @@
 // Each kind of control measured the way it paints: the same style rectangles and
 // margins Qt uses, so a text reported here is one the user sees cut, scrolled or
-// elided. A control pushed partly out of its window loses that part of its room.
+// elided. A control pushed partly out of its window loses that part of its room;
+// in a scroll area's content, only what lies outside the content.
 #include "text_fit.h"
 
 #include "ui/column_widths.h"
@@ -15,6 +16,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
@@ -72,6 +74,13 @@ private:
         return false;
     }
 
+    static bool isScrolledContent(const QWidget& w)
+    {
+        const QWidget* viewport = w.parentWidget();
+        const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+        return area && area->widget() == &w;
+    }
+
     // The control's object name; a part Qt made (the edit of a date box, a
     // header) goes by its named owner.
     QString nameOf(const QWidget& w) const
@@ -86,11 +95,15 @@ private:
         return QLatin1String(w.metaObject()->className());
     }
 
-    // The part of the control its ancestors do not show, in px across and down.
+    // The part of the control its ancestors do not show, in px across and down. In
+    // a scroll area's content, what lies outside the area's view is reached by its
+    // scroll: only the content's own edges hide.
     QSize hiddenPart(const QWidget& w) const
     {
         QRect shown = w.rect();
         for (const QWidget* p = &w; p != &m_window && p->parentWidget(); p = p->parentWidget()) {
+            if (isScrolledContent(*p))
+                break;
             shown.translate(p->pos());
             shown &= p->parentWidget()->rect();
         }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <functional>
@@ -189,6 +190,33 @@ TEST(TextFit, ControlPushedOutOfItsWindowLosesThePartNotShown)
     EXPECT_EQ(testsupport::cutTexts(window), std::vector<testsupport::TextCut>{});
 
     label->move(window.width() - label->width() + 5, 0);
+    const auto cuts = testsupport::cutTexts(window);
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].control, "Label1");
+    EXPECT_EQ(cuts[0].needs - cuts[0].has, 5);
+}
+
+// A scroll area's content is reached by its scroll: a caption past the area's view
+// is not cut, one past the content's own edge is.
+TEST(TextFit, ControlInAScrollAreaLosesOnlyWhatLiesOutsideItsContent)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("Box"));
+    window.resize(200, 100);
+    auto* area = new QScrollArea(&window);
+    area->resize(200, 100);
+    auto* content = new QWidget;
+    content->resize(600, 300);
+    auto* label = new QLabel(QStringLiteral("MemberName"), content);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->resize(label->sizeHint());
+    area->setWidget(content);
+    window.show();
+
+    label->move(400, 250);
+    EXPECT_EQ(testsupport::cutTexts(window), std::vector<testsupport::TextCut>{});
+
+    label->move(content->width() - label->width() + 5, 0);
     const auto cuts = testsupport::cutTexts(window);
     ASSERT_EQ(cuts.size(), 1u);
     EXPECT_EQ(cuts[0].control, "Label1");
