@@ -7,7 +7,6 @@
 // cut, and the long rows make no window wider than it opened nor its least width
 // larger.
 #include "laptop_screens.h"
-#include "reachable_controls.h"
 #include "registers_fixture.h"
 
 #include "registers/TBBasketWindow.h"
@@ -178,13 +177,7 @@ public:
     void look(QWidget& window)
     {
         QApplication::processEvents();
-        const QRect area = testsupport::usableArea(*window.screen());
-        const QRect frame = testsupport::frameWithTitleBar(window);
-        if (!area.contains(frame))
-            note(window, QStringLiteral("frame %1 x %2 leaves %3")
-                             .arg(frame.width())
-                             .arg(frame.height())
-                             .arg(window.screen()->name()));
+        note(window, testsupport::outsideOf(window, *window.screen()));
         for (const QString& control : testsupport::unreachableControls(window))
             note(window, control + QStringLiteral(" cannot be reached"));
         for (const auto& cut : testsupport::cutTexts(window))
