@@ -89,8 +89,16 @@ TBBasketWindow::TBBasketWindow(QWidget* parent) : ui::FormDialog(parent)
     layout->addWidget(PoolStack, 1, 2);
     layout->addWidget(buildBasketedPanel(), 2, 0, 1, 2);
     layout->addWidget(buildButtonsPanel(), 2, 2);
+    // Room beyond the panels' own controls goes to the grids, which scroll
+    // sideways through their columns: the window keeps one size at any data, and
+    // that size fits a 1,280 x 1,024 screen and a 1,366 x 768 one.
+    for (const auto& [column, stretch] : {std::pair{0, 2}, {1, 3}, {2, 3}})
+        layout->setColumnStretch(column, stretch);
+    for (const auto& [row, stretch] : {std::pair{0, 3}, {1, 2}, {2, 3}})
+        layout->setRowStretch(row, stretch);
     connectHandlers();
     ui::makeRoomForContents(*this);
+    resize(1240, 720);
 }
 
 TBBasketWindow::~TBBasketWindow()
@@ -400,7 +408,7 @@ void TBBasketWindow::AcceptBitBtnClick()
     holdBird(outcome.bird);
     showBasketedBirds();
     showCount();
-    Label21->setText(QStringLiteral("Should Bird be Nominated - Select NOW!"));
+    Label21->setText(nominatePrompt);
     enable({UseBitBtn, DeleteBitBtn, AddNominationBitBtn, NewRaceAddBitBtn}, true);
     setPoolButtons(true);
     RingNoEdit->setFocus();

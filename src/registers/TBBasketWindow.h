@@ -137,6 +137,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The prompt line after an accept.
+    static inline const QString nominatePrompt = QStringLiteral("Should Bird be Nominated - Select NOW!");
+
     QFrame* buildRacePanel();
     QFrame* buildMembersPanel();
     QFrame* buildShortListPanel();

@@ -5,7 +5,6 @@
 #include "registers/basket_tables.h"
 #include "registers/bird_register.h"
 #include "registers/station_controls.h"
-#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "store/errors.h"
 #include "ui/controls.h"
@@ -89,7 +88,7 @@ TBasketNumberWindow::TBasketNumberWindow(QWidget* parent) : ui::FormDialog(paren
     layout->addWidget(Label5, 4, 0, 1, 2);
     layout->addWidget(BitBtn1, 5, 1);
     connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
-    ui::makeRoomForContents(*this);
+    resize(540, 420);
 }
 
 void TBasketNumberWindow::FormShow()

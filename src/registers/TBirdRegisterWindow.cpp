@@ -4,8 +4,8 @@
 #include "catalogue/organisation_alias.h"
 #include "registers/pigeon_transfer.h"
 #include "registers/register_tables.h"
+#include "registers/shown_text_room.h"
 #include "registers/station_controls.h"
-#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -73,7 +73,8 @@ TBirdRegisterWindow::TBirdRegisterWindow(QWidget* parent) : ui::FormDialog(paren
     layout->addLayout(left);
     layout->addWidget(buildRegisterView(), 1);
     connectHandlers();
-    ui::makeRoomForContents(*this);
+    // The grid takes what the entry leaves and scrolls sideways through its columns.
+    resize(1040, 600);
 }
 
 TBirdRegisterWindow::~TBirdRegisterWindow()
@@ -98,10 +99,12 @@ QWidget* TBirdRegisterWindow::buildEntry()
 
     MemberDBLookupComboBox = ui::named<ui::LookupList>(entry, "MemberDBLookupComboBox");
     MemberDBLookupComboBox->bind(m_memberSource, "MemberName", "MemNo");
+    registers::keepRoomFor(*MemberDBLookupComboBox, registers::membersTable, "MemberName");
     line(QStringLiteral("Select Member from Register"), MemberDBLookupComboBox);
     MemNoEdit = entryField(entry, "MemNoEdit", 10);
     line(QStringLiteral("Member Code"), MemNoEdit);
     Label12 = ui::named<QLabel>(entry, "Label12");
+    registers::keepRoomFor(*Label12, registers::widestValue(registers::membersTable, "MemberName"));
     line(QString(), Label12);
     LetEdit = entryField(entry, "LetEdit", 10);
     line(QStringLiteral("Letters"), LetEdit);

@@ -3,7 +3,6 @@
 #include "catalogue/organisation_alias.h"
 #include "registers/member_picker.h"
 #include "registers/register_tables.h"
-#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -18,7 +17,10 @@ TClubSelectWindow::TClubSelectWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("ClubSelectWindow"));
     setWindowTitle(QStringLiteral("Select from List"));
-    Label1 = ui::named<QLabel>(this, "Label1");
+    // The heading follows the level as the window shows; a heading from the start
+    // gives it its height before then, the height a first showing lays out.
+    Label1 = ui::named<QLabel>(this, "Label1",
+                               QString::fromStdString(registers::clubPickerHeading(race::Level::Club)));
     ui::setTitleFont(*Label1, 1.2);
     m_source = new ui::DataSource(m_clubs, this);
     DBGrid1 = ui::named<ui::DataGrid>(this, "DBGrid1");
@@ -27,7 +29,7 @@ TClubSelectWindow::TClubSelectWindow(QWidget* parent) : ui::FormDialog(parent)
     layout->addWidget(Label1);
     layout->addWidget(DBGrid1);
     connect(DBGrid1, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid1CellClick(); }));
-    ui::makeRoomForContents(*this);
+    resize(320, 420);
 }
 
 TClubSelectWindow::~TClubSelectWindow() = default;

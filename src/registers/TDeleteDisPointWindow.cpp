@@ -4,7 +4,6 @@
 #include "registers/register_tables.h"
 #include "registers/station_controls.h"
 #include "registers/station_register.h"
-#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -33,7 +32,7 @@ TDeleteDisPointWindow::TDeleteDisPointWindow(QWidget* parent) : ui::FormDialog(p
     layout->addWidget(BitBtn1);
     connect(DBGrid1, &ui::DataGrid::cellClicked, this, ui::guard([this] { DBGrid1CellClick(); }));
     connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
-    ui::makeRoomForContents(*this);
+    resize(320, 420);
 }
 
 TDeleteDisPointWindow::~TDeleteDisPointWindow() = default;

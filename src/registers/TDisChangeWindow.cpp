@@ -4,8 +4,8 @@
 #include "catalogue/organisation_alias.h"
 #include "registers/point_fields.h"
 #include "registers/register_tables.h"
+#include "registers/shown_text_room.h"
 #include "registers/station_register.h"
-#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -20,6 +20,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+QString changingCaption(const QString& station) { return QStringLiteral("Changing ") + station; }
+
+}
 
 TDisChangeWindow::TDisChangeWindow(QWidget* parent) : ui::FormDialog(parent)
 {
@@ -36,6 +42,7 @@ TDisChangeWindow::TDisChangeWindow(QWidget* parent) : ui::FormDialog(parent)
                              {"Long3", {}}});
     Label1 = ui::named<QLabel>(this, "Label1");
     ui::setTitleFont(*Label1, 1.2);
+    registers::keepRoomFor(*Label1, changingCaption(registers::widestValue(registers::stationsTable, "RaceName")));
     BitBtn1 = registers::plainButton(this, "BitBtn1", QStringLiteral("Change Detail"));
     BitBtn2 = registers::plainButton(this, "BitBtn2", QStringLiteral("Close"));
 
@@ -54,7 +61,8 @@ TDisChangeWindow::TDisChangeWindow(QWidget* parent) : ui::FormDialog(parent)
     connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, ui::guard([this] { BitBtn2Click(); }));
     ui::installAquaFocus(this);
-    ui::makeRoomForContents(*this);
+    // The grid takes what the edits leave and scrolls sideways through its columns.
+    resize(860, 420);
 }
 
 TDisChangeWindow::~TDisChangeWindow() = default;
@@ -74,7 +82,7 @@ void TDisChangeWindow::DBGrid1CellClick()
 {
     m_station = m_stations.asString("RaceName");
     registers::showCoordinateTexts(CoordinateEdits, registers::pointTexts(m_stations, registers::stationFields));
-    Label1->setText(QStringLiteral("Changing ") + registers::qs(m_station));
+    Label1->setText(changingCaption(registers::qs(m_station)));
     CoordinateEdits.front()->setFocus();
 }
 

@@ -3,8 +3,8 @@
 #include "TDistanceCalcWindow.h"
 #include "catalogue/organisation_alias.h"
 #include "registers/register_tables.h"
+#include "registers/shown_text_room.h"
 #include "registers/station_controls.h"
-#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/controls.h"
@@ -33,6 +33,7 @@ TDisUpdateWindow::TDisUpdateWindow(QWidget* parent) : ui::FormDialog(parent)
     DBLookupComboBox1 = ui::named<ui::LookupList>(this, "DBLookupComboBox1");
     DBLookupComboBox1->bind(m_memberSource, "MemberName", "MemNo");
     DBLookupComboBox1->setMaxVisibleItems(20);
+    registers::keepRoomFor(*DBLookupComboBox1, registers::membersTable, "MemberName");
     Label2 = ui::named<QLabel>(this, "Label2", QStringLiteral("Use only when calculation on Co-ordinates are not used"));
     Label3 = ui::named<QLabel>(this, "Label3", QStringLiteral("Add/Change DISTANCES ONLY"));
     ui::setTitleFont(*Label3, 1.2);
@@ -47,6 +48,8 @@ TDisUpdateWindow::TDisUpdateWindow(QWidget* parent) : ui::FormDialog(parent)
     EditPanel->setFrameShape(QFrame::StyledPanel);
     Label4 = ui::named<QLabel>(EditPanel, "Label4");
     Label5 = ui::named<QLabel>(EditPanel, "Label5");
+    registers::keepRoomFor(*Label4, registers::widestValue(registers::distancesTable, "MemberName"));
+    registers::keepRoomFor(*Label5, registers::widestValue(registers::distancesTable, "RaceName"));
     DBEdit1 = ui::named<ui::DataEdit>(EditPanel, "DBEdit1");
     DBEdit1->bind(m_distanceSource, "Distance");
     BitBtn1 = registers::plainButton(EditPanel, "BitBtn1", QStringLiteral("OK"));
@@ -59,6 +62,7 @@ TDisUpdateWindow::TDisUpdateWindow(QWidget* parent) : ui::FormDialog(parent)
     editLayout->addWidget(DBEdit1, 2, 1);
     editLayout->addWidget(new QLabel(QStringLiteral("Example: 567.429"), EditPanel), 2, 2);
     editLayout->addWidget(BitBtn1, 3, 1);
+    editLayout->setRowStretch(4, 1);
 
     BitBtn2 = registers::plainButton(this, "BitBtn2", QStringLiteral("Close"));
     auto* top = new QHBoxLayout;
@@ -69,7 +73,8 @@ TDisUpdateWindow::TDisUpdateWindow(QWidget* parent) : ui::FormDialog(parent)
     layout->addWidget(Label2);
     layout->addWidget(Label3);
     layout->addWidget(GridPanel, 1);
-    layout->addWidget(EditPanel);
+    // The edit panel stands where the grid stood, in the room the grid had.
+    layout->addWidget(EditPanel, 1);
     layout->addWidget(BitBtn2);
 
     connect(DBLookupComboBox1, &ui::LookupList::picked, this,
@@ -78,7 +83,8 @@ TDisUpdateWindow::TDisUpdateWindow(QWidget* parent) : ui::FormDialog(parent)
     connect(BitBtn1, &QPushButton::clicked, this, ui::guard([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, ui::guard([this] { BitBtn2Click(); }));
     ui::installAquaFocus(this);
-    ui::makeRoomForContents(*this);
+    // The grid scrolls sideways through its columns.
+    resize(640, 480);
 }
 
 TDisUpdateWindow::~TDisUpdateWindow() = default;

@@ -3,7 +3,6 @@
 #include "catalogue/organisation_alias.h"
 #include "registers/member_picker.h"
 #include "registers/register_tables.h"
-#include "ui/room_for_contents.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
@@ -51,7 +50,8 @@ TMemberListWindow::TMemberListWindow(QWidget* parent) : ui::FormDialog(parent)
     connect(QuitBitBtn, &QPushButton::clicked, this, ui::guard([this] { QuitBitBtnClick(); }));
     connect(LastNameLabel, &ui::ButtonLabel::clicked, this, ui::guard([this] { QuitBitBtnClick(); }));
     ui::installAquaFocus(this);
-    ui::makeRoomForContents(*this);
+    // The grid scrolls sideways through its columns.
+    resize(600, 480);
 }
 
 TMemberListWindow::~TMemberListWindow() = default;

@@ -4,6 +4,7 @@
 #include "organisation/organisation_facts.h"
 #include "registers/distance_rows.h"
 #include "registers/register_tables.h"
+#include "registers/shown_text_room.h"
 #include "registers/station_controls.h"
 #include "ui/room_for_contents.h"
 #include "store/bound_table.h"
@@ -59,7 +60,8 @@ TMemberWindow::TMemberWindow(QWidget* parent) : ui::FormDialog(parent)
     setObjectName(QStringLiteral("MemberWindow"));
     setWindowTitle(QStringLiteral("Member Register"));
     buildControls();
-    ui::makeRoomForContents(*this);
+    // The grid takes what the entry leaves and scrolls sideways through its columns.
+    resize(1100, 620);
 }
 
 TMemberWindow::~TMemberWindow()
@@ -120,8 +122,10 @@ QWidget* TMemberWindow::buildEntry()
     line(QStringLiteral("Member Code"), MemNoEdit);
     ClubLookup = ui::named<ui::LookupList>(entry, "ClubLookup");
     ClubLookup->bind(m_clubSource, "OrgName");
+    registers::keepRoomFor(*ClubLookup, registers::clubsTable, "OrgName");
     line(QStringLiteral("Select Club"), ClubLookup);
     Label18 = ui::named<QLabel>(entry, "Label18");
+    registers::keepRoomFor(*Label18, registers::widestValue(registers::clubsTable, "OrgName"));
     line(QStringLiteral("Club Name"), Label18);
     GroupEdit = entryField(entry, QStringLiteral("GroupEdit"), 1);
     GroupEdit->setToolTip(QStringLiteral("This appears on all printed results next to Member name"));
@@ -164,6 +168,7 @@ QWidget* TMemberWindow::buildEntry()
     IDNoEdit = entryField(entry, QStringLiteral("IDNoEdit"), 15);
     line(QStringLiteral("ID No"), IDNoEdit);
     ClockComboBox = ui::named<QComboBox>(entry, "ClockComboBox");
+    ui::widenToEntries(*ClockComboBox);
     line(QStringLiteral("Type of Clock"), ClockComboBox);
     return entry;
 }
@@ -175,6 +180,7 @@ QWidget* TMemberWindow::buildRegisterView()
     auto* view = new QWidget(RegisterStack);
     auto* viewLayout = new QVBoxLayout(view);
     Label21 = ui::named<QLabel>(view, "Label21");
+    registers::keepRoomFor(*Label21, registers::widestValue(registers::membersTable, "MemNo"));
     Label8 = ui::named<QLabel>(view, "Label8");
     Label8->hide();
     auto* caption = new QLabel(QStringLiteral("View of Member's Register"), view);

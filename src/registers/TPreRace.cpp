@@ -73,6 +73,9 @@ TPreRace::TPreRace(QWidget* parent) : ui::FormDialog(parent)
 
     TBirdWindow::setSource(registers::preRaceCaller, [this] { return warnedBird(); });
     ui::makeRoomForContents(*this);
+    // The grids take what the other controls leave and scroll sideways through
+    // their columns, so the window keeps one size at any data.
+    resize(1180, 720);
 }
 
 TPreRace::~TPreRace()

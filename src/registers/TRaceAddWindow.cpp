@@ -5,6 +5,7 @@
 #include "race/race_file_name.h"
 #include "race/settled_races.h"
 #include "registers/register_tables.h"
+#include "registers/shown_text_room.h"
 #include "registers/station_controls.h"
 #include "registers/station_register.h"
 #include "ui/room_for_contents.h"
@@ -90,7 +91,8 @@ TRaceAddWindow::TRaceAddWindow(QWidget* parent) : ui::FormDialog(parent)
     onClick(NewStationBtn, &TRaceAddWindow::NewStationBtnClick);
     onClick(CloseBtn, &TRaceAddWindow::CloseBtnClick);
     ui::installAquaFocus(this);
-    ui::makeRoomForContents(*this);
+    // The grids take what the steps leave and scroll sideways through their columns.
+    resize(800, 640);
 }
 
 TRaceAddWindow::~TRaceAddWindow()
@@ -133,6 +135,7 @@ QWidget* TRaceAddWindow::buildSteps()
     ui::keepWrappedWhole(*Label6, 2);
     Label7 = ui::named<QLabel>(Panel2, "Label7", QStringLiteral("to be flown from Race station"));
     Label8 = ui::named<QLabel>(Panel2, "Label8");
+    registers::keepRoomFor(*Label8, registers::widestValue(registers::stationsTable, "RaceName"));
     Label9 = ui::named<QLabel>(Panel2, "Label9", QStringLiteral("3.  Select the Type of Race"));
     ui::setTitleFont(*Label9, 1.2);
     const char* const typeNames[3] = {"NormalRadio", "AdditionalRadio", "SpecialRadio"};

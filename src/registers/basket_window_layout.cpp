@@ -2,6 +2,8 @@
 // under its given name. Only building: the window's file holds its behaviour.
 #include "TBBasketWindow.h"
 
+#include "registers/register_tables.h"
+#include "registers/shown_text_room.h"
 #include "registers/station_controls.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
@@ -88,6 +90,7 @@ QFrame* TBBasketWindow::buildEntryPanel()
     layout->addWidget(caption(EntryPanel, QStringLiteral("Race Rubber Band No")), 2, 0);
     layout->addWidget(RubberEdit, 2, 1);
     layout->addWidget(AcceptBitBtn, 3, 1);
+    registers::keepRoomFor(*Label21, nominatePrompt);
     layout->addWidget(Label21, 4, 0, 1, 2);
     return EntryPanel;
 }
@@ -110,6 +113,7 @@ QFrame* TBBasketWindow::buildBasketedPanel()
     auto* layout = new QVBoxLayout(BasketedPanel);
     BasketedNameLabel = ui::named<QLabel>(BasketedPanel, "BasketedNameLabel");
     BasketedCountLabel = ui::named<QLabel>(BasketedPanel, "BasketedCountLabel");
+    registers::keepRoomFor(*BasketedNameLabel, registers::widestValue(registers::membersTable, "MemberName"));
     auto* heading = new QHBoxLayout;
     heading->addWidget(caption(BasketedPanel, QStringLiteral("Birds Basketed for"), true));
     heading->addWidget(BasketedNameLabel);

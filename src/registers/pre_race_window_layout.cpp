@@ -4,6 +4,9 @@
 #include "TPreRace.h"
 
 #include "registers/pre_race_panels.h"
+#include "race/settled_races.h"
+#include "registers/register_tables.h"
+#include "registers/shown_text_room.h"
 #include "registers/station_controls.h"
 #include "ui/button_label.h"
 #include "ui/controls.h"
@@ -32,6 +35,9 @@ QWidget* TPreRace::buildPickers()
     DBGrid2 = ui::named<ui::DataGrid>(pickers, "DBGrid2");
     DBGrid2->bind(m_memberSource, {{"MemberName", {}}, {"MemNo", {}}});
     Label24 = ui::named<QLabel>(pickers, "Label24");
+    // The race and the member picked, shown whole at their fields' widest.
+    registers::keepRoomFor(*Label23, registers::widestValue(race::raceProgrammeTable, "RaceName"));
+    registers::keepRoomFor(*Label24, registers::widestValue(registers::membersTable, "MemberName"));
     layout->addWidget(captureHeading(pickers, QStringLiteral("Select Race")));
     layout->addWidget(DBGrid1, 1);
     layout->addWidget(Label23);
