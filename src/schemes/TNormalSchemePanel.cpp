@@ -435,9 +435,11 @@ void TNormalSchemePanel::placesFor(const std::string& scheme)
 
 void TNormalSchemePanel::LimitBoxClick()
 {
+    // Unticked, both groups of the places controls come back, as after "Accept Numbers".
     if (!LimitBox->isChecked()) {
         LimitPanel->hide();
         PlacesGroup->show();
+        VariableGroup->show();
         return;
     }
     const schemes::LimitFields fields = schemes::openMemberLimits(m_host.database());
