@@ -1,8 +1,11 @@
 // A data grid over a race table of 1,000 and of 20,000 rows: moving the grid to a
 // row and posting an edit of that row, as a user does one row at a time, against
 // plain SQLite's keyed update of the same row committed on its own. The grid must
-// cost no more over the large table than over the small one. run_ui_bench.sh
-// prints the ratios.
+// cost no more over the large table than over the small one. And a shown grid of
+// ten columns over 5,000 and 20,000 rows: one cell written through it, which
+// measures that row's values alone for the columns' widths, beside the whole
+// reload, which measures the first screens of rows. run_ui_bench.sh prints the
+// ratios.
 #include "data_folder.h"
 #include "fastest_runs.h"
 #include "race_rows.h"
@@ -12,6 +15,7 @@
 #include "store/table.h"
 #include "ui/data_grid.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -77,6 +81,7 @@ std::vector<int> visits(std::int64_t count)
 }
 
 constexpr int kVelocityColumn = 2;
+constexpr int kShownVelocityColumn = 4;
 
 void gridEdit(benchmark::State& state)
 {
@@ -132,13 +137,63 @@ void rawEdit(benchmark::State& state)
         state.SkipWithError("a key found no row");
 }
 
+// A grid of ten columns over the race table of `count` rows, shown as a window shows it.
+struct ShownGrid {
+    explicit ShownGrid(std::int64_t count) : table(storeTable(count), kRaceName), source(table)
+    {
+        table.open();
+        grid.setPostFailed([this](const store::EngineError& error) { failed = error.what(); });
+        grid.bind(&source, {{"MemNo", {}}, {"Letters", {}}, {"Year", {}}, {"RingNo", {}}, {"Velocity", {}},
+                            {"ClubName", {}}, {"MemberName", {}}, {"Distance", {}}, {"Position", {}},
+                            {"BirdColour", {}}});
+        grid.setEditable(true);
+        grid.resize(1000, 600);
+        grid.show();
+        QApplication::processEvents();
+    }
+    store::Table table;
+    ui::DataSource source;
+    ui::DataGrid grid;
+    std::string failed;
+};
+
+void shownCellChange(benchmark::State& state)
+{
+    ShownGrid shown(state.range(0));
+    const std::vector<int> order = visits(state.range(0));
+    std::size_t next = 0;
+    static double velocity = 5000;
+    const std::uint64_t stampBefore = shown.table.changeStamp();
+    for (auto _ : state) {
+        const QModelIndex cell = shown.grid.model()->index(order[next++ % order.size()], kShownVelocityColumn);
+        shown.grid.model()->setData(cell, QString::number(velocity += 0.5), Qt::EditRole);
+    }
+    if (!shown.failed.empty())
+        state.SkipWithError(shown.failed.c_str());
+    else if (shown.table.changeStamp() - stampBefore != static_cast<std::uint64_t>(state.iterations()))
+        state.SkipWithError("a change did not reach the table");
+}
+
+void shownReload(benchmark::State& state)
+{
+    ShownGrid shown(state.range(0));
+    for (auto _ : state)
+        shown.source.refresh();
+    if (shown.grid.rowsShown() != state.range(0))
+        state.SkipWithError("the grid does not show every row");
+}
+
 void edits(benchmark::internal::Benchmark* b)
 {
     b->Arg(1000)->Arg(20000);
     bench::fastestOf(b, 9, 0, benchmark::kMicrosecond);
 }
 
+void shown(benchmark::internal::Benchmark* b) { bench::fastestOf(b, 5, 0, benchmark::kMicrosecond); }
+
 }
 
 BENCHMARK(gridEdit)->Name("edit/grid")->Apply(edits);
 BENCHMARK(rawEdit)->Name("edit/raw")->Apply(edits);
+BENCHMARK(shownCellChange)->Name("change/shown")->Arg(5000)->Arg(20000)->Apply(shown);
+BENCHMARK(shownReload)->Name("reload/shown")->Arg(5000)->Apply(shown);

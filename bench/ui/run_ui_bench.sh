@@ -7,7 +7,11 @@
 # over 20,000 rows (bound 3). Exits 1 when a ratio is above its bound. Before
 # them it prints the two growths the first ratio sets against each other,
 # grid_growth and raw_growth: the time over 20,000 rows over the time over 1,000,
-# with no bound of their own.
+# with no bound of their own. Then, for a shown grid of ten columns, one cell's
+# change against a whole reload over 5,000 rows (bound 0.1: a change measures its
+# own row, not the grid) and the change's growth from 5,000 to 20,000 rows
+# (bound 1.5: a change costs no more over the larger table, but for the store's
+# own write).
 # BUILD_DIR overrides the build folder (build/bench).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -31,7 +35,9 @@ awk -F, '
         }
         # ratio name, numerator, denominator, bound
         split("grid_scale_ratio grid_growth raw_growth 1.2 " \
-              "grid_raw_ratio edit/grid/20000 edit/raw/20000 3", r, " ")
+              "grid_raw_ratio edit/grid/20000 edit/raw/20000 3 " \
+              "change_reload_ratio change/shown/5000 reload/shown/5000 0.1 " \
+              "change_growth change/shown/20000 change/shown/5000 1.5", r, " ")
         bad = 0
         for (i = 1; i in r; i += 4) {
             what = r[i]; num = r[i + 1]; den = r[i + 2]; bound = r[i + 3]
@@ -39,7 +45,7 @@ awk -F, '
                 print what " missing"; bad = 1; continue
             }
             ratio = time[num] / time[den]
-            printf "%s %.1f\n", what, ratio
+            printf "%s %.2f\n", what, ratio
             if (ratio > bound) { over = over what " is above " bound "\n"; bad = 1 }
         }
         printf "%s", over > "/dev/stderr"

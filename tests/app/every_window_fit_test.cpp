@@ -241,7 +241,8 @@ protected:
                     ui::setFieldText(table, field.name, rowValue(field, longest));
                 table.post();
             } catch (const std::exception&) {
-                // A row the table refuses (a key taken): the grid shows what it has.
+                // A row the table refuses (a key taken, by another window's grid over
+                // the same table): the grid shows what it has.
                 table.cancel();
             }
             grid->source()->refresh();
