@@ -28,6 +28,7 @@
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/saved_cursor.h"
+#include "ui/screen_room.h"
 #include "ui/shared_values.h"
 
 #include <QDate>
@@ -68,8 +69,6 @@ TTipesTLoadWindow::TTipesTLoadWindow(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("TipesTLoadWindow"));
     setWindowTitle(QStringLiteral("Importing of Electronic Clocks"));
-    // Wide enough for the clock grid to show a record's member and race names whole.
-    setFixedSize(1150, 640);
 
     Label37 = new ui::FlagLabel(QStringLiteral("Label37"), this);
     Label35 = new ui::FlagLabel(QStringLiteral("Label35"), this);
@@ -90,14 +89,40 @@ TTipesTLoadWindow::TTipesTLoadWindow(QWidget* parent) : ui::FormDialog(parent)
     buildSidePanels();
 
     BitBtn5 = makeButton(this, "BitBtn5", "Help Guide on Electronic Clocks");
-    BitBtn5->setGeometry(505, 600, 240, 30);
     BitBtn6 = makeButton(this, "BitBtn6", "Close");
-    BitBtn6->setGeometry(1040, 600, 100, 30);
     connect(BitBtn5, &QPushButton::clicked, this, ui::guard([this] { BitBtn5Click(); }));
     connect(BitBtn6, &QPushButton::clicked, this, ui::guard([this] { BitBtn6Click(); }));
+    layOut();
 
     m_printWindow = new TPrintImportWindow(this);
     ui::installAquaFocus(this);
+}
+
+// Left half: the logos and, in their place, the allocation. Right half: the clock
+// rows and, in their place, the help; the export and TauRIS panels lie over its
+// upper middle. Under the right half the two buttons that are always there. The
+// window opens whole where its screen has room and scrolls when made smaller.
+void TTipesTLoadWindow::layOut()
+{
+    auto* layout = new QGridLayout(ui::scrollingContent(*this));
+    for (QFrame* left : {Panel2, Panel9})
+        layout->addWidget(left, 0, 0, 3, 1);
+    for (QFrame* right : {Panel6, Panel7})
+        layout->addWidget(right, 0, 1, 3, 1);
+    for (QFrame* over : {Panel5, Panel1})
+        layout->addWidget(over, 1, 1, Qt::AlignTop);
+    layout->setRowStretch(0, 1);
+    layout->setRowStretch(1, 2);
+    layout->setRowStretch(2, 1);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn5);
+    buttons->addStretch();
+    buttons->addWidget(BitBtn6);
+    layout->addLayout(buttons, 3, 1);
+    for (QFrame* panel : {Panel1, Panel2, Panel5, Panel6, Panel7, Panel9})
+        clocks::keepRoomWhenBack(panel);
 }
 
 TTipesTLoadWindow::~TTipesTLoadWindow() = default;
@@ -105,7 +130,7 @@ TTipesTLoadWindow::~TTipesTLoadWindow() = default;
 void TTipesTLoadWindow::buildLogoPanel()
 {
     std::array<ui::ButtonLabel*, 10> images{};
-    Panel2 = clocks::makeLogoPanel(this, QRect(5, 5, 490, 585), images);
+    Panel2 = clocks::makeLogoPanel(this, images);
     ui::ButtonLabel** named[] = {&Image1, &Image2, &Image3, &Image4, &Image5,
                                  &Image6, &Image7, &Image8, &Image9, &Image10};
     void (TTipesTLoadWindow::*const handlers[])() = {
@@ -121,7 +146,7 @@ void TTipesTLoadWindow::buildLogoPanel()
 
 void TTipesTLoadWindow::buildAllocationPanel()
 {
-    Panel9 = makePanel(this, "Panel9", QRect(5, 5, 490, 585));
+    Panel9 = makePanel(this, "Panel9", QRect());
     auto* layout = new QVBoxLayout(Panel9);
     Label33 = clocks::namedLabel(Panel9, "Label33", true);
     auto* heading = new QHBoxLayout;
@@ -143,7 +168,10 @@ void TTipesTLoadWindow::buildAllocationPanel()
     picks->addWidget(DBGrid3, 3);
     layout->addLayout(picks, 3);
 
-    layout->addWidget(makeLabel(Panel9, QStringLiteral("Enter birds shipped manualy in Grit below")));
+    // The lower part, over which a clock type's instructions lie.
+    auto* lower = new QGridLayout;
+    layout->addLayout(lower, 2);
+    lower->addWidget(makeLabel(Panel9, QStringLiteral("Enter birds shipped manualy in Grit below")), 0, 0);
     DBGrid2 = clocks::boundGrid(Panel9, "DBGrid2", m_allocationSource,
                                   {{"RaceNo", QStringLiteral("No")},
                                    {"RaceName", QStringLiteral("RaceName")},
@@ -151,7 +179,8 @@ void TTipesTLoadWindow::buildAllocationPanel()
                                    {"Shipped", QStringLiteral("Shipped")}});
     DBGrid2->setEditable(true);
     ui::setAlwaysAqua(DBGrid2);
-    layout->addWidget(DBGrid2, 2);
+    lower->addWidget(DBGrid2, 1, 0);
+    lower->setRowStretch(1, 1);
 
     Edit1 = clocks::lineEdit(Panel9, "Edit1");
     Edit1->setMaximumWidth(40);
@@ -168,14 +197,14 @@ void TTipesTLoadWindow::buildAllocationPanel()
     entries->addLayout(only);
     entries->addWidget(makeLabel(Panel9, QStringLiteral("Tipes Breeder No")));
     entries->addWidget(Edit2);
-    layout->addLayout(entries);
+    lower->addLayout(entries, 2, 0);
 
     BitBtn7 = makeButton(Panel9, "BitBtn7", "1.  Read Race Data from Clock");
     BitBtn4 = makeButton(Panel9, "BitBtn4", "2.  Interpet Race Data");
     auto* run = new QHBoxLayout;
     run->addWidget(BitBtn7);
     run->addWidget(BitBtn4);
-    layout->addLayout(run);
+    lower->addLayout(run, 3, 0);
 
     BitBtn9 = makeButton(Panel9, "BitBtn9", "Clear");
     BitBtn16 = makeButton(Panel9, "BitBtn16", "Check Race Numbers");
@@ -187,7 +216,7 @@ void TTipesTLoadWindow::buildAllocationPanel()
     tools->addWidget(BitBtn16);
     tools->addWidget(ListBox3, 1);
     tools->addWidget(BitBtn8);
-    layout->addLayout(tools);
+    lower->addLayout(tools, 4, 0);
 
     // Each clock type's instructions lie over the lower part of the allocation.
     struct Close {
@@ -203,8 +232,10 @@ void TTipesTLoadWindow::buildAllocationPanel()
     };
     for (const auto& text : clocks::instructionTexts()) {
         const Close& close = closes.at(text.panel);
-        instructionPanels[static_cast<std::size_t>(text.panel)] =
-            clocks::makeInstructionPanel(Panel9, text, QRect(5, 330, 480, 250), *close.button);
+        QFrame* panel = clocks::makeInstructionPanel(Panel9, text, *close.button);
+        lower->addWidget(panel, 0, 0, lower->rowCount(), 1);
+        clocks::keepRoomWhenBack(panel);
+        instructionPanels[static_cast<std::size_t>(text.panel)] = panel;
         clocks::connectHandler(this, *close.button, &QPushButton::clicked, close.handler);
     }
 
@@ -221,12 +252,15 @@ void TTipesTLoadWindow::buildAllocationPanel()
 
 void TTipesTLoadWindow::buildClockPanel()
 {
-    Panel6 = makePanel(this, "Panel6", QRect(505, 5, 640, 585));
+    Panel6 = makePanel(this, "Panel6", QRect());
     auto* layout = new QVBoxLayout(Panel6);
     DBGrid1 = clocks::boundGrid(Panel6, "DBGrid1", m_clockSource,
                                   {{"Letters", {}}, {"Year", {}}, {"RingNo", {}}, {"BirdSex", {}},
                                    {"BirdClockTime", {}}, {"MemberName", {}}, {"RaceName", {}}});
     DBGrid1->setEditable(true);
+    // Its design width: a bird's ring, sex and time beside the member's name; the
+    // rest of a row by the grid's own scroll.
+    DBGrid1->setMinimumWidth(560);
     layout->addWidget(DBGrid1, 1);
     BitBtn2 = makeButton(Panel6, "BitBtn2", "Print Member Clock Result");
     BitBtn3 = makeButton(Panel6, "BitBtn3", "Clear All Clock Records");
@@ -246,9 +280,9 @@ void TTipesTLoadWindow::buildClockPanel()
 
 void TTipesTLoadWindow::buildSidePanels()
 {
-    Panel7 = clocks::makeHelpPanel(this, QRect(505, 5, 640, 585), BitBtn1);
+    Panel7 = clocks::makeHelpPanel(this, BitBtn1);
 
-    Panel5 = makePanel(this, "Panel5", QRect(505, 150, 490, 300));
+    Panel5 = makePanel(this, "Panel5", QRect());
     auto* exportPanel = new QVBoxLayout(Panel5);
     exportPanel->addWidget(makeLabel(Panel5, QStringLiteral("Select drive to Export TO"), true));
     std::tie(DriveComboBox1, DirectoryListBox2) =
@@ -263,7 +297,7 @@ void TTipesTLoadWindow::buildSidePanels()
     exportPanel->addLayout(exportButtons);
     Panel5->hide();
 
-    Panel1 = makePanel(this, "Panel1", QRect(505, 150, 490, 200));
+    Panel1 = makePanel(this, "Panel1", QRect());
     auto* tauris = new QVBoxLayout(Panel1);
     tauris->addWidget(makeLabel(Panel1, QStringLiteral("Specify where the race file was downloaded to"), true));
     Label46 = ui::named<ui::ButtonLabel>(Panel1, "Label46", QStringLiteral("Tauris"));

@@ -126,6 +126,7 @@ private:
     void buildAllocationPanel();
     void buildClockPanel();
     void buildSidePanels();
+    void layOut();
     void chooseClock(int index);
     void closeInstructions(clocks::InstructionPanel panel);
     void showOutcome(const clocks::InterpretationOutcome& outcome);

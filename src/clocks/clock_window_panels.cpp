@@ -42,9 +42,9 @@ QLabel* makeLabel(QWidget* parent, const QString& text, bool bold)
     return label;
 }
 
-QFrame* makeLogoPanel(QWidget* parent, const QRect& geometry, std::array<ui::ButtonLabel*, 10>& images)
+QFrame* makeLogoPanel(QWidget* parent, std::array<ui::ButtonLabel*, 10>& images)
 {
-    QFrame* panel = makePanel(parent, "Panel2", geometry);
+    QFrame* panel = makePanel(parent, "Panel2", QRect());
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(makeLabel(panel, QStringLiteral("Select Clock to Import"), true), 0, Qt::AlignHCenter);
     auto* grid = new QGridLayout;
@@ -64,9 +64,9 @@ QFrame* makeLogoPanel(QWidget* parent, const QRect& geometry, std::array<ui::But
     return panel;
 }
 
-QFrame* makeInstructionPanel(QWidget* parent, const InstructionText& text, const QRect& geometry, QPushButton*& close)
+QFrame* makeInstructionPanel(QWidget* parent, const InstructionText& text, QPushButton*& close)
 {
-    QFrame* panel = makePanel(parent, text.objectName, geometry);
+    QFrame* panel = makePanel(parent, text.objectName, QRect());
     auto* lines = new QVBoxLayout(panel);
     lines->addWidget(makeLabel(panel, QString::fromUtf8(text.title), true));
     for (const char* line : text.lines)
@@ -78,9 +78,9 @@ QFrame* makeInstructionPanel(QWidget* parent, const InstructionText& text, const
     return panel;
 }
 
-QFrame* makeHelpPanel(QWidget* parent, const QRect& geometry, QPushButton*& close)
+QFrame* makeHelpPanel(QWidget* parent, QPushButton*& close)
 {
-    QFrame* panel = makePanel(parent, "Panel7", geometry);
+    QFrame* panel = makePanel(parent, "Panel7", QRect());
     auto* help = new QVBoxLayout(panel);
     for (const auto& line : helpLines())
         help->addWidget(makeLabel(panel, QString::fromUtf8(line.text), line.heading));
@@ -98,5 +98,12 @@ void front(QWidget* panel)
 }
 
 void back(QWidget* panel) { panel->hide(); }
+
+void keepRoomWhenBack(QWidget* panel)
+{
+    QSizePolicy policy = panel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    panel->setSizePolicy(policy);
+}
 
 }

@@ -8,7 +8,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +32,10 @@ QList<QCheckBox*> boxesOf(QGroupBox* group) { return group->findChildren<QCheckB
 QGroupBox* TNormalSchemePanel::group(const char* name, const QString& title)
 {
     auto* box = ui::named<QGroupBox>(this, name, title);
-    new QVBoxLayout(box);
+    // Close-set lines: fifteen groups of options and notes stand on one screen.
+    auto* lines = new QVBoxLayout(box);
+    lines->setContentsMargins(6, 4, 6, 6);
+    lines->setSpacing(2);
     return box;
 }
 
@@ -71,8 +74,13 @@ QCheckBox* TNormalSchemePanel::groupBox(QGroupBox* group, const char* name, cons
 
 void TNormalSchemePanel::addTexts(QGroupBox* group, const QStringList& texts)
 {
-    for (const QString& text : texts)
-        group->layout()->addWidget(new QLabel(text, group));
+    // A line wraps where its column is narrower than it: the panel's least width
+    // is its groups' titles and options, so it fits beside the scheme list.
+    for (const QString& text : texts) {
+        auto* label = new QLabel(text, group);
+        label->setWordWrap(true);
+        group->layout()->addWidget(label);
+    }
 }
 
 TNormalSchemePanel::TNormalSchemePanel(SchemeWindowHost& host, QWidget* parent)
@@ -93,8 +101,8 @@ TNormalSchemePanel::TNormalSchemePanel(SchemeWindowHost& host, QWidget* parent)
     connect(SchemeNameEdit, &QLineEdit::editingFinished, this, ui::guard([this] { SchemeNameEditExit(); }));
     connect(SchemeNameEdit, &QLineEdit::textEdited, this, [this] { LimitBox->setEnabled(false); });
 
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
+    auto* groupColumns = new QHBoxLayout;
+    layout->addLayout(groupColumns);
 
     RacesGroup = group("RacesGroup", QStringLiteral("Races"));
     option(RacesGroup, "AllRacesBox", QStringLiteral("All Races"), Option::AllRaces);
@@ -244,15 +252,23 @@ TNormalSchemePanel::TNormalSchemePanel(SchemeWindowHost& host, QWidget* parent)
     LimitPanel->layout()->addWidget(AcceptNumbersBtn);
     LimitPanel->hide();
 
-    const QGroupBox* columns[][5] = {
-        {RacesGroup, MembersGroup, IfSelectedGroup, LimitsGroup, nullptr},
-        {BirdsGroup, NominationPanel, BestBirdPanel, BirdGroupPanel, nullptr},
-        {PointsBasisGroup, SpecialGroup, BasisGroup, TypeGroup, nullptr},
-        {PlacesGroup, VariableGroup, LimitPanel, nullptr, nullptr},
+    // The groups in the order the questions come, down each column and on to the
+    // next, the columns of about one height, so the panel fits a monitor's screen.
+    // The limits show in place of the places controls.
+    QGroupBox* const columns[][4] = {
+        {RacesGroup, MembersGroup, IfSelectedGroup, BirdsGroup},
+        {NominationPanel, BestBirdPanel, BirdGroupPanel, nullptr},
+        {PointsBasisGroup, SpecialGroup, BasisGroup, TypeGroup},
+        {LimitPanel, PlacesGroup, VariableGroup, LimitsGroup},
     };
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 5 && columns[c][r]; ++r)
-            grid->addWidget(const_cast<QGroupBox*>(columns[c][r]), r, c);
+    for (const auto& boxes : columns) {
+        auto* column = new QVBoxLayout;
+        for (QGroupBox* box : boxes)
+            if (box)
+                column->addWidget(box);
+        column->addStretch();
+        groupColumns->addLayout(column);
+    }
 
     m_groups = {{WizardGroup::Races, RacesGroup},
                 {WizardGroup::Members, MembersGroup},
@@ -420,9 +436,11 @@ void TNormalSchemePanel::placesFor(const std::string& scheme)
 
 void TNormalSchemePanel::LimitBoxClick()
 {
+    // Unticked, both groups of the places controls come back, as after "Accept Numbers".
     if (!LimitBox->isChecked()) {
         LimitPanel->hide();
         PlacesGroup->show();
+        VariableGroup->show();
         return;
     }
     const schemes::LimitFields fields = schemes::openMemberLimits(m_host.database());

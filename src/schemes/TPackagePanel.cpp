@@ -106,25 +106,26 @@ TPackagePanel::TPackagePanel(SchemeWindowHost& host, QWidget* parent) : QWidget(
     connect(PackNameEdit, &QLineEdit::editingFinished, this, ui::guard([this] { PackNameEditExit(); }));
 
     InfoPanels = ui::named<QStackedWidget>(this, "InfoPanels");
+    // An award panel lies over the options until its "Close" sends it back.
+    InfoPanels->setAutoFillBackground(true);
     CrpuPanel = crpuPanel();
     UprPanel = uprPanel();
     InfoPanels->addWidget(CrpuPanel);
     InfoPanels->addWidget(UprPanel);
-    UprBtn = ui::button(this, "UprBtn", QStringLiteral("UPR Awards - Ace Pigeon and Ace Loft"), [this] {
-        InfoPanels->setCurrentWidget(UprPanel);
-        InfoPanels->show();
-    });
-    CrpuBtn = ui::button(this, "CrpuBtn", QStringLiteral("CRPU General Club Awards"), [this] {
-        InfoPanels->setCurrentWidget(CrpuPanel);
-        InfoPanels->show();
-    });
+    UprBtn = ui::button(this, "UprBtn", QStringLiteral("UPR Awards - Ace Pigeon and Ace Loft"),
+                        [this] { showInfo(UprPanel); });
+    CrpuBtn = ui::button(this, "CrpuBtn", QStringLiteral("CRPU General Club Awards"), [this] { showInfo(CrpuPanel); });
     layout->addWidget(UprBtn);
     layout->addWidget(CrpuBtn);
 
-    const auto box = [this, layout](const char* name, const char* caption, std::initializer_list<const char*> texts) {
+    auto* optionsAndInfo = new QGridLayout;
+    layout->addLayout(optionsAndInfo);
+    auto* options = new QVBoxLayout;
+    optionsAndInfo->addLayout(options, 0, 0);
+    const auto box = [this, options](const char* name, const char* caption, std::initializer_list<const char*> texts) {
         auto* made = ui::named<QCheckBox>(this, name, QString::fromUtf8(caption));
-        layout->addWidget(made);
-        addTextLines(this, layout, texts);
+        options->addWidget(made);
+        addTextLines(this, options, texts);
         return made;
     };
     SaploBox = box("SaploBox", "Saplo Rating Scheme",
@@ -159,9 +160,16 @@ TPackagePanel::TPackagePanel(SchemeWindowHost& host, QWidget* parent) : QWidget(
     for (const auto& [option, award] : upr)
         connect(option, &QCheckBox::clicked, this,
                 ui::guard([this, o = option, a = award] { competition(o, false, a); }));
-    layout->addWidget(InfoPanels);
+    optionsAndInfo->addWidget(InfoPanels, 0, 0);
     layout->addStretch();
     reset();
+}
+
+void TPackagePanel::showInfo(QWidget* panel)
+{
+    InfoPanels->setCurrentWidget(panel);
+    InfoPanels->show();
+    InfoPanels->raise();
 }
 
 void TPackagePanel::reset()

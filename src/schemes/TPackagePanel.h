@@ -51,6 +51,8 @@ private:
     void effectAwards(const char* package);
     QWidget* crpuPanel();
     QWidget* uprPanel();
+    // The award panel brought up over the options.
+    void showInfo(QWidget* panel);
 
     SchemeWindowHost& m_host;
     std::string m_accepted;   // the name accepted on leaving the field; empty when refused

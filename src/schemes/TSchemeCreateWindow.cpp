@@ -16,6 +16,7 @@
 #include "ui/messages.h"
 #include "ui/panel_stack.h"
 #include "ui/saved_cursor.h"
+#include "ui/screen_room.h"
 #include "ui/window_registry.h"
 
 #include <QCloseEvent>
@@ -43,13 +44,16 @@ TSchemeCreateWindow::TSchemeCreateWindow(std::string database, QWidget* parent)
 {
     setObjectName(QStringLiteral("SchemeCreateWindow"));
     setWindowTitle(QStringLiteral("Create Schemes and Competitions"));
-    auto* layout = new QHBoxLayout(this);
+    // Taller than a laptop's screen once the normal scheme panel is in: a scroll
+    // area there, the whole window on a monitor.
+    QWidget* content = ui::scrollingContent(*this);
+    auto* layout = new QHBoxLayout(content);
     auto* left = new QVBoxLayout;
     layout->addLayout(left, 3);
 
-    WorkPanels = ui::named<ui::PanelStack>(this, "WorkPanels");
-    LowerPanels = ui::named<ui::PanelStack>(this, "LowerPanels");
-    RightPanels = ui::named<ui::PanelStack>(this, "RightPanels");
+    WorkPanels = ui::named<ui::PanelStack>(content, "WorkPanels");
+    LowerPanels = ui::named<ui::PanelStack>(content, "LowerPanels");
+    RightPanels = ui::named<ui::PanelStack>(content, "RightPanels");
     left->addWidget(WorkPanels, 3);
     left->addWidget(LowerPanels, 1);
     layout->addWidget(RightPanels, 1);
@@ -88,7 +92,6 @@ TSchemeCreateWindow::TSchemeCreateWindow(std::string database, QWidget* parent)
     connect(Picker, &TSchemePicker::pointsCompleted, this, ui::guard([this] { NormalPanel->PointsCompleted(); }));
     connect(Picker, &TSchemePicker::groupsWanted, this, [this] { RightPanels->bringToFront(Picker->GroupsPanel); });
     connect(Picker, &TSchemePicker::groupsDone, this, [this] { RightPanels->sendToBack(Picker->GroupsPanel); });
-    resize(1200, 800);
 }
 
 TSchemeCreateWindow::~TSchemeCreateWindow() = default;

@@ -85,9 +85,13 @@ TSchemePicker::TSchemePicker(SchemeWindowHost& host, QWidget* parent) : QWidget(
 
     GroupsPanel = ui::named<QWidget>(parent, "GroupsPanel");
     auto* groups = new QVBoxLayout(GroupsPanel);
+    // The lines wrap where the right-hand column is narrower than they are.
     for (const char* text : {"Name of Group to Save", "This will save the Members/Races/Birds you have ",
-                             "Just Selected as a group for future use"})
-        groups->addWidget(new QLabel(QString::fromUtf8(text), GroupsPanel));
+                             "Just Selected as a group for future use"}) {
+        auto* label = new QLabel(QString::fromUtf8(text), GroupsPanel);
+        label->setWordWrap(true);
+        groups->addWidget(label);
+    }
     GroupNameEdit = ui::named<QLineEdit>(GroupsPanel, "GroupNameEdit");
     GroupNameEdit->setMaxLength(20);
     groups->addWidget(GroupNameEdit);
