@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the sanitizers and runs every test headless.
+# Installs what is missing, builds the program and its tests (not the benchmarks) with the
+# sanitizers and runs every test headless.
 # Each stage prints its time at its end: wall clock, and the CPU time of its processes.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

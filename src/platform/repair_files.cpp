@@ -84,7 +84,7 @@ std::optional<std::string> moveEarlierRepairs(const std::string& sharedFolder)
         if (copy.empty() || !isRegularFile(note))
             continue;
         const std::string moved = freeCopyPath(repairs, fs::path(copy).filename().string());
-        if (!makeFolders(repairs) || !writeRepairNote(moved, readRepairNote(note)))
+        if (!makeFolders(repairs) || writeRepairNote(moved, readRepairNote(note)))
             return "Cannot move file " + note;
         std::error_code ec;
         // A note whose copy is gone moves all the same: the next opening drops it.
