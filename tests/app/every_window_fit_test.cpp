@@ -1,6 +1,6 @@
 // Every window the program makes, at a club and a federation, put on a laptop's
 // and a monitor's screen as a user puts it (laptop_screens.h), its edits filled
-// and, later, its grids given long rows: on the monitor its frame stays inside the
+// and, later, its grids given long rows: on both its frame stays inside the
 // screen's room, on the laptop every control can be reached, and no text a user
 // types or reads is cut. Values are the longest a field holds in the common case
 // (the table below), not the longest it could take. And no window grows with its
@@ -289,22 +289,20 @@ protected:
         return unfilled;
     }
 
-    // The window put on the screen as a user puts it, its edits filled: on the
-    // monitor its frame inside the screen's room, on the laptop every control
-    // reached, and on both nothing it shows cut.
+    // The window put on the screen as a user puts it, its edits filled: its frame
+    // inside the screen's room, on the laptop every control reached (a window
+    // taller than the laptop scrolls), and nothing it shows cut.
     static QStringList look(QWidget& window, QScreen& screen, const QString& when)
     {
         testsupport::placeOn(window, screen);
         const QStringList unfilled = fillEdits(window);
         QStringList found;
         const QString on = when + QStringLiteral(" on ") + screen.name() + QStringLiteral(": ");
-        if (&screen == &testsupport::monitorScreen()) {
-            if (const QString outside = testsupport::outsideOf(window, screen); !outside.isEmpty())
-                found << QStringLiteral("off the screen: ") + outside;
-        } else {
+        if (const QString outside = testsupport::outsideOf(window, screen); !outside.isEmpty())
+            found << QStringLiteral("off the screen: ") + outside;
+        if (&screen == &testsupport::laptopScreen())
             for (const QString& control : testsupport::unreachableControls(window))
                 found << QStringLiteral("out of reach: ") + control;
-        }
         for (const auto& cut : testsupport::cutTexts(window))
             found << QStringLiteral("cut: ") + cut.describe();
         for (QString& line : found)
