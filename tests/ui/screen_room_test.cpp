@@ -60,6 +60,17 @@ TEST(ScreenRoom, AWindowLargerThanItsScreenIsMadeSmallerAndMovedIn)
     }
 }
 
+// Of a fixed size taller than the room, a window cannot be made to fit: it keeps
+// its title bar on the screen, by which the user moves it, and its foot goes past
+// the bottom.
+TEST(ScreenRoom, AFixedWindowTallerThanItsScreenKeepsItsTitleBarOnIt)
+{
+    QWidget window;
+    window.setFixedSize(900, 760);
+    showAt(window, laptopScreen(), {300, 200});
+    EXPECT_EQ(testsupport::frameWithTitleBar(window).top(), laptopScreen().availableGeometry().top());
+}
+
 TEST(ScreenRoom, AScrollingWindowOpensWholeWhereThereIsRoomAndScrollsToEveryControl)
 {
     QWidget window;
