@@ -75,7 +75,8 @@ void keepOnScreen(QWidget& window)
     const QRect outer = window.frameGeometry();
     const int left = inner.left() - outer.left();
     const int right = outer.right() - inner.right();
-    const int top = std::max(inner.top() - outer.top(), titleBarRoom);
+    const int frameTop = inner.top() - outer.top();
+    const int top = std::max(frameTop, titleBarRoom);
     const int bottom = outer.bottom() - inner.bottom();
     const QSize most(room.width() - left - right, room.height() - top - bottom);
     QSize size = window.size();
@@ -87,10 +88,11 @@ void keepOnScreen(QWidget& window)
     size = size.boundedTo(most).expandedTo(window.minimumSize());
     if (size != window.size())
         window.resize(size);
-    // The frame's top left, as far in as the window's whole frame needs.
+    // The frame's top left, as far in as the window's whole frame needs; one larger
+    // than the room keeps its left edge and its title bar on the screen.
     const int x = std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - left - size.width() - right));
-    const int y = std::clamp(outer.top(), room.top() + top - (inner.top() - outer.top()),
-                             std::max(room.top(), room.bottom() + 1 - size.height() - bottom - (inner.top() - outer.top())));
+    const int highest = room.top() + top - frameTop;
+    const int y = std::clamp(outer.top(), highest, std::max(highest, room.bottom() + 1 - size.height() - bottom - frameTop));
     if (QPoint(x, y) != outer.topLeft())
         window.move(x, y);
 }

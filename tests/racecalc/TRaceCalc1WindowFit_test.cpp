@@ -72,18 +72,6 @@ protected:
         return QLatin1String(GetParam()) == testsupport::laptopScreen().name() ? testsupport::laptopScreen()
                                                                                 : testsupport::monitorScreen();
     }
-    // Where the shown window's frame, title bar counted, leaves the screen's room; "" when nowhere.
-    QString frameOutside()
-    {
-        const QRect frame = testsupport::frameWithTitleBar(w());
-        if (testsupport::usableArea(screen()).contains(frame))
-            return {};
-        return QStringLiteral("frame %1 x %2 at (%3, %4)")
-            .arg(frame.width())
-            .arg(frame.height())
-            .arg(frame.x())
-            .arg(frame.y());
-    }
 };
 
 }
@@ -132,7 +120,7 @@ TEST_P(RaceCalcOnScreen, FitsAtOpeningAndWithLongRows)
     QCoreApplication::processEvents();   // the layouts settle as the event loop lets them
 
     EXPECT_EQ(w().width(), widthAtOpening);
-    EXPECT_EQ(frameOutside(), QString());
+    EXPECT_EQ(testsupport::outsideOf(w(), screen()), QString());
     // No panel narrower than its layout needs: none squeezes its controls into one
     // another or past its edge, as a date box's button or the bird line's fields.
     for (const QFrame* panel : w().findChildren<QFrame*>()) {

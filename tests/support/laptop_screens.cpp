@@ -1,5 +1,6 @@
 #include "laptop_screens.h"
 
+#include "scrolled_content.h"
 #include "ui/screen_room.h"
 
 #include <QApplication>
@@ -41,14 +42,6 @@ bool isControl(const QWidget& w)
     return true;
 }
 
-// The scroll area whose content `w` is, if it is one.
-const QScrollArea* scrolling(const QWidget& w)
-{
-    const QWidget* viewport = w.parentWidget();
-    const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
-    return area && area->widget() == &w ? area : nullptr;
-}
-
 // True when the control lies whole inside the window's part on screen, or inside
 // the content of a scroll area whose view is reached in turn.
 bool reached(const QWidget& control, const QWidget& window, const QRect& onScreen)
@@ -56,7 +49,7 @@ bool reached(const QWidget& control, const QWidget& window, const QRect& onScree
     const QWidget* at = &control;
     QRect rect = control.rect();
     while (at != &window) {
-        if (const QScrollArea* area = scrolling(*at)) {
+        if (const QScrollArea* area = scrollAreaShowing(*at)) {
             if (!at->rect().contains(rect))
                 return false;
             at = area->viewport();

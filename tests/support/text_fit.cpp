@@ -4,6 +4,7 @@
 // in a scroll area's content, only what lies outside the content.
 #include "text_fit.h"
 
+#include "scrolled_content.h"
 #include "ui/column_widths.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
@@ -74,13 +74,6 @@ private:
         return false;
     }
 
-    static bool isScrolledContent(const QWidget& w)
-    {
-        const QWidget* viewport = w.parentWidget();
-        const auto* area = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
-        return area && area->widget() == &w;
-    }
-
     // The control's object name; a part Qt made (the edit of a date box, a
     // header) goes by its named owner.
     QString nameOf(const QWidget& w) const
@@ -102,7 +95,7 @@ private:
     {
         QRect shown = w.rect();
         for (const QWidget* p = &w; p != &m_window && p->parentWidget(); p = p->parentWidget()) {
-            if (isScrolledContent(*p))
+            if (scrollAreaShowing(*p))
                 break;
             shown.translate(p->pos());
             shown &= p->parentWidget()->rect();

@@ -12,10 +12,8 @@
 
 namespace {
 
-using testsupport::frameWithTitleBar;
 using testsupport::laptopScreen;
 using testsupport::monitorScreen;
-using testsupport::usableArea;
 
 // Shown on the screen with its frame at `at` from the screen's top left.
 void showAt(QWidget& window, QScreen& screen, QPoint at)
@@ -54,14 +52,23 @@ TEST(ScreenRoom, AWindowLargerThanItsScreenIsMadeSmallerAndMovedIn)
             window.resize(size);
         // Its middle on the laptop, which the window goes by; its right and bottom past the laptop's edges.
         showAt(window, laptopScreen(), c.fixed ? QPoint(800, 300) : QPoint(300, 200));
-        EXPECT_TRUE(usableArea(laptopScreen()).contains(frameWithTitleBar(window)))
-            << frameWithTitleBar(window).x() << ", " << frameWithTitleBar(window).y() << " "
-            << frameWithTitleBar(window).width() << " x " << frameWithTitleBar(window).height();
+        EXPECT_EQ(testsupport::outsideOf(window, laptopScreen()), QString());
         if (c.fixed)
             EXPECT_EQ(window.size(), size);
         else
             EXPECT_LT(window.width(), size.width());
     }
+}
+
+// Of a fixed size taller than the room, a window cannot be made to fit: it keeps
+// its title bar on the screen, by which the user moves it, and its foot goes past
+// the bottom.
+TEST(ScreenRoom, AFixedWindowTallerThanItsScreenKeepsItsTitleBarOnIt)
+{
+    QWidget window;
+    window.setFixedSize(900, 760);
+    showAt(window, laptopScreen(), {300, 200});
+    EXPECT_EQ(testsupport::frameWithTitleBar(window).top(), laptopScreen().availableGeometry().top());
 }
 
 TEST(ScreenRoom, AScrollingWindowOpensWholeWhereThereIsRoomAndScrollsToEveryControl)
