@@ -132,10 +132,7 @@ void renameOrThrow(const std::string& from, const std::string& to, const std::st
 // What a copy that could not be written says: the disk named full, else `what` and the target.
 [[noreturn]] void copyFailed(const std::string& to, const std::error_code& ec, const char* what)
 {
-    const std::string message = fileWriteFailure(to, ec, what + to);
-    if (isDiskFull(ec))
-        throw DiskFull(message);
-    throw EngineError(message);
+    throwFileWriteFailure(to, ec, what + to);
 }
 
 // A byte copy in large blocks (a season's files run to megabytes), written
