@@ -210,14 +210,17 @@ void moveTableFile(const std::string& from, const std::string& to)
     letGo(to);
     const OpenLock source = TableFile::settle(from);
     const OpenLock target = TableFile::holdAlone(to);
-    removeSideFiles(to);
     std::error_code ec;
     renamePath(from, to, ec);
     if (ec) {
+        // Onto another disk: the copy clears what lay beside the earlier file once in its place.
         byteCopy(from, to);
         fs::remove(from, ec);
         if (ec)
             throw EngineError("Cannot delete file " + from);
+    } else {
+        // What lay beside the earlier file is not the moved file's.
+        removeSideFiles(to);
     }
     removeSideFiles(from);
 }
