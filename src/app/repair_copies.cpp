@@ -36,10 +36,7 @@ void noteRepairStarted(const std::string& savedPath, const std::string& tablePat
 {
     if (const std::error_code ec = platform::writeRepairNote(savedPath, fs::absolute(tablePath).string())) {
         const std::string note = platform::repairNotePath(savedPath);
-        const std::string message = store::fileWriteFailure(note, ec, "Cannot create file " + note);
-        if (store::isDiskFull(ec))
-            throw store::DiskFull(message);
-        throw store::EngineError(message);
+        store::throwFileWriteFailure(note, ec, "Cannot create file " + note);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "disk_full.h"
 
+#include "errors.h"
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -25,6 +27,13 @@ std::string folderOfFile(const std::string& path)
 std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise)
 {
     return isDiskFull(ec) ? diskFullText(folderOfFile(path)) + ".\nFile: " + path : otherwise;
+}
+
+void throwFileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise)
+{
+    if (isDiskFull(ec))
+        throw DiskFull(fileWriteFailure(path, ec, otherwise));
+    throw EngineError(otherwise);
 }
 
 bool isDiskFullErrno(int error) { return error == ENOSPC || error == EDQUOT; }

@@ -22,6 +22,9 @@ std::string folderOfFile(const std::string& path);
 // disk is full, diskFullText for its folder with the file named after a full
 // stop; else `otherwise`.
 std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise);
+// Throws that message: DiskFull when the disk is full, else EngineError.
+[[noreturn]] void throwFileWriteFailure(const std::string& path, const std::error_code& ec,
+                                        const std::string& otherwise);
 // Whether a system error number says the disk, or the user's quota on it, is full.
 bool isDiskFullErrno(int error);
 // Whether an error code of the system's or the generic category (or of any

@@ -132,10 +132,7 @@ void renameOrThrow(const std::string& from, const std::string& to, const std::st
 // What a copy that could not be written says: the disk named full, else `what` and the target.
 [[noreturn]] void copyFailed(const std::string& to, const std::error_code& ec, const char* what)
 {
-    const std::string message = fileWriteFailure(to, ec, what + to);
-    if (isDiskFull(ec))
-        throw DiskFull(message);
-    throw EngineError(message);
+    throwFileWriteFailure(to, ec, what + to);
 }
 
 // A byte copy in large blocks (a season's files run to megabytes), written
@@ -213,14 +210,17 @@ void moveTableFile(const std::string& from, const std::string& to)
     letGo(to);
     const OpenLock source = TableFile::settle(from);
     const OpenLock target = TableFile::holdAlone(to);
-    removeSideFiles(to);
     std::error_code ec;
     renamePath(from, to, ec);
     if (ec) {
+        // Onto another disk: the copy clears what lay beside the earlier file once in its place.
         byteCopy(from, to);
         fs::remove(from, ec);
         if (ec)
             throw EngineError("Cannot delete file " + from);
+    } else {
+        // What lay beside the earlier file is not the moved file's.
+        removeSideFiles(to);
     }
     removeSideFiles(from);
 }

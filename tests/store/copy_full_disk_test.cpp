@@ -6,6 +6,7 @@
 
 #include "file_bytes.h"
 #include "replacement_sweep.h"
+#include "store/disk_fault_counter.h"
 
 #include <gmock/gmock.h>
 
@@ -79,6 +80,24 @@ TEST_F(CopyOnAFullDisk, TheEarlierFileStaysWholeOrTheCopyTakesItsPlace)
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
     }
+}
+
+// A move whose rename is refused and whose copy then finds no room keeps the
+// earlier file with what lay beside it: the posts in its log are read in at the
+// next opening.
+TEST_F(CopyOnAFullDisk, AMoveThatFailsKeepsTheEarlierFilesLog)
+{
+    create("Members", membersDef());
+    create("Earlier", membersDef());
+    store::engine().closeAll();
+    runKilled(folder(), "Earlier", [](store::Table& t) { appendRows(t, twoMembers()); });
+    ASSERT_TRUE(fs::exists(folder() + "/Earlier.db-wal"));
+    store::armDiskFaults([](std::size_t) { return true; });
+    EXPECT_THROW(store::moveTableFile(folder() + "/Members.db", folder() + "/Earlier.db"), store::DiskFull);
+    store::disarmDiskFaults();
+    store::Table earlier(folder(), "Earlier");
+    earlier.open();
+    EXPECT_EQ(earlier.recordCount(), 2);
 }
 
 }
