@@ -1,6 +1,7 @@
 #include "ntfs_image.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -18,12 +19,22 @@ namespace testsupport {
 
 namespace {
 
+// mkntfs lies in /usr/sbin, which a plain user's PATH leaves out.
+QString toolPath(const QString& program)
+{
+    const QString found = QStandardPaths::findExecutable(program);
+    if (!found.isEmpty())
+        return found;
+    const QString system = QStandardPaths::findExecutable(program, {"/usr/sbin", "/sbin"});
+    return system.isEmpty() ? program : system;
+}
+
 // "" when the tool ran and succeeded, else what it said.
 std::string run(const QString& program, const QStringList& arguments)
 {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
-    tool.start(program, arguments);
+    tool.start(toolPath(program), arguments);
     if (!tool.waitForStarted())
         return program.toStdString() + " cannot be started: " + tool.errorString().toStdString();
     if (!tool.waitForFinished(60000)) {
