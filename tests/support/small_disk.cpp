@@ -1,5 +1,7 @@
 #include "small_disk.h"
 
+#include "platform/write_all.h"
+
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -61,18 +63,6 @@ std::string mountSmallDisk(const fs::path& folder, std::uintmax_t size)
     return {};
 }
 
-void writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0 && errno != EINTR)
-            return;
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-    }
-}
-
 std::string readAll(int fd)
 {
     std::string text;
@@ -96,8 +86,7 @@ fs::path newMountPoint()
 
 }
 
-SmallDisk::SmallDisk(fs::path folder, std::uintmax_t size)
-    : m_folder(std::move(folder)), m_filler(m_folder / ".small-disk-filler"), m_size(size)
+SmallDisk::SmallDisk(fs::path folder) : m_folder(std::move(folder)), m_filler(m_folder / ".small-disk-filler")
 {
 }
 
@@ -171,7 +160,7 @@ SmallDiskRun onSmallDisk(std::uintmax_t size, const std::function<std::string(Sm
             code = diskRefused;
         } else {
             try {
-                SmallDisk disk(folder, size);
+                SmallDisk disk(folder);
                 output = work(disk);
             } catch (const std::exception& error) {
                 output = std::string("the work threw: ") + error.what();
@@ -181,7 +170,7 @@ SmallDiskRun onSmallDisk(std::uintmax_t size, const std::function<std::string(Sm
                 code = workThrew;
             }
         }
-        writeAll(channel[1], output);
+        platform::writeAll(channel[1], output.data(), output.size());
         // Nothing of the test's process ends here: no exit handlers, no leak report.
         _exit(code);
     }

@@ -14,11 +14,10 @@ namespace testsupport {
 // The small disk as the work in the child sees it.
 class SmallDisk {
 public:
-    SmallDisk(std::filesystem::path folder, std::uintmax_t size);
+    explicit SmallDisk(std::filesystem::path folder);
 
     // The root of the mounted file system: everything the work writes goes below.
     const std::filesystem::path& folder() const { return m_folder; }
-    std::uintmax_t size() const { return m_size; }
     // Fills the disk with a file of its own so that `room` bytes are left free
     // (rounded down to the file system's blocks); an earlier filling is replaced.
     // False when there is already less room than that.
@@ -31,7 +30,6 @@ public:
 private:
     std::filesystem::path m_folder;
     std::filesystem::path m_filler;
-    std::uintmax_t m_size;
 };
 
 // Why small disks cannot be made on this machine (the namespace or the mount
