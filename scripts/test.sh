@@ -11,15 +11,18 @@ stage() {
   time "$@"
 }
 stage install-deps "$here/scripts/install-deps.sh"
-# The word processor round trip (ctest label "soffice") needs LibreOffice's Writer;
-# only the tests do, so it is installed here and not with the build's packages.
+# The word processor round trip (ctest label "soffice") needs LibreOffice's Writer,
+# and the tests of folders as Windows writes them an NTFS image mounted through
+# ntfs-3g; only the tests do, so they are installed here and not with the build's packages.
 . "$here/scripts/apt_install.sh"
-stage install-writer apt_install --no-install-recommends libreoffice-writer-nogui
+stage install-test-tools apt_install --no-install-recommends libreoffice-writer-nogui ntfs-3g
 # Here a missing soffice fails the round trip instead of skipping it.
 export PAVORIN_REQUIRE_SOFFICE=1
 # And the full-disk tests on a small file system of their own (a tmpfs in a user
 # and mount namespace of the test's) fail, with the reason, where none can be made.
 export PAVORIN_REQUIRE_TMPFS=1
+# So do the tests on an NTFS image where ntfs-3g cannot mount one.
+export PAVORIN_REQUIRE_NTFS=1
 stage configure cmake -S "$here" -B "$here/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAVORIN_SANITIZE=ON \
   -DPAVORIN_TESTS=ON -DPAVORIN_UNITY=ON
 stage build cmake --build "$here/build/test"

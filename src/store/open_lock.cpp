@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -50,6 +51,13 @@ bool sqliteHasItOpen(const std::string& path)
     const bool held = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
     ::close(fd);
     return held;
+}
+
+// ntfs-3g counts the DOS short name Windows gives a name that is not 8.3 as a
+// link of its own; it shows that name only on a file with no other link.
+bool hasDosShortName(int fd)
+{
+    return fgetxattr(fd, "system.ntfs_dos_name", nullptr, 0) > 0;
 }
 
 // The descriptor still names the file at the path: one renamed over it meanwhile is another.
@@ -112,12 +120,17 @@ void OpenLock::release()
 void OpenLock::refuseSecondName(const std::string& label) const
 {
     struct stat st {};
-    if (!m_writable || ::fstat(m_fd, &st) != 0 || st.st_nlink <= 1)
+    if (!m_writable || ::fstat(m_fd, &st) != 0)
         return;
-    throw EngineError("The table file has a second name on the disk: another folder holds the same file, linked "
-                      "to it instead of copied (as cp -al or a back-up tool that links files makes it). Two "
-                      "programs could then write it at once and lose each other's rows, so it was not opened. "
-                      "Copy the folder instead of linking it, and remove the linked copy.\nTable: " + label);
+    const nlink_t names = st.st_nlink - (hasDosShortName(m_fd) ? 1 : 0);
+    if (names <= 1)
+        return;
+    // Nothing to delete: the other name may be the only other copy, or a back-up.
+    throw EngineError("The table file has a second name on the disk: the same file is also reached under "
+                      "another name, linked instead of copied (as cp -al or a back-up tool that links files "
+                      "makes it). Two programs could then write it at once and lose each other's rows, so it was "
+                      "not opened. Copy the organisation's folder as plain files (a file manager's copy, or "
+                      "cp -a) and open the copy.\nTable: " + label);
 }
 
 void OpenLock::share()

@@ -36,7 +36,8 @@ public:
     // From alone to shared, once what lay beside the file is settled.
     void share();
     // EngineError when the file, open for writing, has a second name on the disk
-    // (a link count above one, as a copy of its folder made with links leaves it):
+    // (a link count above one, as a copy of its folder made with links leaves it;
+    // a DOS short name on NTFS is no second name):
     // two programs could then write it at once, each through a log of its own, and
     // one would read its log over the other's rows. Checked before anything of
     // the file is written, its log's replay included.

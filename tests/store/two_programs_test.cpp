@@ -346,8 +346,8 @@ namespace {
 // file under a second name: opened there while the original is open elsewhere,
 // one file would be written through two logs, and the later opening of either
 // would read its log over the other's rows. Every name of such a file is
-// refused, with what to do, and nothing of the file is written; once the linked
-// copy is gone the file opens with every post.
+// refused, with a way out that deletes nothing, and nothing of the file is
+// written; once the linked copy is gone the file opens with every post.
 TEST_F(TwoPrograms, ATableFileWithASecondNameIsRefused)
 {
     {
@@ -393,7 +393,7 @@ TEST_F(TwoPrograms, ATableFileWithASecondNameIsRefused)
     };
     std::string message = refusal(linked);
     EXPECT_NE(message.find("The table file has a second name on the disk"), std::string::npos) << message;
-    EXPECT_NE(message.find("Copy the folder instead of linking it"), std::string::npos) << message;
+    EXPECT_NE(message.find("Copy the organisation's folder as plain files"), std::string::npos) << message;
     EXPECT_NE(message.find((linked / "Members.db").string()), std::string::npos) << message;
     EXPECT_TRUE(testsupport::readBytes(m_folder / "Members.db") == original) << "the file was written";
     leave.send();
