@@ -66,6 +66,8 @@ TEST_F(ClockExport, AReadOnlyEarlierCopyIsRefusedAndKept)
     store::engine().closeAll();
     const std::string earlier = "the earlier copy";
     for (const auto& kind : testsupport::fileSystemKinds()) {
+        if (!kind.keepsModes)
+            continue;
         SCOPED_TRACE(kind.name);
         const auto run = kind.run([&](const std::filesystem::path& target) {
             const std::string copy = (target / clocks::clockTableFile).string();

@@ -108,6 +108,8 @@ TEST(WholeFileSave, AReadOnlyFileIsRefusedAndKeptAsItWas)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     for (const auto& kind : testsupport::fileSystemKinds()) {
+        if (!kind.keepsModes)
+            continue;
         SCOPED_TRACE(kind.name);
         const auto run = kind.run([&](const fs::path& folder) {
             const std::string path = (folder / "Results.txt").string();

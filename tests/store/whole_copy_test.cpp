@@ -137,6 +137,8 @@ TEST_F(WholeCopy, ACopyOntoAReadOnlyTableIsRefusedAndTheTableKept)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     for (const auto& kind : testsupport::fileSystemKinds()) {
+        if (!kind.keepsModes)
+            continue;
         SCOPED_TRACE(kind.name);
         const auto run = kind.run([&](const fs::path& folder) {
             const std::string source = (folder / "Members.db").string(), target = (folder / "Copy.db").string();

@@ -42,6 +42,11 @@ struct SmallDiskRun {
     std::string output;   // what the work returned, or why it did not run or end
 };
 
+// Forks and runs `work` in the child; what it returns comes back through a pipe,
+// and a throw or a crash is told in `output` with `ran` false. Nothing of the
+// test framework runs in the child. Fork with no table open.
+SmallDiskRun runInChild(const std::function<std::string()>& work);
+
 // Forks; in the child mounts an empty tmpfs of `size` bytes and runs `work` on it;
 // what `work` returns (an account the test compares, "" for all well) comes back
 // through a pipe. A throw or a crash in the child is told in `output` with
