@@ -56,6 +56,8 @@ void throwFileWriteFailure(const std::string& path, const std::error_code& ec, c
 {
     if (isDiskFull(ec))
         throw DiskFull(fileWriteFailure(path, ec, otherwise));
+    if (ec == platform::WholeFileError::NameNotConfirmed)
+        throw NameNotConfirmed(fileWriteFailure(path, ec, otherwise));
     throw EngineError(fileWriteFailure(path, ec, otherwise));
 }
 

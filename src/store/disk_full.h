@@ -31,7 +31,8 @@ std::string fileCreateFailure(const std::string& path, const std::error_code& ec
 std::string readOnlyFileText(const std::string& path);
 // What lies under the name when the new file is there but the folder's sync failed.
 std::string nameNotConfirmedText(const std::string& path);
-// Throws fileWriteFailure's message: DiskFull when the disk is full, else EngineError.
+// Throws fileWriteFailure's message: DiskFull when the disk is full, NameNotConfirmed
+// when only the name is not confirmed, else EngineError.
 [[noreturn]] void throwFileWriteFailure(const std::string& path, const std::error_code& ec,
                                         const std::string& otherwise);
 // Whether a system error number says the disk, or the user's quota on it, is full.

@@ -197,6 +197,17 @@ void copyTableFile(const std::string& from, const std::string& to)
     copyKeepingEarlier(from, to);
 }
 
+void copyTableFileAside(const std::string& from, const std::string& to)
+{
+    try {
+        copyTableFile(from, to);
+    } catch (const NameNotConfirmed&) {
+        // The copy is whole under its name: one more sync of the folder settles it,
+        // or the copy is told as failed, the disk named full when it is.
+        syncToDisk(folderOfFile(to), tableLabel(to));
+    }
+}
+
 void moveTableFile(const std::string& from, const std::string& to)
 {
     checkWritesAllowed(from);

@@ -121,10 +121,10 @@ TEST_F(WholeCopy, ACopyWhoseNameIsNotConfirmedSaysTheNewTableIsInPlace)
     std::string told;
     try {
         store::copyTableFile(source, target);
-    } catch (const store::DiskFull& e) {
-        told = std::string("as a full disk: ") + e.what();
-    } catch (const store::EngineError& e) {
+    } catch (const store::NameNotConfirmed& e) {
         told = e.what();
+    } catch (const store::EngineError& e) {
+        told = std::string("as a failed copy: ") + e.what();
     }
     store::disarmDiskFaults();
     EXPECT_EQ(told, store::nameNotConfirmedText(target));
