@@ -68,7 +68,7 @@ void putCopyBack(const std::string& savedPath, const std::string& tablePath)
     const std::string aside = (table.parent_path() / ("." + table.filename().string() + ".put-back")).string();
     store::deleteTableFile(aside, false);
     try {
-        store::copyTableFile(savedPath, aside);
+        store::copyTableFileAside(savedPath, aside);
         if (!sameBytes(savedPath, aside))
             throw store::EngineError("The copy of " + savedPath + " beside the table differs from it.\nTable: "
                                      + tablePath);

@@ -212,7 +212,7 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
     const std::string savedPath = platform::freeCopyPath(copies, table + ".db");
     outcome.path = savedPath;
     try {
-        store::copyTableFile(source, savedPath);
+        store::copyTableFileAside(source, savedPath);
         if (!sameBytes(source, savedPath))
             throw store::EngineError("The saved copy " + savedPath + " differs from the table's file " + source + ".");
         noteRepairStarted(savedPath, source);

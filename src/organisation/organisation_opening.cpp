@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "level_registry.h"
 #include "organisation_claim.h"
+#include "platform/ended_writes.h"
 #include "catalogue/organisation_alias.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
@@ -42,6 +43,9 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
         opening.refusal = *claim.refusal();
         return opening;
     }
+    // What a save killed part way left in the folder goes before anything else is
+    // written there; a file another copy of the program is still writing stays.
+    platform::clearEndedWrites(place.folder);
     if (claimed)
         claimed();
 

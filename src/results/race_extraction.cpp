@@ -99,7 +99,7 @@ std::optional<std::string> makeCopy(const ExtractionSource& source, const std::s
     const std::string asidePath = store::Table(source.folder, aside).filePath();
     const std::string target = store::Table(source.folder, copyRace).filePath();
     try {
-        store::copyTableFile(from, asidePath);
+        store::copyTableFileAside(from, asidePath);
         std::vector<store::IndexRename> renames;
         {
             store::Table t(source.folder, aside);

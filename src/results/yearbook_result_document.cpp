@@ -117,7 +117,7 @@ ResultDocumentOutcome writeYearbookResultDocument(const YearbookPlace& place, co
     try {
         const platform::DocxDocument document = yearbookResultDocument(place);
         if (const std::error_code ec = platform::writeDocx(path, document))
-            return {false, store::fileWriteFailure(path, ec, "Cannot create file " + path)};
+            return {false, store::fileCreateFailure(path, ec)};
         // Only a written document consumes the imported rows.
         store::Table results(place.organisation, "OldBirdResult");
         results.emptyTable();

@@ -1,6 +1,7 @@
 #include "disk_full.h"
 
 #include "errors.h"
+#include "platform/file_beside.h"
 
 #include <sqlite3.h>
 
@@ -24,16 +25,40 @@ std::string folderOfFile(const std::string& path)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
+std::string readOnlyFileText(const std::string& path)
+{
+    return "The file " + path + " is read-only: it was not replaced.";
+}
+
+std::string nameNotConfirmedText(const std::string& path)
+{
+    return "The new file is in place as " + path + ", but the disk did not confirm its name: should the computer "
+           "stop now, the earlier file may be found under the name again.";
+}
+
 std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise)
 {
-    return isDiskFull(ec) ? diskFullText(folderOfFile(path)) + ".\nFile: " + path : otherwise;
+    if (isDiskFull(ec))
+        return diskFullText(folderOfFile(path)) + ".\nFile: " + path;
+    if (ec == platform::WholeFileError::ReadOnly)
+        return readOnlyFileText(path);
+    if (ec == platform::WholeFileError::NameNotConfirmed)
+        return nameNotConfirmedText(path);
+    return otherwise;
+}
+
+std::string fileCreateFailure(const std::string& path, const std::error_code& ec)
+{
+    return fileWriteFailure(path, ec, "Cannot create file " + path);
 }
 
 void throwFileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise)
 {
     if (isDiskFull(ec))
         throw DiskFull(fileWriteFailure(path, ec, otherwise));
-    throw EngineError(otherwise);
+    if (ec == platform::WholeFileError::NameNotConfirmed)
+        throw NameNotConfirmed(fileWriteFailure(path, ec, otherwise));
+    throw EngineError(fileWriteFailure(path, ec, otherwise));
 }
 
 bool isDiskFullErrno(int error) { return error == ENOSPC || error == EDQUOT; }

@@ -1,7 +1,8 @@
 // What the store says when a disk has no room left: every such message says the
 // disk is full and names the folder, however the failure arrives: ENOSPC or
 // EDQUOT as errno or as an error code, SQLITE_FULL, or an I/O error of SQLite's
-// whose system error number is one of those.
+// whose system error number is one of those. Beside it, what is told of any file
+// that could not be written whole.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -20,9 +21,18 @@ std::string diskFullText(sqlite3* db);
 std::string folderOfFile(const std::string& path);
 // What to tell of a file at `path` that could not be written for `ec`: when the
 // disk is full, diskFullText for its folder with the file named after a full
-// stop; else `otherwise`.
+// stop; a read-only file (platform::WholeFileError::ReadOnly) as readOnlyFileText;
+// a new file whose name the disk did not confirm as nameNotConfirmedText; else
+// `otherwise`.
 std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise);
-// Throws that message: DiskFull when the disk is full, else EngineError.
+// The same, "Cannot create file <path>" for any other failure.
+std::string fileCreateFailure(const std::string& path, const std::error_code& ec);
+// "The file <path> is read-only: it was not replaced."
+std::string readOnlyFileText(const std::string& path);
+// What lies under the name when the new file is there but the folder's sync failed.
+std::string nameNotConfirmedText(const std::string& path);
+// Throws fileWriteFailure's message: DiskFull when the disk is full, NameNotConfirmed
+// when only the name is not confirmed, else EngineError.
 [[noreturn]] void throwFileWriteFailure(const std::string& path, const std::error_code& ec,
                                         const std::string& otherwise);
 // Whether a system error number says the disk, or the user's quota on it, is full.

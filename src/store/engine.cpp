@@ -135,13 +135,13 @@ void renameOrThrow(const std::string& from, const std::string& to, const std::st
     throwFileWriteFailure(to, ec, what + to);
 }
 
-// A byte copy in large blocks (a season's files run to megabytes), written
-// beside the target and renamed over it once whole and on disk: a copy that
+// A byte copy in large blocks (a season's files run to megabytes) that keeps the
+// earlier target until the copy is whole and on disk (FileBeside): a copy that
 // fails leaves an earlier target as it was and nothing beside it. A file this
 // program has open is read through the descriptor its handle keeps: opening and
 // closing it again would drop SQLite's locks on it, and another program would
 // take the table's live log for a leftover.
-void byteCopy(const std::string& from, const std::string& to)
+void copyKeepingEarlier(const std::string& from, const std::string& to)
 {
     std::ifstream in;
     const auto file = TableFile::live(from);
@@ -150,7 +150,7 @@ void byteCopy(const std::string& from, const std::string& to)
         if (!in)
             throw EngineError("Cannot open file " + from);
     }
-    platform::FileBeside out(to);
+    platform::FileBeside out(to, &diskOperationFails);
     if (!out.ok())
         copyFailed(to, out.error(), "Cannot create file ");
     std::vector<char> buffer(std::size_t{1} << 20);
@@ -168,8 +168,6 @@ void byteCopy(const std::string& from, const std::string& to)
         }
         if (got <= 0)
             break;
-        if (diskOperationFails())
-            copyFailed(to, std::make_error_code(std::errc::no_space_on_device), "Cannot write file ");
         if (!out.write(buffer.data(), static_cast<std::size_t>(got)))
             copyFailed(to, out.error(), "Cannot write file ");
     }
@@ -177,16 +175,10 @@ void byteCopy(const std::string& from, const std::string& to)
         throw EngineError("Cannot read file " + from);
     if (!out.finish())
         copyFailed(to, out.error(), "Cannot write file ");
-    std::error_code ec;
-    renamePath(out.besidePath(), out.finalPath(), ec);
-    if (ec)
-        copyFailed(to, ec, "Cannot write file ");
-    out.placed();
-    // What lay beside the earlier file is not the copy's; it goes only now, so a
-    // copy that fails leaves the earlier file with its log.
-    removeSideFiles(out.finalPath());
-    if (!syncPath(folderOfFile(out.finalPath())))
-        copyFailed(to, std::error_code(errno, std::generic_category()), "Cannot write file ");
+    // What lay beside the earlier file is not the copy's; it goes only once the
+    // copy has its name, so a copy that fails leaves the earlier file with its log.
+    if (!out.putInPlace([&] { removeSideFiles(out.finalPath()); }))
+        copyFailed(to, out.error(), "Cannot write file ");
 }
 }
 
@@ -196,10 +188,24 @@ void copyTableFile(const std::string& from, const std::string& to)
     const OpenLock source = TableFile::settle(from);
     if (platform::canonicalPath(from) == platform::canonicalPath(to))
         return;
+    // Before the target is let go or settled: nothing of a read-only file is touched.
+    if (platform::isReadOnlyFile(to))
+        throw EngineError(readOnlyFileText(to));
     letGo(to);
     // Nobody else may have the file being replaced open.
     const OpenLock target = TableFile::holdAlone(to);
-    byteCopy(from, to);
+    copyKeepingEarlier(from, to);
+}
+
+void copyTableFileAside(const std::string& from, const std::string& to)
+{
+    try {
+        copyTableFile(from, to);
+    } catch (const NameNotConfirmed&) {
+        // The copy is whole under its name: one more sync of the folder settles it,
+        // or the copy is told as failed, the disk named full when it is.
+        syncToDisk(folderOfFile(to), tableLabel(to));
+    }
 }
 
 void moveTableFile(const std::string& from, const std::string& to)
@@ -214,7 +220,7 @@ void moveTableFile(const std::string& from, const std::string& to)
     renamePath(from, to, ec);
     if (ec) {
         // Onto another disk: the copy clears what lay beside the earlier file once in its place.
-        byteCopy(from, to);
+        copyKeepingEarlier(from, to);
         fs::remove(from, ec);
         if (ec)
             throw EngineError("Cannot delete file " + from);

@@ -57,10 +57,17 @@ inline Engine& engine() { return Engine::instance(); }
 // neither moved nor deleted. A copy (and a move onto another disk) is written
 // beside its target and renamed over it once whole and on disk: one that fails
 // leaves the earlier target as it was, with what lay beside it, and nothing
-// beside it of its own; a copy onto the source itself does nothing. Each throws
-// EngineError naming the path on failure (DiskFull naming the folder when the
-// disk is full); deleteTableFile returns false instead when asked to pass over.
+// beside it of its own; a copy onto the source itself does nothing. A copy (and a
+// move onto another disk) onto a file this user may not write is refused before
+// anything is written, naming it read-only. Each throws EngineError naming the path on
+// failure (DiskFull naming the folder when the disk is full; NameNotConfirmed
+// when the copy is in place but the folder's sync failed); deleteTableFile
+// returns false instead when asked to pass over.
 void copyTableFile(const std::string& from, const std::string& to);
+// A copy that is one step of a longer job, which removes it should the job fail:
+// a copy whose name is not confirmed on disk has its folder synced once more, and
+// is told as a copy that failed (DiskFull or EngineError) when that fails too.
+void copyTableFileAside(const std::string& from, const std::string& to);
 void moveTableFile(const std::string& from, const std::string& to);
 bool deleteTableFile(const std::string& path, bool throwOnFailure = true);
 // True for a log or journal the store set aside beside a table, unread, and

@@ -2,6 +2,7 @@
 
 #include "disk_fault_counter.h"
 #include "platform/disk_sync.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,26 +23,7 @@ void renamePath(const fs::path& from, const fs::path& to, std::error_code& ec)
     fs::rename(from, to, ec);
 }
 
-namespace {
-
-// Writes all of the bytes; false with errno set when the system refuses.
-bool writeAll(int fd, const char* bytes, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-}
-
-void copyPath(const fs::path& from, const fs::path& to, std::error_code& ec)
+void copyInPlace(const fs::path& from, const fs::path& to, std::error_code& ec)
 {
     ec.clear();
     if (diskOperationFails()) {
@@ -63,7 +45,7 @@ void copyPath(const fs::path& from, const fs::path& to, std::error_code& ec)
         const ssize_t got = ::read(in, block.data(), block.size());
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0 || (got > 0 && !writeAll(out, block.data(), static_cast<std::size_t>(got))))
+        if (got < 0 || (got > 0 && !platform::writeAll(out, block.data(), static_cast<std::size_t>(got))))
             failure = errno;
         if (got == 0)
             break;

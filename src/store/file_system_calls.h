@@ -10,10 +10,12 @@ namespace store {
 
 // As std::filesystem::rename.
 void renamePath(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
-// Copies the file's bytes over `to` (made with the file's permissions when new).
-// Unlike std::filesystem::copy_file, which tells a disk that fills part way as an
-// I/O error, `ec` holds the system's own error.
-void copyPath(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
+// Copies the file's bytes into `to` itself (made with the file's permissions when
+// new), so an earlier file there is lost as the copy begins: for the store's
+// private copies, which nothing else reads. Unlike std::filesystem::copy_file,
+// which tells a disk that fills part way as an I/O error, `ec` holds the system's
+// own error.
+void copyInPlace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
 // The file or folder's content on disk (platform::syncToDisk); false with errno set when not.
 bool syncPath(const std::string& path);
 // Makes the folder. True when this call made it; false when it was there already

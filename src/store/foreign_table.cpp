@@ -114,12 +114,12 @@ Copied copyWithLog(const std::string& path, const fs::path& copy, std::string& f
     const std::string log = path + "-wal", copiedLog = copy.string() + "-wal";
     fs::remove(copiedLog, ec);
     failed = path;
-    copyPath(path, copy, ec);
+    copyInPlace(path, copy, ec);
     if (ec)
         return Copied::Failed;
     if (before.logThere) {
         failed = log;
-        copyPath(log, copiedLog, ec);
+        copyInPlace(log, copiedLog, ec);
         // A log gone meanwhile was folded back and removed by its program.
         std::error_code gone;
         if (ec)

@@ -201,9 +201,9 @@ std::uintmax_t roomToReadIn(const std::string& logPath)
     return size + indexPart * (frames / framesPerPart + 1);
 }
 
-// A log whose rows could not be read in, for want of room or for a failing disk:
-// its rows are acknowledged posts, so it stays where it is, whole, for the next
-// open, and the file with it reads as before.
+// A log whose rows could not be read in for want of room on the disk: its rows
+// are acknowledged posts, so it stays where it is, whole, for the next open, and
+// the file with it reads as before.
 DiskFull noRoomForLog(const std::string& tablePath)
 {
     const std::string log = tablePath + "-wal";

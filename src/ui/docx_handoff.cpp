@@ -12,7 +12,7 @@ std::optional<std::string> docxFailure(const std::string& path, const std::error
 {
     if (!ec)
         return std::nullopt;
-    return store::fileWriteFailure(path, ec, "Cannot create file " + path);
+    return store::fileCreateFailure(path, ec);
 }
 
 DocxHandOff saveAndOpenDocx(QWidget* parent, const QString& suggestedName, const DocxWrite& write)

@@ -1,9 +1,11 @@
 // "Export File" copies the clock data over an earlier copy on a disk that runs
 // out of room part way: the earlier copy stays whole or the new one takes its
 // place whole, nothing is left beside it, and a copy that failed says the disk
-// is full.
+// is full. An earlier copy the user made read-only is kept and named.
 #include "clock_folder.h"
 #include "file_bytes.h"
+#include "file_systems.h"
+#include "no_override.h"
 #include "replacement_sweep.h"
 
 #include "clocks/clock_export.h"
@@ -54,6 +56,46 @@ TEST_F(ClockExport, OnAFullDiskTheEarlierCopyStaysWholeOrTheNewOneTakesItsPlace)
         {.name = clocks::clockTableFile, .earlier = earlierBytes, .wanted = clockBytes, .save = exported});
     ASSERT_TRUE(run.ran) << run.output;
     EXPECT_THAT(run.output, testing::MatchesRegex("E+N+"));
+}
+
+// The user's own permission counts, also for a suite run as root: the export runs
+// in a child that has given up the power to write any file.
+TEST_F(ClockExport, AReadOnlyEarlierCopyIsRefusedAndKept)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    store::engine().closeAll();
+    const std::string earlier = "the earlier copy";
+    for (const auto& kind : testsupport::fileSystemKinds()) {
+        if (!kind.keepsModes)
+            continue;
+        SCOPED_TRACE(kind.name);
+        const auto run = kind.run([&](const std::filesystem::path& target) {
+            const std::string copy = (target / clocks::clockTableFile).string();
+            testsupport::writeBytes(copy, earlier);
+            std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+                                                   | std::filesystem::perms::others_read);
+            if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
+                return "cannot give up the override: " + refused;
+            // What the window shows: a refusal, or the error its guard shows.
+            std::string told;
+            try {
+                told = clocks::exportClockTable(folder(), target.string()).value_or("");
+            } catch (const store::EngineError& e) {
+                told = e.what();
+            }
+            std::string wrong;
+            if (told.find(copy + " is read-only") == std::string::npos)
+                wrong += " the user is told \"" + told + "\";";
+            if (testsupport::readBytes(copy) != earlier)
+                wrong += " the earlier copy is gone;";
+            using Entries = std::filesystem::directory_iterator;
+            if (std::distance(Entries(target), Entries()) != 1)
+                wrong += " more than the copy is in the folder;";
+            return wrong;
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
 }
 
 }

@@ -4,6 +4,7 @@
 // time; a delay only picks the moment.
 #pragma once
 #include <functional>
+#include <string>
 #include <sys/types.h>
 
 namespace testsupport {
@@ -18,6 +19,20 @@ void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& 
 // its progress it chose. The test fails when the work ends without one (exit
 // code 5: the moment never came) or throws (exit code 3). Fork with no table open.
 void runUntilKilled(const std::function<void()>& work);
+
+// The hook a step of the work asks before it touches the disk (a write, a naming,
+// a sync): it counts the step, and in a child of killedAtEachStep kills the
+// process at the chosen one. Fits FileBeside's DiskFaults; the store's fault
+// counter takes it through armDiskFaults. Never fails a step.
+bool stepOrKill();
+
+// Runs `work` in a child once per step it asks stepOrKill about, the child killed
+// at step 1, then 2, ... until a run ends without its kill; after each kill,
+// `after(step)` runs in this process: "" when all is well there, else what is
+// wrong. Nothing of the test framework runs here: the account comes back, "" when
+// every kill was followed by "" and the work ended whole at last. For use inside
+// a child of its own (onSmallDisk) as well as in a test.
+std::string killedAtEachStep(const std::function<void()>& work, const std::function<std::string(int step)>& after);
 
 // Ends a child that stands for another program at once, as a crash would, and
 // reaps it. Nothing for a pid of 0 or less.

@@ -1,11 +1,14 @@
 #include "small_disk.h"
 
+#include "platform/write_all.h"
+
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <fstream>
 #include <sched.h>
+#include <stdexcept>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -16,6 +19,11 @@ namespace fs = std::filesystem;
 namespace testsupport {
 
 namespace {
+
+// Why the work's place could not be made in the child: told as it is, not as a throw.
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Exit codes of the child, read by the parent.
 constexpr int workReturned = 0;
@@ -61,18 +69,6 @@ std::string mountSmallDisk(const fs::path& folder, std::uintmax_t size)
     return {};
 }
 
-void writeAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0 && errno != EINTR)
-            return;
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-    }
-}
-
 std::string readAll(int fd)
 {
     std::string text;
@@ -96,8 +92,7 @@ fs::path newMountPoint()
 
 }
 
-SmallDisk::SmallDisk(fs::path folder, std::uintmax_t size)
-    : m_folder(std::move(folder)), m_filler(m_folder / ".small-disk-filler"), m_size(size)
+SmallDisk::SmallDisk(fs::path folder) : m_folder(std::move(folder)), m_filler(m_folder / ".small-disk-filler")
 {
 }
 
@@ -149,11 +144,8 @@ const std::string& smallDiskRefusal()
     return refusal;
 }
 
-SmallDiskRun onSmallDisk(std::uintmax_t size, const std::function<std::string(SmallDisk&)>& work)
+SmallDiskRun runInChild(const std::function<std::string()>& work)
 {
-    const fs::path folder = newMountPoint();
-    if (folder.empty())
-        return {false, systemError("making a mount point")};
     int channel[2];
     if (pipe2(channel, O_CLOEXEC) != 0)
         return {false, systemError("pipe")};
@@ -166,22 +158,20 @@ SmallDiskRun onSmallDisk(std::uintmax_t size, const std::function<std::string(Sm
     if (child == 0) {
         ::close(channel[0]);
         int code = workReturned;
-        std::string output = mountSmallDisk(folder, size);
-        if (!output.empty()) {
+        std::string output;
+        try {
+            output = work();
+        } catch (const Refused& refused) {
+            output = refused.what();
             code = diskRefused;
-        } else {
-            try {
-                SmallDisk disk(folder, size);
-                output = work(disk);
-            } catch (const std::exception& error) {
-                output = std::string("the work threw: ") + error.what();
-                code = workThrew;
-            } catch (...) {
-                output = "the work threw";
-                code = workThrew;
-            }
+        } catch (const std::exception& error) {
+            output = std::string("the work threw: ") + error.what();
+            code = workThrew;
+        } catch (...) {
+            output = "the work threw";
+            code = workThrew;
         }
-        writeAll(channel[1], output);
+        platform::writeAll(channel[1], output.data(), output.size());
         // Nothing of the test's process ends here: no exit handlers, no leak report.
         _exit(code);
     }
@@ -192,13 +182,27 @@ SmallDiskRun onSmallDisk(std::uintmax_t size, const std::function<std::string(Sm
     int status = 0;
     while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
     }
-    std::error_code ignored;
-    fs::remove(folder, ignored);
     if (WIFSIGNALED(status)) {
         run.output = "the child died of signal " + std::to_string(WTERMSIG(status)) + " after: " + run.output;
         return run;
     }
     run.ran = WIFEXITED(status) && WEXITSTATUS(status) == workReturned;
+    return run;
+}
+
+SmallDiskRun onSmallDisk(std::uintmax_t size, const std::function<std::string(SmallDisk&)>& work)
+{
+    const fs::path folder = newMountPoint();
+    if (folder.empty())
+        return {false, systemError("making a mount point")};
+    SmallDiskRun run = runInChild([&] {
+        if (const std::string refused = mountSmallDisk(folder, size); !refused.empty())
+            throw Refused(refused);
+        SmallDisk disk(folder);
+        return work(disk);
+    });
+    std::error_code ignored;
+    fs::remove(folder, ignored);
     return run;
 }
 

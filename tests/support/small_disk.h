@@ -14,11 +14,10 @@ namespace testsupport {
 // The small disk as the work in the child sees it.
 class SmallDisk {
 public:
-    SmallDisk(std::filesystem::path folder, std::uintmax_t size);
+    explicit SmallDisk(std::filesystem::path folder);
 
     // The root of the mounted file system: everything the work writes goes below.
     const std::filesystem::path& folder() const { return m_folder; }
-    std::uintmax_t size() const { return m_size; }
     // Fills the disk with a file of its own so that `room` bytes are left free
     // (rounded down to the file system's blocks); an earlier filling is replaced.
     // False when there is already less room than that.
@@ -31,7 +30,6 @@ public:
 private:
     std::filesystem::path m_folder;
     std::filesystem::path m_filler;
-    std::uintmax_t m_size;
 };
 
 // Why small disks cannot be made on this machine (the namespace or the mount
@@ -43,6 +41,11 @@ struct SmallDiskRun {
     bool ran = false;     // false: the disk could not be made, or the child died
     std::string output;   // what the work returned, or why it did not run or end
 };
+
+// Forks and runs `work` in the child; what it returns comes back through a pipe,
+// and a throw or a crash is told in `output` with `ran` false. Nothing of the
+// test framework runs in the child. Fork with no table open.
+SmallDiskRun runInChild(const std::function<std::string()>& work);
 
 // Forks; in the child mounts an empty tmpfs of `size` bytes and runs `work` on it;
 // what `work` returns (an account the test compares, "" for all well) comes back

@@ -1,0 +1,85 @@
+#include "ended_writes.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <string_view>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kWriting = ".writing-";
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// ".<name>.writing-<process>-<n>", as writingName makes them and nothing else.
+bool isWritingName(std::string_view name)
+{
+    const auto at = name.rfind(kWriting);
+    if (name.empty() || name[0] != '.' || at == std::string_view::npos || at < 2)
+        return false;
+    const std::string_view tail = name.substr(at + kWriting.size());
+    const auto dash = tail.find('-');
+    return dash != std::string_view::npos && allDigits(tail.substr(0, dash)) && allDigits(tail.substr(dash + 1));
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the file when its writer has ended. Under the writer's own lock, so a
+// writer starting on it meanwhile finds it taken and picks another name.
+void removeIfEnded(int folderFd, const char* name)
+{
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened {}, named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named))
+        ::unlinkat(folderFd, name, 0);
+    ::close(fd);
+}
+
+}
+
+std::string writingName(const std::string& finalPath)
+{
+    static std::atomic<unsigned long> next{0};
+    const fs::path path(finalPath);
+    const std::string name = "." + path.filename().string() + std::string(kWriting) + std::to_string(::getpid()) + "-"
+        + std::to_string(++next);
+    return (path.parent_path() / name).string();
+}
+
+bool holdAsWriting(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+void clearEndedWrites(const std::string& folder)
+{
+    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!entries)
+        return;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries))
+        if (isWritingName(entry->d_name))
+            removeIfEnded(folderFd, entry->d_name);
+    ::closedir(entries);
+}
+
+}

@@ -1,0 +1,24 @@
+// The files written beside a final name under a name of their own. Each writer
+// holds a lock on its file for as long as it lives, so that the leftover of a run
+// that was killed is told from the file of a writer still at work, in this
+// program or in another copy of it on the same folder.
+#pragma once
+#include <string>
+
+namespace platform {
+
+// A name beside `finalPath` that no other writer, of this process or of another,
+// is given: ".<name>.writing-<process>-<n>" in its folder.
+std::string writingName(const std::string& finalPath);
+
+// Takes the lock that marks the open file as being written. False when another
+// holds it: the file is then a cleaner's, being removed.
+bool holdAsWriting(int fd);
+
+// Removes every file in the folder written under a writing name whose writer has
+// ended (its lock free). A file whose writer lives is left; so is anything that
+// is not a plain file. One pass over the folder's names; a missing folder has
+// nothing to clear.
+void clearEndedWrites(const std::string& folder);
+
+}
