@@ -86,9 +86,10 @@ std::string removalJob(const std::string& raceName)
 }
 
 std::optional<std::string> correctReleaseDate(const std::string& database, const std::string& raceName,
-                                              const std::string& dateText, const std::string& timeText)
+                                              const std::string& dateText, const std::string& timeText,
+                                              int thisYear)
 {
-    const auto date = store::parseDate(dateText);
+    const auto date = store::parseTypedDate(dateText, thisYear);
     if (!date)
         return badReleaseDateText;
     const auto time = store::parseTime(timeText);

@@ -5,6 +5,7 @@
 #pragma once
 #include "race/level.h"
 #include "registers/bird_warning.h"
+#include "store/text_format.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,9 +45,11 @@ inline constexpr const char* badReleaseTimeText = "Release Time must be a time: 
 // "O K" of the release-date panel: every undated row gets the date and time, and
 // the programme's undated `RaceDate` the date, all in one job unit
 // (releaseDateJob); velocities stay. A date or time that cannot be read is
-// refused before anything is written.
+// refused before anything is written; a two-figure year is read about `thisYear`
+// (store::parseTypedDate).
 std::optional<std::string> correctReleaseDate(const std::string& database, const std::string& raceName,
-                                              const std::string& dateText, const std::string& timeText);
+                                              const std::string& dateText, const std::string& timeText,
+                                              int thisYear = store::clockYear());
 
 // "Remove from Race": deletes the race rows keyed like the open source's rows
 // (read from its first row, never written), works the programme totals out again

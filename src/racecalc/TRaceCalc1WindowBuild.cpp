@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
+#include "ui/date_picker.h"
 #include "ui/edit_width.h"
 #include "ui/figure_box.h"
 #include "ui/flag_label.h"
@@ -100,7 +101,7 @@ private:
 
 QDateEdit* picker(QWidget* parent, const char* name)
 {
-    auto* p = ui::named<QDateEdit>(parent, name);
+    auto* p = ui::named<ui::DatePicker>(parent, name);
     p->setCalendarPopup(true);
     p->setDisplayFormat(QStringLiteral("dddd, MMMM d, yyyy"));
     racecalc::widenPickerToShow(*p, QString::fromLatin1(widestDate));

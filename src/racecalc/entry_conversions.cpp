@@ -34,18 +34,16 @@ Reading readTime(const std::string& text)
     return refused(text, "time");
 }
 
-Reading readDate(const std::string& text)
+Reading readDate(const std::string& text, int thisYear)
 {
-    if (const auto d = store::parseDate(text))
+    if (const auto d = store::parseTypedDate(text, thisYear))
         return {*d, {}};
     return refused(text, "date");
 }
 
-Reading readDateTime(const std::string& text)
+Reading readDateTime(const std::string& text, int thisYear)
 {
-    if (const auto d = store::parseDateTime(text))
-        return {*d, {}};
-    if (const auto d = store::parseDate(text))
+    if (const auto d = store::parseTypedDateTime(text, thisYear))
         return {*d, {}};
     return refused(text, "date and time");
 }

@@ -19,11 +19,12 @@ Reading readWholeNumber(const std::string& text);
 Reading readNumber(const std::string& text);
 // A time "h:m:s" of one or two figures each: hours to 23, minutes and seconds to 59.
 Reading readTime(const std::string& text);
-// A date "mm/dd/yyyy" (a day count).
-Reading readDate(const std::string& text);
-// A date and time "mm/dd/yyyy hh:mm:ss", or the date alone for midnight, as a
-// date-time is shown.
-Reading readDateTime(const std::string& text);
+// A typed date "mm/dd/yyyy" or "mm/dd/yy" (a day count), the two figures read about
+// `thisYear` as store::parseTypedDate does.
+Reading readDate(const std::string& text, int thisYear);
+// A typed date and time "mm/dd/yyyy hh:mm:ss", or the date alone for midnight, as
+// a date-time is shown; the date read as readDate.
+Reading readDateTime(const std::string& text, int thisYear);
 
 // The message of the first reading, in the order given, that has no value;
 // nothing when every one read.

@@ -109,10 +109,10 @@ Reading readNight(const std::string& night)
 
 std::optional<std::string> readEdits(const ClockDetailEdits& edits, NewDetail& into)
 {
-    const Reading start = readDateTime(edits.start);
-    const Reading stop = readDateTime(edits.stop);
-    const Reading clocked = readDate(edits.clockedDate);
-    const Reading releaseDate = readDate(edits.releaseDate);
+    const Reading start = readDateTime(edits.start, edits.thisYear);
+    const Reading stop = readDateTime(edits.stop, edits.thisYear);
+    const Reading clocked = readDate(edits.clockedDate, edits.thisYear);
+    const Reading releaseDate = readDate(edits.releaseDate, edits.thisYear);
     const Reading releaseTime = readTime(edits.releaseTime);
     const Reading night = readNight(edits.night);
     const Reading members = readWholeNumber(edits.members);

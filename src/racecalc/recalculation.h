@@ -14,6 +14,7 @@
 #include "race/clock_detail.h"
 #include "race/level.h"
 #include "registers/race_programme.h"
+#include "store/text_format.h"
 
 #include <cstdint>
 #include <optional>
@@ -76,6 +77,7 @@ struct ClockDetailEdits {
     std::string night;              // dark hours "hh:mm:ss"; empty for none
     std::string members, birds;     // the level's counts: whole numbers
     std::string raceName;           // `RaceNameEdit`
+    int thisYear = store::clockYear();   // what a typed two-figure year is read about
 };
 
 // The edits as the panel shows a clock detail: the texts the labels show, and

@@ -18,7 +18,7 @@ std::optional<EntryProblem> checkPrintEntries(const PrintEntries& entries)
         if (!places || *places < 0 || *places > INT32_MAX)
             return EntryProblem{PrintField::Places, badPlacesMessage};
     }
-    if (!entries.raceDate.empty() && !store::parseDate(entries.raceDate))
+    if (!entries.raceDate.empty() && !store::parseTypedDate(entries.raceDate, entries.thisYear))
         return EntryProblem{PrintField::RaceDate, badDateMessage};
     return std::nullopt;
 }
@@ -31,7 +31,7 @@ std::string printEntriesJob(const std::string& raceName)
 std::string storePrintEntries(const std::string& database, const std::string& raceName,
                               const PrintEntries& entries)
 {
-    const auto date = store::parseDate(entries.raceDate);
+    const auto date = store::parseTypedDate(entries.raceDate, entries.thisYear);
     store::Table racePlaces(database, "RacePlaces");
     racePlaces.open();
     store::Table raceFile(database, raceName);

@@ -5,6 +5,7 @@
 #pragma once
 #include "race/level.h"
 #include "race/print_mode.h"
+#include "store/text_format.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ inline constexpr const char* badDateMessage = "RaceDate must be a date as mm/dd/
 struct PrintEntries {
     std::string places;
     std::string raceDate;
+    int thisYear = store::clockYear();   // what a two-figure year is read about
 };
 
 enum class PrintField { Places, RaceDate };
@@ -29,7 +31,7 @@ struct EntryProblem {
 };
 
 // Empty places and an empty date pass here; anything else must be a whole number
-// of 0 or more, and a date "mm/dd/yyyy".
+// of 0 or more, and a date "mm/dd/yyyy" or "mm/dd/yy" (store::parseTypedDate).
 std::optional<EntryProblem> checkPrintEntries(const PrintEntries& entries);
 
 // The storing as the user is told of it should a kill leave it to be put back.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace store {
 
@@ -42,14 +43,38 @@ bool validDate(int y, int m, int d)
     return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 
-std::optional<double> parseDateAt(const std::string& s, size_t& pos)
+// The year within 50 years of this one that ends in the two figures: this year
+// 2026 reads 76 to 99 as 1976 to 1999 and 00 to 75 as 2000 to 2075.
+int windowedYear(int twoFigures, int thisYear)
+{
+    const int year = thisYear - thisYear % 100 + twoFigures;
+    if (year < thisYear - 50)
+        return year + 100;
+    if (year >= thisYear + 50)
+        return year - 100;
+    return year;
+}
+
+// A stored text reads any year of one to four figures; a typed one (`thisYear`
+// given) has two figures, read about this year, or four from earliestTypedYear on.
+std::optional<double> parseDateAt(const std::string& s, size_t& pos, std::optional<int> thisYear)
 {
     int m, d, y;
     if (!readNumber(s, pos, 2, m) || pos >= s.size() || s[pos++] != '/')
         return std::nullopt;
     if (!readNumber(s, pos, 2, d) || pos >= s.size() || s[pos++] != '/')
         return std::nullopt;
-    if (!readNumber(s, pos, 4, y) || !validDate(y, m, d))
+    const size_t yearAt = pos;
+    if (!readNumber(s, pos, 4, y))
+        return std::nullopt;
+    if (thisYear) {
+        const size_t figures = pos - yearAt;
+        if (figures == 2)
+            y = windowedYear(y, *thisYear);
+        else if (figures != 4 || y < earliestTypedYear)
+            return std::nullopt;
+    }
+    if (!validDate(y, m, d))
         return std::nullopt;
     return encodeDate(y, m, d);
 }
@@ -185,31 +210,23 @@ std::string formatFixedHalfAway(double value, int decimals, int significantDigit
     return (value < 0 && !zero) ? "-" + text : text;
 }
 
-std::optional<double> parseDate(const std::string& text)
+namespace {
+
+std::optional<double> dateOf(const std::string& text, std::optional<int> thisYear)
 {
     const std::string s = trimmedLine(text);
     size_t pos = 0;
-    auto d = parseDateAt(s, pos);
+    auto d = parseDateAt(s, pos, thisYear);
     if (!d || pos != s.size())
         return std::nullopt;
     return d;
 }
 
-std::optional<double> parseTime(const std::string& text)
+std::optional<double> dateTimeOf(const std::string& text, std::optional<int> thisYear)
 {
     const std::string s = trimmedLine(text);
     size_t pos = 0;
-    auto t = parseTimeAt(s, pos);
-    if (!t || pos != s.size())
-        return std::nullopt;
-    return t;
-}
-
-std::optional<double> parseDateTime(const std::string& text)
-{
-    const std::string s = trimmedLine(text);
-    size_t pos = 0;
-    auto d = parseDateAt(s, pos);
+    auto d = parseDateAt(s, pos, thisYear);
     if (!d)
         return std::nullopt;
     if (pos == s.size())
@@ -222,6 +239,37 @@ std::optional<double> parseDateTime(const std::string& text)
     if (!t || pos != s.size())
         return std::nullopt;
     return *d + *t;
+}
+
+}
+
+std::optional<double> parseDate(const std::string& text) { return dateOf(text, std::nullopt); }
+
+std::optional<double> parseTime(const std::string& text)
+{
+    const std::string s = trimmedLine(text);
+    size_t pos = 0;
+    auto t = parseTimeAt(s, pos);
+    if (!t || pos != s.size())
+        return std::nullopt;
+    return t;
+}
+
+std::optional<double> parseDateTime(const std::string& text) { return dateTimeOf(text, std::nullopt); }
+
+std::optional<double> parseTypedDate(const std::string& text, int thisYear) { return dateOf(text, thisYear); }
+
+std::optional<double> parseTypedDateTime(const std::string& text, int thisYear)
+{
+    return dateTimeOf(text, thisYear);
+}
+
+int clockYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
 }
 
 std::optional<double> parseFloat(const std::string& text)

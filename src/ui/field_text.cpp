@@ -45,13 +45,14 @@ void setFieldText(store::Table& table, const std::string& field, const QString& 
     case store::FieldType::Integer:
     case store::FieldType::Float:
     case store::FieldType::Currency: table.setString(field, typed); break;   // the store checks the number
-    case store::FieldType::Date: table.setDateTime(field, parsedOrThrow(store::parseDate(typed), text, "date")); break;
-    case store::FieldType::Time: table.setDateTime(field, parsedOrThrow(store::parseTime(typed), text, "time")); break;
-    case store::FieldType::DateTime: {
-        const auto stamp = store::parseDateTime(typed);
-        table.setDateTime(field, parsedOrThrow(stamp ? stamp : store::parseDate(typed), text, "date and time"));
+    case store::FieldType::Date:
+        table.setDateTime(field, parsedOrThrow(store::parseTypedDate(typed, store::clockYear()), text, "date"));
         break;
-    }
+    case store::FieldType::Time: table.setDateTime(field, parsedOrThrow(store::parseTime(typed), text, "time")); break;
+    case store::FieldType::DateTime:
+        table.setDateTime(field, parsedOrThrow(store::parseTypedDateTime(typed, store::clockYear()), text,
+                                               "date and time"));
+        break;
     }
 }
 

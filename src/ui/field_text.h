@@ -11,8 +11,9 @@ namespace ui {
 QString fieldText(const store::Table& table, const std::string& field);
 
 // Writes into the row being edited or appended. Empty text clears the field; text
-// that the field's type cannot take raises store::EngineError. A date-time takes
-// a date alone as its midnight, as it shows one.
+// that the field's type cannot take raises store::EngineError. Dates read as typed
+// (store::parseTypedDate, about this year by the clock); a date-time takes a date
+// alone as its midnight, as it shows one.
 void setFieldText(store::Table& table, const std::string& field, const QString& text);
 
 }

@@ -9,6 +9,7 @@
 #include "exchange/import_checks.h"
 #include "exchange/import_race.h"
 #include "exchange/import_source.h"
+#include "exchange/race_completion.h"
 #include "file_bytes.h"
 #include "platform/paths.h"
 #include "catalogue/race_file.h"
@@ -531,8 +532,15 @@ TEST_F(ImportWindow, ARaceFileMergedThroughTheDialogsThenDatedAndRemovedAgain)
     // Neither row had a release date: the panel asks for it.
     EXPECT_TRUE(w.Panel6->isVisible());
     EXPECT_EQ(w.Label48->text(), "12/30/1899");
-    testsupport::type(w, "Edit6", QStringLiteral("05/02/2026"));
+    // A year of two figures is read in its century; "0026" is a slip for it, refused.
+    testsupport::type(w, "Edit6", QStringLiteral("05/02/0026"));
     testsupport::type(w, "Edit7", QStringLiteral("07:15:00"));
+    click(w, "BitBtn7");
+    EXPECT_EQ(messages.texts(), Names{exchange::badReleaseDateText});
+    EXPECT_TRUE(w.Panel6->isVisible());
+    EXPECT_EQ(column("Kimberley", "ReleaseDate"), (Names{"", ""}));
+    messages.clear();
+    testsupport::type(w, "Edit6", QStringLiteral("5/2/26"));
     click(w, "BitBtn7");
     EXPECT_TRUE(messages.none());
     EXPECT_FALSE(w.Panel6->isVisible());

@@ -425,6 +425,29 @@ TEST_F(ChangeTest, ClubBirdLimitsPerRaceAndClub)
     EXPECT_THAT(column(racecalc::clubLimitsTable, "Limit"), ElementsAre("2", "3"));
 }
 
+TEST_F(ChangeTest, AClockDetailDateTypedWithATwoFigureYearIsReadInItsCentury)
+{
+    enterFour();
+    w().ClockRaceTable.first();
+    clickOption("Change Clock Detail");
+    const auto rowsBefore = column(kimberley, "BirdClockDateTime");
+
+    testsupport::type(w(), "ReleaseDEdit", QStringLiteral("03/07/0026"));
+    testsupport::click(w(), "BitBtn6");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"'03/07/0026' is not a valid date"});
+    EXPECT_EQ(column(kimberley, "BirdClockDateTime"), rowsBefore);
+    messages.clear();
+
+    testsupport::type(w(), "ReleaseDEdit", QStringLiteral("3/7/26"));
+    testsupport::type(w(), "ClockEdit", QStringLiteral("03/08/26"));
+    testsupport::click(w(), "BitBtn6");
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_THAT(column(kimberley, "ReleaseDate"), ElementsAre("03/07/2026", "03/07/2026", "03/07/2026", "03/07/2026"));
+    EXPECT_THAT(column(kimberley, "BirdClockDateTime"),
+                ElementsAre("03/08/2026 10:30:00", "03/08/2026 10:40:00", "03/08/2026 10:50:00",
+                            "03/08/2026 10:20:00"));
+}
+
 TEST_F(ChangeTest, TheRecalculationsStartedFromTheWindow)
 {
     enterFour();

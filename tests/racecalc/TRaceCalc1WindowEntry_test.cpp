@@ -3,6 +3,7 @@
 // list, the bird line's checks and messages at the keyboard and by its handlers,
 // the registration check, and the clock import's stepping of the member code.
 #include "race_calc_window_fixture.h"
+#include "date_part_click.h"
 #include "typed_keys.h"
 
 #include "racecalc/bird_entry.h"
@@ -15,6 +16,7 @@
 #include "ui/shared_values.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +30,31 @@
 namespace racetest {
 
 using testing::ElementsAre;
+
+TEST_F(RaceCalcWindowTest, TheClockDetailDatesStepOverTheEndsOfMonthsAndYears)
+{
+    struct Step { QDate from; int part; Qt::Key key; QDate want; };
+    const Step steps[] = {
+        {QDate(2026, 12, 1), 2, Qt::Key_Down, QDate(2026, 11, 30)},   // the day before a race on the 1st
+        {QDate(2026, 12, 1), 0, Qt::Key_Down, QDate(2026, 11, 30)},   // the weekday likewise
+        {QDate(2026, 12, 31), 1, Qt::Key_Up, QDate(2027, 1, 31)},
+    };
+    showWithRace();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    for (QDateEdit* picker :
+         {w().BasketDatePicker, w().ReleaseDatePicker, w().EndClockDatePicker, w().BirdClockedDatePicker}) {
+        ASSERT_TRUE(picker->isVisible()) << picker->objectName().toStdString();
+        for (const Step& s : steps) {
+            SCOPED_TRACE(picker->objectName().toStdString() + " " + s.from.toString(Qt::ISODate).toStdString());
+            picker->setDate(s.from);
+            testsupport::clickDatePart(*picker, s.part);
+            QTest::keyClick(picker, s.key);
+            EXPECT_EQ(picker->date(), s.want);
+            EXPECT_EQ(picker->displayFormat(), QStringLiteral("dddd, MMMM d, yyyy"));
+        }
+    }
+}
 
 TEST_F(RaceCalcWindowTest, ClockDetailRefusalsAndTheCountsOnlyRow)
 {

@@ -7,6 +7,7 @@
 #include "report/rendered.h"
 #include "report/save_report.h"
 #include "results/TRaceNomSelectWindow.h"
+#include "results/print_dispatch.h"
 #include "store/table.h"
 #include "store/text_format.h"
 #include "ui/data_grid.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using testsupport::click;
 using testsupport::type;
@@ -107,6 +110,41 @@ TEST_F(ResultReports, ClubReportPrintsTheBoardTheFailedLoftsAndTheCaptions)
                                      | report::SaveFormat::Csv);
         EXPECT_FALSE(ui::windows()->byClass("TClubResultWindow")->isVisible());
     }
+}
+
+TEST_F(ResultReports, ARaceDateTypedWithATwoFigureYearPrintsInItsCentury)
+{
+    struct Case { const char* typed; const char* printed; };   // no print: refused
+    const Case cases[] = {
+        {"12/15/26", "12/15/2026"},
+        {"12/15/98", "12/15/1998"},
+        {"12/15/2026", "12/15/2026"},
+        {"2/3/26", "02/03/2026"},
+        {"12/15/0026", nullptr},
+    };
+    raceWithClock(race::Level::Club);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        testsupport::previewed().clear();
+        m_messages.clear();
+        pick("Race");
+        type(options(), "PlaceEdit", "5");
+        type(options(), "DatEdit", c.typed);
+        click(options(), "BitBtn1");
+        const auto texts = m_messages.texts();
+        const bool refused = std::find(texts.begin(), texts.end(), results::badDateMessage) != texts.end();
+        if (!c.printed) {
+            EXPECT_TRUE(refused);
+            EXPECT_TRUE(testsupport::previewed().reports().empty());
+            EXPECT_TRUE(options().isVisible());
+            continue;
+        }
+        EXPECT_FALSE(refused);
+        ASSERT_EQ(testsupport::previewed().reports().size(), 1u);
+        EXPECT_EQ(shown().texts("RaceDateCaption"), QStringList{"Race Date:"});
+        EXPECT_EQ(shown().texts("QRLabel5"), QStringList{c.printed});
+    }
+    EXPECT_EQ(column("RaceMap1", "RaceDate"), std::vector<std::string>{"02/03/2026"});
 }
 
 // The values of one comma-separated record; every value is quoted.

@@ -110,6 +110,47 @@ TEST(TextFormat, ParsesAreStrict)
     }
 }
 
+TEST(TextFormat, TypedDatesReadTwoFigureYearsAboutThisYear)
+{
+    struct Case { const char* what; const char* typed; int thisYear; std::optional<double> want; };
+    const Case cases[] = {
+        {"two figures, this century", "12/15/26", 2026, encodeDate(2026, 12, 15)},
+        {"two figures, last century", "12/15/98", 2026, encodeDate(1998, 12, 15)},
+        {"four figures", "12/15/2026", 2026, encodeDate(2026, 12, 15)},
+        {"one-figure month and day", "2/3/26", 2026, encodeDate(2026, 2, 3)},
+        {"a slip for 2026, not the year 26", "12/15/0026", 2026, std::nullopt},
+        {"latest of the window", "12/15/75", 2026, encodeDate(2075, 12, 15)},
+        {"earliest of the window", "12/15/76", 2026, encodeDate(1976, 12, 15)},
+        {"the window moves with the year", "12/15/26", 2080, encodeDate(2126, 12, 15)},
+        {"and keeps a year of this century", "12/15/98", 2080, encodeDate(2098, 12, 15)},
+        {"29 February of 2000", "02/29/00", 2026, encodeDate(2000, 2, 29)},
+        {"no 29 February in 2100", "02/29/00", 2080, std::nullopt},
+        {"one figure", "12/15/6", 2026, std::nullopt},
+        {"three figures", "12/15/026", 2026, std::nullopt},
+        {"the empty date as shown", "12/30/1899", 2026, encodeDate(1899, 12, 30)},
+        {"before the earliest", "12/31/1799", 2026, std::nullopt},
+        {"no month 13", "13/01/26", 2026, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto got = store::parseTypedDate(c.typed, c.thisYear);
+        ASSERT_EQ(got.has_value(), c.want.has_value());
+        if (c.want) {
+            EXPECT_DOUBLE_EQ(*got, *c.want);
+        }
+    }
+}
+
+TEST(TextFormat, TypedDateTimesReadTheirDateAsTyped)
+{
+    const double dec15 = encodeDate(2026, 12, 15);
+    EXPECT_EQ(store::parseTypedDateTime("12/15/26 14:05:09", 2026), dec15 + encodeTime(14, 5, 9));
+    EXPECT_EQ(store::parseTypedDateTime("12/15/26", 2026), dec15);
+    EXPECT_EQ(store::parseTypedDateTime("12/15/0026 14:05:09", 2026), std::nullopt);
+    // What was written reads back as written, whatever its year.
+    EXPECT_EQ(store::parseDate("12/15/0026"), encodeDate(26, 12, 15));
+}
+
 TEST(TextFormat, ParseInteger)
 {
     struct Case { const char* text; std::optional<long long> want; };

@@ -258,6 +258,19 @@ TEST_F(DataControlsTest, FieldTextUsesTheFixedFormats)
     EXPECT_TRUE(clubs.isNull("ClubPoint"));
 }
 
+TEST_F(DataControlsTest, FieldTextReadsATypedYearOfTwoFiguresInItsCentury)
+{
+    clubs.first();
+    clubs.edit();
+    ui::setFieldText(clubs, "Joined", "3/7/26");
+    clubs.post();
+    EXPECT_EQ(ui::fieldText(clubs, "Joined"), "03/07/2026");
+    clubs.edit();
+    EXPECT_THROW(ui::setFieldText(clubs, "Joined", "03/07/0026"), store::EngineError);
+    clubs.cancel();
+    EXPECT_EQ(ui::fieldText(clubs, "Joined"), "03/07/2026");
+}
+
 TEST_F(DataControlsTest, GridWritesOnlyTheRowItShowsAfterAnotherObjectsWrites)
 {
     using Rows = std::vector<std::string>;
