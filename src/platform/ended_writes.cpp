@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,6 +36,24 @@ bool isWritingName(std::string_view name)
     const std::string_view tail = name.substr(at + kWriting.size());
     const auto dash = tail.find('-');
     return dash != std::string_view::npos && allDigits(tail.substr(0, dash)) && allDigits(tail.substr(dash + 1));
+}
+
+// ".<name>.writing-<process>", as an earlier version named them: its writers held
+// no lock, so such a file is taken as ended only when its process is gone.
+std::optional<pid_t> earlierWriter(std::string_view name)
+{
+    const auto at = name.rfind(kWriting);
+    if (name.empty() || name[0] != '.' || at == std::string_view::npos || at < 2)
+        return std::nullopt;
+    const std::string_view tail = name.substr(at + kWriting.size());
+    if (!allDigits(tail) || tail.size() > 9)
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(tail)));
+}
+
+bool processGone(pid_t pid)
+{
+    return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b)
@@ -76,9 +97,15 @@ void clearEndedWrites(const std::string& folder)
     if (!entries)
         return;
     const int folderFd = ::dirfd(entries);
-    while (const dirent* entry = ::readdir(entries))
-        if (isWritingName(entry->d_name))
+    while (const dirent* entry = ::readdir(entries)) {
+        if (isWritingName(entry->d_name)) {
             removeIfEnded(folderFd, entry->d_name);
+        } else if (const auto pid = earlierWriter(entry->d_name); pid && processGone(*pid)) {
+            struct stat st {};
+            if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+                ::unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
     ::closedir(entries);
 }
 

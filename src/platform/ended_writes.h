@@ -16,7 +16,8 @@ std::string writingName(const std::string& finalPath);
 bool holdAsWriting(int fd);
 
 // Removes every file in the folder written under a writing name whose writer has
-// ended (its lock free). A file whose writer lives is left; so is anything that
+// ended (its lock free), and every one an earlier version left under
+// ".<name>.writing-<process>" whose process is gone. A file whose writer lives is left; so is anything that
 // is not a plain file. One pass over the folder's names; a missing folder has
 // nothing to clear.
 void clearEndedWrites(const std::string& folder);
