@@ -70,7 +70,6 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("RaceCalc1Window"));
     setWindowTitle(QStringLiteral("Calculate Races"));
-    setFixedSize(1010, 720);
 
     m_raceSource = new ui::DataSource(RaceListTable, this);
     m_optionSource = new ui::DataSource(OptionTable, this);
@@ -395,7 +394,7 @@ bool TRaceCalc1Window::isInFront(const QWidget* panel) const
     if (!panel || panel->isHidden())
         return false;
     const QPoint centre = panel->geometry().center();
-    const QObjectList& stack = children();   // back to front
+    const QObjectList& stack = m_content->children();   // back to front
     bool above = false;
     for (const QObject* child : stack) {
         if (child == panel) {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -83,8 +84,13 @@ void keepOnScreen(QWidget& window)
     // Qt opens a window no larger than two thirds of its screen: one whose content
     // scrolls opens at its content's whole size where the room allows, unless its
     // code gave it a size.
-    if (window.property(opensWhole).toBool() && !window.testAttribute(Qt::WA_Resized))
+    if (window.property(opensWhole).toBool() && !window.testAttribute(Qt::WA_Resized)) {
         size = window.sizeHint();
+        // Too tall for the room, it scrolls down: its scroll bar gets room beside the
+        // content, so the content need not scroll sideways too.
+        if (size.height() > most.height())
+            size.rwidth() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    }
     size = size.boundedTo(most).expandedTo(window.minimumSize());
     if (size != window.size())
         window.resize(size);

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,4 +100,18 @@ TEST(ScreenRoom, AScrollingWindowOpensWholeWhereThereIsRoomAndScrollsToEveryCont
     const QStringList unreached = testsupport::unreachableControls(plain);
     EXPECT_TRUE(unreached.filter(QStringLiteral("Button00 ")).isEmpty()) << unreached.join('\n').toStdString();
     EXPECT_FALSE(unreached.filter(QStringLiteral("Button97 ")).isEmpty()) << unreached.join('\n').toStdString();
+}
+
+// Too tall for the laptop but not too wide, a scrolling window scrolls down only:
+// it opens wider by its scroll bar, so no control goes under it.
+TEST(ScreenRoom, AScrollingWindowTooTallForItsScreenScrollsOnlyDown)
+{
+    QWidget window;
+    ui::scrollingContent(window)->setMinimumSize(600, 1200);
+    showAt(window, laptopScreen(), {0, 0});
+    const auto* area = window.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(area->viewport()->width(), 600);
 }

@@ -1,0 +1,155 @@
+#include "covered_controls.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QRegion>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+bool isControl(const QWidget& w)
+{
+    if (qobject_cast<const QScrollArea*>(&w))
+        return false;
+    if (qobject_cast<const QAbstractScrollArea*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w)
+        || qobject_cast<const QComboBox*>(&w))
+        return true;
+    for (const QObject* child : w.children())
+        if (const auto* widget = qobject_cast<const QWidget*>(child); widget && !widget->isWindow())
+            return false;
+    return true;
+}
+
+// The child of `area` that holds `w`.
+const QWidget* childOf(const QWidget& area, const QWidget* w)
+{
+    while (w && w->parentWidget() != &area)
+        w = w->parentWidget();
+    return w;
+}
+
+qsizetype stackPlace(const QWidget& area, const QWidget* child) { return area.children().indexOf(child); }
+
+qint64 areaOf(const QRegion& region)
+{
+    qint64 total = 0;
+    for (const QRect& r : region)
+        total += qint64(r.width()) * r.height();
+    return total;
+}
+
+bool coveredBy(const QRect& control, const QRegion& over)
+{
+    if (over.contains(control.center()))
+        return true;
+    const qint64 whole = qint64(control.width()) * control.height();
+    return whole > 0 && 2 * areaOf(QRegion(control).subtracted(over)) < whole;
+}
+
+bool isOrHolds(const QWidget* w, const QWidget* inner)
+{
+    return inner && (w == inner || w->isAncestorOf(inner));
+}
+
+}
+
+CoveredControls::CoveredControls(QWidget& window) : QObject(&window) {}
+
+void CoveredControls::watch(QWidget& area, std::vector<QWidget*> panels)
+{
+    area.installEventFilter(this);
+    for (QWidget* panel : panels)
+        panel->installEventFilter(this);
+    m_groups.push_back({&area, std::move(panels)});
+    update();
+}
+
+bool CoveredControls::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ZOrderChange:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ShowToParent:   // shown or hidden while the window is not on screen
+    case QEvent::HideToParent:
+    case QEvent::Move:
+    case QEvent::Resize:
+        update();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool CoveredControls::hiddenHere(const QWidget* control) const
+{
+    return std::any_of(m_hidden.begin(), m_hidden.end(), [control](const QPointer<QWidget>& w) { return w == control; });
+}
+
+void CoveredControls::collectCovered(const Group& group, QWidget& under, std::vector<QWidget*>& covered) const
+{
+    for (QObject* child : under.children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow() || (w->isHidden() && !hiddenHere(w)))
+            continue;
+        if (!isControl(*w)) {
+            collectCovered(group, *w, covered);
+            continue;
+        }
+        const QWidget* holder = childOf(*group.area, w);
+        const qsizetype place = stackPlace(*group.area, holder);
+        QRegion over;
+        for (const QWidget* panel : group.panels)
+            if (panel != holder && !panel->isHidden() && stackPlace(*group.area, panel) > place)
+                over += panel->geometry();
+        if (!over.isEmpty() && coveredBy(QRect(w->mapTo(group.area, QPoint(0, 0)), w->size()), over))
+            covered.push_back(w);
+    }
+}
+
+void CoveredControls::update()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    std::vector<QWidget*> covered;
+    for (const Group& group : m_groups)
+        collectCovered(group, *group.area, covered);
+
+    // The focus leaves a control about to be covered for the window, not for the
+    // next control in line, whose entering would start its handlers.
+    const QWidget* focused = QApplication::focusWidget();
+    if (std::any_of(covered.begin(), covered.end(), [focused](const QWidget* w) { return isOrHolds(w, focused); }))
+        if (QWidget* window = qobject_cast<QWidget*>(parent()))
+            window->setFocus(Qt::OtherFocusReason);
+
+    for (QPointer<QWidget>& w : m_hidden)
+        if (w && std::find(covered.begin(), covered.end(), w.data()) == covered.end()) {
+            w->show();
+            w = nullptr;
+        }
+    m_hidden.erase(std::remove_if(m_hidden.begin(), m_hidden.end(), [](const QPointer<QWidget>& w) { return w.isNull(); }),
+                   m_hidden.end());
+    for (QWidget* w : covered) {
+        if (!hiddenHere(w))
+            m_hidden.emplace_back(w);
+        if (w->isHidden())
+            continue;
+        // Its room kept, so nothing beside it moves while it is away.
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        w->hide();
+    }
+    m_updating = false;
+}
+
+}
