@@ -9,9 +9,9 @@
 // bringing one to the front moves the user on to the next task, and the options
 // grid is its menu; what a panel covers is hidden while it does, and a screen
 // shorter than the panels scrolls them. It lives for the run and is shown beside
-// other windows; each showing starts with no race picked. Handlers only wire the controls to the race
-// entry's engines, and are public so that tests can call those whose focus events
-// an offscreen screen does not give.
+// other windows; each showing starts with no race picked. Handlers only wire the
+// controls to the race entry's engines, and are public so that tests can call
+// those whose focus events an offscreen screen does not give.
 #pragma once
 #include "clock_in_use.h"
 #include "clock_import_mode.h"
