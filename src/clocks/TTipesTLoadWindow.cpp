@@ -21,13 +21,13 @@
 #include "ui/aqua_focus.h"
 #include "ui/button_label.h"
 #include "ui/controls.h"
-#include "ui/covered_controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
 #include "ui/file_lists.h"
 #include "ui/flag_label.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
+#include "ui/panel_cover.h"
 #include "ui/saved_cursor.h"
 #include "ui/screen_room.h"
 #include "ui/shared_values.h"
@@ -127,7 +127,7 @@ void TTipesTLoadWindow::layOut()
     layout->addLayout(buttons, 3, 1);
     for (QFrame* panel : {Panel1, Panel2, Panel5, Panel6, Panel7, Panel9})
         clocks::keepRoomWhenBack(panel);
-    auto* covered = new ui::CoveredControls(*this);
+    auto* covered = new ui::PanelCover(*this);
     covered->watch(*content, {Panel2, Panel9, Panel6, Panel7, Panel5, Panel1});
     std::vector<QWidget*> instructions;
     for (QFrame* panel : instructionPanels)

@@ -10,7 +10,6 @@
 #include "clocks/window_controls.h"
 #include "ui/aqua_focus.h"
 #include "ui/colours.h"
-#include "ui/covered_controls.h"
 #include "ui/controls.h"
 #include "ui/data_grid.h"
 #include "ui/data_source.h"
@@ -18,6 +17,7 @@
 #include "ui/figure_box.h"
 #include "ui/flag_label.h"
 #include "ui/guard.h"
+#include "ui/panel_cover.h"
 #include "ui/screen_room.h"
 
 #include <QApplication>
@@ -153,7 +153,7 @@ void TRaceCalc1Window::buildPanels()
     buildBirdNominations();
     buildChanges();
     // Each panel keeps its controls out of Tab's and the mouse's way while another lies over them.
-    (new ui::CoveredControls(*this))->watch(*m_content, m_panels);
+    (new ui::PanelCover(*this))->watch(*m_content, m_panels);
 }
 
 void TRaceCalc1Window::buildRaceList()

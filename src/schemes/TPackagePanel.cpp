@@ -5,9 +5,9 @@
 #include "scheme_names.h"
 #include "scheme_window_text.h"
 #include "ui/buttons.h"
-#include "ui/covered_controls.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
+#include "ui/panel_cover.h"
 #include "ui/shared_values.h"
 
 #include <QCheckBox>
@@ -164,7 +164,7 @@ TPackagePanel::TPackagePanel(SchemeWindowHost& host, QWidget* parent) : QWidget(
     optionsAndInfo->addWidget(InfoPanels, 0, 0);
     layout->addStretch();
     // The options under an award panel are out of Tab's and the mouse's way until it closes.
-    (new ui::CoveredControls(*this))->watch(*this, {InfoPanels});
+    (new ui::PanelCover(*this))->watch(*this, {InfoPanels});
     reset();
 }
 

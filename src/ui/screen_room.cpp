@@ -31,41 +31,7 @@ public:
     QSize minimumSizeHint() const override { return {160, 120}; }
 };
 
-class OnScreenFilter final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* window = static_cast<QWidget*>(watched);
-            // Qt::Popup shares its bits with Qt::Window: the type is compared whole.
-            const Qt::WindowType type = window->windowType();
-            if (window->isWindow() && type != Qt::Popup && type != Qt::ToolTip)
-                keepOnScreen(*window);
-        }
-        return false;
-    }
-};
-
-}
-
-QWidget* scrollingContent(QWidget& window)
-{
-    window.setProperty(opensWhole, true);
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* area = new ContentArea(&window);
-    area->setObjectName(QStringLiteral("ScrollingContent"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    auto* content = new QWidget;
-    area->setWidget(content);
-    layout->addWidget(area);
-    return content;
-}
-
+// What keepWindowsOnScreen does to one window as it shows.
 void keepOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen();
@@ -101,6 +67,41 @@ void keepOnScreen(QWidget& window)
     const int y = std::clamp(outer.top(), highest, std::max(highest, room.bottom() + 1 - size.height() - bottom - frameTop));
     if (QPoint(x, y) != outer.topLeft())
         window.move(x, y);
+}
+
+class OnScreenFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            // Qt::Popup shares its bits with Qt::Window: the type is compared whole.
+            const Qt::WindowType type = window->windowType();
+            if (window->isWindow() && type != Qt::Popup && type != Qt::ToolTip)
+                keepOnScreen(*window);
+        }
+        return false;
+    }
+};
+
+}
+
+QWidget* scrollingContent(QWidget& window)
+{
+    window.setProperty(opensWhole, true);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* area = new ContentArea(&window);
+    area->setObjectName(QStringLiteral("ScrollingContent"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto* content = new QWidget;
+    area->setWidget(content);
+    layout->addWidget(area);
+    return content;
 }
 
 QObject* keepWindowsOnScreen(QObject& application)

@@ -31,7 +31,4 @@ QWidget* scrollingContent(QWidget& window);
 // to `application`.
 QObject* keepWindowsOnScreen(QObject& application);
 
-// What keepWindowsOnScreen does to one window, now.
-void keepOnScreen(QWidget& window);
-
 }

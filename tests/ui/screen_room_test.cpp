@@ -14,8 +14,10 @@
 
 namespace {
 
-using testsupport::laptopScreen;
-using testsupport::monitorScreen;
+using testsupport::TestScreen;
+
+QScreen& laptopScreen() { return testsupport::screen(TestScreen::Laptop1366); }
+QScreen& monitorScreen() { return testsupport::screen(TestScreen::Monitor1280); }
 
 // Shown on the screen with its frame at `at` from the screen's top left.
 void showAt(QWidget& window, QScreen& screen, QPoint at)
@@ -89,14 +91,11 @@ TEST(ScreenRoom, AScrollingWindowOpensWholeWhereThereIsRoomAndScrollsToEveryCont
     QApplication::processEvents();
     EXPECT_EQ(testsupport::unreachableControls(window), QStringList{});
 
-    // Built without the scroll area, the same controls past the window's edge are out of reach.
+    // Built without the scroll area, the same controls cannot be made smaller: on
+    // the smaller laptop, those past its foot are out of reach.
     QWidget plain;
     addButtons(plain);
-    showAt(plain, laptopScreen(), {0, 0});
-    plain.setMinimumSize(0, 0);
-    plain.layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    plain.resize(400, 300);
-    QApplication::processEvents();
+    showAt(plain, testsupport::screen(TestScreen::Laptop1280), {0, 0});
     const QStringList unreached = testsupport::unreachableControls(plain);
     EXPECT_TRUE(unreached.filter(QStringLiteral("Button00 ")).isEmpty()) << unreached.join('\n').toStdString();
     EXPECT_FALSE(unreached.filter(QStringLiteral("Button97 ")).isEmpty()) << unreached.join('\n').toStdString();

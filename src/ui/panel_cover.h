@@ -12,10 +12,10 @@ class QWidget;
 
 namespace ui {
 
-class CoveredControls : public QObject {
+class PanelCover : public QObject {
 public:
     // Belongs to `window`; watches nothing until told of its panels.
-    explicit CoveredControls(QWidget& window);
+    explicit PanelCover(QWidget& window);
 
     // `panels` are children of `area`, laid over one another and over its other
     // children. From now on, whenever one of them comes forward, goes back, shows,

@@ -1,4 +1,4 @@
-#include "covered_controls.h"
+#include "panel_cover.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -60,9 +60,9 @@ bool isOrHolds(const QWidget* w, const QWidget* inner)
 
 }
 
-CoveredControls::CoveredControls(QWidget& window) : QObject(&window) {}
+PanelCover::PanelCover(QWidget& window) : QObject(&window) {}
 
-void CoveredControls::watch(QWidget& area, std::vector<QWidget*> panels)
+void PanelCover::watch(QWidget& area, std::vector<QWidget*> panels)
 {
     area.installEventFilter(this);
     for (QWidget* panel : panels)
@@ -71,7 +71,7 @@ void CoveredControls::watch(QWidget& area, std::vector<QWidget*> panels)
     update();
 }
 
-bool CoveredControls::eventFilter(QObject* watched, QEvent* event)
+bool PanelCover::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ZOrderChange:
@@ -89,12 +89,12 @@ bool CoveredControls::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool CoveredControls::hiddenHere(const QWidget* control) const
+bool PanelCover::hiddenHere(const QWidget* control) const
 {
     return std::any_of(m_hidden.begin(), m_hidden.end(), [control](const QPointer<QWidget>& w) { return w == control; });
 }
 
-void CoveredControls::collectCovered(const Group& group, QWidget& under, std::vector<QWidget*>& covered) const
+void PanelCover::collectCovered(const Group& group, QWidget& under, std::vector<QWidget*>& covered) const
 {
     for (QObject* child : under.children()) {
         auto* w = qobject_cast<QWidget*>(child);
@@ -115,7 +115,7 @@ void CoveredControls::collectCovered(const Group& group, QWidget& under, std::ve
     }
 }
 
-void CoveredControls::update()
+void PanelCover::update()
 {
     if (m_updating)
         return;
