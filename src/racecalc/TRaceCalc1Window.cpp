@@ -383,8 +383,9 @@ void TRaceCalc1Window::BitBtn7Click() { close(); }
 
 void TRaceCalc1Window::bringToFront(QWidget* panel)
 {
-    panel->show();
+    // Raised first: shown while still under another, it would be hidden again as covered.
     panel->raise();
+    panel->show();
 }
 
 void TRaceCalc1Window::sendToBack(QWidget* panel) { panel->lower(); }
@@ -403,7 +404,7 @@ bool TRaceCalc1Window::isInFront(const QWidget* panel) const
         }
         const auto* other = qobject_cast<const QWidget*>(child);
         const bool placed = std::find(m_panels.begin(), m_panels.end(), other) != m_panels.end();
-        if (above && placed && !other->isHidden() && other->geometry().contains(centre))
+        if (above && placed && other->geometry().contains(centre))
             return false;
     }
     return above;

@@ -94,25 +94,49 @@ bool PanelCover::hiddenHere(const QWidget* control) const
     return std::any_of(m_hidden.begin(), m_hidden.end(), [control](const QPointer<QWidget>& w) { return w == control; });
 }
 
-void PanelCover::collectCovered(const Group& group, QWidget& under, std::vector<QWidget*>& covered) const
+// A widget that is part of what the window shows: not a window of its own, nor
+// hidden by the window itself.
+bool PanelCover::isPart(const QWidget* w) const
 {
-    for (QObject* child : under.children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isWindow() || (w->isHidden() && !hiddenHere(w)))
-            continue;
-        if (!isControl(*w)) {
-            collectCovered(group, *w, covered);
-            continue;
+    return w && !w->isWindow() && (!w->isHidden() || hiddenHere(w));
+}
+
+bool PanelCover::isCovered(const Group& group, const QWidget& w) const
+{
+    const QWidget* holder = childOf(*group.area, &w);
+    const qsizetype place = stackPlace(*group.area, holder);
+    QRegion over;
+    for (const QWidget* panel : group.panels)
+        if (panel != holder && isPart(panel) && stackPlace(*group.area, panel) > place)
+            over += panel->geometry();
+    return !over.isEmpty() && coveredBy(QRect(w.mapTo(group.area, QPoint(0, 0)), w.size()), over);
+}
+
+bool PanelCover::collectCovered(const Group& group, QWidget& w, std::vector<QWidget*>& covered) const
+{
+    std::vector<QWidget*> parts;
+    bool any = false;
+    bool all = true;
+    if (!isControl(w)) {
+        for (QObject* child : w.children()) {
+            auto* part = qobject_cast<QWidget*>(child);
+            if (!isPart(part))
+                continue;
+            any = true;
+            if (collectCovered(group, *part, parts))
+                parts.push_back(part);
+            else
+                all = false;
         }
-        const QWidget* holder = childOf(*group.area, w);
-        const qsizetype place = stackPlace(*group.area, holder);
-        QRegion over;
-        for (const QWidget* panel : group.panels)
-            if (panel != holder && !panel->isHidden() && stackPlace(*group.area, panel) > place)
-                over += panel->geometry();
-        if (!over.isEmpty() && coveredBy(QRect(w->mapTo(group.area, QPoint(0, 0)), w->size()), over))
-            covered.push_back(w);
     }
+    // A container covered whole goes as one, so no empty frame is left where its controls were.
+    if (any && all)
+        return true;
+    if (any) {
+        covered.insert(covered.end(), parts.begin(), parts.end());
+        return false;
+    }
+    return isCovered(group, w);
 }
 
 void PanelCover::update()
@@ -122,7 +146,13 @@ void PanelCover::update()
     m_updating = true;
     std::vector<QWidget*> covered;
     for (const Group& group : m_groups)
-        collectCovered(group, *group.area, covered);
+        for (QObject* child : group.area->children()) {
+            auto* part = qobject_cast<QWidget*>(child);
+            if (!isPart(part))
+                continue;
+            if (collectCovered(group, *part, covered) )
+                covered.push_back(part);
+        }
 
     // The focus leaves a control about to be covered for the window, not for the
     // next control in line, whose entering would start its handlers.

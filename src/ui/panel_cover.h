@@ -24,7 +24,9 @@ public:
     // so comes back once nothing covers it. A control is covered when its middle,
     // or more than half of it, lies under such panels. A control is a widget with
     // no child widgets, or a grid, list, memo, spin or date box or drop-down list
-    // whole. What the window itself hides stays as the window has it.
+    // whole; a panel or a frame whose controls are all covered is hidden whole.
+    // What the window itself hides stays as the window has it. A window bringing a
+    // panel forward raises it before showing it, so it is never covered on its way.
     void watch(QWidget& area, std::vector<QWidget*> panels);
 
     // Hides and shows again as the panels lie now.
@@ -38,7 +40,10 @@ private:
         QWidget* area;
         std::vector<QWidget*> panels;
     };
-    void collectCovered(const Group& group, QWidget& under, std::vector<QWidget*>& covered) const;
+    bool isPart(const QWidget* w) const;
+    bool isCovered(const Group& group, const QWidget& w) const;
+    // True when all of `w` is covered; else what of it is covered goes into `covered`.
+    bool collectCovered(const Group& group, QWidget& w, std::vector<QWidget*>& covered) const;
     bool hiddenHere(const QWidget* control) const;
 
     std::vector<Group> m_groups;
