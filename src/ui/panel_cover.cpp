@@ -150,7 +150,7 @@ void PanelCover::update()
             auto* part = qobject_cast<QWidget*>(child);
             if (!isPart(part))
                 continue;
-            if (collectCovered(group, *part, covered) )
+            if (collectCovered(group, *part, covered))
                 covered.push_back(part);
         }
 
