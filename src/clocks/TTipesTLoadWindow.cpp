@@ -27,6 +27,7 @@
 #include "ui/flag_label.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
+#include "ui/panel_cover.h"
 #include "ui/saved_cursor.h"
 #include "ui/screen_room.h"
 #include "ui/shared_values.h"
@@ -44,6 +45,7 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 using clocks::back;
 using clocks::front;
@@ -102,9 +104,11 @@ TTipesTLoadWindow::TTipesTLoadWindow(QWidget* parent) : ui::FormDialog(parent)
 // rows and, in their place, the help; the export and TauRIS panels lie over its
 // upper middle. Under the right half the two buttons that are always there. The
 // window opens whole where its screen has room and scrolls when made smaller.
+// What a panel in front covers is hidden while it does.
 void TTipesTLoadWindow::layOut()
 {
-    auto* layout = new QGridLayout(ui::scrollingContent(*this));
+    QWidget* content = ui::scrollingContent(*this);
+    auto* layout = new QGridLayout(content);
     for (QFrame* left : {Panel2, Panel9})
         layout->addWidget(left, 0, 0, 3, 1);
     for (QFrame* right : {Panel6, Panel7})
@@ -123,6 +127,13 @@ void TTipesTLoadWindow::layOut()
     layout->addLayout(buttons, 3, 1);
     for (QFrame* panel : {Panel1, Panel2, Panel5, Panel6, Panel7, Panel9})
         clocks::keepRoomWhenBack(panel);
+    auto* covered = new ui::PanelCover(*this);
+    covered->watch(*content, {Panel2, Panel9, Panel6, Panel7, Panel5, Panel1});
+    std::vector<QWidget*> instructions;
+    for (QFrame* panel : instructionPanels)
+        if (panel)
+            instructions.push_back(panel);
+    covered->watch(*Panel9, instructions);
 }
 
 TTipesTLoadWindow::~TTipesTLoadWindow() = default;

@@ -93,8 +93,9 @@ QFrame* makeHelpPanel(QWidget* parent, QPushButton*& close)
 
 void front(QWidget* panel)
 {
-    panel->show();
+    // Raised first: shown while still under another, it would be hidden again as covered.
     panel->raise();
+    panel->show();
 }
 
 void back(QWidget* panel) { panel->hide(); }

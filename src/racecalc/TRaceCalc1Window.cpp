@@ -70,7 +70,6 @@ TRaceCalc1Window::TRaceCalc1Window(QWidget* parent) : ui::FormDialog(parent)
 {
     setObjectName(QStringLiteral("RaceCalc1Window"));
     setWindowTitle(QStringLiteral("Calculate Races"));
-    setFixedSize(1010, 720);
 
     m_raceSource = new ui::DataSource(RaceListTable, this);
     m_optionSource = new ui::DataSource(OptionTable, this);
@@ -384,8 +383,9 @@ void TRaceCalc1Window::BitBtn7Click() { close(); }
 
 void TRaceCalc1Window::bringToFront(QWidget* panel)
 {
-    panel->show();
+    // Raised first: shown while still under another, it would be hidden again as covered.
     panel->raise();
+    panel->show();
 }
 
 void TRaceCalc1Window::sendToBack(QWidget* panel) { panel->lower(); }
@@ -395,7 +395,7 @@ bool TRaceCalc1Window::isInFront(const QWidget* panel) const
     if (!panel || panel->isHidden())
         return false;
     const QPoint centre = panel->geometry().center();
-    const QObjectList& stack = children();   // back to front
+    const QObjectList& stack = m_content->children();   // back to front
     bool above = false;
     for (const QObject* child : stack) {
         if (child == panel) {
@@ -404,7 +404,7 @@ bool TRaceCalc1Window::isInFront(const QWidget* panel) const
         }
         const auto* other = qobject_cast<const QWidget*>(child);
         const bool placed = std::find(m_panels.begin(), m_panels.end(), other) != m_panels.end();
-        if (above && placed && !other->isHidden() && other->geometry().contains(centre))
+        if (above && placed && other->geometry().contains(centre))
             return false;
     }
     return above;

@@ -7,10 +7,11 @@
 // club bird limits are kept, and the race is recalculated after a change of clock
 // variation, clock detail or distance. The window is made of overlapping panels;
 // bringing one to the front moves the user on to the next task, and the options
-// grid is its menu. It lives for the run and is shown beside other windows; each
-// showing starts with no race picked. Handlers only wire the controls to the race
-// entry's engines, and are public so that tests can call those whose focus events
-// an offscreen screen does not give.
+// grid is its menu; what a panel covers is hidden while it does, and a screen
+// shorter than the panels scrolls them. It lives for the run and is shown beside
+// other windows; each showing starts with no race picked. Handlers only wire the
+// controls to the race entry's engines, and are public so that tests can call
+// those whose focus events an offscreen screen does not give.
 #pragma once
 #include "clock_in_use.h"
 #include "clock_import_mode.h"
@@ -414,6 +415,7 @@ private:
     void showImportedRace();
     std::string m_importRace;
 
+    QWidget* m_content;               // in the window's scroll area: the panels and Label144
     std::vector<QWidget*> m_panels;   // the panels laid over one another
     racecalc::FieldEvents* m_fields;
     ui::DataSource *m_raceSource, *m_optionSource, *m_clockSource, *m_resultSource, *m_memberBirdSource,

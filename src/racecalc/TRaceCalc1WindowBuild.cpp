@@ -18,6 +18,8 @@
 #include "ui/figure_box.h"
 #include "ui/flag_label.h"
 #include "ui/guard.h"
+#include "ui/panel_cover.h"
+#include "ui/screen_room.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -48,6 +50,8 @@ using clocks::makePanel;
 
 namespace {
 
+// What the panels fill: a shorter screen scrolls it.
+const QSize panelsRoom(1010, 720);
 // The places panels share; a panel laid on a place covers whatever was there.
 const QRect leftFull(0, 0, 450, 715);
 const QRect leftTop(0, 0, 450, 340);
@@ -112,24 +116,26 @@ QDateEdit* picker(QWidget* parent, const char* name)
 
 void TRaceCalc1Window::buildPanels()
 {
-    Panel1 = makePanel(this, "Panel1", leftFull);
+    m_content = ui::scrollingContent(*this);
+    m_content->setFixedSize(panelsRoom);
+    Panel1 = makePanel(m_content, "Panel1", leftFull);
     for (auto [panel, name] : {std::pair{&Panel2, "Panel2"}, {&Panel14, "Panel14"}, {&Panel13, "Panel13"},
                                {&Panel7, "Panel7"}, {&Panel8, "Panel8"}, {&Panel15, "Panel15"}})
-        *panel = makePanel(this, name, leftTop);
+        *panel = makePanel(m_content, name, leftTop);
     for (auto [panel, name] : {std::pair{&Panel4, "Panel4"}, {&Panel10, "Panel10"}, {&Panel9, "Panel9"},
                                {&Panel16, "Panel16"}, {&Panel3, "Panel3"}})
-        *panel = makePanel(this, name, leftBottom);
+        *panel = makePanel(m_content, name, leftBottom);
     buildNominationEntry();   // Panel12 over the lower half of Panel3
-    Panel11 = makePanel(this, "Panel11", rightTop);
-    Panel5 = makePanel(this, "Panel5", rightTop);
-    Panel6 = makePanel(this, "Panel6", rightBottom);
-    Panel17 = makePanel(this, "Panel17", rightBottom);
+    Panel11 = makePanel(m_content, "Panel11", rightTop);
+    Panel5 = makePanel(m_content, "Panel5", rightTop);
+    Panel6 = makePanel(m_content, "Panel6", rightBottom);
+    Panel17 = makePanel(m_content, "Panel17", rightBottom);
     // Small panels over a place: the counts' note over the release details, and
     // the prompts over the clock details and result.
-    Panel30 = makePanel(this, "Panel30", QRect(leftTop.x() + 10, 200, 430, 90));
-    Panel28 = makePanel(this, "Panel28", centredOverRightTop(5, QSize(280, 40)));
-    Panel26 = makePanel(this, "Panel26", centredOverRightTop(60, QSize(350, 110)));
-    Panel27 = makePanel(this, "Panel27", centredOverRightTop(60, QSize(350, 170)));
+    Panel30 = makePanel(m_content, "Panel30", QRect(leftTop.x() + 10, 200, 430, 90));
+    Panel28 = makePanel(m_content, "Panel28", centredOverRightTop(5, QSize(280, 40)));
+    Panel26 = makePanel(m_content, "Panel26", centredOverRightTop(60, QSize(350, 110)));
+    Panel27 = makePanel(m_content, "Panel27", centredOverRightTop(60, QSize(350, 170)));
     m_panels = {Panel1,  Panel2,  Panel14, Panel13, Panel7,  Panel8,  Panel15, Panel4,  Panel10, Panel9,
                 Panel16, Panel3,  Panel12, Panel11, Panel5,  Panel6,  Panel17, Panel30, Panel28, Panel26,
                 Panel27};
@@ -147,7 +153,8 @@ void TRaceCalc1Window::buildPanels()
     buildFlags();
     buildBirdNominations();
     buildChanges();
-
+    // Each panel keeps its controls out of Tab's and the mouse's way while another lies over them.
+    (new ui::PanelCover(*this))->watch(*m_content, m_panels);
 }
 
 void TRaceCalc1Window::buildRaceList()
@@ -444,9 +451,9 @@ void TRaceCalc1Window::buildFloating()
 void TRaceCalc1Window::buildFlags()
 {
     // Under the bird entry, as wide as it, for a path of some length.
-    Label144 = clocks::namedLabel(this, "Label144");
+    Label144 = clocks::namedLabel(m_content, "Label144");
     Label144->setGeometry(rightBottom.x(), rightBottom.bottom() + 1, rightBottom.width(),
-                          height() - rightBottom.bottom() - 1);
+                          panelsRoom.height() - rightBottom.bottom() - 1);
     const std::pair<ui::FlagLabel**, const char*> flags[] = {
         {&Label9, "Label9"},     {&Label48, "Label48"},   {&Label49, "Label49"},   {&Label64, "Label64"},
         {&Label80, "Label80"},   {&Label84, "Label84"},   {&Label102, "Label102"}, {&Label103, "Label103"},

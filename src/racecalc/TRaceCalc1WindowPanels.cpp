@@ -57,7 +57,7 @@ void TRaceCalc1Window::buildNominationEntry()
     BitBtn11 = makeButton(Panel3, "BitBtn11", "Delete Selected Item");
     layout->addWidget(BitBtn11);
 
-    const registers::PercentageControls percentages = registers::buildPercentagePanel(this, "Panel12", "BitBtn2");
+    const registers::PercentageControls percentages = registers::buildPercentagePanel(m_content, "Panel12", "BitBtn2");
     Panel12 = percentages.panel;
     Panel12->setGeometry(percentagePlace);
     QPalette grey = Panel12->palette();

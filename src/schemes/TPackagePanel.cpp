@@ -7,6 +7,7 @@
 #include "ui/buttons.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
+#include "ui/panel_cover.h"
 #include "ui/shared_values.h"
 
 #include <QCheckBox>
@@ -162,6 +163,8 @@ TPackagePanel::TPackagePanel(SchemeWindowHost& host, QWidget* parent) : QWidget(
                 ui::guard([this, o = option, a = award] { competition(o, false, a); }));
     optionsAndInfo->addWidget(InfoPanels, 0, 0);
     layout->addStretch();
+    // The options under an award panel are out of Tab's and the mouse's way until it closes.
+    (new ui::PanelCover(*this))->watch(*this, {InfoPanels});
     reset();
 }
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -29,6 +30,44 @@ public:
     }
     QSize minimumSizeHint() const override { return {160, 120}; }
 };
+
+// What keepWindowsOnScreen does to one window as it shows.
+void keepOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    const int left = inner.left() - outer.left();
+    const int right = outer.right() - inner.right();
+    const int frameTop = inner.top() - outer.top();
+    const int top = std::max(frameTop, titleBarRoom);
+    const int bottom = outer.bottom() - inner.bottom();
+    const QSize most(room.width() - left - right, room.height() - top - bottom);
+    QSize size = window.size();
+    // Qt opens a window no larger than two thirds of its screen: one whose content
+    // scrolls opens at its content's whole size where the room allows, unless its
+    // code gave it a size.
+    if (window.property(opensWhole).toBool() && !window.testAttribute(Qt::WA_Resized)) {
+        size = window.sizeHint();
+        // Too tall for the room, it scrolls down: its scroll bar gets room beside the
+        // content, so the content need not scroll sideways too.
+        if (size.height() > most.height())
+            size.rwidth() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+    }
+    size = size.boundedTo(most).expandedTo(window.minimumSize());
+    if (size != window.size())
+        window.resize(size);
+    // The frame's top left, as far in as the window's whole frame needs; one larger
+    // than the room keeps its left edge and its title bar on the screen.
+    const int x = std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - left - size.width() - right));
+    const int highest = room.top() + top - frameTop;
+    const int y = std::clamp(outer.top(), highest, std::max(highest, room.bottom() + 1 - size.height() - bottom - frameTop));
+    if (QPoint(x, y) != outer.topLeft())
+        window.move(x, y);
+}
 
 class OnScreenFilter final : public QObject {
 public:
@@ -63,38 +102,6 @@ QWidget* scrollingContent(QWidget& window)
     area->setWidget(content);
     layout->addWidget(area);
     return content;
-}
-
-void keepOnScreen(QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect inner = window.geometry();
-    const QRect outer = window.frameGeometry();
-    const int left = inner.left() - outer.left();
-    const int right = outer.right() - inner.right();
-    const int frameTop = inner.top() - outer.top();
-    const int top = std::max(frameTop, titleBarRoom);
-    const int bottom = outer.bottom() - inner.bottom();
-    const QSize most(room.width() - left - right, room.height() - top - bottom);
-    QSize size = window.size();
-    // Qt opens a window no larger than two thirds of its screen: one whose content
-    // scrolls opens at its content's whole size where the room allows, unless its
-    // code gave it a size.
-    if (window.property(opensWhole).toBool() && !window.testAttribute(Qt::WA_Resized))
-        size = window.sizeHint();
-    size = size.boundedTo(most).expandedTo(window.minimumSize());
-    if (size != window.size())
-        window.resize(size);
-    // The frame's top left, as far in as the window's whole frame needs; one larger
-    // than the room keeps its left edge and its title bar on the screen.
-    const int x = std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - left - size.width() - right));
-    const int highest = room.top() + top - frameTop;
-    const int y = std::clamp(outer.top(), highest, std::max(highest, room.bottom() + 1 - size.height() - bottom - frameTop));
-    if (QPoint(x, y) != outer.topLeft())
-        window.move(x, y);
 }
 
 QObject* keepWindowsOnScreen(QObject& application)

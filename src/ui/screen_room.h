@@ -19,6 +19,8 @@ constexpr int titleBarRoom = 32;
 // window builds its controls (as their parent, and for its layout). The window's
 // size hint is the content's whole size, so it opens showing everything where the
 // screen has room; its least size is small, so it can be made to fit a smaller one.
+// Opened on a screen too short for it, it is made wider by its scroll bar, where
+// the room allows, so that only its height scrolls.
 // Give the content its size as the window's own would be given (a layout, or
 // setMinimumSize for controls placed by hand).
 QWidget* scrollingContent(QWidget& window);
@@ -28,8 +30,5 @@ QWidget* scrollingContent(QWidget& window);
 // smaller where its least size allows, and moved in. The returned filter belongs
 // to `application`.
 QObject* keepWindowsOnScreen(QObject& application);
-
-// What keepWindowsOnScreen does to one window, now.
-void keepOnScreen(QWidget& window);
 
 }

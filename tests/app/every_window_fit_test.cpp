@@ -1,8 +1,8 @@
-// Every window the program makes, at a club and a federation, put on a laptop's
-// and a monitor's screen as a user puts it (laptop_screens.h), its edits filled
-// and, later, its grids given long rows: on both its frame stays inside the
-// screen's room, on the laptop every control can be reached, and no text a user
-// types or reads is cut. Values are the longest a field holds in the common case
+// Every window the program makes, at a club and a federation, put on two laptops'
+// and two monitors' screens as a user puts it (laptop_screens.h), its edits
+// filled and, later, its grids given long rows: on each its frame stays inside the
+// screen's room, on the laptops every control can be reached, no text a user
+// types or reads is cut, and Tab stops at no control another widget hides. Values are the longest a field holds in the common case
 // (the table below), not the longest it could take. And no window grows with its
 // data: its least width is the same with a member name of the field's 35
 // characters in its grids as at opening.
@@ -290,17 +290,18 @@ protected:
     }
 
     // The window put on the screen as a user puts it, its edits filled: its frame
-    // inside the screen's room, on the laptop every control reached (a window
+    // inside the screen's room, on a laptop every control reached (a window
     // taller than the laptop scrolls), and nothing it shows cut.
-    static QStringList look(QWidget& window, QScreen& screen, const QString& when)
+    static QStringList look(QWidget& window, testsupport::TestScreen which, const QString& when)
     {
+        QScreen& screen = testsupport::screen(which);
         testsupport::placeOn(window, screen);
         const QStringList unfilled = fillEdits(window);
         QStringList found;
         const QString on = when + QStringLiteral(" on ") + screen.name() + QStringLiteral(": ");
         if (const QString outside = testsupport::outsideOf(window, screen); !outside.isEmpty())
             found << QStringLiteral("off the screen: ") + outside;
-        if (&screen == &testsupport::laptopScreen())
+        if (testsupport::isLaptop(which))
             for (const QString& control : testsupport::unreachableControls(window))
                 found << QStringLiteral("out of reach: ") + control;
         for (const auto& cut : testsupport::cutTexts(window))
@@ -310,10 +311,22 @@ protected:
         return unfilled + found;
     }
 
-    static QStringList lookOnBoth(QWidget& window, const QString& when)
+    static QStringList lookOnEvery(QWidget& window, const QString& when)
     {
-        QStringList found = look(window, testsupport::monitorScreen(), when);
-        found << look(window, testsupport::laptopScreen(), when);
+        QStringList found;
+        for (const testsupport::TestScreen which : testsupport::testScreens)
+            found << look(window, which, when);
+        window.hide();
+        return found;
+    }
+
+    // Tab walked round the window as it opens on the laptop users have most.
+    static QStringList tabStopsOutOfSight(QWidget& window)
+    {
+        testsupport::placeOn(window, testsupport::screen(testsupport::TestScreen::Laptop1366));
+        QStringList found;
+        for (const QString& stop : testsupport::coveredTabStops(window))
+            found << QStringLiteral("Tab stops out of sight: ") + stop;
         window.hide();
         return found;
     }
@@ -346,7 +359,7 @@ QString listing(const Findings& findings)
 
 }
 
-TEST_F(EveryWindowFitTest, EveryWindowFitsBothScreensWholeAndNoneGrowsWithItsData)
+TEST_F(EveryWindowFitTest, EveryWindowFitsEveryScreenAndNoneGrowsWithItsData)
 {
     QuietMessages quiet;
     Findings findings;
@@ -382,14 +395,15 @@ TEST_F(EveryWindowFitTest, EveryWindowFitsBothScreensWholeAndNoneGrowsWithItsDat
         std::map<const char*, int> leastAtOpening;
         for (const char* className : classes) {
             QWidget& window = *registry.byClass(className);
-            findings[windowName(className)] << lookOnBoth(window, QStringLiteral("at opening"));
+            findings[windowName(className)] << lookOnEvery(window, QStringLiteral("at opening"));
             leastAtOpening[className] = leastWidth(window);
+            findings[windowName(className)] << tabStopsOutOfSight(window);
         }
         for (const char* className : classes) {
             QWidget& window = *registry.byClass(className);
             window.show();
             fillGrids(window, false);
-            findings[windowName(className)] << lookOnBoth(window, QStringLiteral("with long rows"));
+            findings[windowName(className)] << lookOnEvery(window, QStringLiteral("with long rows"));
         }
         for (const char* className : classes) {
             QWidget& window = *registry.byClass(className);

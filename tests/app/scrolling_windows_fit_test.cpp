@@ -1,9 +1,10 @@
 // The two windows whose controls sit in a scroll area, "Create Schemes and
 // Competitions" and "Importing of Electronic Clocks", made as the program makes
-// them and put on a laptop's and a monitor's screen as a user puts them, then
+// them and put on each laptop's and monitor's screen as a user puts them, then
 // driven by clicks through the panels that take turns in them. Where the screen
 // has room for the whole window it shows whole, without scrolling; elsewhere its
-// frame stays on the screen and its scroll reaches every control. Nothing is cut,
+// frame stays on the screen and its scroll reaches every control. Neither the
+// mouse nor Tab reaches a control another panel hides. Nothing is cut,
 // and rows as long as their fields take (a member of 35 characters, a club of 30,
 // a race of 23, a scheme of 30) make neither window wider than it opened.
 #include "laptop_screens.h"
@@ -36,15 +37,7 @@ const std::string longClub = "Highveld Racing Pigeon Society";
 const std::string longRace = "3 Kimberley East Open";
 const std::string longScheme = "Highveld Young Bird Averages 1";
 
-struct Screen {
-    const char* name;
-    QScreen& (*screen)();
-    bool roomForTheSchemes;   // the monitor shows the scheme window whole; the laptop scrolls it
-};
-
-void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
-
-class ScrollingWindowsFit : public OpenOrganisation, public ::testing::WithParamInterface<Screen> {
+class ScrollingWindowsFit : public OpenOrganisation, public ::testing::WithParamInterface<TestScreen> {
 protected:
     void SetUp() override
     {
@@ -53,7 +46,7 @@ protected:
         addRace("Kimberley", "N");
     }
 
-    QScreen& screen() const { return GetParam().screen(); }
+    QScreen& screen() const { return testsupport::screen(GetParam()); }
 
     // Shown as the program shows it, on the screen: closed first, so it opens afresh.
     template <class Window>
@@ -66,7 +59,8 @@ protected:
     }
 
     // Every problem the window shows where it stands: off the screen, scrolled
-    // where it should show whole, out of reach, cut, or wider than it first opened.
+    // where it should show whole, out of reach, a Tab stop out of sight, cut, or
+    // wider than it first opened.
     void look(QWidget& window, const QString& state, bool whole)
     {
         QApplication::processEvents();
@@ -78,6 +72,8 @@ protected:
             m_problems << at + QStringLiteral("scrolls on a screen with room for it whole");
         for (const QString& control : unreachableControls(window))
             m_problems << at + control + QStringLiteral(" out of reach");
+        for (const QString& stop : coveredTabStops(window))
+            m_problems << at + QStringLiteral("Tab stops at ") + stop;
         for (const TextCut& cut : cutTexts(window))
             m_problems << at + cut.describe();
         const auto [opening, first] = m_openingWidths.try_emplace(&window, window.width());
@@ -102,7 +98,8 @@ private:
 
 TEST_P(ScrollingWindowsFit, TheSchemeWindowShowsEveryPanelWholeOrByItsScroll)
 {
-    const bool whole = GetParam().roomForTheSchemes;
+    // A monitor shows the scheme window whole; a laptop scrolls it.
+    const bool whole = !isLaptop(GetParam());
     addRow("SchemeRegister", {{"SchemeName", "Alpha"}, {"Race", "All"}, {"Member", "All"}, {"Bird", "All"}});
     TSchemeCreateWindow window(catalogue::organisationAlias);
     reopen(window, whole);
@@ -162,7 +159,7 @@ TEST_P(ScrollingWindowsFit, TheSchemeWindowShowsEveryPanelWholeOrByItsScroll)
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{});
 }
 
-// Small enough for both screens, the clock window shows whole on each.
+// Small enough for every screen, the clock window shows whole on each.
 TEST_P(ScrollingWindowsFit, TheClockWindowShowsEveryPanelWhole)
 {
     RecordingLauncher launcher;
@@ -212,6 +209,5 @@ TEST_P(ScrollingWindowsFit, TheClockWindowShowsEveryPanelWhole)
     EXPECT_TRUE(m_problems.isEmpty()) << m_problems.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScrollingWindowsFit,
-                         ::testing::Values(Screen{"monitor", &monitorScreen, true},
-                                           Screen{"laptop", &laptopScreen, false}));
+INSTANTIATE_TEST_SUITE_P(Screens, ScrollingWindowsFit, ::testing::ValuesIn(testScreens),
+                         [](const auto& info) { return std::string("on_") + screenName(info.param); });

@@ -3,6 +3,7 @@
 // the TauRIS panel, the clock rows' buttons, the export copy and the member print.
 #include "clock_folder.h"
 #include "clock_lines_builder.h"
+#include "laptop_screens.h"
 #include "recording_launcher.h"
 #include "stand_in_opener.h"
 #include "window_test.h"
@@ -15,15 +16,19 @@
 #include "ui/file_lists.h"
 #include "ui/flag_label.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -367,6 +372,55 @@ TEST_F(ClockWindow, TaurisFilesComeThroughThePanel)
     EXPECT_TRUE(messages.none());
 }
 
+// The export and TauRIS panels lie over the clock rows: while one is up, Tab stops
+// at nothing under it, and the middle of each control of the rows it covers is the
+// panel's, where a click lands. The TauRIS panel, narrow, leaves the grid's middle
+// in sight.
+TEST_F(ClockWindow, TheExportAndTaurisPanelsKeepWhatTheyCoverOutOfReach)
+{
+    testsupport::placeOn(w(), testsupport::screen(testsupport::TestScreen::Monitor1920));
+    struct Case {
+        const char* panel;
+        std::function<void()> bringUp;
+        QStringList covered;   // the rows' controls whose middle the panel covers
+        const char* close;     // the panel's "Close", if it has one
+    };
+    const Case cases[] = {
+        {"Panel5", [&] { QTest::mouseClick(control(w(), "TransferBitBtn"), Qt::LeftButton); }, {"DBGrid1"}, "BitBtn18"},
+        {"Panel1",
+         [&] {
+             click(w(), "Image9");
+             QTest::mouseClick(control(w(), "BitBtn14"), Qt::LeftButton);   // the instructions read
+             allocateByHand("7", 1, 0);
+             QTest::mouseClick(control(w(), "BitBtn4"), Qt::LeftButton);
+         },
+         {},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        c.bringUp();
+        const QWidget* panel = control(w(), c.panel);
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_THAT(testsupport::coveredTabStops(w()), testing::IsEmpty());
+        const QRect over(panel->mapTo(&w(), QPoint(0, 0)), panel->size());
+        QStringList covered;
+        for (const QWidget* rowsControl : control(w(), "Panel6")->findChildren<QWidget*>()) {
+            if (!qobject_cast<const QAbstractButton*>(rowsControl) && !qobject_cast<const QAbstractScrollArea*>(rowsControl))
+                continue;
+            const QPoint middle = rowsControl->mapTo(&w(), rowsControl->rect().center());
+            if (rowsControl->objectName().isEmpty() || !over.contains(middle))
+                continue;
+            covered << rowsControl->objectName();
+            const QWidget* at = w().childAt(middle);
+            EXPECT_TRUE(at && (at == panel || panel->isAncestorOf(at))) << rowsControl->objectName().toStdString();
+        }
+        EXPECT_EQ(covered, c.covered);
+        if (c.close)
+            QTest::mouseClick(control(w(), c.close), Qt::LeftButton);
+    }
+}
+
 TEST_F(ClockWindow, CheckRaceNumbersListsWhatTheFilesCarry)
 {
     click(w(), "Image3");
@@ -511,7 +565,7 @@ TEST_F(ClockWindow, ShowingStartsAFreshPass)
     EXPECT_TRUE(shown("Panel6"));
     EXPECT_FALSE(shown("Panel9"));
     EXPECT_FALSE(shown("Panel5"));
-    EXPECT_TRUE(shown("Panel7"));   // the help stays where it was
+    EXPECT_FALSE(shown("Panel7"));   // the help not sent back, but out of sight under the clock rows
     EXPECT_EQ(control<QLineEdit>(w(), "Edit2")->text(), "123");
     EXPECT_EQ(list("ListBox2").count(), 100);
 }

@@ -69,15 +69,15 @@ TEST_F(ClockDetailQuestion, ClosedWithoutAClickItAnswersNothing)
     EXPECT_FALSE(window.picked());
 }
 
-// On both screens, with more details than the grid shows at once (its scroll bar
+// On every screen, with more details than the grid shows at once (its scroll bar
 // takes its room too) and a race name of the longest kind: the window as wide as
 // with one short detail, whole on the screen, every detail whole or reached by the
-// grid's sideways scroll.
-TEST_F(ClockDetailQuestion, EveryDetailShowsWholeOnBothScreens)
+// grid's sideways scroll, and on a laptop every control reached.
+TEST_F(ClockDetailQuestion, EveryDetailShowsWholeOnEveryScreen)
 {
     addClockDetail("Kimberley");
     TClockDetailWindow window(alias, "Beaufort West Classic");
-    EXPECT_EQ(testsupport::placeOn(window, testsupport::monitorScreen()), QString());
+    EXPECT_EQ(testsupport::placeOn(window, testsupport::screen(testsupport::TestScreen::Monitor1280)), QString());
     const int widthWithOneDetail = window.width();
 
     Detail overnight;
@@ -85,12 +85,15 @@ TEST_F(ClockDetailQuestion, EveryDetailShowsWholeOnBothScreens)
     addClockDetail("Beaufort West Classic", overnight);   // a race name of the longest kind
     for (int race = 1; race <= 12; ++race)
         addClockDetail("Kimberley " + std::to_string(race));
-    for (QScreen* screen : {&testsupport::laptopScreen(), &testsupport::monitorScreen()}) {
-        SCOPED_TRACE(screen->name().toStdString());
-        EXPECT_EQ(testsupport::placeOn(window, *screen), QString());
+    for (const testsupport::TestScreen screen : testsupport::testScreens) {
+        SCOPED_TRACE(testsupport::screenName(screen));
+        EXPECT_EQ(testsupport::placeOn(window, testsupport::screen(screen)), QString());
         ASSERT_EQ(window.DBGrid1->rowsShown(), 14);
         EXPECT_EQ(window.width(), widthWithOneDetail);
         EXPECT_THAT(testsupport::cutTexts(window), testing::IsEmpty());
+        if (testsupport::isLaptop(screen)) {
+            EXPECT_THAT(testsupport::unreachableControls(window), testing::IsEmpty());
+        }
     }
     window.reject();
 }

@@ -1,8 +1,9 @@
-// "Calculate Races" as a user meets it on a laptop's and a monitor's screen and this
+// "Calculate Races" as a user meets it on each laptop's and monitor's screen and this
 // machine's fonts: a race with a long name, a clock detail on dates with the longest
 // names, a member with a long name entering a bird with a 7-digit ring, the clock
 // detail's change fields and the clock folder filled, and the club limits dialog it
-// opens; the window stays on the screen, never widens, and nothing shown is cut.
+// opens; the window stays on the screen, never widens, on a laptop every control
+// can be reached, and nothing shown is cut.
 #include "race_calc_window_fixture.h"
 #include "laptop_screens.h"
 #include "text_fit.h"
@@ -65,13 +66,9 @@ protected:
     }
 };
 
-class RaceCalcOnScreen : public RaceCalcFit, public testing::WithParamInterface<const char*> {
+class RaceCalcOnScreen : public RaceCalcFit, public testing::WithParamInterface<testsupport::TestScreen> {
 protected:
-    QScreen& screen()
-    {
-        return QLatin1String(GetParam()) == testsupport::laptopScreen().name() ? testsupport::laptopScreen()
-                                                                                : testsupport::monitorScreen();
-    }
+    QScreen& screen() { return testsupport::screen(GetParam()); }
 };
 
 }
@@ -121,6 +118,9 @@ TEST_P(RaceCalcOnScreen, FitsAtOpeningAndWithLongRows)
 
     EXPECT_EQ(w().width(), widthAtOpening);
     EXPECT_EQ(testsupport::outsideOf(w(), screen()), QString());
+    if (testsupport::isLaptop(GetParam())) {
+        EXPECT_THAT(testsupport::unreachableControls(w()), testing::IsEmpty());
+    }
     // No panel narrower than its layout needs: none squeezes its controls into one
     // another or past its edge, as a date box's button or the bird line's fields.
     for (const QFrame* panel : w().findChildren<QFrame*>()) {
@@ -131,10 +131,12 @@ TEST_P(RaceCalcOnScreen, FitsAtOpeningAndWithLongRows)
     EXPECT_THAT(cuts(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RaceCalcOnScreen, testing::Values("1366x768", "1280x1024"));
+INSTANTIATE_TEST_SUITE_P(Screens, RaceCalcOnScreen, testing::ValuesIn(testsupport::testScreens),
+                         [](const auto& info) { return std::string("on_") + testsupport::screenName(info.param); });
 
 // Limits of races with long names, more than the grid shows at once, so its scroll
-// bar takes its room too; the dialog whole on both screens.
+// bar takes its room too; the dialog whole on every screen, each of its controls
+// reached on a laptop.
 TEST_F(RaceCalcFit, TheClubLimitsShowWhole)
 {
     const std::string club = "Pretoria North Racing Club";
@@ -145,8 +147,13 @@ TEST_F(RaceCalcFit, TheClubLimitsShowWhole)
                                            {"RaceName", "Beaufort West Race " + std::to_string(race)}});
     showWithRace();
     modals.then([&](QDialog& d) {
-        for (QScreen* screen : {&testsupport::laptopScreen(), &testsupport::monitorScreen()})
-            EXPECT_EQ(testsupport::placeOn(d, *screen), QString());
+        for (const testsupport::TestScreen screen : testsupport::testScreens) {
+            SCOPED_TRACE(testsupport::screenName(screen));
+            EXPECT_EQ(testsupport::placeOn(d, testsupport::screen(screen)), QString());
+            if (testsupport::isLaptop(screen)) {
+                EXPECT_THAT(testsupport::unreachableControls(d), testing::IsEmpty());
+            }
+        }
         testsupport::pickEntry(d, "CLimitDBLookupComboBox", QString::fromStdString(club));
         testsupport::type(d, "NoEdit", QStringLiteral("120"));
         QCoreApplication::processEvents();   // laid out as the event loop lets it
@@ -158,15 +165,19 @@ TEST_F(RaceCalcFit, TheClubLimitsShowWhole)
 }
 
 // The electronic clocks' options and the note on a race name no file can take, as
-// the window opens them: whole on both screens, nothing cut.
-TEST_F(RaceCalcFit, ItsFixedDialogsFitBothScreens)
+// the window opens them: whole on every screen, nothing cut, each control reached
+// on a laptop.
+TEST_F(RaceCalcFit, ItsFixedDialogsFitEveryScreen)
 {
     QDialog* dialogs[] = {ui::persistent<TElectronChooseWindow>(), ui::persistent<TFileNameWindow>()};
     for (QDialog* dialog : dialogs) {
-        for (QScreen* screen : {&testsupport::laptopScreen(), &testsupport::monitorScreen()}) {
-            SCOPED_TRACE(dialog->objectName().toStdString() + " on " + screen->name().toStdString());
-            EXPECT_EQ(testsupport::placeOn(*dialog, *screen), QString());
+        for (const testsupport::TestScreen screen : testsupport::testScreens) {
+            SCOPED_TRACE(dialog->objectName().toStdString() + " on " + testsupport::screenName(screen));
+            EXPECT_EQ(testsupport::placeOn(*dialog, testsupport::screen(screen)), QString());
             EXPECT_THAT(testsupport::cutTexts(*dialog), testing::IsEmpty());
+            if (testsupport::isLaptop(screen)) {
+                EXPECT_THAT(testsupport::unreachableControls(*dialog), testing::IsEmpty());
+            }
         }
         dialog->reject();
     }

@@ -1,8 +1,8 @@
 // The registers' windows shown as a user meets them, made as the program makes
 // them, driven through their own controls on an organisation whose rows are as
 // long as they come in the common case, and again once rows as long as their
-// fields take are in (a member name of 35 characters); each case once on a
-// 1,366 x 768 laptop and once on a 1,280 x 1,024 monitor. A window's frame stays
+// fields take are in (a member name of 35 characters); each case once on each
+// laptop and monitor of laptop_screens.h. A window's frame stays
 // in its screen's usable area, every control can be reached, nothing shown is
 // cut, and the long rows make no window wider than it opened nor its least width
 // larger.
@@ -261,12 +261,9 @@ struct FitCase {
 void PrintTo(const FitCase& c, std::ostream* out) { *out << c.what; }
 
 class RegisterWindowFits : public RegisterWindowsFitTest,
-                           public ::testing::WithParamInterface<std::tuple<FitCase, std::string>> {
+                           public ::testing::WithParamInterface<std::tuple<FitCase, testsupport::TestScreen>> {
 public:
-    QScreen& screen() const override
-    {
-        return std::get<1>(GetParam()) == "laptop" ? testsupport::laptopScreen() : testsupport::monitorScreen();
-    }
+    QScreen& screen() const override { return testsupport::screen(std::get<1>(GetParam())); }
 };
 
 void lookAtMemberRegister(RegisterWindowsFitTest& t, const std::string& member)
@@ -414,7 +411,7 @@ TEST_P(RegisterWindowFits, NothingShownIsCut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RegisterWindowFits,
-                         ::testing::Combine(::testing::ValuesIn(fitCases), ::testing::Values(std::string("laptop"), std::string("monitor"))),
+                         ::testing::Combine(::testing::ValuesIn(fitCases), ::testing::ValuesIn(testsupport::testScreens)),
                          [](const auto& info) {
-                             return std::get<0>(info.param).what + ("_on_" + std::get<1>(info.param));
+                             return std::get<0>(info.param).what + ("_on_" + std::string(testsupport::screenName(std::get<1>(info.param))));
                          });

@@ -3,6 +3,7 @@
 #include "schemes_fixture.h"
 
 #include "catalogue/organisation_alias.h"
+#include "laptop_screens.h"
 #include "schemes/TNormalSchemePanel.h"
 #include "schemes/TPoolPanel.h"
 #include "schemes/TSchemeCreateWindow.h"
@@ -20,6 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPdfWriter>
+#include <QTest>
+
+#include <gmock/gmock.h>
 
 using namespace testsupport;
 using Strings = std::vector<std::string>;
@@ -188,6 +192,34 @@ TEST_F(SchemeWindowTest, PackagesAndPoolsWriteThroughThePanels)
     click(w, "ProgOKBtn");
     EXPECT_EQ(column("ClubProgSet", "Payout"), (Strings{"2.5", "7"}));
     EXPECT_EQ(w.WorkPanels->front(), w.StartPanel);
+}
+
+// An award panel lies over the package options until its "Close": while it is up,
+// Tab stops at none of them and the middle of each is the panel's, where a click
+// lands; closed, the options are there again.
+TEST_F(SchemeWindowTest, AnAwardPanelKeepsTheOptionsUnderItOutOfReach)
+{
+    auto& w = window();
+    placeOn(w, screen(TestScreen::Monitor1920));
+    click(w, "PackageBitBtn");
+    const char* const options[] = {"SaploBox",  "InterClubBox", "Inter1Box", "Inter2Box",
+                                   "Inter3Box", "UprLoftBox",   "UprAceBox", "UprTeamBox"};
+    for (const auto& [award, close] : {std::pair{"UprBtn", "UprCloseBtn"}, {"CrpuBtn", "CrpuCloseBtn"}}) {
+        SCOPED_TRACE(award);
+        QTest::mouseClick(control(w, award), Qt::LeftButton);
+        const QWidget* panel = control(w, "InfoPanels");
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_THAT(coveredTabStops(w), testing::IsEmpty());
+        for (const char* option : options) {
+            const QWidget* box = control(w, option);
+            const QWidget* at = w.childAt(box->mapTo(&w, box->rect().center()));
+            EXPECT_TRUE(at && panel->isAncestorOf(at)) << option;
+        }
+        QTest::mouseClick(control(w, close), Qt::LeftButton);
+        EXPECT_TRUE(control(w, "SaploBox")->isVisible());
+        EXPECT_THAT(coveredTabStops(w), testing::IsEmpty());
+    }
+    EXPECT_TRUE(m_messages.none());
 }
 
 TEST_F(SchemeWindowTest, HelpOpensFromThePackagesAndPrintsItsPicture)

@@ -1,5 +1,5 @@
 // One main for every test executable: Qt starts headless once, before any test,
-// on a laptop's screen beside a monitor's (laptop_screens.h).
+// on laptops' and monitors' screens side by side (laptop_screens.h).
 // As the program's own message boxes and preview window would wait for a user,
 // a box no test scripted fails the test that showed it, and every report
 // previewed is recorded instead (testsupport::previewed()).

@@ -8,12 +8,16 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
 
-using testsupport::laptopScreen;
-using testsupport::monitorScreen;
+using testsupport::TestScreen;
+
+QScreen& laptopScreen() { return testsupport::screen(TestScreen::Laptop1366); }
+QScreen& monitorScreen() { return testsupport::screen(TestScreen::Monitor1280); }
 
 // Shown on the screen with its frame at `at` from the screen's top left.
 void showAt(QWidget& window, QScreen& screen, QPoint at)
@@ -87,15 +91,26 @@ TEST(ScreenRoom, AScrollingWindowOpensWholeWhereThereIsRoomAndScrollsToEveryCont
     QApplication::processEvents();
     EXPECT_EQ(testsupport::unreachableControls(window), QStringList{});
 
-    // Built without the scroll area, the same controls past the window's edge are out of reach.
+    // Built without the scroll area, the same controls cannot be made smaller: on
+    // the smaller laptop, those past its foot are out of reach.
     QWidget plain;
     addButtons(plain);
-    showAt(plain, laptopScreen(), {0, 0});
-    plain.setMinimumSize(0, 0);
-    plain.layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    plain.resize(400, 300);
-    QApplication::processEvents();
+    showAt(plain, testsupport::screen(TestScreen::Laptop1280), {0, 0});
     const QStringList unreached = testsupport::unreachableControls(plain);
     EXPECT_TRUE(unreached.filter(QStringLiteral("Button00 ")).isEmpty()) << unreached.join('\n').toStdString();
     EXPECT_FALSE(unreached.filter(QStringLiteral("Button97 ")).isEmpty()) << unreached.join('\n').toStdString();
+}
+
+// Too tall for the laptop but not too wide, a scrolling window scrolls down only:
+// it opens wider by its scroll bar, so no control goes under it.
+TEST(ScreenRoom, AScrollingWindowTooTallForItsScreenScrollsOnlyDown)
+{
+    QWidget window;
+    ui::scrollingContent(window)->setMinimumSize(600, 1200);
+    showAt(window, laptopScreen(), {0, 0});
+    const auto* area = window.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(area->viewport()->width(), 600);
 }
