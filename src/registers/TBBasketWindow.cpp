@@ -26,6 +26,7 @@
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/panel_stack.h"
+#include "ui/screen_room.h"
 #include "ui/shared_values.h"
 #include "ui/window_registry.h"
 
@@ -80,7 +81,10 @@ TBBasketWindow::TBBasketWindow(QWidget* parent) : ui::FormDialog(parent)
     PoolStack->addPanel(buildProgressivePanel());
     PoolStack->addPanel(buildNominationsPanel());
 
-    auto* layout = new QGridLayout(this);
+    // The panels need some 650 px of height, more than a 1,280 x 720 laptop leaves
+    // under its panel and the title bar: there they scroll, elsewhere the window
+    // opens whole.
+    auto* layout = new QGridLayout(ui::scrollingContent(*this));
     layout->addWidget(buildRacePanel(), 0, 0);
     layout->addWidget(buildMembersPanel(), 0, 1);
     layout->addWidget(buildShortListPanel(), 0, 2);
@@ -91,7 +95,7 @@ TBBasketWindow::TBBasketWindow(QWidget* parent) : ui::FormDialog(parent)
     layout->addWidget(buildButtonsPanel(), 2, 2);
     // Room beyond the panels' own controls goes to the grids, which scroll
     // sideways through their columns: the window keeps one size at any data, and
-    // that size fits a 1,280 x 1,024 screen and a 1,366 x 768 one.
+    // that size fits a 1,280 x 1,024 screen and a 1,366 x 768 one whole.
     for (const auto& [column, stretch] : {std::pair{0, 2}, {1, 3}, {2, 3}})
         layout->setColumnStretch(column, stretch);
     for (const auto& [row, stretch] : {std::pair{0, 3}, {1, 2}, {2, 3}})

@@ -1,5 +1,6 @@
 #include "basketing_fixture.h"
 
+#include "laptop_screens.h"
 #include "previewed.h"
 #include "registers/TBBasketWindow.h"
 #include "registers/TBasketNumberWindow.h"
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -467,4 +470,18 @@ TEST_F(BasketWindowTest, TheBasketingListPrintsTheMembersBirdsOfTheRace)
     EXPECT_EQ(testsupport::previewed().last().texts("TitleLabel"), QStringList{" () - Kimberley"});
     EXPECT_EQ(testsupport::previewed().last().detailCount(0), 0);
     EXPECT_FALSE(ui::persistent<TBasketReport>()->BasketTable.isOpen());
+}
+
+// Taller than a 1,280 x 720 laptop leaves it under its panel and title bar: there
+// its panels scroll and each control is reached; every other screen shows it whole.
+TEST_F(BasketWindowTest, ShowsWholeWhereTheScreenHasRoomAndScrollsOnTheSmallerLaptop)
+{
+    using testsupport::TestScreen;
+    for (const TestScreen screen : testsupport::testScreens) {
+        SCOPED_TRACE(testsupport::screenName(screen));
+        EXPECT_EQ(testsupport::placeOn(w(), testsupport::screen(screen)), QString());
+        EXPECT_EQ(testsupport::unreachableControls(w()), QStringList{});
+        const auto* area = w().findChild<QScrollArea*>(QStringLiteral("ScrollingContent"));
+        EXPECT_EQ(area && area->verticalScrollBar()->isVisible(), screen == TestScreen::Laptop1280);
+    }
 }

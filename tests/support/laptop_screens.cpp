@@ -165,12 +165,6 @@ QScreen& screen(TestScreen which)
 
 bool isLaptop(TestScreen which) { return of(which).laptop; }
 
-bool isLaptop(const QScreen& screen)
-{
-    return std::any_of(std::begin(screensOf), std::end(screensOf),
-                       [&](const ScreenOf& s) { return s.laptop && screen.name() == QLatin1String(s.name); });
-}
-
 const char* screenName(TestScreen which) { return of(which).name; }
 
 void PrintTo(TestScreen which, std::ostream* out) { *out << screenName(which); }

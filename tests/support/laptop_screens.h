@@ -32,7 +32,6 @@ QScreen& screen(TestScreen which);
 // A laptop's screen is too small for some windows whole: those scroll, and every
 // control must be reached. A monitor has room for every window whole.
 bool isLaptop(TestScreen which);
-bool isLaptop(const QScreen& screen);
 // The screen's size as a user knows it, panel included: "1366x768".
 const char* screenName(TestScreen which);
 // For a test's parameters.
