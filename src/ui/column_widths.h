@@ -1,11 +1,12 @@
 // How wide a grid column is made: wide enough for its heading, the widest value
 // it shows and the value its field holds at its widest in the common case, but
 // for its values no wider than a cap of 32 average characters. The cap holds a
-// common-case value whole (a club's name as clubs write it, "Pretoria North
-// Racing Club", an e-mail address, a race named after its release point); a
-// longer one, such as a member name of the field's 35 characters or a club's
-// name of 30 in capitals, is elided and shown whole in the cell's tooltip. A
-// heading is always whole: it names the column.
+// common-case value whole on one line (a club's name as clubs write it, an
+// e-mail address, a race named after its release point); a longer one, such as
+// a member name of the field's 35 characters or a club's name of 30 in capitals,
+// wraps at its blanks onto the cell's second line (one with no blank to wrap at
+// is elided), and the cell's tooltip shows it whole. A heading is always whole:
+// it names the column.
 // The common case by field kind:
 //   text of n characters: n average characters, but no fewer than 4 and no more
 //     than 16 (a name longer than that is met by its shown width, not a guess);
