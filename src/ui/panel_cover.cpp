@@ -1,5 +1,7 @@
 #include "panel_cover.h"
 
+#include "control_whole.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -13,19 +15,6 @@
 namespace ui {
 
 namespace {
-
-bool isControl(const QWidget& w)
-{
-    if (qobject_cast<const QScrollArea*>(&w))
-        return false;
-    if (qobject_cast<const QAbstractScrollArea*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w)
-        || qobject_cast<const QComboBox*>(&w))
-        return true;
-    for (const QObject* child : w.children())
-        if (const auto* widget = qobject_cast<const QWidget*>(child); widget && !widget->isWindow())
-            return false;
-    return true;
-}
 
 // The child of `area` that holds `w`.
 const QWidget* childOf(const QWidget& area, const QWidget* w)
@@ -117,7 +106,7 @@ bool PanelCover::collectCovered(const Group& group, QWidget& w, std::vector<QWid
     std::vector<QWidget*> parts;
     bool any = false;
     bool all = true;
-    if (!isControl(w)) {
+    if (!isControl(w, ChildrenCounted::All)) {
         for (QObject* child : w.children()) {
             auto* part = qobject_cast<QWidget*>(child);
             if (!isPart(part))

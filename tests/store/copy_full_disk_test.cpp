@@ -23,25 +23,10 @@ TEST_F(CopyOnAFullDisk, TheEarlierFileStaysWholeOrTheCopyTakesItsPlace)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     using store::FieldType;
-    create("Members", {"Members", {{"MemNo", FieldType::String, 10}, {"Name", FieldType::String, 250}},
-                       {ix("", "MemNo", Primary)}});
-    {
-        store::Table t(folder(), "Members");
-        t.open();
-        store::Transaction unit(t);
-        std::vector<Row> rows;
-        for (int n = 0; n < 6000; ++n)
-            rows.push_back({{"MemNo", std::to_string(n)}, {"Name", std::string(200, char('a' + n % 26))}});
-        appendRows(t, rows);
-        unit.commit();
-    }
-    create("Earlier", membersDef());
-    {
-        store::Table t(folder(), "Earlier");
-        t.open();
-        appendRows(t, twoMembers());
-    }
-    store::engine().closeAll();
+    createCopyAndEarlier("Members",
+                         {"Members", {{"MemNo", FieldType::String, 10}, {"Name", FieldType::String, 250}},
+                          {ix("", "MemNo", Primary)}},
+                         6000, 200);
     const std::string source = folder() + "/Members.db", moving = folder() + "/Moving.db";
     const std::string sourceBytes = testsupport::readBytes(source);
     const std::string earlierBytes = testsupport::readBytes(folder() + "/Earlier.db");

@@ -14,6 +14,30 @@ void StoreTest::create(const std::string& name, const store::TableDef& def)
     table.createTable(def);
 }
 
+void StoreTest::createCopyAndEarlier(const std::string& name, const store::TableDef& def, int count,
+                                     int nameLength)
+{
+    create(name, def);
+    {
+        store::Table t(folder(), name);
+        t.open();
+        store::Transaction unit(t);
+        std::vector<Row> rows;
+        for (int n = 0; n < count; ++n)
+            rows.push_back({{"MemNo", std::to_string(n)},
+                            {"Name", std::string(static_cast<std::size_t>(nameLength), char('a' + n % 26))}});
+        appendRows(t, rows);
+        unit.commit();
+    }
+    create("Earlier", membersDef());
+    {
+        store::Table t(folder(), "Earlier");
+        t.open();
+        appendRows(t, twoMembers());
+    }
+    store::engine().closeAll();
+}
+
 std::vector<std::string> column(store::Table& table, const std::string& field)
 {
     std::vector<std::string> out;

@@ -26,6 +26,10 @@ protected:
     std::string folder() const { return m_folder.str(); }
     // Creates the table in the test folder (replacing any) and leaves it closed.
     void create(const std::string& name, const store::TableDef& def);
+    // For a copy over an earlier file: the table `name` (made with `def`) filled
+    // with `count` members whose names are `nameLength` letters, in one commit, and
+    // "Earlier" holding twoMembers(); both closed.
+    void createCopyAndEarlier(const std::string& name, const store::TableDef& def, int count, int nameLength);
 
     // Aliases and open tables must not leak from one test into the next.
     testsupport::ProgramState m_state;

@@ -26,24 +26,7 @@ protected:
     // A members table past the copy's block of 1 MiB, and a small one to lie under the name before.
     void SetUp() override
     {
-        create("Members", membersDef());
-        {
-            store::Table t(folder(), "Members");
-            t.open();
-            store::Transaction unit(t);
-            std::vector<Row> rows;
-            for (int n = 0; n < 60000; ++n)
-                rows.push_back({{"MemNo", std::to_string(n)}, {"Name", std::string(18, char('a' + n % 26))}});
-            appendRows(t, rows);
-            unit.commit();
-        }
-        create("Earlier", membersDef());
-        {
-            store::Table t(folder(), "Earlier");
-            t.open();
-            appendRows(t, twoMembers());
-        }
-        store::engine().closeAll();
+        createCopyAndEarlier("Members", membersDef(), 60000, 18);
         m_source = readBytes(folder() + "/Members.db");
         m_earlier = readBytes(folder() + "/Earlier.db");
         ASSERT_GT(m_source.size(), std::size_t{2} << 20);

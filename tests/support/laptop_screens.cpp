@@ -1,6 +1,7 @@
 #include "laptop_screens.h"
 
 #include "scrolled_content.h"
+#include "ui/control_whole.h"
 #include "ui/screen_room.h"
 
 #include <QApplication>
@@ -36,21 +37,6 @@ constexpr ScreenOf screensOf[] = {
 const ScreenOf& of(TestScreen which)
 {
     return *std::find_if(std::begin(screensOf), std::end(screensOf), [which](const ScreenOf& s) { return s.which == which; });
-}
-
-// A whole a user reaches as one: a widget with nothing visible inside it, or a
-// compound control whose parts are its own.
-bool isControl(const QWidget& w)
-{
-    if (qobject_cast<const QScrollArea*>(&w))
-        return false;
-    if (qobject_cast<const QAbstractScrollArea*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w)
-        || qobject_cast<const QComboBox*>(&w))
-        return true;
-    for (const QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && !child->isWindow())
-            return false;
-    return true;
 }
 
 // True when the control lies whole inside the window's part on screen, or inside
@@ -143,7 +129,7 @@ void addControls(const QWidget& w, std::vector<const QWidget*>& controls)
     for (const QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible() || child->isWindow())
             continue;
-        if (isControl(*child))
+        if (ui::isControl(*child, ui::ChildrenCounted::Shown))
             controls.push_back(child);
         else
             addControls(*child, controls);
