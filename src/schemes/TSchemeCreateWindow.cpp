@@ -48,7 +48,13 @@ TSchemeCreateWindow::TSchemeCreateWindow(std::string database, QWidget* parent)
     // area there, the whole window on a monitor.
     QWidget* content = ui::scrollingContent(*this);
     auto* layout = new QHBoxLayout(content);
+    // Every panel keeps its own margins: the layouts holding them add none, or the
+    // edges and the gap between the work and lower panels would count twice and
+    // the normal scheme panel with the help below it would outgrow a monitor.
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto* left = new QVBoxLayout;
+    left->setSpacing(0);
     layout->addLayout(left, 3);
 
     WorkPanels = ui::named<ui::PanelStack>(content, "WorkPanels");
