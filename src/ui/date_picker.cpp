@@ -14,7 +14,7 @@ void DatePicker::stepBy(int steps)
     default: moved = date().addDays(steps); break;   // the day and the weekday
     }
     setDate(moved);   // kept within the earliest and latest dates
-    // The part stays current and selected, as a plain step leaves it, so typing
+    // The section stays current and selected, as a plain step leaves it, so typing
     // replaces it; the new date's names may have moved it along the text.
     setCurrentSectionIndex(section);
     setSelectedSection(currentSection());

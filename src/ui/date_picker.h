@@ -1,6 +1,6 @@
-// A date edit whose Up and Down move the date by the part the cursor is in: a day
+// A date edit whose Up and Down move the date by the section the cursor is in: a day
 // (on the day or the weekday), a month or a year, carried over the ends of months
-// and years. A plain date edit steps each part alone, so a race on the 1st could
+// and years. A plain date edit steps each section alone, so a race on the 1st could
 // not go back a day without the calendar.
 #pragma once
 #include <QDateEdit>

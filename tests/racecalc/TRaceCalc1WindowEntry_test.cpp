@@ -3,7 +3,7 @@
 // list, the bird line's checks and messages at the keyboard and by its handlers,
 // the registration check, and the clock import's stepping of the member code.
 #include "race_calc_window_fixture.h"
-#include "date_part_click.h"
+#include "date_section_click.h"
 #include "typed_keys.h"
 
 #include "racecalc/bird_entry.h"
@@ -33,7 +33,7 @@ using testing::ElementsAre;
 
 TEST_F(RaceCalcWindowTest, TheClockDetailDatesStepOverTheEndsOfMonthsAndYears)
 {
-    struct Step { QDate from; int part; Qt::Key key; QDate want; };
+    struct Step { QDate from; int section; Qt::Key key; QDate want; };
     const Step steps[] = {
         {QDate(2026, 12, 1), 2, Qt::Key_Down, QDate(2026, 11, 30)},   // the day before a race on the 1st
         {QDate(2026, 12, 1), 0, Qt::Key_Down, QDate(2026, 11, 30)},   // the weekday likewise
@@ -48,7 +48,7 @@ TEST_F(RaceCalcWindowTest, TheClockDetailDatesStepOverTheEndsOfMonthsAndYears)
         for (const Step& s : steps) {
             SCOPED_TRACE(picker->objectName().toStdString() + " " + s.from.toString(Qt::ISODate).toStdString());
             picker->setDate(s.from);
-            testsupport::clickDatePart(*picker, s.part);
+            testsupport::clickDateSection(*picker, s.section);
             QTest::keyClick(picker, s.key);
             EXPECT_EQ(picker->date(), s.want);
             EXPECT_EQ(picker->displayFormat(), QStringLiteral("dddd, MMMM d, yyyy"));

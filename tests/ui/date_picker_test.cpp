@@ -1,7 +1,7 @@
-// Up and Down on a part of a date picker, typed as a user does: the cursor put in
-// the part by a click on its text, then the key. The date moves by the part's unit
+// Up and Down on a section of a date picker, typed as a user does: the cursor put in
+// the section by a click on its text, then the key. The date moves by the section's unit
 // and carries over the ends of months and years.
-#include "date_part_click.h"
+#include "date_section_click.h"
 #include "ui/date_picker.h"
 
 #include <QTest>
@@ -9,11 +9,11 @@
 
 namespace {
 
-enum Part { Weekday, Month, Day, Year };
+enum Section { Weekday, Month, Day, Year };
 
 struct Step {
     QDate from;
-    Part part;
+    Section section;
     Qt::Key key;
     int presses;
     QDate want;
@@ -21,14 +21,14 @@ struct Step {
 
 std::string described(const Step& s)
 {
-    static const char* const parts[] = {"weekday", "month", "day", "year"};
-    return s.from.toString(Qt::ISODate).toStdString() + " " + parts[s.part] + (s.key == Qt::Key_Up ? " up" : " down")
-           + " x" + std::to_string(s.presses);
+    static const char* const sections[] = {"weekday", "month", "day", "year"};
+    return s.from.toString(Qt::ISODate).toStdString() + " " + sections[s.section]
+           + (s.key == Qt::Key_Up ? " up" : " down") + " x" + std::to_string(s.presses);
 }
 
 }
 
-TEST(DatePicker, UpAndDownStepThePartTheCursorIsInAndCarry)
+TEST(DatePicker, UpAndDownStepTheSectionTheCursorIsInAndCarry)
 {
     const QDate dec1(2026, 12, 1), dec31(2026, 12, 31);
     const Step steps[] = {
@@ -48,7 +48,7 @@ TEST(DatePicker, UpAndDownStepThePartTheCursorIsInAndCarry)
         {dec31, Day, Qt::Key_Down, 1, QDate(2026, 12, 30)},
         {dec31, Year, Qt::Key_Up, 1, QDate(2027, 12, 31)},
         {dec31, Year, Qt::Key_Down, 1, QDate(2025, 12, 31)},
-        // The cursor stays in its part as the names around it change length.
+        // The cursor stays in its section as the names around it change length.
         {dec31, Month, Qt::Key_Up, 2, QDate(2027, 2, 28)},
         {dec31, Weekday, Qt::Key_Down, 31, QDate(2026, 11, 30)},
         {QDate(2028, 2, 29), Year, Qt::Key_Up, 1, QDate(2029, 2, 28)},
@@ -63,7 +63,7 @@ TEST(DatePicker, UpAndDownStepThePartTheCursorIsInAndCarry)
     for (const Step& s : steps) {
         SCOPED_TRACE(described(s));
         picker.setDate(s.from);
-        testsupport::clickDatePart(picker, s.part);
+        testsupport::clickDateSection(picker, s.section);
         for (int i = 0; i < s.presses; ++i)
             QTest::keyClick(&picker, s.key);
         EXPECT_EQ(picker.date(), s.want);

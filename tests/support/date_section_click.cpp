@@ -1,4 +1,4 @@
-#include "date_part_click.h"
+#include "date_section_click.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -22,23 +22,23 @@ int xOfPosition(QLineEdit& edit, int position)
 
 }
 
-void clickDatePart(QDateEdit& picker, int part)
+void clickDateSection(QDateEdit& picker, int section)
 {
     auto* edit = picker.findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     const QString shown = edit->displayText();
     static const QRegularExpression word(QStringLiteral("\\w+"));
     auto words = word.globalMatch(shown);
-    for (int i = 0; i < part && words.hasNext(); ++i)
+    for (int i = 0; i < section && words.hasNext(); ++i)
         words.next();
-    ASSERT_TRUE(words.hasNext()) << "no part " << part << " in " << shown.toStdString();
+    ASSERT_TRUE(words.hasNext()) << "no section " << section << " in " << shown.toStdString();
     const auto match = words.next();
     // The cursor into the word's middle, or after a word of one figure; the click
     // halfway between the x where that position begins and where the next does.
     const int middle = static_cast<int>(match.capturedStart() + (match.capturedLength() + 1) / 2);
     const int x = (xOfPosition(*edit, middle) + xOfPosition(*edit, middle + 1)) / 2;
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
-    EXPECT_EQ(picker.currentSectionIndex(), part) << "the click missed part " << part;
+    EXPECT_EQ(picker.currentSectionIndex(), section) << "the click missed section " << section;
 }
 
 }

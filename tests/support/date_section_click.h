@@ -1,5 +1,5 @@
-// A click on one part of a date picker's shown date ("Tuesday, December 1, 2026":
-// the weekday, the month, the day, the year), as a user puts the cursor in the part
+// A click on one section of a date picker's shown date ("Tuesday, December 1, 2026":
+// the weekday, the month, the day, the year), as a user puts the cursor in the section
 // whose Up and Down keys should step it. The picker must be shown. A date a check
 // fails on prints as 2026-12-01.
 #pragma once
@@ -14,7 +14,7 @@ QT_END_NAMESPACE
 
 namespace testsupport {
 
-// `part` counts the words of the shown date from 0, as the picker counts its sections.
-void clickDatePart(QDateEdit& picker, int part);
+// `section` counts the words of the shown date from 0, as the picker counts its sections.
+void clickDateSection(QDateEdit& picker, int section);
 
 }
