@@ -27,28 +27,32 @@ bool allDigits(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// ".<name>.writing-<process>-<n>", as writingName makes them and nothing else.
-bool isWritingName(std::string_view name)
+// What follows ".writing-" in a hidden file's name (".<name>.writing-<tail>"), if
+// it is named so at all.
+std::optional<std::string_view> writingTail(std::string_view name)
 {
     const auto at = name.rfind(kWriting);
     if (name.empty() || name[0] != '.' || at == std::string_view::npos || at < 2)
-        return false;
-    const std::string_view tail = name.substr(at + kWriting.size());
-    const auto dash = tail.find('-');
-    return dash != std::string_view::npos && allDigits(tail.substr(0, dash)) && allDigits(tail.substr(dash + 1));
+        return std::nullopt;
+    return name.substr(at + kWriting.size());
+}
+
+// ".<name>.writing-<process>-<n>", as writingName makes them and nothing else.
+bool isWritingName(std::string_view name)
+{
+    const auto tail = writingTail(name);
+    const auto dash = tail ? tail->find('-') : std::string_view::npos;
+    return dash != std::string_view::npos && allDigits(tail->substr(0, dash)) && allDigits(tail->substr(dash + 1));
 }
 
 // ".<name>.writing-<process>", as an earlier version named them: its writers held
 // no lock, so such a file is taken as ended only when its process is gone.
 std::optional<pid_t> earlierWriter(std::string_view name)
 {
-    const auto at = name.rfind(kWriting);
-    if (name.empty() || name[0] != '.' || at == std::string_view::npos || at < 2)
+    const auto tail = writingTail(name);
+    if (!tail || !allDigits(*tail) || tail->size() > 9)
         return std::nullopt;
-    const std::string_view tail = name.substr(at + kWriting.size());
-    if (!allDigits(tail) || tail.size() > 9)
-        return std::nullopt;
-    return static_cast<pid_t>(std::stol(std::string(tail)));
+    return static_cast<pid_t>(std::stol(std::string(*tail)));
 }
 
 bool processGone(pid_t pid)
@@ -56,9 +60,18 @@ bool processGone(pid_t pid)
     return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b)
+// Whether `name` (in `folderFd`) still names the open file `fd`: not when it was
+// removed, or made anew, since the file was opened.
+bool stillNamed(int folderFd, const char* name, int fd)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+bool takeLock(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 // Removes the file when its writer has ended. Under the writer's own lock, so a
@@ -68,9 +81,8 @@ void removeIfEnded(int folderFd, const char* name)
     const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
-    struct stat opened {}, named {};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-        && ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, named))
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && takeLock(fd) && stillNamed(folderFd, name, fd))
         ::unlinkat(folderFd, name, 0);
     ::close(fd);
 }
@@ -86,9 +98,9 @@ std::string writingName(const std::string& finalPath)
     return (path.parent_path() / name).string();
 }
 
-bool holdAsWriting(int fd)
+bool holdAsWriting(int fd, const std::string& name)
 {
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    return takeLock(fd) && (name.empty() || stillNamed(AT_FDCWD, name.c_str(), fd));
 }
 
 void clearEndedWrites(const std::string& folder)

@@ -11,9 +11,11 @@ namespace platform {
 // is given: ".<name>.writing-<process>-<n>" in its folder.
 std::string writingName(const std::string& finalPath);
 
-// Takes the lock that marks the open file as being written. False when another
-// holds it: the file is then a cleaner's, being removed.
-bool holdAsWriting(int fd);
+// Takes the lock that marks the open file `fd` as being written; `name` is the
+// writing name it was made under (empty for a file with no name). False when
+// another holds the lock, or when the name no longer names the file: a cleaner
+// took it between its making and the lock, and removed it.
+bool holdAsWriting(int fd, const std::string& name);
 
 // Removes every file in the folder written under a writing name whose writer has
 // ended (its lock free), and every one an earlier version left under

@@ -97,7 +97,7 @@ FileBeside::FileBeside(std::string path, DiskFaults faults) : m_path(std::move(p
         m_unnamed = true;
         m_held = ::dup(m_fd);
         // Taken before the file has any name, so nobody else can hold it.
-        if (m_held < 0 || !holdAsWriting(m_held))
+        if (m_held < 0 || !holdAsWriting(m_held, {}))
             fail();
         return;
     }
@@ -121,11 +121,7 @@ void FileBeside::openNamed()
             return;
         }
         m_held = ::dup(m_fd);
-        // A cleaner may have taken the file between its making and the lock, and
-        // removed it: the file is ours only when locked and still under the name.
-        struct stat opened {}, named {};
-        if (m_held >= 0 && holdAsWriting(m_held) && ::fstat(m_fd, &opened) == 0
-            && ::lstat(m_beside.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+        if (m_held >= 0 && holdAsWriting(m_held, m_beside))
             return;
         if (m_held < 0) {
             fail();

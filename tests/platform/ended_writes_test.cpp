@@ -42,7 +42,7 @@ TEST(EndedWrites, OnlyFilesWhoseWriterEndedGo)
     ASSERT_NE(live, ended);
     const int writer = ::open(live.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     ASSERT_GE(writer, 0);
-    ASSERT_TRUE(platform::holdAsWriting(writer));
+    ASSERT_TRUE(platform::holdAsWriting(writer, live));
     testsupport::writeBytes(ended, "left by a killed run");
 
     platform::clearEndedWrites(folder.str());
