@@ -120,10 +120,9 @@ void OpenLock::release()
 void OpenLock::refuseSecondName(const std::string& label) const
 {
     struct stat st {};
-    if (!m_writable || ::fstat(m_fd, &st) != 0)
-        return;
-    const nlink_t names = st.st_nlink - (hasDosShortName(m_fd) ? 1 : 0);
-    if (names <= 1)
+    // The short name is asked of a file with more than one link only: every opening passes here.
+    if (!m_writable || ::fstat(m_fd, &st) != 0 || st.st_nlink <= 1
+        || st.st_nlink - (hasDosShortName(m_fd) ? 1 : 0) <= 1)
         return;
     // Nothing to delete: the other name may be the only other copy, or a back-up.
     throw EngineError("The table file has a second name on the disk: the same file is also reached under "
