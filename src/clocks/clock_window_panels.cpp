@@ -3,6 +3,7 @@
 #include "clock_logos.h"
 
 #include "ui/button_label.h"
+#include "ui/panel_cover.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -93,9 +94,7 @@ QFrame* makeHelpPanel(QWidget* parent, QPushButton*& close)
 
 void front(QWidget* panel)
 {
-    // Raised first: shown while still under another, it would be hidden again as covered.
-    panel->raise();
-    panel->show();
+    ui::showInFront(*panel);
 }
 
 void back(QWidget* panel) { panel->hide(); }

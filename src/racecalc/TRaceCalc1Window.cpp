@@ -20,6 +20,7 @@
 #include "ui/data_source.h"
 #include "ui/flag_label.h"
 #include "ui/guard.h"
+#include "ui/panel_cover.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/saved_cursor.h"
@@ -383,9 +384,7 @@ void TRaceCalc1Window::BitBtn7Click() { close(); }
 
 void TRaceCalc1Window::bringToFront(QWidget* panel)
 {
-    // Raised first: shown while still under another, it would be hidden again as covered.
-    panel->raise();
-    panel->show();
+    ui::showInFront(*panel);
 }
 
 void TRaceCalc1Window::sendToBack(QWidget* panel) { panel->lower(); }

@@ -171,8 +171,7 @@ TPackagePanel::TPackagePanel(SchemeWindowHost& host, QWidget* parent) : QWidget(
 void TPackagePanel::showInfo(QWidget* panel)
 {
     InfoPanels->setCurrentWidget(panel);
-    InfoPanels->show();
-    InfoPanels->raise();
+    ui::showInFront(*InfoPanels);
 }
 
 void TPackagePanel::reset()

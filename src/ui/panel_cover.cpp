@@ -2,12 +2,9 @@
 
 #include "control_whole.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QRegion>
-#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -169,6 +166,12 @@ void PanelCover::update()
         w->hide();
     }
     m_updating = false;
+}
+
+void showInFront(QWidget& panel)
+{
+    panel.raise();
+    panel.show();
 }
 
 }

@@ -51,4 +51,8 @@ private:
     bool m_updating = false;
 };
 
+// Brings a watched panel in front and shows it: raised first, since shown while
+// still under another it would be hidden again as covered.
+void showInFront(QWidget& panel);
+
 }

@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStringList>
