@@ -43,8 +43,8 @@ bool validDate(int y, int m, int d)
     return d <= kDays[m - 1] + (m == 2 && leap ? 1 : 0);
 }
 
-// The year within 50 years of this one that ends in the two figures: this year
-// 2026 reads 76 to 99 as 1976 to 1999 and 00 to 75 as 2000 to 2075.
+// The year ending in the two figures from 50 years before this one to 49 after
+// it: in 2026, 76 to 99 are 1976 to 1999 and 00 to 75 are 2000 to 2075.
 int windowedYear(int twoFigures, int thisYear)
 {
     const int year = thisYear - thisYear % 100 + twoFigures;

@@ -35,10 +35,11 @@ std::optional<double> parseDateTime(const std::string& text);   // date, a blank
 std::optional<double> parseFloat(const std::string& text);      // "12.5", "-3", " 7 "
 std::optional<long long> parseInteger(const std::string& text);
 
-// A date as a user types it, where a year's figures are a matter of habit: "mm/dd/yy"
-// takes the year within 50 years of `thisYear` (with 2026, "26" is 2026 and "98"
-// 1998), "mm/dd/yyyy" a year from earliestTypedYear on ("0026" is a slip, not the
-// year 26; an empty date shows as 12/30/1899 and reads back). nullopt for anything else, a year of one or three figures too. Stored
+// A date as a user types it, where a year's figures are a matter of habit:
+// "mm/dd/yy" takes the year from 50 before `thisYear` to 49 after it (with 2026,
+// "26" is 2026 and "98" 1998); "mm/dd/yyyy" a year from earliestTypedYear on
+// ("0026" is a slip, not the year 26; an empty date shows as 12/30/1899 and reads
+// back). nullopt for anything else, a year of one or three figures too. Stored
 // texts go through parseDate, which reads what was written whatever its year.
 inline constexpr int earliestTypedYear = 1800;
 std::optional<double> parseTypedDate(const std::string& text, int thisYear);
