@@ -19,14 +19,7 @@ namespace fs = std::filesystem;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-// What lies in the folder, for an account: its names.
-std::string listed(const fs::path& folder)
-{
-    std::string names;
-    for (const std::string& name : platform::folderEntries(folder.string()))
-        names += " " + name;
-    return names;
-}
+using testsupport::listed;
 
 TEST(WholeFileSave, AKilledSaveLeavesNothingOnceTheFolderIsWrittenAgain)
 {
@@ -52,11 +45,9 @@ TEST(WholeFileSave, AKilledSaveLeavesNothingOnceTheFolderIsWrittenAgain)
                 return testsupport::killedAtEachStep(
                     [&] { platform::writeWholeFile(path.string(), wanted, &testsupport::stepOrKill); },
                     [&](int step) {
-                        std::string wrong;
+                        const std::string earlier = c.earlier ? c.earlier : "";
+                        std::string wrong = testsupport::notWholeUnder(path, wanted, c.earlier ? &earlier : nullptr);
                         const bool there = fs::exists(path);
-                        const std::string lies = there ? readBytes(path) : std::string();
-                        if (there && lies != wanted && !(c.earlier && lies == c.earlier))
-                            wrong += " a file of " + std::to_string(lies.size()) + " bytes is under the name;";
                         // The next save in the folder, by a run of its own.
                         if (const std::error_code ec = platform::writeWholeFile(other.string(), "other"))
                             wrong += " the next save failed: " + ec.message() + ";";
@@ -64,7 +55,7 @@ TEST(WholeFileSave, AKilledSaveLeavesNothingOnceTheFolderIsWrittenAgain)
                         if (listed(folder) != want)
                             wrong += " the folder holds" + listed(folder) + ";";
                         layEarlier();
-                        return wrong.empty() ? wrong : "\nkilled at step " + std::to_string(step) + ":" + wrong;
+                        return testsupport::killedAt(step, wrong);
                     });
             });
             ASSERT_TRUE(run.ran) << run.output;

@@ -17,6 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::listed;
 using namespace storetest;
 using testsupport::readBytes;
 using testsupport::writeBytes;
@@ -30,14 +31,6 @@ protected:
         m_source = readBytes(folder() + "/Members.db");
         m_earlier = readBytes(folder() + "/Earlier.db");
         ASSERT_GT(m_source.size(), std::size_t{2} << 20);
-    }
-
-    static std::string listed(const fs::path& folder)
-    {
-        std::string names;
-        for (const std::string& name : platform::folderEntries(folder.string()))
-            names += " " + name;
-        return names;
     }
 
     std::string m_source, m_earlier;
@@ -66,11 +59,9 @@ TEST_F(WholeCopy, ACopyKilledAtEachStepLeavesNothingOnceTheFolderIsWrittenAgain)
                         store::copyTableFile(source, target);
                     },
                     [&](int step) {
-                        std::string wrong;
+                        std::string wrong =
+                            testsupport::notWholeUnder(target, m_source, overEarlier ? &m_earlier : nullptr);
                         const bool there = fs::exists(target);
-                        const std::string lies = there ? readBytes(target) : std::string();
-                        if (there && lies != m_source && !(overEarlier && lies == m_earlier))
-                            wrong += " a file of " + std::to_string(lies.size()) + " bytes is under the name;";
                         try {
                             // The next copy into the folder, by a run of its own.
                             store::copyTableFile(source, other);
@@ -81,7 +72,7 @@ TEST_F(WholeCopy, ACopyKilledAtEachStepLeavesNothingOnceTheFolderIsWrittenAgain)
                         if (listed(folder) != want)
                             wrong += " the folder holds" + listed(folder) + ";";
                         layEarlier();
-                        return wrong.empty() ? wrong : "\nkilled at step " + std::to_string(step) + ":" + wrong;
+                        return testsupport::killedAt(step, wrong);
                     });
             });
             ASSERT_TRUE(run.ran) << run.output;

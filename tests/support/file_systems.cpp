@@ -1,6 +1,8 @@
 #include "file_systems.h"
 
+#include "file_bytes.h"
 #include "ntfs_image.h"
+#include "platform/folders.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -40,6 +42,29 @@ std::vector<FileSystemKind> fileSystemKinds()
                          return runInChild([&] { return work(image.folder()); });
                      }});
     return kinds;
+}
+
+std::string listed(const std::filesystem::path& folder)
+{
+    std::string names;
+    for (const std::string& name : platform::folderEntries(folder.string()))
+        names += " " + name;
+    return names;
+}
+
+std::string notWholeUnder(const std::filesystem::path& path, const std::string& wanted, const std::string* earlier)
+{
+    if (!std::filesystem::exists(path))
+        return "";
+    const std::string lies = readBytes(path);
+    if (lies == wanted || (earlier && lies == *earlier))
+        return "";
+    return " a file of " + std::to_string(lies.size()) + " bytes is under the name;";
+}
+
+std::string killedAt(int step, const std::string& wrong)
+{
+    return wrong.empty() ? wrong : "\nkilled at step " + std::to_string(step) + ":" + wrong;
 }
 
 }

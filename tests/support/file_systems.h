@@ -27,4 +27,15 @@ struct FileSystemKind {
 // says why.
 std::vector<FileSystemKind> fileSystemKinds();
 
+// What lies in the folder, for an account: " <name> <name> ..." in name order.
+std::string listed(const std::filesystem::path& folder);
+
+// What is wrong under `path` after a write of `wanted` there was killed: only
+// nothing, the earlier file's bytes (`earlier`, when there was one) or the whole
+// new file may lie there. "" when so.
+std::string notWholeUnder(const std::filesystem::path& path, const std::string& wanted, const std::string* earlier);
+
+// The account of one kill: "" when nothing is wrong, else the step and what is.
+std::string killedAt(int step, const std::string& wrong);
+
 }
