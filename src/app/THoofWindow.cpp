@@ -30,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 
 namespace {
 
@@ -142,9 +141,6 @@ void THoofWindow::FormCreate()
             store::engine().saveConfiguration();
         }
     }
-    // Numbers and dates in widgets follow fixed formats, not the desktop's; the text
-    // formats of the tables are fixed in store/text_format.h.
-    QLocale::setDefault(QLocale::c());
     const QString current = QDir::currentPath();
     DirectoryListBox1->setFolder(current);
     organisation::createMissingRegistries(Table1, current.toStdString());

@@ -3,7 +3,6 @@
 #include "store/text_format.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace race {
 
@@ -77,7 +76,7 @@ VelocityOutcome fourDecimalVelocity(const VelocityInputs& in)
         return {std::nullopt, NoVelocity::NoFlyingTime};
     // Rounded as its 15-digit decimal form reads, so 1.00005 goes up.
     const std::string text = store::formatFixedHalfAway(perMinute, 4, 15);
-    return {std::strtod(text.c_str(), nullptr), NoVelocity::NoFlyingTime};
+    return {store::readNumberText(text), NoVelocity::NoFlyingTime};
 }
 
 }
@@ -88,7 +87,7 @@ VelocityOutcome velocity(const VelocityInputs& in)
     if (out.velocity) {
         // Not rounded again: only the stored 15-digit form is kept.
         const double less = *out.velocity - secFracDeduction(in.secFrac);
-        out.velocity = std::strtod(store::formatFloat(less).c_str(), nullptr);
+        out.velocity = store::readNumberText(store::formatFloat(less));
     }
     return out;
 }

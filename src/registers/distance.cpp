@@ -3,7 +3,6 @@
 #include "store/text_format.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace registers {
 
@@ -98,7 +97,7 @@ double ClarkeDistance(const Coordinates& from, const Coordinates& to)
 
 double DistanceRounding(double distance)
 {
-    return std::strtod(store::formatFixedHalfAway(distance, 3, kExactDigits).c_str(), nullptr);
+    return store::readNumberText(store::formatFixedHalfAway(distance, 3, kExactDigits));
 }
 
 double BreakPointDistance(double stationBreakDistance, double loftToBreakPoint)

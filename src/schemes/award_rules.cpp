@@ -1,7 +1,8 @@
 #include "award_rules.h"
 
+#include "store/text_format.h"
+
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace schemes {
@@ -77,14 +78,9 @@ int crpuAwardPlaces(std::int64_t clubMembers)
     return clubMembers <= 19 ? 19 : 25;
 }
 
-std::string fixedText(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
+std::string fixedText(double value, int decimals) { return store::formatFixed(value, decimals); }
 
-double roundedTo(double value, int decimals) { return std::strtod(fixedText(value, decimals).c_str(), nullptr); }
+double roundedTo(double value, int decimals) { return store::readNumberText(fixedText(value, decimals)); }
 
 double crpuAwardPoints(int places, std::int64_t position, double distance, std::int64_t clubPigeons)
 {

@@ -1,12 +1,12 @@
 #include "disk_full.h"
 
 #include "errors.h"
+#include "text_format.h"
 #include "platform/file_beside.h"
 
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -88,12 +88,9 @@ std::string diskFullText(sqlite3* db)
 std::string sizeText(std::uintmax_t bytes)
 {
     constexpr double kib = 1024.0;
-    char text[32];
     if (bytes < 1024 * 1024)
-        std::snprintf(text, sizeof text, "%ju KB", (bytes + 1023) / 1024);
-    else
-        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (kib * kib));
-    return text;
+        return std::to_string((bytes + 1023) / 1024) + " KB";
+    return formatFixed(static_cast<double>(bytes) / (kib * kib), 1) + " MB";
 }
 
 }

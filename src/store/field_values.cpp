@@ -4,7 +4,6 @@
 #include "text_format.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace store {
 
@@ -39,13 +38,6 @@ constexpr double kMoneyLimit = 9223372036854775808.0;   // 2^63 ten-thousandths
 constexpr double kFirstDay = -693593.0;
 constexpr double kDayAfterLast = 2958466.0;
 
-std::string numberText(double v)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", v);
-    return text;
-}
-
 [[noreturn]] void outOfRange(const std::string& shown, const FieldDef& field, const std::string& label)
 {
     throw EngineError(shown + " is out of range for field '" + field.name + "'.\nTable: " + label);
@@ -54,7 +46,7 @@ std::string numberText(double v)
 void checkRange(double v, double low, double high, bool highIncluded, const FieldDef& field, const std::string& label)
 {
     if (std::isnan(v) || v < low || v > high || (!highIncluded && v == high))
-        outOfRange(numberText(v), field, label);
+        outOfRange(formatFloat(v), field, label);
 }
 
 std::int64_t daysToMs(FieldType type, double days)
@@ -174,7 +166,7 @@ Value toStored(const FieldDef& field, const Value& value, const std::string& lab
         }
         // SQLite would keep a NaN as an empty field.
         if (std::isnan(real))
-            outOfRange(numberText(real), field, label);
+            outOfRange(formatFloat(real), field, label);
         return real;
     }
     case FieldType::Currency: {
@@ -189,7 +181,7 @@ Value toStored(const FieldDef& field, const Value& value, const std::string& lab
         }
         const double scaled = std::round(amount * kMoneyScale);
         if (std::isnan(scaled) || scaled < -kMoneyLimit || scaled >= kMoneyLimit)
-            outOfRange(numberText(amount), field, label);
+            outOfRange(formatFloat(amount), field, label);
         return static_cast<std::int64_t>(scaled);
     }
     case FieldType::Date:

@@ -2,16 +2,31 @@
 #include "value.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <limits>
+#include <system_error>
 
 namespace store {
 
 namespace {
+// Number texts go through <charconv>, never through printf or strtod: those read the
+// C library's locale, which a desktop with a decimal comma sets to write "2,5" and to
+// stop reading "2.5" at the point.
+template <typename... Format>
+std::string charsOf(double value, Format... format)
+{
+    // Room for the largest double in fixed notation with many decimals.
+    std::array<char, 512> buf;
+    const auto [end, error] = std::to_chars(buf.data(), buf.data() + buf.size(), value, format...);
+    if (error != std::errc())
+        return value < 0 ? "-INF" : "INF";
+    return std::string(buf.data(), end);
+}
+
 std::string trimmedLine(const std::string& s)
 {
     size_t b = s.find_first_not_of(" \t\r\n");
@@ -122,27 +137,19 @@ std::string formatFloat(double value)
 {
     if (std::isnan(value) || std::isinf(value))
         return value > 0 ? "INF" : (value < 0 ? "-INF" : "NAN");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    if (std::strcmp(buf, "-0") == 0)
-        return "0";
-    return buf;
+    const std::string text = charsOf(value, std::chars_format::general, 15);
+    return text == "-0" ? "0" : text;
 }
 
 std::string formatFixed(double value, int decimals)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    if (buf[0] == '-') {
-        // "-0.00" reads as a loss that is not there.
-        bool allZero = true;
-        for (const char* p = buf + 1; *p; ++p)
-            if (*p >= '1' && *p <= '9')
-                allZero = false;
-        if (allZero)
-            return buf + 1;
-    }
-    return buf;
+    if (!std::isfinite(value))
+        return formatFloat(value);
+    const std::string text = charsOf(value, std::chars_format::fixed, std::clamp(decimals, 0, 60));
+    // "-0.00" reads as a loss that is not there.
+    if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos)
+        return text.substr(1);
+    return text;
 }
 
 std::string formatDateTimeOrDate(double days)
@@ -167,14 +174,19 @@ std::string formatFixedHalfAway(double value, int decimals, int significantDigit
     significantDigits = std::clamp(significantDigits, 1, 60);
 
     // The magnitude's digits d0 d1 d2 ... with d0 worth 10^exponent.
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%.*e", significantDigits - 1, std::fabs(value));
+    const std::string scientific = charsOf(std::fabs(value), std::chars_format::scientific, significantDigits - 1);
     std::string digits;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits += *p;
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    size_t p = 0;
+    for (; p < scientific.size() && scientific[p] != 'e'; ++p)
+        if (scientific[p] >= '0' && scientific[p] <= '9')
+            digits += scientific[p];
+    int exponent = 0;
+    if (p < scientific.size()) {
+        const char* first = scientific.data() + p + 1;
+        if (*first == '+')
+            ++first;
+        std::from_chars(first, scientific.data() + scientific.size(), exponent);
+    }
 
     // Units of the last place kept, as decimal text; the next digit decides.
     const int keep = exponent + decimals + 1;
@@ -290,7 +302,26 @@ std::optional<double> parseFloat(const std::string& text)
     }
     if (!digits)
         return std::nullopt;
-    return std::strtod(s.c_str(), nullptr);
+    return readNumberText(s);
+}
+
+double readNumberText(std::string_view text)
+{
+    if (!text.empty() && text[0] == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // As strtod: past the largest double is infinite, below the smallest is zero.
+        const bool negative = text[0] == '-';
+        const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+        const size_t lead = mantissa.find_first_of("123456789");
+        const size_t point = std::min(mantissa.find('.'), mantissa.size());
+        const bool large = lead != std::string_view::npos && lead < point;
+        const double magnitude = large ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -magnitude : magnitude;
+    }
+    return error == std::errc() ? value : 0.0;
 }
 
 std::optional<long long> parseInteger(const std::string& text)
@@ -304,9 +335,10 @@ std::optional<long long> parseInteger(const std::string& text)
     for (size_t j = i; j < s.size(); ++j)
         if (s[j] < '0' || s[j] > '9')
             return std::nullopt;
-    errno = 0;
-    const long long v = std::strtoll(s.c_str(), nullptr, 10);
-    if (errno == ERANGE)
+    long long v = 0;
+    const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+    const auto [end, error] = std::from_chars(first, s.data() + s.size(), v);
+    if (error != std::errc() || end != s.data() + s.size())
         return std::nullopt;
     return v;
 }

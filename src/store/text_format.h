@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace store {
 
@@ -34,6 +35,10 @@ std::optional<double> parseTime(const std::string& text);       // "hh:mm:ss" or
 std::optional<double> parseDateTime(const std::string& text);   // date, a blank, time
 std::optional<double> parseFloat(const std::string& text);      // "12.5", "-3", " 7 "
 std::optional<long long> parseInteger(const std::string& text);
+// The value of a number text the formats above wrote ("1270.3625", "-3", "INF"),
+// as strtod would read it in the C locale, whatever the desktop's: where a value is
+// kept as its text reads, it is read back through this. 0 where no number leads.
+double readNumberText(std::string_view text);
 
 // A date as a user types it, where a year's figures are a matter of habit:
 // "mm/dd/yy" takes the year from 50 before `thisYear` to 49 after it (with 2026,

@@ -9,6 +9,8 @@
 #include "store/engine.h"
 #include "store/foreign_table.h"
 #include "store/table.h"
+#include "store/text_format.h"
+#include "dbf_number.h"
 #include "file_bytes.h"
 
 #include <shapefil.h>
@@ -65,7 +67,7 @@ void ImportFixture::giveDbf(const std::string& fileName, const std::vector<DbfFi
             else if (rows[r][c].empty())
                 DBFWriteNULLAttribute(h, row, col);
             else
-                DBFWriteDoubleAttribute(h, row, col, std::stod(rows[r][c]));
+                testsupport::writeDbfNumber(h, row, col, *store::parseFloat(rows[r][c]));
         }
     DBFClose(h);
 }

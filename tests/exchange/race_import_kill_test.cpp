@@ -8,6 +8,7 @@
 #include "killed_job.h"
 #include "small_disk.h"
 #include "platform/paths.h"
+#include "store/text_format.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -31,7 +32,7 @@ protected:
         for (int n = 0; n < birds; ++n) {
             const std::string memNo = std::to_string(n / 4 + 1);
             const std::string club = n % 3 ? "Hawks" : "Eagles";
-            rows.push_back(bird(memNo, std::to_string(100000 + n), std::to_string(1490.5 - n * 0.25), club,
+            rows.push_back(bird(memNo, std::to_string(100000 + n), store::formatFloat(1490.5 - n * 0.25), club,
                                 {{"DivNom", n % 2 ? "A#1" : "B#4"}}));
         }
         giveRaceFile("Hawks.db", rows);

@@ -1,6 +1,7 @@
 #include "clock_import_fixture.h"
 
 #include "store/table.h"
+#include "store/text_format.h"
 #include "store/value.h"
 
 void ClockImportFixture::SetUp()
@@ -95,7 +96,7 @@ std::vector<std::string> ClockImportFixture::raceColumn(const std::string& race,
 
 double ClockImportFixture::velocityOf(const std::string& race, const std::string& ring) const
 {
-    return std::stod(fieldOf(race, ring, "Velocity"));
+    return store::readNumberText(fieldOf(race, ring, "Velocity"));
 }
 
 std::string ClockImportFixture::fieldOf(const std::string& race, const std::string& ring,

@@ -5,6 +5,7 @@
 #include "open_organisation.h"
 #include "results/distance_sheet.h"
 #include "store/engine.h"
+#include "store/text_format.h"
 #include "table_rows.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         addRow("DistPoint", {{"RaceName", name},
                              {"Lat1", std::to_string(lat1)},
                              {"Lat2", std::to_string(lat2)},
-                             {"Lat3", std::to_string(lat3)},
+                             {"Lat3", store::formatFloat(lat3)},
                              {"Long1", "24"},
                              {"Long2", "46"},
                              {"Long3", "0"}});

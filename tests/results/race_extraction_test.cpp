@@ -8,6 +8,7 @@
 #include "store/engine.h"
 #include "store/table.h"
 #include "table_rows.h"
+#include "store/text_format.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,7 +36,7 @@ protected:
     {
         return {{"MemNo", "10"},   {"Letters", "ZA"},      {"Year", year},
                 {"RingNo", ring},  {"Group", group},       {"ClubNom", clubNom},
-                {"DivNom", divNom}, {"Velocity", std::to_string(velocity)}};
+                {"DivNom", divNom}, {"Velocity", store::formatFloat(velocity)}};
     }
 
     results::ExtractionSource source(const std::string& file = "Race 3.db") const { return {folder(), file}; }

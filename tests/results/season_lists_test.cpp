@@ -11,6 +11,7 @@
 #include "store/errors.h"
 #include "store/table.h"
 #include "table_rows.h"
+#include "store/text_format.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
                           {"Year", "2026"},
                           {"RingNo", b.ring},
                           {"MemberName", "Flyer " + b.ring},
-                          {"Velocity", std::to_string(b.velocity)},
+                          {"Velocity", store::formatFloat(b.velocity)},
                           {"ClubPosition", std::to_string(b.position)},
                           {"ClubMembers", "12"},
                           {"ClubPigeons", "140"},

@@ -2,6 +2,7 @@
 #include "scheme_sheets_fixture.h"
 
 #include "schemes/ranked_lists.h"
+#include "store/text_format.h"
 
 #include <gmock/gmock.h>
 
@@ -110,10 +111,10 @@ TEST_F(RankedListsTest, AveragesRankTakersFirstThenTheMembersWhoMissedARace)
     EXPECT_EQ(column(schemes::averageListTable, "Part", index),
               (std::vector<std::string>{"Y", "Y", "Y", "Y", "Y", "N", "N", "N"}));
     const auto points = column(schemes::averageListTable, "Points", index);
-    EXPECT_DOUBLE_EQ(std::stod(points[1]), 1200.0);
+    EXPECT_DOUBLE_EQ(store::readNumberText(points[1]), 1200.0);
     EXPECT_EQ(points[4], "");
-    EXPECT_DOUBLE_EQ(std::stod(points[5]), 0.0);
-    EXPECT_NEAR(std::stod(points[7]), -1250.0, 1e-9);
+    EXPECT_DOUBLE_EQ(store::readNumberText(points[5]), 0.0);
+    EXPECT_NEAR(store::readNumberText(points[7]), -1250.0, 1e-9);
     EXPECT_EQ(column(schemes::averageListTable, "Organisation", index)[1], "Club M1");
 }
 

@@ -2,6 +2,7 @@
 #include "scheme_sheets_fixture.h"
 
 #include "schemes/upr_lists.h"
+#include "store/text_format.h"
 
 #include <gmock/gmock.h>
 
@@ -60,7 +61,7 @@ TEST_F(UprListsTest, LoftCountsEachMembersLowestRatingsAndItsOwnNominations)
     EXPECT_EQ(byMember("NomNumber"), (Values{{"L1", "6"}, {"L3", "9"}}));
     EXPECT_EQ(byMember("Distance"), (Values{{"L1", "500"}, {"L3", "500"}}));
     EXPECT_EQ(byMember("SchemeSubName"), (Values{{"L1", "Young Bird"}, {"L3", "Young Bird"}}));
-    EXPECT_NEAR(std::stod(list("UniRates")[0]), 8.0 / 3, 1e-9);
+    EXPECT_NEAR(store::readNumberText(list("UniRates")[0]), 8.0 / 3, 1e-9);
 }
 
 TEST_F(UprListsTest, TeamSumsTheHighestScoresOfTheFirstNRowsAndNumbersHighestFirst)

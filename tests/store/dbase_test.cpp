@@ -3,6 +3,7 @@
 // list, and no writes.
 #include "store_test_support.h"
 
+#include "dbf_number.h"
 #include "file_bytes.h"
 
 #include <shapefil.h>
@@ -49,7 +50,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             DBFWriteStringAttribute(h, i, 0, rows[i].no);
             DBFWriteStringAttribute(h, i, 1, rows[i].name);
-            DBFWriteDoubleAttribute(h, i, 2, rows[i].dist);
+            testsupport::writeDbfNumber(h, i, 2, rows[i].dist);
             DBFWriteIntegerAttribute(h, i, 3, rows[i].lofts);
             if (*rows[i].date) {
                 // The library writes a date only as its raw "yyyymmdd" bytes.

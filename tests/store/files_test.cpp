@@ -7,6 +7,8 @@
 #include "file_bytes.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -250,7 +252,9 @@ TEST_F(Files, CreatingOverAFolderGivesTheReason)
         ADD_FAILURE() << "created";
     } catch (const store::EngineError& e) {
         const std::string message = e.what();
-        EXPECT_EQ(message.rfind("Cannot create table: Is a directory.", 0), 0u) << message;
+        // The system's reason in the desktop's language, as the user reads it.
+        const std::string reason = std::generic_category().message(EISDIR);
+        EXPECT_EQ(message.rfind("Cannot create table: " + reason + ".", 0), 0u) << message;
         EXPECT_TRUE(namesTable(e, "Members")) << message;
     }
     EXPECT_TRUE(fs::is_directory(m_folder / "Members.db"));

@@ -45,7 +45,7 @@ TEST(SmallDisk, TheRoomLeftIsTheRoomAWriteFindsAndMoreIsRefusedAsAFullDisk)
     });
     ASSERT_TRUE(run.ran) << run.output;
     EXPECT_EQ(run.output, "within the room: \n"
-                          "past the room: No space left on device\n"
+                          "past the room: " + std::string(std::strerror(ENOSPC)) + "\n"
                           "after room is made: \n");
 }
 

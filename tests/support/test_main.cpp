@@ -7,6 +7,7 @@
 #include "previewed.h"
 
 #include "report/previewer.h"
+#include "ui/fixed_formats.h"
 #include "ui/messages.h"
 #include "ui/screen_room.h"
 
@@ -38,7 +39,11 @@ int main(int argc, char** argv)
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || std::string_view(platform) == "offscreen")
         setenv("QT_QPA_PLATFORM", testsupport::laptopScreensPlatform(), 1);
+    // The desktop's language comes from the environment, as in the program; unlike the
+    // program, the C library's numbers are left in it, so a number text that consults
+    // the locale shows when the suite runs on a desktop with a decimal comma.
     QApplication app(argc, argv);
+    ui::useFixedFormats();
     // As in the program: no window opens larger than its screen's room.
     ui::keepWindowsOnScreen(app);
     ::testing::InitGoogleTest(&argc, argv);

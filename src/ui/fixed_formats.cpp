@@ -1,0 +1,14 @@
+#include "fixed_formats.h"
+
+#include <QLocale>
+
+namespace ui {
+
+void useFixedFormats()
+{
+    // Validators, spin boxes and date pickers read the default locale; the tables'
+    // own number and date texts are fixed in store/text_format.h.
+    QLocale::setDefault(QLocale::c());
+}
+
+}
