@@ -313,13 +313,22 @@ double readNumberText(std::string_view text)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
         // As strtod: past the largest double is infinite, below the smallest is zero.
-        const bool negative = text[0] == '-';
-        const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+        // Which of the two is told by the power of ten of the first figure that is not 0.
+        const size_t e = std::min(text.find_first_of("eE"), text.size());
+        const std::string_view mantissa = text.substr(0, e);
         const size_t lead = mantissa.find_first_of("123456789");
         const size_t point = std::min(mantissa.find('.'), mantissa.size());
-        const bool large = lead != std::string_view::npos && lead < point;
-        const double magnitude = large ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -magnitude : magnitude;
+        long long power = 0;
+        if (e < text.size()) {
+            const char* first = text.data() + e + 1;
+            if (first < text.data() + text.size() && *first == '+')
+                ++first;
+            std::from_chars(first, text.data() + text.size(), power);
+        }
+        if (lead != std::string_view::npos)
+            power += lead < point ? static_cast<long long>(point - lead - 1) : -static_cast<long long>(lead - point);
+        const double magnitude = lead != std::string_view::npos && power > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return text[0] == '-' ? -magnitude : magnitude;
     }
     return error == std::errc() ? value : 0.0;
 }

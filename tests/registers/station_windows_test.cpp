@@ -154,9 +154,17 @@ TEST_F(SmallStationWindowsTest, ADistanceIsTypedOnTheRowClicked)
     EXPECT_EQ(messages.texts().size(), 1u);   // the store's own message
     click(w, "BitBtn1");
     EXPECT_TRUE(control(w, "EditPanel")->isVisible());
+    // A decimal comma is refused as clearly on any desktop language.
+    messages.clear();
+    type(w, "DBEdit1", "301,5");
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("'301,5' is not a valid floating point value.", 0), 0u) << messages.texts()[0];
+    click(w, "BitBtn1");
+    EXPECT_TRUE(control(w, "EditPanel")->isVisible());
+    messages.clear();
     type(w, "DBEdit1", "567.429");
     click(w, "BitBtn1");
     EXPECT_TRUE(control(w, "GridPanel")->isVisible());
     EXPECT_EQ(column("DistanceRecord", "Distance"), (Column{"150.2", "567.429", "", ""}));
-    EXPECT_EQ(messages.texts().size(), 1u);
+    EXPECT_TRUE(messages.none());
 }
