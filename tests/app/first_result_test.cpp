@@ -47,8 +47,8 @@ struct Loft {
 // 101's loft lies 295.571 km (WGS84) from the station, 102's 290.542 km; 101's
 // bird, clocked at 11:52:40 after an 08:00:00 release, flies 1270.3625 m/min.
 const Loft lofts[] = {
-    {"101", "Smit", {"45", "20", "20.2", "76", "04", "7.3"}, "2400102\tZA\t2024BB\tC115240"},
-    {"102", "Botha", {"45", "18", "12.4", "75", "58", "33.8"}, "2400215\tZA\t2024BB\tC115612"},
+    {"101", "Tremblay", {"45", "20", "20.2", "76", "04", "7.3"}, "2400102\tZA\t2024BB\tC115240"},
+    {"102", "Gagnon", {"45", "18", "12.4", "75", "58", "33.8"}, "2400215\tZA\t2024BB\tC115612"},
 };
 const char* const station[6] = {"46", "20", "30.5", "72", "32", "40"};
 // The report's clock time of printing, which differs from run to run.
