@@ -1,12 +1,14 @@
 // The race result files byte for byte, written from a result sheet as the last
 // report left it: fixed columns, quoted values, the page; the head with and
 // without a programme row; escaping; safe file names; a failed write, and one on
-// a full disk.
+// a full disk; and the figures of a result printed on a desktop with a decimal comma.
 #include "open_organisation.h"
 
 #include "file_bytes.h"
+#include "race_report_fixture.h"
 #include "replacement_sweep.h"
 #include "results/result_files.h"
+#include "scoped_locale.h"
 #include "store/append_rows.h"
 #include "store/engine.h"
 #include "store/table.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -271,4 +274,85 @@ TEST_F(ResultFiles, ResultKeptBeforeASeparatePageIsWrittenAheadOfThePage)
     // Nothing kept: the sheet alone, headed by its own first row.
     EXPECT_EQ(write("Race", true, false, false).rows, 2);
     EXPECT_NE(file("Race.txt").find("Release Date Time:               Members"), std::string::npos);
+}
+
+namespace {
+
+// A CSV line's fields, quotes taken off; a comma inside quotes stays in its field.
+std::vector<std::string> csvFields(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"')
+            fields.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+std::vector<std::string> crlfLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(bytes.substr(at, end - at));
+    return lines;
+}
+
+class CommaResultFiles : public RaceReportTest {
+protected:
+    testsupport::TempFolder m_out;
+};
+
+}
+
+// The sheet built as the result prints and the files written from it on a desktop
+// whose language writes "2,5": every figure keeps its point, so the CSV's
+// columns hold what their headings say.
+TEST_F(CommaResultFiles, FiguresKeepTheirPointOnACommaDesktop)
+{
+    const testsupport::CommaLocale locale;
+    if (!locale.taken())
+        GTEST_SKIP() << locale.reason();
+    open(race::Level::Club);
+    addRow("FixList", {{"OrgName", "Kestrels"}});
+    race({bird("1", "A", 1270.3625, {{"Distance", 295.571}, {"BirdClockTime", "11:52:40"}}),
+          bird("2", "B", 1229.0, {{"Distance", 287.687}, {"BirdClockTime", "11:54:05"}, {"ClockVar", -12}})});
+    ASSERT_FALSE(build(5).problem);
+    ASSERT_FALSE(results::writeRaceFiles({folder(), m_out.str(), "Race", m_level, true, true, true}, {}).problem);
+
+    const std::regex commaFigure("[0-9],[0-9]");
+    for (const char* name : {"Race.txt", "Race.csv", "Race.htm"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = testsupport::readBytes(m_out / name);
+        for (const char* figure : {"295.571", "287.687", "1270.3625", "1229.0000"})
+            EXPECT_NE(bytes.find(figure), std::string::npos) << figure << " in\n" << bytes;
+        EXPECT_FALSE(std::regex_search(bytes, commaFigure)) << bytes;
+    }
+
+    const std::vector<std::string> lines = crlfLines(testsupport::readBytes(m_out / "Race.csv"));
+    ASSERT_EQ(lines.size(), 10u);   // the head, the headings, two birds, the lofts off the board
+    const std::vector<std::string> headings = csvFields(lines[6]);
+    // Each record ends with a separator after its last value.
+    for (std::size_t line = 7; line < lines.size(); ++line)
+        EXPECT_EQ(csvFields(lines[line]).size(), headings.size() + 1) << lines[line];
+    const auto cell = [&](std::size_t line, const std::string& heading) {
+        const auto at = std::find(headings.begin(), headings.end(), heading);
+        EXPECT_NE(at, headings.end()) << heading;
+        const std::vector<std::string> fields = csvFields(lines.at(line));
+        const auto column = static_cast<std::size_t>(at - headings.begin());
+        return column < fields.size() ? fields[column] : std::string("<none>");
+    };
+    EXPECT_EQ(cell(7, "Distance"), "295.571");
+    EXPECT_EQ(cell(7, "Velocity"), "1270.3625");
+    EXPECT_EQ(cell(7, "Clock Time"), "11:52:40");
+    EXPECT_EQ(cell(8, "Distance"), "287.687");
+    EXPECT_EQ(cell(8, "Var"), " -12");
+    EXPECT_EQ(cell(8, "Velocity"), "1229.0000");
 }

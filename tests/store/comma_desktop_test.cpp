@@ -2,7 +2,7 @@
 // an English one, written, read, stored and refused alike.
 #include "store_test_support.h"
 
-#include "comma_locale.h"
+#include "scoped_locale.h"
 #include "store/errors.h"
 #include "store/table.h"
 #include "store/text_format.h"
@@ -20,8 +20,8 @@ using namespace storetest;
 TEST(CommaDesktop, NumberTextsKeepTheirPoint)
 {
     testsupport::CommaLocale comma;
-    if (!comma)
-        GTEST_SKIP() << testsupport::CommaLocale::skipReason();
+    if (!comma.taken())
+        GTEST_SKIP() << comma.reason();
     struct Case { const char* what; std::string got, want; };
     const Case cases[] = {
         {"shortest form", store::formatFloat(1270.3625), "1270.3625"},
@@ -65,8 +65,8 @@ class CommaDesktopTable : public StoreTest {};
 TEST_F(CommaDesktopTable, AFloatFieldTakesAndGivesItsTextWithAPointAndRefusesAComma)
 {
     testsupport::CommaLocale comma;
-    if (!comma)
-        GTEST_SKIP() << testsupport::CommaLocale::skipReason();
+    if (!comma.taken())
+        GTEST_SKIP() << comma.reason();
     create("Birds", birdDef({birdPrimary()}));
     store::Table birds(folder(), "Birds");
     birds.open();
