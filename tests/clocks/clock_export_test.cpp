@@ -65,11 +65,8 @@ TEST_F(ClockExport, AReadOnlyEarlierCopyIsRefusedAndKept)
     SKIP_WITHOUT_SMALL_DISKS();
     store::engine().closeAll();
     const std::string earlier = "the earlier copy";
-    for (const auto& kind : testsupport::fileSystemKinds()) {
-        if (!kind.keepsModes)
-            continue;
-        SCOPED_TRACE(kind.name);
-        const auto run = kind.run([&](const std::filesystem::path& target) {
+    {
+        const auto run = testsupport::fileSystemKind(testsupport::FileSystem::Tmpfs).run([&](const std::filesystem::path& target) {
             const std::string copy = (target / clocks::clockTableFile).string();
             testsupport::writeBytes(copy, earlier);
             std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::group_read

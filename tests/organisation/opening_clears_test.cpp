@@ -5,7 +5,7 @@
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "killed_run.h"
-#include "platform/file_beside.h"
+#include "platform/replacing_write.h"
 #include "platform/folders.h"
 #include "store/engine.h"
 
@@ -15,12 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(OrganisationOpening, ASaveKilledPartWayLeavesNothingOnceTheOrganisationIsOpened)
+class OrganisationOpening : public ::testing::TestWithParam<testsupport::FileSystem> {
+protected:
+    void SetUp() override { SKIP_WITHOUT_FILE_SYSTEM(GetParam()); }
+};
+
+TEST_P(OrganisationOpening, ASaveKilledPartWayLeavesNothingOnceTheOrganisationIsOpened)
 {
-    SKIP_WITHOUT_SMALL_DISKS();
-    for (const auto& kind : testsupport::fileSystemKinds()) {
-        SCOPED_TRACE(kind.name);
-        const auto run = kind.run([&](const fs::path& base) {
+    {
+        const auto run = testsupport::fileSystemKind(GetParam()).run([&](const fs::path& base) {
             const fs::path folder = base / "Kestrels", path = folder / "Results.txt";
             fs::create_directory(folder);
             testsupport::writeBytes(path, "earlier");
@@ -43,5 +46,7 @@ TEST(OrganisationOpening, ASaveKilledPartWayLeavesNothingOnceTheOrganisationIsOp
         EXPECT_EQ(run.output, "");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(On, OrganisationOpening, testsupport::allFileSystems(), testsupport::fileSystemCaseName);
 
 }
