@@ -8,6 +8,7 @@
 #include "platform/replacing_write.h"
 #include "platform/folders.h"
 #include "store/engine.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,31 @@ TEST_P(OrganisationOpening, ASaveKilledPartWayLeavesNothingOnceTheOrganisationIs
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_EQ(run.output, "");
     }
+}
+
+// Once the organisation is open, every name in its folder is the program's: a
+// save there clears what any killed save left, whatever its name.
+TEST(OrganisationFolder, ASaveThereClearsWhatAnyKilledSaveLeft)
+{
+    testsupport::TempFolder base;
+    const fs::path folder = base / "Kestrels";
+    fs::create_directory(folder);
+    const auto run = testsupport::runInChild([&] {
+        store::Table filesData;
+        organisation::openOrganisation({race::Level::Club, folder.string(), 1}, filesData);
+        store::engine().closeAll();
+        organisation::leaveOrganisation();
+        testsupport::writeBytes(folder / ".Other.txt.writing-1-2", "left by a killed run");
+        if (const std::error_code ec = platform::writeWholeFile((folder / "Results.txt").string(), "new"))
+            return "the save failed: " + ec.message();
+        std::string left;
+        for (const std::string& name : platform::folderEntries(folder.string()))
+            if (name.find(".writing-") != std::string::npos)
+                left += " " + name;
+        return left.empty() ? left : "left:" + left;
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_EQ(run.output, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(On, OrganisationOpening, testsupport::allFileSystems(), testsupport::fileSystemCaseName);
