@@ -36,7 +36,7 @@ public:
 
 private:
     [[noreturn]] void fail();
-    // Hands the lines gathered so far to the file beside.
+    // Hands the lines gathered so far to the replacing write.
     void writePending();
 
     platform::ReplacingWrite m_file;

@@ -23,29 +23,27 @@ protected:
 
 TEST_P(OrganisationOpening, ASaveKilledPartWayLeavesNothingOnceTheOrganisationIsOpened)
 {
-    {
-        const auto run = testsupport::fileSystemKind(GetParam()).run([&](const fs::path& base) {
-            const fs::path folder = base / "Kestrels", path = folder / "Results.txt";
-            fs::create_directory(folder);
-            testsupport::writeBytes(path, "earlier");
-            return testsupport::killedAtEachStep(
-                [&] { platform::writeWholeFile(path.string(), std::string(100000, 'n'), &testsupport::stepOrKill); },
-                [&](int step) {
-                    store::Table filesData;
-                    organisation::openOrganisation({race::Level::Club, folder.string(), 1}, filesData);
-                    store::engine().closeAll();
-                    organisation::leaveOrganisation();
-                    std::string left;
-                    for (const std::string& name : platform::folderEntries(folder.string()))
-                        if (name.find(".writing-") != std::string::npos)
-                            left += " " + name;
-                    testsupport::writeBytes(path, "earlier");
-                    return left.empty() ? left : "\nkilled at step " + std::to_string(step) + ", left:" + left;
-                });
-        });
-        ASSERT_TRUE(run.ran) << run.output;
-        EXPECT_EQ(run.output, "");
-    }
+    const auto run = testsupport::fileSystemKind(GetParam()).run([&](const fs::path& base) {
+        const fs::path folder = base / "Kestrels", path = folder / "Results.txt";
+        fs::create_directory(folder);
+        testsupport::writeBytes(path, "earlier");
+        return testsupport::killedAtEachStep(
+            [&] { platform::writeWholeFile(path.string(), std::string(100000, 'n'), &testsupport::stepOrKill); },
+            [&](int step) {
+                store::Table filesData;
+                organisation::openOrganisation({race::Level::Club, folder.string(), 1}, filesData);
+                store::engine().closeAll();
+                organisation::leaveOrganisation();
+                std::string left;
+                for (const std::string& name : platform::folderEntries(folder.string()))
+                    if (name.find(".writing-") != std::string::npos)
+                        left += " " + name;
+                testsupport::writeBytes(path, "earlier");
+                return left.empty() ? left : "\nkilled at step " + std::to_string(step) + ", left:" + left;
+            });
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_EQ(run.output, "");
 }
 
 // Once the organisation is open, every name in its folder is the program's: a
