@@ -77,15 +77,15 @@ std::string afterKill(const FileSystemKind& kind, int step, const KillCheck& che
 
 // Skips the test with the reason where the kind of file system cannot be made
 // here, or fails it when the test script requires the kind.
-#define SKIP_WITHOUT_FILE_SYSTEM(fileSystem)                                                                  \
-    do {                                                                                                    \
-        const std::string& refusal_ = ::testsupport::fileSystemRefusal(fileSystem);                         \
-        if (!refusal_.empty()) {                                                                            \
-            const char* required_ = ::testsupport::fileSystemRequirement(fileSystem);                       \
-            if (std::getenv(required_))                                                                     \
-                FAIL() << ::testsupport::fileSystemKind(fileSystem).name << " is required here (" << required_ \
-                       << ") and cannot be made: " << refusal_;                                             \
-            GTEST_SKIP() << "no " << ::testsupport::fileSystemKind(fileSystem).name                          \
-                         << " can be made here: " << refusal_;                                              \
-        }                                                                                                   \
+#define SKIP_WITHOUT_FILE_SYSTEM(fileSystem)                                                        \
+    do {                                                                                          \
+        const std::string& refusal_ = ::testsupport::fileSystemRefusal(fileSystem);               \
+        if (!refusal_.empty()) {                                                                  \
+            const char* kind_ = ::testsupport::fileSystemKind(fileSystem).name;                   \
+            const char* required_ = ::testsupport::fileSystemRequirement(fileSystem);             \
+            if (std::getenv(required_))                                                           \
+                FAIL() << kind_ << " is required here (" << required_                             \
+                       << ") and cannot be made: " << refusal_;                                   \
+            GTEST_SKIP() << "no " << kind_ << " file system can be made here: " << refusal_;      \
+        }                                                                                         \
     } while (false)
