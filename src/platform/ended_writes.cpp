@@ -136,10 +136,19 @@ std::set<std::string>& ownedFolders()
     return folders;
 }
 
+// The folder itself or one it lies in (an organisation's "Repairs").
 bool ownsFolderNames(const std::string& folder)
 {
     const std::lock_guard hold(ownedLock);
-    return !ownedFolders().empty() && ownedFolders().count(folderKey(folder)) > 0;
+    if (ownedFolders().empty())
+        return false;
+    for (fs::path at = folderKey(folder); !at.empty(); at = at.parent_path()) {
+        if (ownedFolders().count(at.string()) > 0)
+            return true;
+        if (at == at.root_path())
+            break;
+    }
+    return false;
 }
 
 }

@@ -33,9 +33,10 @@ WritingHold holdAsWriting(int fd, const std::string& name);
 // over the folder's names; a missing folder has nothing to clear.
 void clearEndedWrites(const std::string& folder);
 
-// The folders whose names are all the program's own (an organisation's): a file
-// there that looks like a writing file is one. Anywhere else (a folder of the
-// user's that a report or an export goes to) it may be the user's own.
+// The folders whose names are all the program's own (an organisation's, and the
+// folders in it): a file there that looks like a writing file is one. Anywhere
+// else (a folder of the user's that a report or an export goes to) it may be the
+// user's own.
 void ownFolderNames(const std::string& folder);
 
 // The sweep of one save to `finalPath`: as clearEndedWrites in a folder whose

@@ -235,9 +235,15 @@ TEST(WholeFileSaveSweep, OutsideTheOrganisationsFoldersOnlyLeftoversOfTheSavedNa
     std::sort(want.begin(), want.end());
     EXPECT_EQ(folder.fileNames(), want);
 
+    // In an organisation's folder, and in a folder of its own inside it, every leftover goes.
+    const fs::path repairs = folder / "Repairs";
+    fs::create_directory(repairs);
+    writeBytes(repairs / ".notes.writing-1-2", "left by a killed run");
     platform::ownFolderNames(folder.str());
     ASSERT_FALSE(platform::writeWholeFile(path, "newer"));
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"Results.txt"});
+    ASSERT_FALSE(platform::writeWholeFile((repairs / "Results.txt").string(), "newer"));
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"Repairs", "Results.txt"}));
+    EXPECT_EQ(listed(repairs), " Results.txt");
 }
 
 }
