@@ -3,7 +3,7 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/repair_files.h"
-#include "store/disk_full.h"
+#include "store/write_failures.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"

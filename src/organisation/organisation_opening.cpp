@@ -45,6 +45,8 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     }
     // What a save killed part way left in the folder goes before anything else is
     // written there; a file another copy of the program is still writing stays.
+    // Every name there is the program's: each save there clears the whole folder.
+    platform::ownFolderNames(place.folder);
     platform::clearEndedWrites(place.folder);
     if (claimed)
         claimed();

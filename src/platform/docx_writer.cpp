@@ -1,6 +1,6 @@
 #include "docx_writer.h"
 
-#include "file_beside.h"
+#include "replacing_write.h"
 
 #include <zip.h>
 

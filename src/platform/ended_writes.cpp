@@ -8,7 +8,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -60,31 +62,93 @@ bool processGone(pid_t pid)
     return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // Whether `name` (in `folderFd`) still names the open file `fd`: not when it was
 // removed, or made anew, since the file was opened.
 bool stillNamed(int folderFd, const char* name, int fd)
 {
     struct stat opened {}, named {};
     return ::fstat(fd, &opened) == 0 && ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0
-        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+        && sameFile(opened, named);
 }
 
-bool takeLock(int fd)
+// A plain file under `name`, looked at without opening it.
+bool isPlainFile(int folderFd, const char* name, struct stat& st)
 {
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    return ::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
 // Removes the file when its writer has ended. Under the writer's own lock, so a
-// writer starting on it meanwhile finds it taken and picks another name.
+// writer starting on it meanwhile finds it taken and picks another name. Only a
+// plain file is opened: a device or a pipe under such a name is left unopened.
 void removeIfEnded(int folderFd, const char* name)
 {
+    struct stat listed {};
+    if (!isPlainFile(folderFd, name, listed))
+        return;
     const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat opened {};
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && takeLock(fd) && stillNamed(folderFd, name, fd))
+    // Still the file looked at: nothing else was put under the name meanwhile.
+    if (::fstat(fd, &opened) == 0 && sameFile(opened, listed) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && stillNamed(folderFd, name, fd))
         ::unlinkat(folderFd, name, 0);
     ::close(fd);
+}
+
+void clearEndedWrites(const std::string& folder, std::string_view onlyOf)
+{
+    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!entries)
+        return;
+    const int folderFd = ::dirfd(entries);
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (!onlyOf.empty() && name.substr(0, onlyOf.size()) != onlyOf)
+            continue;
+        if (isWritingName(name)) {
+            removeIfEnded(folderFd, entry->d_name);
+        } else if (const auto pid = earlierWriter(name); pid && processGone(*pid)) {
+            struct stat st {};
+            if (isPlainFile(folderFd, entry->d_name, st))
+                ::unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(entries);
+}
+
+std::string folderKey(const std::string& folder)
+{
+    std::error_code ec;
+    const fs::path key = fs::weakly_canonical(folder.empty() ? "." : folder, ec);
+    return ec ? folder : key.string();
+}
+
+std::mutex ownedLock;
+std::set<std::string>& ownedFolders()
+{
+    static std::set<std::string> folders;
+    return folders;
+}
+
+// The folder itself or one it lies in (an organisation's "Repairs").
+bool ownsFolderNames(const std::string& folder)
+{
+    const std::lock_guard hold(ownedLock);
+    if (ownedFolders().empty())
+        return false;
+    for (fs::path at = folderKey(folder); !at.empty(); at = at.parent_path()) {
+        if (ownedFolders().count(at.string()) > 0)
+            return true;
+        if (at == at.root_path())
+            break;
+    }
+    return false;
 }
 
 }
@@ -98,27 +162,40 @@ std::string writingName(const std::string& finalPath)
     return (path.parent_path() / name).string();
 }
 
-bool holdAsWriting(int fd, const std::string& name)
+WritingHold holdAsWriting(int fd, const std::string& name)
 {
-    return takeLock(fd) && (name.empty() || stillNamed(AT_FDCWD, name.c_str(), fd));
+    // Held elsewhere: EWOULDBLOCK. Any other refusal says the file system takes no lock.
+    bool locked = true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK || errno == EINTR)
+            return WritingHold::Taken;
+        locked = false;
+    }
+    if (!name.empty() && !stillNamed(AT_FDCWD, name.c_str(), fd))
+        return WritingHold::Taken;
+    return locked ? WritingHold::Held : WritingHold::NoLocks;
 }
 
 void clearEndedWrites(const std::string& folder)
 {
-    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!entries)
-        return;
-    const int folderFd = ::dirfd(entries);
-    while (const dirent* entry = ::readdir(entries)) {
-        if (isWritingName(entry->d_name)) {
-            removeIfEnded(folderFd, entry->d_name);
-        } else if (const auto pid = earlierWriter(entry->d_name); pid && processGone(*pid)) {
-            struct stat st {};
-            if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-                ::unlinkat(folderFd, entry->d_name, 0);
-        }
-    }
-    ::closedir(entries);
+    clearEndedWrites(folder, {});
+}
+
+void ownFolderNames(const std::string& folder)
+{
+    const std::string key = folderKey(folder);
+    const std::lock_guard hold(ownedLock);
+    ownedFolders().insert(key);
+}
+
+void clearEndedWritesBeside(const std::string& finalPath)
+{
+    const fs::path path(finalPath);
+    const std::string folder = path.parent_path().empty() ? std::string(".") : path.parent_path().string();
+    if (ownsFolderNames(folder))
+        clearEndedWrites(folder, {});
+    else
+        clearEndedWrites(folder, "." + path.filename().string() + std::string(kWriting));
 }
 
 }

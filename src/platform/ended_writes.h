@@ -11,17 +11,36 @@ namespace platform {
 // is given: ".<name>.writing-<process>-<n>" in its folder.
 std::string writingName(const std::string& finalPath);
 
+enum class WritingHold {
+    // The lock is taken: no cleaner removes the file while it is held.
+    Held,
+    // Another holds the lock, or the name no longer names the file: a cleaner took
+    // it between its making and the lock, and removed it. Another name is tried.
+    Taken,
+    // The file system takes no lock (no flock there): no cleaner can take one
+    // either, so nothing removes the file; it is written without one.
+    NoLocks,
+};
+
 // Takes the lock that marks the open file `fd` as being written; `name` is the
-// writing name it was made under (empty for a file with no name). False when
-// another holds the lock, or when the name no longer names the file: a cleaner
-// took it between its making and the lock, and removed it.
-bool holdAsWriting(int fd, const std::string& name);
+// writing name it was made under (empty for a file with no name).
+WritingHold holdAsWriting(int fd, const std::string& name);
 
 // Removes every file in the folder written under a writing name whose writer has
 // ended (its lock free), and every one an earlier version left under
-// ".<name>.writing-<process>" whose process is gone. A file whose writer lives is left; so is anything that
-// is not a plain file. One pass over the folder's names; a missing folder has
-// nothing to clear.
+// ".<name>.writing-<process>" whose process is gone. A file whose writer lives is
+// left; so is anything that is not a plain file, which is never opened. One pass
+// over the folder's names; a missing folder has nothing to clear.
 void clearEndedWrites(const std::string& folder);
+
+// The folders whose names are all the program's own (an organisation's, and the
+// folders in it): a file there that looks like a writing file is one. Anywhere
+// else (a folder of the user's that a report or an export goes to) it may be the
+// user's own.
+void ownFolderNames(const std::string& folder);
+
+// The sweep of one save to `finalPath`: as clearEndedWrites in a folder whose
+// names are the program's, elsewhere only the ended writes of that name.
+void clearEndedWritesBeside(const std::string& finalPath);
 
 }

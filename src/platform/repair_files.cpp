@@ -1,7 +1,7 @@
 #include "repair_files.h"
 
 #include "disk_sync.h"
-#include "file_beside.h"
+#include "replacing_write.h"
 #include "folders.h"
 #include "paths.h"
 

@@ -395,6 +395,9 @@ bool TRaceCalc1Window::isInFront(const QWidget* panel) const
         return false;
     const QPoint centre = panel->geometry().center();
     const QObjectList& stack = m_content->children();   // back to front
+    // Every panel above counts, hidden or not: this window never hides a panel (it
+    // raises and lowers them), so one that is hidden was hidden by the panel cover,
+    // being under another in front, and still lies over this one.
     bool above = false;
     for (const QObject* child : stack) {
         if (child == panel) {

@@ -3,13 +3,13 @@
 // that fails (a full disk, most often) keeps the earlier file of that name.
 #include "report/save_report.h"
 
-#include "platform/file_beside.h"
+#include "platform/replacing_write.h"
 #include "report/csv_file.h"
 #include "report/errors.h"
 #include "report/html_file.h"
 #include "report/page_painter.h"
 #include "report/text_file.h"
-#include "store/disk_full.h"
+#include "store/write_failures.h"
 
 namespace report {
 

@@ -1,6 +1,6 @@
 #include "replacing_file.h"
 
-#include "store/disk_full.h"
+#include "store/write_failures.h"
 
 namespace results {
 

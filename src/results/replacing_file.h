@@ -3,7 +3,7 @@
 // earlier file as it was and no half-written one beside it. Lines go out as
 // Windows-1252 with CR LF, as the other organisations' readers expect.
 #pragma once
-#include "platform/file_beside.h"
+#include "platform/replacing_write.h"
 #include "store/text_encoding.h"
 
 #include <stdexcept>
@@ -36,10 +36,10 @@ public:
 
 private:
     [[noreturn]] void fail();
-    // Hands the lines gathered so far to the file beside.
+    // Hands the lines gathered so far to the replacing write.
     void writePending();
 
-    platform::FileBeside m_file;
+    platform::ReplacingWrite m_file;
     store::Unmappable m_unmappable;
     std::string m_pending;
 };

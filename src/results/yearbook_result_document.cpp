@@ -1,7 +1,7 @@
 #include "yearbook_result_document.h"
 
 #include "results/result_text.h"
-#include "store/disk_full.h"
+#include "store/write_failures.h"
 #include "store/errors.h"
 #include "store/table.h"
 #include "store/text_format.h"

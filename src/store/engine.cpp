@@ -1,9 +1,9 @@
 #include "engine.h"
 
-#include "platform/file_beside.h"
+#include "platform/replacing_write.h"
 #include "platform/paths.h"
 #include "disk_fault_counter.h"
-#include "disk_full.h"
+#include "write_failures.h"
 #include "errors.h"
 #include "file_system_calls.h"
 #include "side_files.h"
@@ -136,7 +136,7 @@ void renameOrThrow(const std::string& from, const std::string& to, const std::st
 }
 
 // A byte copy in large blocks (a season's files run to megabytes) that keeps the
-// earlier target until the copy is whole and on disk (FileBeside): a copy that
+// earlier target until the copy is whole and on disk (ReplacingWrite): a copy that
 // fails leaves an earlier target as it was and nothing beside it. A file this
 // program has open is read through the descriptor its handle keeps: opening and
 // closing it again would drop SQLite's locks on it, and another program would
@@ -150,7 +150,7 @@ void copyKeepingEarlier(const std::string& from, const std::string& to)
         if (!in)
             throw EngineError("Cannot open file " + from);
     }
-    platform::FileBeside out(to, &diskOperationFails);
+    platform::ReplacingWrite out(to, &diskOperationFails);
     if (!out.ok())
         copyFailed(to, out.error(), "Cannot create file ");
     std::vector<char> buffer(std::size_t{1} << 20);

@@ -1,5 +1,5 @@
 #include "foreign_table.h"
-#include "disk_full.h"
+#include "write_failures.h"
 #include "errors.h"
 #include "file_system_calls.h"
 #include "side_files.h"

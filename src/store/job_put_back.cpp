@@ -5,7 +5,7 @@
 
 #include "job_put_back.h"
 
-#include "disk_full.h"
+#include "write_failures.h"
 #include "errors.h"
 #include "file_system_calls.h"
 #include "job_record.h"

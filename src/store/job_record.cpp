@@ -1,7 +1,7 @@
 #include "job_record.h"
 
 #include "disk_fault_counter.h"
-#include "disk_full.h"
+#include "write_failures.h"
 #include "errors.h"
 #include "file_system_calls.h"
 #include "job_put_back.h"

@@ -125,11 +125,13 @@ void OpenLock::refuseSecondName(const std::string& label) const
         || st.st_nlink - (hasDosShortName(m_fd) ? 1 : 0) <= 1)
         return;
     // Nothing to delete: the other name may be the only other copy, or a back-up.
+    // Organisations open only from the base folder's lists, so the way out copies
+    // all of it; cp -a would keep the links between the files it copies.
     throw EngineError("The table file has a second name on the disk: the same file is also reached under "
                       "another name, linked instead of copied (as cp -al or a back-up tool that links files "
                       "makes it). Two programs could then write it at once and lose each other's rows, so it was "
-                      "not opened. Copy the organisation's folder as plain files (a file manager's copy, or "
-                      "cp -a) and open the copy.\nTable: " + label);
+                      "not opened. Copy the whole base folder as plain files (a file manager's copy, or "
+                      "cp -r --preserve=mode,timestamps) and start the program in the copy.\nTable: " + label);
 }
 
 void OpenLock::share()

@@ -1,7 +1,7 @@
 #include "side_files.h"
 #include "big_endian.h"
 #include "disk_fault_counter.h"
-#include "disk_full.h"
+#include "write_failures.h"
 #include "errors.h"
 #include "file_system_calls.h"
 #include "table_file.h"

@@ -1,7 +1,7 @@
 #include "table_file.h"
 #include "big_endian.h"
 #include "cursor_sql.h"
-#include "disk_full.h"
+#include "write_failures.h"
 #include "engine.h"
 #include "errors.h"
 #include "file_system_calls.h"

@@ -4,7 +4,7 @@
 #include "platform/program_launcher.h"
 #include "save_file_question.h"
 #include "saved_cursor.h"
-#include "store/disk_full.h"
+#include "store/write_failures.h"
 
 namespace ui {
 

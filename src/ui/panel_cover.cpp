@@ -3,6 +3,7 @@
 #include "control_whole.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QRegion>
 #include <QWidget>
@@ -44,30 +45,81 @@ bool isOrHolds(const QWidget* w, const QWidget* inner)
     return inner && (w == inner || w->isAncestorOf(inner));
 }
 
+bool contains(const std::vector<QWidget*>& widgets, const QWidget* w)
+{
+    return std::find(widgets.begin(), widgets.end(), w) != widgets.end();
+}
+
+void keepRoomWhenHidden(QWidget& w, bool keep)
+{
+    QSizePolicy policy = w.sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    w.setSizePolicy(policy);
+}
+
 }
 
 PanelCover::PanelCover(QWidget& window) : QObject(&window) {}
 
 void PanelCover::watch(QWidget& area, std::vector<QWidget*> panels)
 {
-    area.installEventFilter(this);
-    for (QWidget* panel : panels)
-        panel->installEventFilter(this);
     m_groups.push_back({&area, std::move(panels)});
-    update();
+    area.installEventFilter(this);
+    watchInside(area);
+    refresh();
+}
+
+// Every widget inside, and each one added later: the window showing or hiding one
+// of them is heard at once.
+void PanelCover::watchInside(QWidget& w)
+{
+    for (QObject* child : w.children())
+        if (auto* part = qobject_cast<QWidget*>(child); part && !part->isWindow()) {
+            part->installEventFilter(this);
+            watchInside(*part);
+        }
+}
+
+bool PanelCover::isPanelOrArea(const QObject* w) const
+{
+    return std::any_of(m_groups.begin(), m_groups.end(), [w](const Group& group) {
+        return group.area == w || std::find(group.panels.begin(), group.panels.end(), w) != group.panels.end();
+    });
 }
 
 bool PanelCover::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_refreshing)
+        return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::ZOrderChange:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ShowToParent:   // shown or hidden while the window is not on screen
+    case QEvent::ChildAdded:
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+            child->installEventFilter(this);
+            watchInside(*child);
+        }
+        break;
+    // Sent once a widget's showing is done: hidden then, it is wholly hidden.
+    case QEvent::ShowToParent:
+        refresh();
+        break;
     case QEvent::HideToParent:
+        if (auto* w = qobject_cast<QWidget*>(watched); w && hiddenHere(w))
+            leaveToWindow(*w);
+        else if (isPanelOrArea(watched))
+            refresh();
+        break;
+    // The area's own showing comes after its children's: they are all in place.
+    // A panel's comes part way through its showing, when hiding it would leave it
+    // half shown: its ShowToParent follows.
+    case QEvent::Show:
+        if (std::any_of(m_groups.begin(), m_groups.end(), [watched](const Group& g) { return g.area == watched; }))
+            refresh();
+        break;
+    case QEvent::ZOrderChange:
     case QEvent::Move:
     case QEvent::Resize:
-        update();
+        if (isPanelOrArea(watched))
+            refresh();
         break;
     default:
         break;
@@ -75,9 +127,15 @@ bool PanelCover::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool PanelCover::hiddenHere(const QWidget* control) const
+PanelCover::Hidden* PanelCover::hiddenHere(const QWidget* w)
 {
-    return std::any_of(m_hidden.begin(), m_hidden.end(), [control](const QPointer<QWidget>& w) { return w == control; });
+    const auto at = std::find_if(m_hidden.begin(), m_hidden.end(), [w](const Hidden& h) { return h.widget == w; });
+    return at == m_hidden.end() ? nullptr : &*at;
+}
+
+const PanelCover::Hidden* PanelCover::hiddenHere(const QWidget* w) const
+{
+    return const_cast<PanelCover*>(this)->hiddenHere(w);
 }
 
 // A widget that is part of what the window shows: not a window of its own, nor
@@ -125,11 +183,22 @@ bool PanelCover::collectCovered(const Group& group, QWidget& w, std::vector<QWid
     return isCovered(group, w);
 }
 
-void PanelCover::update()
+void PanelCover::refresh()
 {
-    if (m_updating)
+    if (m_refreshing)
         return;
-    m_updating = true;
+    m_refreshing = true;
+    m_hidden.erase(std::remove_if(m_hidden.begin(), m_hidden.end(), [](const Hidden& h) { return h.widget.isNull(); }),
+                   m_hidden.end());
+    const std::vector<QWidget*> covered = coveredNow();
+    moveFocusFrom(covered);
+    showUncovered(covered);
+    hideCovered(covered);
+    m_refreshing = false;
+}
+
+std::vector<QWidget*> PanelCover::coveredNow() const
+{
     std::vector<QWidget*> covered;
     for (const Group& group : m_groups)
         for (QObject* child : group.area->children()) {
@@ -139,33 +208,54 @@ void PanelCover::update()
             if (collectCovered(group, *part, covered))
                 covered.push_back(part);
         }
+    return covered;
+}
 
-    // The focus leaves a control about to be covered for the window, not for the
-    // next control in line, whose entering would start its handlers.
+// The focus leaves a control about to be covered for the window, not for the
+// next control in line, whose entering would start its handlers.
+void PanelCover::moveFocusFrom(const std::vector<QWidget*>& covered)
+{
     const QWidget* focused = QApplication::focusWidget();
     if (std::any_of(covered.begin(), covered.end(), [focused](const QWidget* w) { return isOrHolds(w, focused); }))
         if (QWidget* window = qobject_cast<QWidget*>(parent()))
             window->setFocus(Qt::OtherFocusReason);
+}
 
-    for (QPointer<QWidget>& w : m_hidden)
-        if (w && std::find(covered.begin(), covered.end(), w.data()) == covered.end()) {
-            w->show();
-            w = nullptr;
-        }
-    m_hidden.erase(std::remove_if(m_hidden.begin(), m_hidden.end(), [](const QPointer<QWidget>& w) { return w.isNull(); }),
-                   m_hidden.end());
+void PanelCover::showUncovered(const std::vector<QWidget*>& covered)
+{
+    const auto uncovered = std::stable_partition(m_hidden.begin(), m_hidden.end(),
+                                                 [&](const Hidden& h) { return contains(covered, h.widget); });
+    std::vector<Hidden> back(uncovered, m_hidden.end());
+    m_hidden.erase(uncovered, m_hidden.end());
+    for (const Hidden& h : back) {
+        h.widget->show();
+        keepRoomWhenHidden(*h.widget, h.retainedSize);
+    }
+}
+
+void PanelCover::hideCovered(const std::vector<QWidget*>& covered)
+{
     for (QWidget* w : covered) {
-        if (!hiddenHere(w))
-            m_hidden.emplace_back(w);
         if (w->isHidden())
             continue;
+        // Hidden here before and shown again by the window, it goes again as it was kept.
+        if (!hiddenHere(w))
+            m_hidden.push_back({w, w->sizePolicy().retainSizeWhenHidden()});
         // Its room kept, so nothing beside it moves while it is away.
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
+        keepRoomWhenHidden(*w, true);
         w->hide();
+        // Not the window's hide: should the window hide it too, that is heard
+        // (HideToParent) rather than passed over as a hide of a hidden widget.
+        w->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     }
-    m_updating = false;
+}
+
+void PanelCover::leaveToWindow(QWidget& w)
+{
+    const Hidden* h = hiddenHere(&w);
+    const bool retained = h->retainedSize;
+    m_hidden.erase(m_hidden.begin() + (h - m_hidden.data()));
+    keepRoomWhenHidden(w, retained);
 }
 
 void showInFront(QWidget& panel)

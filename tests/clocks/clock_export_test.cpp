@@ -65,37 +65,33 @@ TEST_F(ClockExport, AReadOnlyEarlierCopyIsRefusedAndKept)
     SKIP_WITHOUT_SMALL_DISKS();
     store::engine().closeAll();
     const std::string earlier = "the earlier copy";
-    for (const auto& kind : testsupport::fileSystemKinds()) {
-        if (!kind.keepsModes)
-            continue;
-        SCOPED_TRACE(kind.name);
-        const auto run = kind.run([&](const std::filesystem::path& target) {
-            const std::string copy = (target / clocks::clockTableFile).string();
-            testsupport::writeBytes(copy, earlier);
-            std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::group_read
-                                                   | std::filesystem::perms::others_read);
-            if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
-                return "cannot give up the override: " + refused;
-            // What the window shows: a refusal, or the error its guard shows.
-            std::string told;
-            try {
-                told = clocks::exportClockTable(folder(), target.string()).value_or("");
-            } catch (const store::EngineError& e) {
-                told = e.what();
-            }
-            std::string wrong;
-            if (told.find(copy + " is read-only") == std::string::npos)
-                wrong += " the user is told \"" + told + "\";";
-            if (testsupport::readBytes(copy) != earlier)
-                wrong += " the earlier copy is gone;";
-            using Entries = std::filesystem::directory_iterator;
-            if (std::distance(Entries(target), Entries()) != 1)
-                wrong += " more than the copy is in the folder;";
-            return wrong;
-        });
-        ASSERT_TRUE(run.ran) << run.output;
-        EXPECT_EQ(run.output, "");
-    }
+    const auto& tmpfs = testsupport::fileSystemKind(testsupport::FileSystem::Tmpfs);
+    const auto run = tmpfs.run([&](const std::filesystem::path& target) {
+        const std::string copy = (target / clocks::clockTableFile).string();
+        testsupport::writeBytes(copy, earlier);
+        std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+                                               | std::filesystem::perms::others_read);
+        if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
+            return "cannot give up the override: " + refused;
+        // What the window shows: a refusal, or the error its guard shows.
+        std::string told;
+        try {
+            told = clocks::exportClockTable(folder(), target.string()).value_or("");
+        } catch (const store::EngineError& e) {
+            told = e.what();
+        }
+        std::string wrong;
+        if (told.find(copy + " is read-only") == std::string::npos)
+            wrong += " the user is told \"" + told + "\";";
+        if (testsupport::readBytes(copy) != earlier)
+            wrong += " the earlier copy is gone;";
+        using Entries = std::filesystem::directory_iterator;
+        if (std::distance(Entries(target), Entries()) != 1)
+            wrong += " more than the copy is in the folder;";
+        return wrong;
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_EQ(run.output, "");
 }
 
 }

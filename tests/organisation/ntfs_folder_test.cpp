@@ -110,7 +110,7 @@ TEST_F(NtfsFolder, AHardLinkIsRefusedWithAWayOutThatLosesNothing)
             std::string message = opened(there);
             EXPECT_NE(message.find("The table file has a second name on the disk"), std::string::npos) << message;
             EXPECT_NE(message.find("\nTable: " + there.string() + "/"), std::string::npos) << message;
-            EXPECT_NE(message.find("Copy the organisation's folder as plain files"), std::string::npos) << message;
+            EXPECT_NE(message.find("Copy the whole base folder as plain files"), std::string::npos) << message;
             std::transform(message.begin(), message.end(), message.begin(),
                            [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
             for (const char* loses : {"remove", "delete"})

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +48,7 @@ TEST(EndedWrites, OnlyFilesWhoseWriterEndedGo)
     ASSERT_NE(live, ended);
     const int writer = ::open(live.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     ASSERT_GE(writer, 0);
-    ASSERT_TRUE(platform::holdAsWriting(writer, live));
+    ASSERT_EQ(platform::holdAsWriting(writer, live), platform::WritingHold::Held);
     testsupport::writeBytes(ended, "left by a killed run");
 
     platform::clearEndedWrites(folder.str());
@@ -53,6 +59,37 @@ TEST(EndedWrites, OnlyFilesWhoseWriterEndedGo)
     EXPECT_FALSE(fs::exists(live));
     EXPECT_EQ(folder.fileNames(),
               (std::vector<std::string>{running, ".x.writing-1-a", "Results.txt", "Results.txt.writing-1-2"}));
+}
+
+// What only looks like a writing file and is no plain file (a pipe, a device) is
+// never opened: opening a pipe would let a writer waiting at its other end go on,
+// and opening a device can set it going.
+TEST(EndedWrites, WhatIsNoPlainFileIsNeverOpened)
+{
+    testsupport::TempFolder folder;
+    struct Case {
+        const char* what;
+        const char* name;
+        mode_t kind;
+        dev_t device;
+    };
+    const Case cases[] = {
+        {"a pipe", ".Results.txt.writing-1-2", S_IFIFO, 0},
+        {"a device", ".Results.txt.writing-1-3", S_IFCHR, makedev(1, 3)},   // /dev/null's numbers
+    };
+    const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watcher, 0);
+    for (const Case& c : cases) {
+        const std::string path = (folder / c.name).string();
+        ASSERT_EQ(::mknod(path.c_str(), c.kind | 0600, c.device), 0) << c.what << ": " << std::strerror(errno);
+        ASSERT_GE(::inotify_add_watch(watcher, path.c_str(), IN_OPEN), 0) << c.what;
+    }
+    platform::clearEndedWrites(folder.str());
+    char events[4096];
+    EXPECT_LT(::read(watcher, events, sizeof events), 0) << "a candidate that is no plain file was opened";
+    ::close(watcher);
+    for (const Case& c : cases)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / c.name))) << c.what;
 }
 
 }

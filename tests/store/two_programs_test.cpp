@@ -393,7 +393,7 @@ TEST_F(TwoPrograms, ATableFileWithASecondNameIsRefused)
     };
     std::string message = refusal(linked);
     EXPECT_NE(message.find("The table file has a second name on the disk"), std::string::npos) << message;
-    EXPECT_NE(message.find("Copy the organisation's folder as plain files"), std::string::npos) << message;
+    EXPECT_NE(message.find("Copy the whole base folder as plain files"), std::string::npos) << message;
     EXPECT_NE(message.find((linked / "Members.db").string()), std::string::npos) << message;
     EXPECT_TRUE(testsupport::readBytes(m_folder / "Members.db") == original) << "the file was written";
     leave.send();

@@ -1,7 +1,7 @@
 // A table copy over an earlier file, or to a new name, killed at each of its steps
 // (the reads and writes of its blocks, the naming, the syncs): once the folder is
 // written again, nothing of it is left beside the final name. And a copy onto a
-// table the user made read-only is refused with the table as it was.
+// table marked read-only is refused with the table as it was.
 #include "store_test_support.h"
 
 #include "file_bytes.h"
@@ -10,9 +10,10 @@
 #include "no_override.h"
 #include "platform/folders.h"
 #include "store/disk_fault_counter.h"
-#include "store/disk_full.h"
+#include "store/write_failures.h"
 
 #include <filesystem>
+#include <sys/xattr.h>
 
 namespace {
 
@@ -36,48 +37,53 @@ protected:
     std::string m_source, m_earlier;
 };
 
-TEST_F(WholeCopy, ACopyKilledAtEachStepLeavesNothingOnceTheFolderIsWrittenAgain)
+class WholeCopyOn : public WholeCopy, public ::testing::WithParamInterface<testsupport::FileSystem> {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_FILE_SYSTEM(GetParam());
+        WholeCopy::SetUp();
+    }
+    const testsupport::FileSystemKind& kind() const { return testsupport::fileSystemKind(GetParam()); }
+};
+
+TEST_P(WholeCopyOn, ACopyKilledAtEachStepLeavesNothingOnceTheFolderIsWrittenAgain)
 {
-    SKIP_WITHOUT_SMALL_DISKS();
-    for (const auto& kind : testsupport::fileSystemKinds()) {
-        for (const bool overEarlier : {false, true}) {
-            SCOPED_TRACE(std::string(kind.name) + (overEarlier ? ", over an earlier table" : ", to a new name"));
-            const auto run = kind.run([&](const fs::path& folder) {
-                const std::string source = (folder / "Members.db").string(), target = (folder / "Copy.db").string();
-                const std::string other = (folder / "Other.db").string();
-                writeBytes(source, m_source);
-                const auto layEarlier = [&] {
-                    fs::remove(target);
-                    fs::remove(other);
-                    if (overEarlier)
-                        writeBytes(target, m_earlier);
-                };
-                layEarlier();
-                return testsupport::killedAtEachStep(
-                    [&] {
-                        store::armDiskFaults([](std::size_t) { return testsupport::stepOrKill(); });
-                        store::copyTableFile(source, target);
-                    },
-                    [&](int step) {
-                        std::string wrong =
-                            testsupport::notWholeUnder(target, m_source, overEarlier ? &m_earlier : nullptr);
-                        const bool there = fs::exists(target);
-                        try {
-                            // The next copy into the folder, by a run of its own.
-                            store::copyTableFile(source, other);
-                        } catch (const store::EngineError& e) {
-                            wrong += std::string(" the next copy failed: ") + e.what() + ";";
-                        }
-                        const std::string want = there ? " Copy.db Members.db Other.db" : " Members.db Other.db";
-                        if (listed(folder) != want)
-                            wrong += " the folder holds" + listed(folder) + ";";
-                        layEarlier();
-                        return testsupport::killedAt(step, wrong);
-                    });
-            });
-            ASSERT_TRUE(run.ran) << run.output;
-            EXPECT_EQ(run.output, "");
-        }
+    for (const bool overEarlier : {false, true}) {
+        SCOPED_TRACE(overEarlier ? "over an earlier table" : "to a new name");
+        const auto run = kind().run([&](const fs::path& folder) {
+            const std::string source = (folder / "Members.db").string(), target = (folder / "Copy.db").string();
+            const std::string other = (folder / "Other.db").string();
+            writeBytes(source, m_source);
+            const auto layEarlier = [&] {
+                fs::remove(target);
+                fs::remove(other);
+                if (overEarlier)
+                    writeBytes(target, m_earlier);
+            };
+            layEarlier();
+            const testsupport::KillCheck check{
+                folder, target, m_source, overEarlier ? &m_earlier : nullptr, {"Members.db"}, "Other.db", [&] {
+                    try {
+                        store::copyTableFile(source, other);
+                        return std::string();
+                    } catch (const store::EngineError& e) {
+                        return std::string(e.what());
+                    }
+                }};
+            return testsupport::killedAtEachStep(
+                [&] {
+                    store::armDiskFaults([](std::size_t) { return testsupport::stepOrKill(); });
+                    store::copyTableFile(source, target);
+                },
+                [&](int step) {
+                    const std::string account = testsupport::afterKill(kind(), step, check);
+                    layEarlier();
+                    return account;
+                });
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
     }
 }
 
@@ -105,22 +111,27 @@ TEST_F(WholeCopy, ACopyWhoseNameIsNotConfirmedSaysTheNewTableIsInPlace)
     EXPECT_TRUE(readBytes(target) == m_source) << "the new table is not in place";
 }
 
-// The user's own permission counts, also for a suite run as root: the copy runs
-// in a child that has given up the power to write any file.
-TEST_F(WholeCopy, ACopyOntoAReadOnlyTableIsRefusedAndTheTableKept)
+// Windows' attributes as ntfs-3g shows them, big-endian: 0x20 archive, 0x01 read-only.
+constexpr unsigned char kWindowsReadOnly[4] = {0, 0, 0, 0x21};
+
+// The owner's mark holds whoever copies: root as well as a plain user (a child
+// that has given up the power to write any file). The mark is the mode's where
+// the file system keeps modes, else Windows' read-only attribute.
+TEST_P(WholeCopyOn, ACopyOntoATableMarkedReadOnlyIsRefusedAndTheTableKept)
 {
-    SKIP_WITHOUT_SMALL_DISKS();
-    for (const auto& kind : testsupport::fileSystemKinds()) {
-        if (!kind.keepsModes)
-            continue;
-        SCOPED_TRACE(kind.name);
-        const auto run = kind.run([&](const fs::path& folder) {
+    for (const bool asRoot : {true, false}) {
+        SCOPED_TRACE(asRoot ? "as root" : "as a plain user");
+        const auto run = kind().run([&](const fs::path& folder) {
             const std::string source = (folder / "Members.db").string(), target = (folder / "Copy.db").string();
             writeBytes(source, m_source);
             writeBytes(target, m_earlier);
-            fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
-                return "cannot give up the override: " + refused;
+            if (kind().keepsModes)
+                fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            else if (::setxattr(target.c_str(), "system.ntfs_attrib_be", kWindowsReadOnly, 4, 0) != 0)
+                return std::string("cannot mark the table read-only as Windows does");
+            if (!asRoot)
+                if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
+                    return "cannot give up the override: " + refused;
             std::string told;
             try {
                 store::copyTableFile(source, target);
@@ -140,5 +151,7 @@ TEST_F(WholeCopy, ACopyOntoAReadOnlyTableIsRefusedAndTheTableKept)
         EXPECT_EQ(run.output, "");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(On, WholeCopyOn, testsupport::allFileSystems(), testsupport::fileSystemCaseName);
 
 }

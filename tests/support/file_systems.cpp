@@ -2,10 +2,10 @@
 
 #include "file_bytes.h"
 #include "ntfs_image.h"
+#include "platform/ended_writes.h"
 #include "platform/folders.h"
 
-#include <cstdlib>
-#include <iostream>
+#include <algorithm>
 
 namespace testsupport {
 
@@ -21,35 +21,58 @@ const std::string& ntfsRefusal()
     return refusal;
 }
 
+const FileSystemKind tmpfs{"tmpfs", true, true,
+                           [](const std::function<std::string(const std::filesystem::path&)>& work) {
+                               return onSmallDisk(32 << 20, [&](SmallDisk& disk) { return work(disk.folder()); });
+                           }};
+
+const FileSystemKind ntfs{"NTFS", false, false,
+                          [](const std::function<std::string(const std::filesystem::path&)>& work) {
+                              const NtfsImage image;
+                              if (!image.mounted())
+                                  return SmallDiskRun{false, "no NTFS image can be mounted: " + image.refusal()};
+                              return runInChild([&] { return work(image.folder()); });
+                          }};
+
+std::string namesText(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const std::string& name : names)
+        text += " " + name;
+    return text;
 }
 
-std::vector<FileSystemKind> fileSystemKinds()
+}
+
+const FileSystemKind& fileSystemKind(FileSystem fileSystem)
 {
-    std::vector<FileSystemKind> kinds{
-        {"tmpfs", true,
-         [](const std::function<std::string(const std::filesystem::path&)>& work) {
-             return onSmallDisk(32 << 20, [&](SmallDisk& disk) { return work(disk.folder()); });
-         }},
-    };
-    if (!ntfsRefusal().empty() && !std::getenv("PAVORIN_REQUIRE_NTFS")) {
-        std::cerr << "NTFS left out: no image can be mounted here: " << ntfsRefusal() << "\n";
-        return kinds;
-    }
-    kinds.push_back({"NTFS", false, [](const std::function<std::string(const std::filesystem::path&)>& work) {
-                         const NtfsImage image;
-                         if (!image.mounted())
-                             return SmallDiskRun{false, "no NTFS image can be mounted: " + image.refusal()};
-                         return runInChild([&] { return work(image.folder()); });
-                     }});
-    return kinds;
+    return fileSystem == FileSystem::Tmpfs ? tmpfs : ntfs;
+}
+
+const std::string& fileSystemRefusal(FileSystem fileSystem)
+{
+    return fileSystem == FileSystem::Tmpfs ? smallDiskRefusal() : ntfsRefusal();
+}
+
+const char* fileSystemRequirement(FileSystem fileSystem)
+{
+    return fileSystem == FileSystem::Tmpfs ? "PAVORIN_REQUIRE_TMPFS" : "PAVORIN_REQUIRE_NTFS";
+}
+
+std::string fileSystemCaseName(const ::testing::TestParamInfo<FileSystem>& info)
+{
+    return fileSystemKind(info.param).name;
+}
+
+void PrintTo(FileSystem fileSystem, std::ostream* out)
+{
+    *out << fileSystemKind(fileSystem).name;
 }
 
 std::string listed(const std::filesystem::path& folder)
 {
-    std::string names;
-    for (const std::string& name : platform::folderEntries(folder.string()))
-        names += " " + name;
-    return names;
+    return namesText(platform::folderEntries(folder.string()));
 }
 
 std::string notWholeUnder(const std::filesystem::path& path, const std::string& wanted, const std::string* earlier)
@@ -65,6 +88,24 @@ std::string notWholeUnder(const std::filesystem::path& path, const std::string& 
 std::string killedAt(int step, const std::string& wrong)
 {
     return wrong.empty() ? wrong : "\nkilled at step " + std::to_string(step) + ":" + wrong;
+}
+
+std::string afterKill(const FileSystemKind& kind, int step, const KillCheck& check)
+{
+    std::string wrong = notWholeUnder(check.path, check.wanted, check.earlier);
+    std::vector<std::string> names = check.alsoThere;
+    if (std::filesystem::exists(check.path))
+        names.push_back(check.path.filename().string());
+    // Nothing of a save with no name may be seen beside it at any step.
+    if (kind.hasUnnamedFiles && listed(check.folder) != namesText(names))
+        wrong += " right after the kill the folder holds" + listed(check.folder) + ";";
+    platform::ownFolderNames(check.folder.string());
+    if (const std::string told = check.nextWrite(); !told.empty())
+        wrong += " the next write failed: " + told + ";";
+    names.push_back(check.nextName);
+    if (listed(check.folder) != namesText(names))
+        wrong += " the folder holds" + listed(check.folder) + ";";
+    return killedAt(step, wrong);
 }
 
 }

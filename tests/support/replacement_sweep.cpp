@@ -3,7 +3,7 @@
 #include "file_bytes.h"
 
 #include "platform/folders.h"
-#include "store/disk_full.h"
+#include "store/write_failures.h"
 
 namespace testsupport {
 

@@ -1,8 +1,8 @@
-#include "disk_full.h"
+#include "write_failures.h"
 
 #include "errors.h"
 #include "text_format.h"
-#include "platform/file_beside.h"
+#include "platform/replacing_write.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,9 @@
-// What the store says when a disk has no room left: every such message says the
-// disk is full and names the folder, however the failure arrives: ENOSPC or
-// EDQUOT as errno or as an error code, SQLITE_FULL, or an I/O error of SQLite's
-// whose system error number is one of those. Beside it, what is told of any file
-// that could not be written whole.
+// What the store says of a file or table that could not be written: a full
+// disk (every such message says the disk is full and names the folder, however
+// the failure arrives: ENOSPC or EDQUOT as errno or as an error code,
+// SQLITE_FULL, or an I/O error of SQLite's whose system error number is one of
+// those), a read-only file, a new file whose name the disk did not confirm, and
+// any other failure of a file written whole.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,24 +1,26 @@
-// A file that replaces another only once it is whole: written as a file with no
+// A write that replaces a file only once it is whole: written as a file with no
 // name in the final name's folder where the file system allows it, else under a
-// name of its own beside the final name, synced, and then given the final name,
-// so an earlier file there stays as it was until then. A write that fails, or a
-// run killed part way, leaves nothing that stays: a file left under a writing
+// side name of its own beside the final name, synced, and then given the final
+// name, so an earlier file there stays as it was until then. A write that fails,
+// or a run killed part way, leaves nothing that stays: a file left under a side
 // name by a run that ended is removed when its folder is next written.
-// Failures come back as error codes, never as exceptions: the system's (errno,
-// generic category), so callers can tell a full disk from any other refusal, or
-// a WholeFileError.
+// Failures come back as error codes, never as exceptions: the system's (errno
+// values, generic category), so callers can tell a full disk from any other
+// refusal, or a WholeFileError.
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <sys/types.h>
 #include <type_traits>
 
 namespace platform {
 
 enum class WholeFileError {
-    // A file is at the final name that this user may not write: nothing written.
+    // The file at the final name is read-only: nothing written.
     ReadOnly = 1,
     // The new file has its name, but the folder could not be synced: should the
     // machine stop before the disk has the name, the earlier file may be back.
@@ -27,11 +29,14 @@ enum class WholeFileError {
 const std::error_category& wholeFileCategory();
 std::error_code make_error_code(WholeFileError error);
 
-// Whether a file is at `path` (a link there followed) that this process may not
-// write, by the permissions the system grants it: a save must not replace it.
+// Whether a file is at `path` (a link there followed) that a save must not
+// replace: one its owner marked read-only (no write permission in its mode for
+// anyone, or Windows' read-only attribute where the file system shows it, as
+// ntfs-3g does), whoever runs the program, root too; else one the system does
+// not let this process write.
 bool isReadOnlyFile(const std::string& path);
 
-class FileBeside {
+class ReplacingWrite {
 public:
     // Asked before each write, each naming step and the folder's sync: true
     // fails that step as a full disk fails it (ENOSPC). Tests of a full disk
@@ -40,12 +45,13 @@ public:
 
     // Makes the file, empty; error() tells when it could not be made, or when the
     // file at `path` is read-only (WholeFileError::ReadOnly, nothing made). A link
-    // at `path` is followed, and an earlier file's permissions are kept.
-    explicit FileBeside(std::string path, DiskFaults faults = nullptr);
+    // at `path` is followed, and an earlier file's permissions are the new file's
+    // from the start.
+    explicit ReplacingWrite(std::string path, DiskFaults faults = nullptr);
     // Removes the file unless it has taken its place.
-    ~FileBeside();
-    FileBeside(const FileBeside&) = delete;
-    FileBeside& operator=(const FileBeside&) = delete;
+    ~ReplacingWrite();
+    ReplacingWrite(const ReplacingWrite&) = delete;
+    ReplacingWrite& operator=(const ReplacingWrite&) = delete;
 
     // Where the file goes once whole: `path`, or the file a link there names.
     const std::string& finalPath() const { return m_path; }
@@ -60,35 +66,49 @@ public:
     // After finish(): gives the file the final name, runs `oncePlaced` (what must
     // go with the earlier file, before the folder's names are synced) and syncs the
     // folder. A sync that fails leaves the file in place and sets
-    // WholeFileError::NameNotConfirmed.
+    // WholeFileError::NameNotConfirmed. Then clears what killed runs left in the
+    // folder (clearEndedWritesBeside).
     bool putInPlace(const std::function<void()>& oncePlaced = {});
 
 private:
-    bool fail();
+    enum class Stage {
+        Writing,   // bytes go to the open file
+        Whole,     // synced and closed, held by m_held only
+        Placed,    // under the final name
+        Failed,    // m_error says why; nothing more is done
+    };
+
+    void followLink();
+    std::error_code openUnnamed();
+    std::error_code openNamed();
+    std::error_code takeEarlierMode(int fd) const;
+    std::error_code linkTo(const std::string& name);
+    std::error_code giveName();
+    std::error_code copyToSideName();
+    std::error_code rename();
     bool fail(std::error_code error);
     bool faultAsked();
-    void openNamed();
-    bool linkTo(const std::string& name);
-    bool giveName();
 
     std::string m_path;
     std::string m_folder;
     DiskFaults m_faults;
-    // The writing name, once the file has one.
-    std::string m_beside;
+    // The earlier file's permissions, when there is one.
+    std::optional<mode_t> m_earlierMode;
+    // The side name, once the file has one; empty while it has no name.
+    std::string m_sideName;
     int m_fd = -1;
     // A second descriptor of the same open file: it holds the writer's lock and
     // the file with no name until the file is in place.
     int m_held = -1;
-    bool m_unnamed = false;
-    bool m_placed = false;
+    Stage m_stage = Stage::Writing;
     std::error_code m_error;
 };
 
-// The bytes as the whole file at `path`, through a FileBeside: empty when they
-// are in place, else the error of the step that failed. `faults` as FileBeside's.
+// The bytes as the whole file at `path`, through a ReplacingWrite: empty when
+// they are in place, else the error of the step that failed. `faults` as
+// ReplacingWrite's.
 std::error_code writeWholeFile(const std::string& path, std::string_view bytes,
-                               FileBeside::DiskFaults faults = nullptr);
+                               ReplacingWrite::DiskFaults faults = nullptr);
 
 }
 

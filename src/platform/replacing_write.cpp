@@ -1,0 +1,368 @@
+#include "replacing_write.h"
+
+#include "disk_sync.h"
+#include "ended_writes.h"
+#include "folders.h"
+#include "write_all.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+// The failure of the system call just made.
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+std::error_code diskFull()
+{
+    return std::make_error_code(std::errc::no_space_on_device);
+}
+
+bool isDiskFull(const std::error_code& ec)
+{
+    return ec == std::errc::no_space_on_device || (ec.category() == std::generic_category() && ec.value() == EDQUOT);
+}
+
+std::string folderOf(const std::string& path)
+{
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+// A file system without files that have no name refuses O_TMPFILE in one of these ways.
+bool noUnnamedFiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// ntfs-3g shows Windows' attributes of a file, big-endian, in this extended
+// attribute, and leaves its mode writable: the read-only one is bit 0x01.
+bool windowsReadOnly(const std::string& path)
+{
+    unsigned char attributes[4]{};
+    return ::getxattr(path.c_str(), "system.ntfs_attrib_be", attributes, sizeof attributes) == sizeof attributes
+        && (attributes[3] & 0x01) != 0;
+}
+
+// `st` is the file at `path`.
+bool isReadOnly(const std::string& path, const struct stat& st)
+{
+    // The owner's mark holds for everyone: root's override would replace the file otherwise.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || windowsReadOnly(path))
+        return true;
+    // Else the effective ids, as the system grants a write (a file of another user's).
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// The bytes of the open file `from`, from its start, appended to `to`.
+std::error_code copyBytes(int from, int to)
+{
+    std::vector<char> buffer(std::size_t{1} << 16);
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(from, buffer.data(), buffer.size(), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return lastError();
+        if (n == 0)
+            return {};
+        if (!writeAll(to, buffer.data(), static_cast<std::size_t>(n)))
+            return lastError();
+        at += n;
+    }
+}
+
+// A name taken by another writer, or one a cleaner is removing, is passed over.
+constexpr int kNameTries = 16;
+
+class WholeFileCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "whole file"; }
+    std::string message(int value) const override
+    {
+        switch (static_cast<WholeFileError>(value)) {
+        case WholeFileError::ReadOnly:
+            return "the file is read-only";
+        case WholeFileError::NameNotConfirmed:
+            return "the file is in place, but the disk did not confirm its name";
+        }
+        return "unknown";
+    }
+};
+
+}
+
+const std::error_category& wholeFileCategory()
+{
+    static const WholeFileCategory category;
+    return category;
+}
+
+std::error_code make_error_code(WholeFileError error)
+{
+    return {static_cast<int>(error), wholeFileCategory()};
+}
+
+bool isReadOnlyFile(const std::string& path)
+{
+    // Only a file that is there: a folder that cannot be searched is refused elsewhere.
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && isReadOnly(path, st);
+}
+
+ReplacingWrite::ReplacingWrite(std::string path, DiskFaults faults) : m_path(std::move(path)), m_faults(faults)
+{
+    followLink();
+    struct stat earlier {};
+    if (::stat(m_path.c_str(), &earlier) == 0) {
+        // Renaming over a file needs only the folder's permission: the file's own is asked here.
+        if (isReadOnly(m_path, earlier)) {
+            fail(WholeFileError::ReadOnly);
+            return;
+        }
+        m_earlierMode = earlier.st_mode & 07777;
+    }
+    std::error_code ec = openUnnamed();
+    if (ec == std::errc::not_supported)
+        ec = openNamed();
+    if (ec)
+        fail(ec);
+}
+
+// A link at the final name is followed: the file it names is replaced, the link kept.
+void ReplacingWrite::followLink()
+{
+    std::error_code ec;
+    if (fs::is_symlink(m_path, ec)) {
+        const fs::path target = fs::weakly_canonical(m_path, ec);
+        if (!ec)
+            m_path = target.string();
+    }
+    m_folder = folderOf(m_path);
+}
+
+// std::errc::not_supported where the file system has no files without a name.
+std::error_code ReplacingWrite::openUnnamed()
+{
+    // Readable too: should it not take a name, its bytes go to a file under a side name.
+    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, m_earlierMode ? *m_earlierMode & 0777 : 0666);
+    if (m_fd < 0)
+        return noUnnamedFiles(errno) ? std::make_error_code(std::errc::not_supported) : lastError();
+    if (const std::error_code ec = takeEarlierMode(m_fd))
+        return ec;
+    m_held = ::dup(m_fd);
+    if (m_held < 0)
+        return lastError();
+    // Taken before the file has any name, so nobody else can hold it.
+    holdAsWriting(m_held, {});
+    return {};
+}
+
+std::error_code ReplacingWrite::openNamed()
+{
+    // Made no more readable than the earlier file, even for a moment.
+    const mode_t mode = m_earlierMode ? *m_earlierMode & 0777 : 0666;
+    for (int tries = 0; tries < kNameTries; ++tries) {
+        std::string name = writingName(m_path);
+        // A link there is never followed.
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return lastError();
+        // From here the name is this write's to remove.
+        m_fd = fd;
+        m_sideName = std::move(name);
+        m_held = ::dup(fd);
+        if (m_held < 0)
+            return lastError();
+        if (holdAsWriting(m_held, m_sideName) != WritingHold::Taken)
+            return takeEarlierMode(m_fd);
+        // A cleaner took the name between its making and the lock: the name is its to remove.
+        ::close(m_fd);
+        ::close(m_held);
+        m_fd = m_held = -1;
+        m_sideName.clear();
+    }
+    return std::make_error_code(std::errc::device_or_resource_busy);
+}
+
+std::error_code ReplacingWrite::takeEarlierMode(int fd) const
+{
+    if (!m_earlierMode || ::fchmod(fd, *m_earlierMode) == 0)
+        return {};
+    const std::error_code refused = lastError();
+    // A file system with one mode for every file (FAT, ntfs-3g mounted plainly) may
+    // refuse any change: its mode does, unless it lets more in than the earlier file's.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 0777 & ~*m_earlierMode) == 0)
+        return {};
+    return refused;
+}
+
+ReplacingWrite::~ReplacingWrite()
+{
+    // The name goes while the lock still holds, so no cleaner takes it meanwhile.
+    if (m_stage != Stage::Placed && !m_sideName.empty())
+        ::unlink(m_sideName.c_str());
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (m_held >= 0)
+        ::close(m_held);
+}
+
+bool ReplacingWrite::fail(std::error_code error)
+{
+    if (!m_error)
+        m_error = error;
+    // A file in place stays there: only its name is not confirmed.
+    if (m_stage != Stage::Placed)
+        m_stage = Stage::Failed;
+    return false;
+}
+
+bool ReplacingWrite::faultAsked()
+{
+    return m_faults && m_faults();
+}
+
+bool ReplacingWrite::write(const char* data, std::size_t size)
+{
+    if (m_stage != Stage::Writing)
+        return m_error ? false : fail(std::make_error_code(std::errc::invalid_argument));
+    if (faultAsked())
+        return fail(diskFull());
+    return writeAll(m_fd, data, size) || fail(lastError());
+}
+
+bool ReplacingWrite::finish()
+{
+    if (m_stage != Stage::Writing)
+        return m_stage == Stage::Whole;
+    std::error_code ec;
+    if (::fsync(m_fd) != 0)
+        ec = lastError();
+    // A delayed write can still be refused at the close; the held descriptor keeps the file.
+    if (::close(std::exchange(m_fd, -1)) != 0 && !ec)
+        ec = lastError();
+    if (ec)
+        return fail(ec);
+    m_stage = Stage::Whole;
+    return true;
+}
+
+std::error_code ReplacingWrite::linkTo(const std::string& name)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(m_held);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return {};
+    if (errno != ENOENT)
+        return lastError();
+    // Without /proc the descriptor itself is linked, where the system allows it.
+    if (::linkat(m_held, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        return {};
+    return lastError();
+}
+
+// A file with no name takes the final name at once when that is free; else
+// (linkat replaces nothing) a side name, renamed over the final name at once:
+// one step for the disk faults, so a run killed at a step leaves no name beside.
+// A file system that will not link it gets its bytes under a side name instead.
+std::error_code ReplacingWrite::giveName()
+{
+    if (faultAsked())
+        return diskFull();
+    std::error_code ec;
+    if (!entryExists(m_path)) {
+        ec = linkTo(m_path);
+        if (!ec) {
+            m_stage = Stage::Placed;
+            return {};
+        }
+    }
+    for (int tries = 0; tries < kNameTries && (!ec || ec == std::errc::file_exists); ++tries) {
+        std::string name = writingName(m_path);
+        ec = linkTo(name);
+        if (!ec) {
+            m_sideName = std::move(name);
+            return rename();
+        }
+    }
+    if (ec == std::errc::file_exists)
+        return std::make_error_code(std::errc::device_or_resource_busy);
+    if (isDiskFull(ec))
+        return ec;
+    if (const std::error_code copied = copyToSideName())
+        return copied;
+    return rename();
+}
+
+// The file with no name, whole, copied to a file under a side name.
+std::error_code ReplacingWrite::copyToSideName()
+{
+    const int unnamed = std::exchange(m_held, -1);
+    std::error_code ec = openNamed();
+    if (!ec)
+        ec = copyBytes(unnamed, m_fd);
+    if (!ec && ::fsync(m_fd) != 0)
+        ec = lastError();
+    if (m_fd >= 0 && ::close(std::exchange(m_fd, -1)) != 0 && !ec)
+        ec = lastError();
+    ::close(unnamed);
+    return ec;
+}
+
+std::error_code ReplacingWrite::rename()
+{
+    if (std::rename(m_sideName.c_str(), m_path.c_str()) != 0)
+        return lastError();
+    m_stage = Stage::Placed;
+    return {};
+}
+
+bool ReplacingWrite::putInPlace(const std::function<void()>& oncePlaced)
+{
+    if (m_error)
+        return false;
+    if (m_stage != Stage::Whole)
+        return fail(std::make_error_code(std::errc::invalid_argument));
+    std::error_code ec;
+    if (m_sideName.empty())
+        ec = giveName();
+    else
+        ec = faultAsked() ? diskFull() : rename();
+    if (ec)
+        return fail(ec);
+    ::close(std::exchange(m_held, -1));
+    if (oncePlaced)
+        oncePlaced();
+    if (faultAsked() || !syncToDisk(m_folder))
+        return fail(WholeFileError::NameNotConfirmed);
+    // What killed runs left goes once this write is safe.
+    clearEndedWritesBeside(m_path);
+    return true;
+}
+
+std::error_code writeWholeFile(const std::string& path, std::string_view bytes, ReplacingWrite::DiskFaults faults)
+{
+    ReplacingWrite file(path, faults);
+    if (file.write(bytes.data(), bytes.size()) && file.finish())
+        file.putInPlace();
+    return file.error();
+}
+
+}
