@@ -55,16 +55,6 @@ const char* const station[6] = {"46", "20", "30.5", "72", "32", "40"};
 const char* const printedAt = "QRLabel8";
 const char* const coordinateEdits[6] = {"Lat1Edit", "Lat2Edit", "Lat3Edit", "Long1Edit", "Long2Edit", "Long3Edit"};
 
-void typeWithTabs(const char* keys)
-{
-    for (const char* key = keys; *key; ++key) {
-        if (*key == '\t')
-            testsupport::pressFocusedKey(Qt::Key_Tab);
-        else
-            testsupport::typeKeys(QString(QLatin1Char(*key)));
-    }
-}
-
 // What the first result leaves: stored figures by member and the report's text.
 struct Outcome {
     std::map<std::string, double> distances;    // DistanceRecord, by member
@@ -194,10 +184,10 @@ void FirstResultTest::calculateRace()
         // The code of the member before stays: it is selected and typed over.
         QTest::mouseClick(calc.MemNoEdit, Qt::LeftButton);
         QTest::keyClick(calc.MemNoEdit, Qt::Key_A, Qt::ControlModifier);
-        typeWithTabs(loft.memNo);
-        typeWithTabs("\t1\t0\t");
+        testsupport::typeWithTabs(loft.memNo);
+        testsupport::typeWithTabs("\t1\t0\t");
         ASSERT_EQ(QApplication::focusWidget(), calc.RingEdit);
-        typeWithTabs(loft.birdKeys);
+        testsupport::typeWithTabs(loft.birdKeys);
         EXPECT_EQ(QApplication::focusWidget(), calc.RingEdit);
     }
     EXPECT_TRUE(messages.none()) << messages.texts().front();

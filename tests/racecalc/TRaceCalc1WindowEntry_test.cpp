@@ -330,21 +330,6 @@ TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
     EXPECT_EQ(QApplication::focusWidget(), w().LetEdit);
 }
 
-namespace {
-
-// Keys as typed, a tab character standing for the Tab key.
-void typeWithTabs(const char* keys)
-{
-    for (const char* key = keys; *key; ++key) {
-        if (*key == '\t')
-            testsupport::pressFocusedKey(Qt::Key_Tab);
-        else
-            testsupport::typeKeys(QString(QLatin1Char(*key)));
-    }
-}
-
-}
-
 // Birds typed with a Tab only after a field that is not full: a full field moves on
 // by itself, so a Tab there would pass over the next one. A field passed with Tab
 // keeps what it holds, for the second bird what the first left in it.
@@ -357,7 +342,7 @@ TEST_F(RaceCalcWindowTest, BirdsTypedWithTabOnlyAfterFieldsNotFullGetTheTimesTyp
     addStandardDetail();
     messages.clear();
     QTest::mouseClick(w().MemNoEdit, Qt::LeftButton);
-    typeWithTabs("1\t2\t0\t");
+    testsupport::typeWithTabs("1\t2\t0\t");
     ASSERT_EQ(QApplication::focusWidget(), w().RingEdit);
 
     struct Bird {
@@ -375,7 +360,7 @@ TEST_F(RaceCalcWindowTest, BirdsTypedWithTabOnlyAfterFieldsNotFullGetTheTimesTyp
     };
     for (const Bird& b : birds) {
         SCOPED_TRACE(b.ring);
-        typeWithTabs(b.keys);
+        testsupport::typeWithTabs(b.keys);
         EXPECT_EQ(QApplication::focusWidget(), w().RingEdit);
         store::Table race(db(), kimberley);
         race.open();

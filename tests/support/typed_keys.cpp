@@ -32,6 +32,16 @@ void pressFocusedKey(Qt::Key key)
         QTest::keyClick(widget, key);
 }
 
+void typeWithTabs(const char* keys)
+{
+    for (const char* key = keys; *key; ++key) {
+        if (*key == '\t')
+            pressFocusedKey(Qt::Key_Tab);
+        else
+            typeKeys(QString(QLatin1Char(*key)));
+    }
+}
+
 void typeRow(const QStringList& cells)
 {
     for (qsizetype i = 0; i < cells.size(); ++i) {

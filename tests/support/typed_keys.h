@@ -10,6 +10,8 @@ namespace testsupport {
 
 void typeKeys(const QString& text);
 void pressFocusedKey(Qt::Key key);
+// Keys typed one by one, a tab character standing for the Tab key.
+void typeWithTabs(const char* keys);
 // A grid row as a user enters it: each cell's text, Tab between cells, Return at the end.
 void typeRow(const QStringList& cells);
 
