@@ -91,8 +91,8 @@ TEST_F(SchemeWindowTest, ANormalSchemeIsDefinedEndToEnd)
     click(w, "SelCompleteBtn");
     ASSERT_TRUE(enabled("AllMembersBox"));
 
-    // The option's own caption, whatever its group and the help call it.
-    EXPECT_EQ(control<QCheckBox>(w, "SpecialPerPositionBox")->text(), "Spec per Position");
+    // The option spells out "Special", as its group and the help do.
+    EXPECT_EQ(control<QCheckBox>(w, "SpecialPerPositionBox")->text(), "Special per Position");
     for (const char* option : {"AllMembersBox", "AllBirdsBox", "FirstBirdBox", "NormalSchemeBox", "FixedBox"}) {
         SCOPED_TRACE(option);
         ASSERT_TRUE(enabled(option));
