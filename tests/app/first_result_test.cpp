@@ -53,7 +53,14 @@ const Loft lofts[] = {
 const char* const station[6] = {"46", "20", "30.5", "72", "32", "40"};
 // The report's clock time of printing, which differs from run to run.
 const char* const printedAt = "QRLabel8";
-const char* const coordinateEdits[6] = {"Lat1Edit", "Lat2Edit", "Lat3Edit", "Long1Edit", "Long2Edit", "Long3Edit"};
+
+// A loft's or a station's latitude and longitude, each in its three boxes.
+void typeCoordinates(const QWidget& window, const char* const (&values)[6])
+{
+    const char* const boxes[6] = {"Lat1Edit", "Lat2Edit", "Lat3Edit", "Long1Edit", "Long2Edit", "Long3Edit"};
+    for (int i = 0; i < 6; ++i)
+        type(window, boxes[i], QLatin1String(values[i]));
+}
 
 // What the first result leaves: stored figures by member and the report's text.
 struct Outcome {
@@ -121,8 +128,7 @@ void FirstResultTest::addMembers()
     for (const Loft& loft : lofts) {
         type(members, "MemNoEdit", QLatin1String(loft.memNo));
         type(members, "LastNameEdit", QLatin1String(loft.lastName));
-        for (int i = 0; i < 6; ++i)
-            type(members, coordinateEdits[i], QLatin1String(loft.coordinates[i]));
+        typeCoordinates(members, loft.coordinates);
         click(members, "BitBtn2");
     }
     click(members, "NotesCloseBitBtn");
@@ -136,8 +142,7 @@ void FirstResultTest::addStationAndRace()
     auto& stations = persistent<TNewRacePointWindow>();
     ASSERT_TRUE(stations.isVisible());
     type(stations, "NameEdit", "Trois-Rivières");
-    for (int i = 0; i < 6; ++i)
-        type(stations, coordinateEdits[i], QLatin1String(station[i]));
+    typeCoordinates(stations, station);
     click(stations, "BitBtn1");
     click(stations, "BitBtn2");
 

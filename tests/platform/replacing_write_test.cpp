@@ -47,25 +47,14 @@ TEST_P(WholeFileSave, AKilledSaveLeavesNothingOnceTheFolderIsWrittenAgain)
         SCOPED_TRACE(c.what);
         const auto run = kind().run([&](const fs::path& folder) {
             const fs::path path = folder / "Results.txt", other = folder / "Other.txt";
-            const auto layEarlier = [&] {
-                fs::remove(path);
-                fs::remove(other);
-                if (c.earlier)
-                    writeBytes(path, c.earlier);
-            };
-            layEarlier();
             const std::string earlier = c.earlier ? c.earlier : "";
             const testsupport::KillCheck check{folder, path, wanted, c.earlier ? &earlier : nullptr, {}, "Other.txt", [&] {
                 const std::error_code ec = platform::writeWholeFile(other.string(), "other");
                 return ec ? ec.message() : std::string();
             }};
-            return testsupport::killedAtEachStep(
-                [&] { platform::writeWholeFile(path.string(), wanted, &testsupport::stepOrKill); },
-                [&](int step) {
-                    const std::string account = testsupport::afterKill(kind(), step, check);
-                    layEarlier();
-                    return account;
-                });
+            return testsupport::killedAtEachStepOf(kind(), check, [&] {
+                platform::writeWholeFile(path.string(), wanted, &testsupport::stepOrKill);
+            });
         });
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_EQ(run.output, "");

@@ -55,13 +55,6 @@ TEST_P(WholeCopyOn, ACopyKilledAtEachStepLeavesNothingOnceTheFolderIsWrittenAgai
             const std::string source = (folder / "Members.db").string(), target = (folder / "Copy.db").string();
             const std::string other = (folder / "Other.db").string();
             writeBytes(source, m_source);
-            const auto layEarlier = [&] {
-                fs::remove(target);
-                fs::remove(other);
-                if (overEarlier)
-                    writeBytes(target, m_earlier);
-            };
-            layEarlier();
             const testsupport::KillCheck check{
                 folder, target, m_source, overEarlier ? &m_earlier : nullptr, {"Members.db"}, "Other.db", [&] {
                     try {
@@ -71,16 +64,10 @@ TEST_P(WholeCopyOn, ACopyKilledAtEachStepLeavesNothingOnceTheFolderIsWrittenAgai
                         return std::string(e.what());
                     }
                 }};
-            return testsupport::killedAtEachStep(
-                [&] {
-                    store::armDiskFaults([](std::size_t) { return testsupport::stepOrKill(); });
-                    store::copyTableFile(source, target);
-                },
-                [&](int step) {
-                    const std::string account = testsupport::afterKill(kind(), step, check);
-                    layEarlier();
-                    return account;
-                });
+            return testsupport::killedAtEachStepOf(kind(), check, [&] {
+                store::armDiskFaults([](std::size_t) { return testsupport::stepOrKill(); });
+                store::copyTableFile(source, target);
+            });
         });
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_EQ(run.output, "");

@@ -1,6 +1,7 @@
 #include "file_systems.h"
 
 #include "file_bytes.h"
+#include "killed_run.h"
 #include "ntfs_image.h"
 #include "platform/ended_writes.h"
 #include "platform/folders.h"
@@ -106,6 +107,22 @@ std::string afterKill(const FileSystemKind& kind, int step, const KillCheck& che
     if (listed(check.folder) != namesText(names))
         wrong += " the folder holds" + listed(check.folder) + ";";
     return killedAt(step, wrong);
+}
+
+std::string killedAtEachStepOf(const FileSystemKind& kind, const KillCheck& check, const std::function<void()>& work)
+{
+    const auto layEarlier = [&] {
+        std::filesystem::remove(check.path);
+        std::filesystem::remove(check.folder / check.nextName);
+        if (check.earlier)
+            writeBytes(check.path, *check.earlier);
+    };
+    layEarlier();
+    return killedAtEachStep(work, [&](int step) {
+        const std::string account = afterKill(kind, step, check);
+        layEarlier();
+        return account;
+    });
 }
 
 }

@@ -72,6 +72,11 @@ struct KillCheck {
     std::function<std::string()> nextWrite;
 };
 std::string afterKill(const FileSystemKind& kind, int step, const KillCheck& check);
+// The whole sweep: before the work and after each kill the folder is laid afresh
+// (the earlier file, when there is one, under `path`; nothing under `nextName`),
+// the work killed at each of its steps and each kill checked by afterKill. The
+// account as killedAtEachStep's.
+std::string killedAtEachStepOf(const FileSystemKind& kind, const KillCheck& check, const std::function<void()>& work);
 
 }
 
