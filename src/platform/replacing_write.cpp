@@ -3,6 +3,7 @@
 #include "disk_sync.h"
 #include "ended_writes.h"
 #include "folders.h"
+#include "read_only_mark.h"
 #include "write_all.h"
 
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -49,20 +49,11 @@ bool noUnnamedFiles(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// ntfs-3g shows Windows' attributes of a file, big-endian, in this extended
-// attribute, and leaves its mode writable: the read-only one is bit 0x01.
-bool windowsReadOnly(const std::string& path)
-{
-    unsigned char attributes[4]{};
-    return ::getxattr(path.c_str(), "system.ntfs_attrib_be", attributes, sizeof attributes) == sizeof attributes
-        && (attributes[3] & 0x01) != 0;
-}
-
 // `st` is the file at `path`.
 bool isReadOnly(const std::string& path, const struct stat& st)
 {
     // The owner's mark holds for everyone: root's override would replace the file otherwise.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || windowsReadOnly(path))
+    if (hasReadOnlyMark(path, st))
         return true;
     // Else the effective ids, as the system grants a write (a file of another user's).
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;

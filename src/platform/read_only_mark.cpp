@@ -1,0 +1,31 @@
+#include "read_only_mark.h"
+
+#include <sys/xattr.h>
+
+namespace platform {
+
+namespace {
+
+// ntfs-3g shows Windows' attributes of a file, big-endian, in this extended
+// attribute: the read-only one is bit 0x01.
+bool windowsReadOnly(const std::string& path)
+{
+    unsigned char attributes[4]{};
+    return ::getxattr(path.c_str(), "system.ntfs_attrib_be", attributes, sizeof attributes) == sizeof attributes
+        && (attributes[3] & 0x01) != 0;
+}
+
+}
+
+bool hasReadOnlyMark(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && hasReadOnlyMark(path, st);
+}
+
+bool hasReadOnlyMark(const std::string& path, const struct stat& st)
+{
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || windowsReadOnly(path);
+}
+
+}

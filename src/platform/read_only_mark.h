@@ -1,0 +1,18 @@
+// The owner's read-only mark on a file or folder: no write permission in its mode
+// for anyone, or Windows' read-only attribute where the file system shows it (as
+// ntfs-3g does, leaving the mode writable). The mark holds for whoever runs the
+// program, root too, whose override would write the file otherwise.
+#pragma once
+#include <string>
+#include <sys/stat.h>
+
+namespace platform {
+
+// Whether the file or folder at `path` (a link followed) carries the mark; false
+// when nothing is there.
+bool hasReadOnlyMark(const std::string& path);
+
+// The same, for `path` whose status is `st` already.
+bool hasReadOnlyMark(const std::string& path, const struct stat& st);
+
+}
