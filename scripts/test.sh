@@ -16,6 +16,12 @@ stage install-deps "$here/scripts/install-deps.sh"
 # ntfs-3g; only the tests do, so they are installed here and not with the build's packages.
 . "$here/scripts/apt_install.sh"
 stage install-test-tools apt_install --no-install-recommends libreoffice-writer-nogui ntfs-3g locales
+# The tests' desktop languages are made before the long build: a locale that
+# cannot be had stops the run at once.
+. "$here/scripts/test_locale.sh"
+test_locale_folder=""
+trap 'rm -rf ${test_locale_folder:+"$test_locale_folder"}' EXIT
+make_test_locales
 # Here a missing soffice fails the round trip instead of skipping it.
 export PAVORIN_REQUIRE_SOFFICE=1
 # And the full-disk tests on a small file system of their own (a tmpfs in a user
@@ -40,24 +46,7 @@ fi
 # copies it from there.
 PAVORIN_TEST_CATALOGUE_COPIES=$(mktemp -d "${TMPDIR:-/tmp}/pavorin-catalogue.XXXXXX")
 export PAVORIN_TEST_CATALOGUE_COPIES
-locales_tmp=""
-trap 'rm -rf "$PAVORIN_TEST_CATALOGUE_COPIES" ${shm_tmp:+"$shm_tmp"} ${locales_tmp:+"$locales_tmp"}' EXIT
-# The tests run on a desktop language with a decimal comma, as users in Canada and
-# Europe have it: French as Canada writes it. Where the machine has no such locale
-# it is made here, from the definitions of Debian's locales package, into a folder of
-# the run's own (no root needed).
-if [ "$(LANG=fr_CA.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
-  locales_tmp=$(mktemp -d "${TMPDIR:-/tmp}/pavorin-locales.XXXXXX")
-  export LOCPATH=$locales_tmp
-  # localedef exits non-zero on mere warnings: what counts is the locale it leaves.
-  localedef -i fr_CA -f UTF-8 "$LOCPATH/fr_CA.UTF-8" || true
-  if [ "$(LANG=fr_CA.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
-    echo "The tests need the locale fr_CA.UTF-8 (a decimal comma) and it could not be made with localedef." >&2
-    exit 1
-  fi
-fi
-export LANG=fr_CA.UTF-8
-unset LC_ALL LC_NUMERIC LC_MESSAGES LANGUAGE
+export LANG=tr_TR.UTF-8
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"

@@ -4,6 +4,7 @@
 // columns and indexes, as the store keeps them. The first opening should stay
 // within 3 times its baseline; the ratios are printed after the run.
 #include "catalogue/catalogue.h"
+#include "store/text_format.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -141,7 +142,7 @@ void printRatio(const RecordingReporter& r, const char* opening, const char* raw
 {
     const double a = r.median(opening), b = r.median(raw);
     if (a > 0 && b > 0)
-        std::printf("%s / %s = %.2f%s\n", opening, raw, a / b, limit);
+        std::printf("%s / %s = %s%s\n", opening, raw, store::formatFixed(a / b, 2).c_str(), limit);
 }
 
 }

@@ -14,6 +14,7 @@
 #include "club_tables.h"
 #include "data_folder.h"
 #include "dbf_file.h"
+#include "dbf_number.h"
 #include "fastest_runs.h"
 #include "raw_file.h"
 #include "raw_import.h"
@@ -129,7 +130,7 @@ void writeEarlierMembers(const std::string& path, int members)
         for (const auto& text : texts)
             DBFWriteStringAttribute(h, row, col++, text.c_str());
         for (const double n : {26.0, double(m % 60), 12.25, 27.0, double(m * 3 % 60), 8.5})
-            DBFWriteDoubleAttribute(h, row, col++, n);
+            testsupport::writeDbfNumber(h, row, col++, n);
         const std::string endTexts[] = {"011 555 0101", "011 555 0102", fileClub(m, members)};
         for (const auto& text : endTexts)
             DBFWriteStringAttribute(h, row, col++, text.c_str());

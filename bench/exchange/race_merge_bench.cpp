@@ -16,6 +16,7 @@
 #include "club_tables.h"
 #include "data_folder.h"
 #include "dbf_file.h"
+#include "dbf_number.h"
 #include "division_race.h"
 #include "fastest_runs.h"
 #include "raw_file.h"
@@ -150,7 +151,7 @@ void writeEarlierRace(const std::string& path, int birds)
         {"Nagmin", FTString, 10, 0}});
     int row = 0;
     const auto text = [&](int col, const std::string& value) { DBFWriteStringAttribute(h, row, col, value.c_str()); };
-    const auto number = [&](int col, double value) { DBFWriteDoubleAttribute(h, row, col, value); };
+    const auto number = [&](int col, double value) { testsupport::writeDbfNumber(h, row, col, value); };
     for (int f = 0; f < kEarlierClubs; ++f) {
         const int perClub = birds / kEarlierClubs;
         const bench::Rows club = clubFile(f, perClub);

@@ -4,7 +4,6 @@
 #include "ui/guard.h"
 #include "ui/screen_room.h"
 
-#include <clocale>
 #include <stdexcept>
 
 namespace app {
@@ -13,10 +12,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Pavorin"));
     ui::useFixedFormats();
-    // The toolkit has just given the C library the desktop's language. Our number texts
-    // do not consult it (store/text_format.h); this only guards a library call that
-    // might, such as a printf of a number, from writing "2,5" into a file.
-    std::setlocale(LC_NUMERIC, "C");
+    ui::keepLibraryNumbersPlain();
     ui::keepWindowsOnScreen(*this);
 }
 

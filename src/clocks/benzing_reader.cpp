@@ -3,6 +3,7 @@
 #include "clock_dates.h"
 #include "clock_lines.h"
 #include "clock_reading.h"
+#include "platform/ascii_case.h"
 
 #include <optional>
 
@@ -15,9 +16,9 @@ std::optional<std::string> benzingLetters(std::string_view t)
 {
     std::string letters(trimmed(columns(t, 1, 4)));
     const std::string_view year = columns(t, 5, 6);
-    if (year.size() == 2 && isDigit(year[1])) {
+    if (year.size() == 2 && platform::isAsciiDigit(year[1])) {
         // A blank before the digit still reads as the year; any other character does not.
-        if (year[0] != ' ' && !isDigit(year[0]))
+        if (year[0] != ' ' && !platform::isAsciiDigit(year[0]))
             return std::nullopt;
         if ((year[0] == ' ' ? 0 : (year[0] - '0') * 10) + (year[1] - '0') > 5)
             letters = "ZA";

@@ -3,6 +3,7 @@
 #include "clock_dates.h"
 #include "clock_lines.h"
 #include "clock_reading.h"
+#include "platform/ascii_case.h"
 
 #include <QByteArray>
 #include <QXmlStreamReader>
@@ -11,12 +12,6 @@
 #include <iterator>
 
 namespace clocks {
-
-namespace {
-
-bool sameNoCase(std::string_view a, std::string_view b) { return upperAscii(a) == upperAscii(b); }
-
-}
 
 ReadResult readBricon(std::string_view bytes, const ReaderContext& context)
 {
@@ -49,7 +44,7 @@ ReadResult readBricon(std::string_view bytes, const ReaderContext& context)
         const Allocation* allocation = c.allocationFor(line.number, raceNo);
         if (!allocation)
             return;
-        c.take(allocatedBird(line.number, ring, upperAscii(column(t, 22)), trimmedRight(columns(t, 64, 67)),
+        c.take(allocatedBird(line.number, ring, platform::asciiUppered(column(t, 22)), trimmedRight(columns(t, 64, 67)),
                              *seconds, *allocation),
                dateInYear(columns(t, 28, 29), columns(t, 26, 27), context.today));
     });
@@ -97,7 +92,7 @@ void readTime(std::string_view line, BriconXmlCarry& carry)
 const Fancier* fancierWithId(const std::vector<Fancier>& fanciers, std::string_view id)
 {
     for (const Fancier& f : fanciers)
-        if (sameNoCase(f.fancierId, id))
+        if (platform::sameNoCase(f.fancierId, id))
             return &f;
     return nullptr;
 }

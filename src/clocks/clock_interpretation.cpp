@@ -10,12 +10,12 @@
 #include "tipes_reader.h"
 #include "unikon_reader.h"
 
+#include "platform/ascii_case.h"
 #include "registers/register_tables.h"
 #include "store/errors.h"
 #include "store/table.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace clocks {
 
@@ -26,12 +26,6 @@ constexpr const char* benzingDone = "Benzing Clock Data Interpeted";
 constexpr const char* briconDone = "Bricon Clock Data Interpeted";
 constexpr std::size_t linesShown = passedOverLinesShown;
 
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 bool endsWith(const std::string& s, const std::string& tail)
 {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -40,7 +34,7 @@ bool endsWith(const std::string& s, const std::string& tail)
 // A table file, or the journal of one: never deleted as a clock maker's leftover.
 bool isTableFileName(const std::string& name)
 {
-    const std::string n = lower(name);
+    const std::string n = platform::asciiLowered(name);
     return endsWith(n, ".db") || n.find(".db-") != std::string::npos;
 }
 
@@ -235,7 +229,7 @@ void readBriconXmlFiles(Run& run)
     };
     BriconXmlCarry carry;
     const auto files = clockFiles(places::bricon, run.request().baseFolder,
-                                  [](const std::string& name) { return endsWith(lower(name), ".xml"); });
+                                  [](const std::string& name) { return endsWith(platform::asciiLowered(name), ".xml"); });
     for (const ClockFile& file : files) {
         const auto bytes = run.bytesOf(file);
         if (!bytes)

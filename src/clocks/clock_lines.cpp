@@ -1,4 +1,5 @@
 #include "clock_lines.h"
+#include "platform/ascii_case.h"
 
 namespace clocks {
 
@@ -43,17 +44,6 @@ std::string_view columnsFrom(std::string_view line, std::size_t first)
     if (first == 0 || first > line.size())
         return {};
     return line.substr(first - 1);
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string upperAscii(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
 }
 
 std::string_view trimmed(std::string_view text)
@@ -108,7 +98,7 @@ std::optional<int> smallNumber(std::string_view text)
         return std::nullopt;
     int value = 0;
     for (const char c : t) {
-        if (!isDigit(c))
+        if (!platform::isAsciiDigit(c))
             return std::nullopt;
         value = value * 10 + (c - '0');
     }
@@ -138,7 +128,7 @@ std::optional<long> wholeNumber(std::string_view text)
         return std::nullopt;
     long value = 0;
     for (const char c : t) {
-        if (!isDigit(c))
+        if (!platform::isAsciiDigit(c))
             return std::nullopt;
         value = value * 10 + (c - '0');
     }

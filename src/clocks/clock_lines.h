@@ -29,11 +29,6 @@ inline std::string_view column(std::string_view line, std::size_t at) { return c
 // From column `first` to the end of the line.
 std::string_view columnsFrom(std::string_view line, std::size_t first);
 
-// '0' to '9', whatever the locale.
-bool isDigit(char c);
-// The bytes with a to z made capitals, every other byte as it is.
-std::string upperAscii(std::string_view text);
-
 // Blanks and control bytes off both ends.
 std::string_view trimmed(std::string_view text);
 // Blanks and control bytes off the end only.

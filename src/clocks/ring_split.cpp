@@ -1,13 +1,12 @@
 #include "ring_split.h"
 
 #include "clock_lines.h"
+#include "platform/ascii_case.h"
 #include "store/text_encoding.h"
 
 namespace clocks {
 
 namespace {
-
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Characters as the table will count them, once the bytes are read as text.
 std::size_t characters(const std::string& bytes) { return store::characterCount(store::textFromBytes(bytes)); }
@@ -18,7 +17,7 @@ RingText splitRing(std::string_view text, std::string_view separators)
 {
     RingText out;
     for (const char c : trimmed(text)) {
-        if (isLetter(c))
+        if (platform::isAsciiLetter(c))
             out.letters += c;
         else if (separators.find(c) == std::string_view::npos)
             out.numbers += c;

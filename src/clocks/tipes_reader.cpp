@@ -3,6 +3,7 @@
 #include "clock_dates.h"
 #include "clock_lines.h"
 #include "clock_reading.h"
+#include "platform/ascii_case.h"
 
 namespace clocks {
 
@@ -14,7 +15,7 @@ constexpr int firstBirdLine = 36;
 // "W" stays; any other sex becomes a cock.
 std::string wOrCock(std::string_view sex)
 {
-    return upperAscii(sex) == "W" ? "W" : "C";
+    return platform::asciiUppered(sex) == "W" ? "W" : "C";
 }
 
 // The columns of one DOS layout.
@@ -75,7 +76,7 @@ std::string tipesRaceNumber(std::string_view cols)
 
 ReadResult readTipes1(std::string_view bytes, const ReaderContext& context)
 {
-    static constexpr DosLayout layout{35, 25, 31, 48, 51, 16, upperAscii};
+    static constexpr DosLayout layout{35, 25, 31, 48, 51, 16, platform::asciiUppered};
     ReadCollector c(context);
     for (const ClockLine& line : splitLines(bytes)) {
         if (line.number < firstBirdLine)

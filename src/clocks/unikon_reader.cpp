@@ -3,6 +3,7 @@
 #include "clock_dates.h"
 #include "clock_lines.h"
 #include "clock_reading.h"
+#include "platform/ascii_case.h"
 
 namespace clocks {
 
@@ -71,7 +72,7 @@ void readBird(const ClockLine& line, const UnikonColumns& u, const std::optional
 
 bool isUnikonRaceFile(const std::string& fileName)
 {
-    return fileName.size() >= 3 && isDigit(fileName[fileName.size() - 3]);
+    return fileName.size() >= 3 && platform::isAsciiDigit(fileName[fileName.size() - 3]);
 }
 
 std::optional<std::string> unikonFileRaceNumber(const std::string& fileName)
@@ -87,7 +88,7 @@ std::optional<std::string> unikonRingNumber(const std::string& numbers)
         return numbers;
     std::size_t first = 0;
     for (const char c : numbers)
-        if (!isDigit(c))
+        if (!platform::isAsciiDigit(c))
             return std::nullopt;
     while (first + 1 < numbers.size() && numbers[first] == '0')
         ++first;

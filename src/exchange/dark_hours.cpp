@@ -1,9 +1,9 @@
 #include "dark_hours.h"
 
+#include "platform/ascii_case.h"
 #include "store/table.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace exchange {
 
@@ -26,9 +26,9 @@ NightValues collectNightValues(store::Table& rows)
 
 std::optional<int> leadingHour(const std::string& night)
 {
-    if (night.size() < 2 || !std::isdigit(static_cast<unsigned char>(night[0])))
+    if (night.size() < 2 || !platform::isAsciiDigit(night[0]))
         return std::nullopt;
-    if (!std::isdigit(static_cast<unsigned char>(night[1])))
+    if (!platform::isAsciiDigit(night[1]))
         return night[0] - '0';
     return (night[0] - '0') * 10 + (night[1] - '0');
 }

@@ -1,23 +1,18 @@
 #include "floppy_transfer.h"
 
 #include "file_passing.h"
+#include "platform/ascii_case.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
 
 namespace exchange {
-
-namespace {
-
-bool asciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
-
-}
 
 FloppyOutcome transferToFloppy(const std::string& drive, const std::string& baseFolder,
                                const std::string& sourceFolder, const std::vector<std::string>& names)
 {
     if (drive.find_first_not_of(' ') == std::string::npos)
         return {false, noDriveText};
-    if (drive.size() != 1 || !asciiLetter(drive[0]))
+    if (drive.size() != 1 || !platform::isAsciiLetter(drive[0]))
         return {false, "The STIFFY/FLOPPY disk drive \"" + drive + "\" is not a drive letter. Enter the Letter Only!"};
     const std::string root = platform::driveFolder(drive[0], baseFolder);
     if (!platform::folderExists(root))

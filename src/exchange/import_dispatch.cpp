@@ -1,4 +1,5 @@
 #include "import_dispatch.h"
+#include "platform/ascii_case.h"
 
 #include <QString>
 
@@ -38,7 +39,7 @@ std::string bareName(const std::string& path)
     const auto cut = name.find_last_of("/\\");
     if (cut != std::string::npos)
         name = name.substr(cut + 1);
-    return QString::fromStdString(name).toUpper().toStdString();
+    return platform::asciiUppered(name);
 }
 
 ImportKind importKind(const std::string& bare)

@@ -1,8 +1,8 @@
 #include "ended_writes.h"
+#include "ascii_case.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <dirent.h>
@@ -26,7 +26,7 @@ constexpr std::string_view kWriting = ".writing-";
 
 bool allDigits(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !text.empty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
 
 // What follows ".writing-" in a hidden file's name (".<name>.writing-<tail>"), if

@@ -1,4 +1,5 @@
 #include "mail_link.h"
+#include "ascii_case.h"
 
 #include <string_view>
 
@@ -8,8 +9,7 @@ namespace {
 
 bool unreserved(unsigned char ch)
 {
-    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' ||
-           ch == '.' || ch == '_' || ch == '~';
+    return isAsciiLetterOrDigit(static_cast<char>(ch)) || ch == '-' || ch == '.' || ch == '_' || ch == '~';
 }
 
 // What may stand raw in the address part: the delimiters a link's fields allow,

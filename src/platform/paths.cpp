@@ -1,7 +1,7 @@
 #include "paths.h"
+#include "ascii_case.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -16,8 +16,6 @@ namespace {
 constexpr char separator = static_cast<char>(fs::path::preferred_separator);
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
-
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 std::vector<std::string> splitParts(const std::string& rest)
 {
@@ -75,13 +73,13 @@ std::string canonicalPath(const std::string& path)
 
 bool isWindowsPath(const std::string& path)
 {
-    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':'
+    return path.size() >= 2 && isAsciiLetter(path[0]) && path[1] == ':'
         && (path.size() == 2 || isSeparator(path[2]));
 }
 
 std::string driveFolder(char letter, const std::string& baseFolder)
 {
-    const std::string wanted = std::string("drive_") + lower(letter);
+    const std::string wanted = std::string("drive_") + asciiLower(letter);
     const std::string found = findEntryNoCase(baseFolder, wanted);
     return joinPath(baseFolder, found.empty() ? wanted : found);
 }
@@ -101,12 +99,6 @@ std::string fixedPath(const std::string& windowsPath, const std::string& baseFol
         path = joinPath(path, matching ? onDisk : part);
     }
     return path;
-}
-
-bool sameNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string pathNoCase(const std::string& folder, const std::string& name)

@@ -2,6 +2,8 @@
 // the fixed Windows paths the program knows ("c:\Tipes", drive A:) live under the
 // base folder, one folder per drive letter, found without regard to case.
 #pragma once
+#include "ascii_case.h"
+
 #include <string>
 
 namespace platform {
@@ -32,9 +34,6 @@ std::string driveFolder(char letter, const std::string& baseFolder);
 // matches nothing on, the parts stay as written; "." and ".." are folded away and
 // never climb out of the drive folder. Any other path comes back unchanged.
 std::string fixedPath(const std::string& windowsPath, const std::string& baseFolder);
-
-// Names compared as Windows compares them: without regard to case (ASCII).
-bool sameNoCase(const std::string& a, const std::string& b);
 
 // The entry of `folder` named `name` without regard to case (ASCII), as it is
 // spelt on disk; the exact name when it exists, "" when nothing matches.

@@ -1,4 +1,5 @@
 #include "program_launcher.h"
+#include "ascii_case.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -137,14 +138,12 @@ LaunchResult DesktopLauncher::open(const std::string& item, const std::vector<st
 
 bool hasUrlScheme(const std::string& url)
 {
-    // ASCII by hand: the program's locale may call other bytes letters.
-    const auto letter = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); };
     const auto colon = url.find(':');
-    if (colon == std::string::npos || colon == 0 || !letter(url[0]))
+    if (colon == std::string::npos || colon == 0 || !isAsciiLetter(url[0]))
         return false;
     for (std::size_t i = 1; i < colon; ++i) {
         const char ch = url[i];
-        if (!letter(ch) && !(ch >= '0' && ch <= '9') && ch != '+' && ch != '-' && ch != '.')
+        if (!isAsciiLetterOrDigit(ch) && ch != '+' && ch != '-' && ch != '.')
             return false;
     }
     return true;

@@ -1,9 +1,9 @@
 #include "bird_line.h"
 
 #include "entry_conversions.h"
+#include "platform/ascii_case.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace racecalc {
 
@@ -38,8 +38,7 @@ LeftTimeField leaveClockField(const std::string& typed, ClockPart part)
 
 LeftTimeField leaveSexField(const std::string& typed)
 {
-    std::string upper = typed;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    const std::string upper = platform::asciiUppered(typed);
     if (upper.empty() || upper == "C" || upper == "H")
         return {upper, std::nullopt};
     return {upper, std::string(sexText)};

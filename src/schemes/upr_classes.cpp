@@ -1,9 +1,9 @@
 #include "upr_classes.h"
 
+#include "platform/ascii_case.h"
 #include "race/nomination_string.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace schemes {
@@ -13,7 +13,7 @@ namespace {
 bool allDigits(const std::string& text)
 {
     return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+           std::all_of(text.begin(), text.end(), platform::isAsciiDigit);
 }
 
 // The loft and team pattern: young to its own row, old to the any-distance row

@@ -1,4 +1,5 @@
 #include "money.h"
+#include "platform/ascii_case.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +9,6 @@ namespace store {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // value * 10 + digit, false on overflow.
 bool pushDigit(std::uint64_t& value, char digit)
@@ -43,7 +43,7 @@ std::optional<Money> parseMoney(std::string_view text)
             point = true;
             continue;
         }
-        if (!isDigit(c))
+        if (!platform::isAsciiDigit(c))
             return std::nullopt;
         digits = true;
         if (point && decimals == 4) {

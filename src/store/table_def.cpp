@@ -1,8 +1,8 @@
 #include "table_def.h"
 
+#include "platform/ascii_case.h"
 #include "platform/paths.h"
 
-#include <cctype>
 
 namespace store {
 
@@ -18,9 +18,9 @@ constexpr TypeName kTypeNames[] = {
 std::string trimmed(const std::string& s)
 {
     size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+    while (b < e && platform::isAsciiSpace(s[b]))
         ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+    while (e > b && platform::isAsciiSpace(s[e - 1]))
         --e;
     return s.substr(b, e - b);
 }

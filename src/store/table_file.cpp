@@ -1,15 +1,16 @@
 #include "table_file.h"
 #include "big_endian.h"
 #include "cursor_sql.h"
-#include "write_failures.h"
 #include "engine.h"
 #include "errors.h"
 #include "file_system_calls.h"
 #include "job_unit.h"
+#include "platform/ascii_case.h"
 #include "platform/paths.h"
 #include "progress_watch.h"
 #include "side_files.h"
 #include "table.h"
+#include "write_failures.h"
 #include "write_refusal.h"
 
 #include <sqlite3.h>
@@ -599,18 +600,6 @@ std::optional<TableDef> parseLayout(const std::string& fields, const std::string
     return def;
 }
 
-namespace {
-
-// Field names are matched as the catalogue spells them, in any case of ASCII
-// letters; other bytes match only themselves, as the C library's lowering leaves
-// them under the C and UTF-8 locales. Inline, since every field read comes here.
-inline unsigned char asciiLower(unsigned char ch)
-{
-    return ch >= 'A' && ch <= 'Z' ? static_cast<unsigned char>(ch - 'A' + 'a') : ch;
-}
-
-}
-
 // The length and the first and last eight bytes, each with the bit that tells an
 // ASCII letter's case set: names equal in any case hash alike, and a name is
 // hashed in a few steps. Other bytes that this folds together, and names alike
@@ -634,11 +623,12 @@ bool TableFile::NoCaseEqual::operator()(const std::string& a, const std::string&
 {
     if (a.size() != b.size())
         return false;
-    // Most names are asked for as the layout spells them.
+    // Most names are asked for as the layout spells them; else by the ASCII
+    // rule, the one every name of the program is matched by.
     if (std::memcmp(a.data(), b.data(), a.size()) == 0)
         return true;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(static_cast<unsigned char>(a[i])) != asciiLower(static_cast<unsigned char>(b[i])))
+        if (platform::asciiLower(a[i]) != platform::asciiLower(b[i]))
             return false;
     return true;
 }

@@ -2,13 +2,13 @@
 #include "cursor_sql.h"
 #include "errors.h"
 #include "page_reader.h"
+#include "platform/ascii_case.h"
 #include "table_file.h"
 #include "text_encoding.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 
@@ -24,7 +24,7 @@ std::optional<Connection> openReadOnly(const std::string& path, const std::strin
 {
     std::string uri = "file:";
     for (const unsigned char ch : path) {
-        if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
+        if (platform::isAsciiLetterOrDigit(static_cast<char>(ch)) || ch == '/' || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
             uri += static_cast<char>(ch);
         } else {
             static const char hex[] = "0123456789ABCDEF";

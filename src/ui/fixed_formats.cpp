@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <clocale>
+
 namespace ui {
 
 void useFixedFormats()
@@ -9,6 +11,11 @@ void useFixedFormats()
     // Validators, spin boxes and date pickers read the default locale; the tables'
     // own number and date texts are fixed in store/text_format.h.
     QLocale::setDefault(QLocale::c());
+}
+
+void keepLibraryNumbersPlain()
+{
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 }

@@ -11,6 +11,7 @@
 #include "store/append_rows.h"
 #include "store/engine.h"
 #include "store/table.h"
+#include "tied_fork.h"
 
 #include <gmock/gmock.h>
 
@@ -196,7 +197,7 @@ TEST_F(TableExportTest, ATableAnotherProgramHasOpenThereIsSaidToBeOpen)
     int opened[2], done[2];
     ASSERT_EQ(pipe(opened), 0);
     ASSERT_EQ(pipe(done), 0);
-    const pid_t other = fork();
+    const pid_t other = testsupport::tiedFork();
     if (other == 0) {
         char go = 0;
         try {

@@ -8,11 +8,11 @@
 #include "store/bound_table.h"
 #include "store/engine.h"
 #include "store/errors.h"
+#include "platform/ascii_case.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -111,8 +111,7 @@ TEST_F(NtfsFolder, AHardLinkIsRefusedWithAWayOutThatLosesNothing)
             EXPECT_NE(message.find("The table file has a second name on the disk"), std::string::npos) << message;
             EXPECT_NE(message.find("\nTable: " + there.string() + "/"), std::string::npos) << message;
             EXPECT_NE(message.find("Copy the whole base folder as plain files"), std::string::npos) << message;
-            std::transform(message.begin(), message.end(), message.begin(),
-                           [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+            message = platform::asciiLowered(message);
             for (const char* loses : {"remove", "delete"})
                 EXPECT_EQ(message.find(loses), std::string::npos) << message;
         }

@@ -4,11 +4,13 @@
 
 #include "file_bytes.h"
 #include "temp_folder.h"
+#include "tied_fork.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -24,7 +26,7 @@ namespace fs = std::filesystem;
 // The id of a process that has ended and been reaped.
 pid_t endedProcess()
 {
-    const pid_t child = ::fork();
+    const pid_t child = testsupport::tiedFork();
     if (child == 0)
         ::_exit(0);
     ::waitpid(child, nullptr, 0);
@@ -64,32 +66,45 @@ TEST(EndedWrites, OnlyFilesWhoseWriterEndedGo)
 // What only looks like a writing file and is no plain file (a pipe, a device) is
 // never opened: opening a pipe would let a writer waiting at its other end go on,
 // and opening a device can set it going.
-TEST(EndedWrites, WhatIsNoPlainFileIsNeverOpened)
+struct NodeKind {
+    const char* what;
+    const char* name;
+    mode_t kind;
+    dev_t device;
+};
+
+// Named in the test's name and its messages by what it is.
+void PrintTo(const NodeKind& node, std::ostream* out) { *out << node.what; }
+
+class NoPlainFile : public ::testing::TestWithParam<NodeKind> {};
+
+TEST_P(NoPlainFile, IsNeverOpened)
 {
+    const NodeKind& c = GetParam();
     testsupport::TempFolder folder;
-    struct Case {
-        const char* what;
-        const char* name;
-        mode_t kind;
-        dev_t device;
-    };
-    const Case cases[] = {
-        {"a pipe", ".Results.txt.writing-1-2", S_IFIFO, 0},
-        {"a device", ".Results.txt.writing-1-3", S_IFCHR, makedev(1, 3)},   // /dev/null's numbers
-    };
+    const std::string path = (folder / c.name).string();
+    if (::mknod(path.c_str(), c.kind | 0600, c.device) != 0) {
+        // Only root may make a device: a plain user's run has the pipe alone.
+        if (errno == EPERM && c.kind == S_IFCHR)
+            GTEST_SKIP() << "making " << c.what << " needs root: " << std::strerror(errno);
+        FAIL() << c.what << ": " << std::strerror(errno);
+    }
     const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watcher, 0);
-    for (const Case& c : cases) {
-        const std::string path = (folder / c.name).string();
-        ASSERT_EQ(::mknod(path.c_str(), c.kind | 0600, c.device), 0) << c.what << ": " << std::strerror(errno);
-        ASSERT_GE(::inotify_add_watch(watcher, path.c_str(), IN_OPEN), 0) << c.what;
-    }
+    ASSERT_GE(::inotify_add_watch(watcher, path.c_str(), IN_OPEN), 0);
     platform::clearEndedWrites(folder.str());
     char events[4096];
-    EXPECT_LT(::read(watcher, events, sizeof events), 0) << "a candidate that is no plain file was opened";
+    EXPECT_LT(::read(watcher, events, sizeof events), 0) << c.what << " was opened";
     ::close(watcher);
-    for (const Case& c : cases)
-        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / c.name))) << c.what;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
 }
+
+INSTANTIATE_TEST_SUITE_P(EndedWrites, NoPlainFile,
+                         ::testing::Values(NodeKind{"a pipe", ".Results.txt.writing-1-2", S_IFIFO, 0},
+                                           // /dev/null's numbers
+                                           NodeKind{"a device", ".Results.txt.writing-1-3", S_IFCHR, makedev(1, 3)}),
+                         [](const ::testing::TestParamInfo<NodeKind>& info) {
+                             return std::string(info.param.kind == S_IFIFO ? "Pipe" : "Device");
+                         });
 
 }

@@ -4,6 +4,7 @@
 #include "platform/folder_lock.h"
 #include "killed_run.h"
 #include "temp_folder.h"
+#include "tied_fork.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ public:
         int ready[2];
         if (pipe(ready) != 0)
             return;
-        m_pid = fork();
+        m_pid = testsupport::tiedFork();
         if (m_pid == 0) {
             const FolderLock lock(folder, target);
             const char held = lock.status() == FolderLock::Status::Held ? 'H' : '-';

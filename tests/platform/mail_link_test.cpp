@@ -2,10 +2,10 @@
 // exactly what was given, with nothing reserved left raw), and an address the
 // user meant as more than an address is refused before use.
 #include "platform/mail_link.h"
+#include "platform/ascii_case.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string_view>
 
 #include <QUrl>
@@ -56,7 +56,7 @@ TEST(MailLink, AddressesDecodeBackWithNothingReservedLeftRaw)
         {"", ""},
     };
     const auto standsRaw = [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c))
+        return platform::isAsciiLetterOrDigit(c)
                || std::string_view("-._~!$'()*+,:@").find(c) != std::string_view::npos;
     };
     for (const auto& c : cases) {
@@ -67,8 +67,8 @@ TEST(MailLink, AddressesDecodeBackWithNothingReservedLeftRaw)
         EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(part)).toStdString(), c.typed);
         for (std::size_t i = 0; i < part.size(); ++i) {
             if (part[i] == '%') {
-                EXPECT_TRUE(i + 2 < part.size() && std::isxdigit(static_cast<unsigned char>(part[i + 1]))
-                            && std::isxdigit(static_cast<unsigned char>(part[i + 2])));
+                EXPECT_TRUE(i + 2 < part.size() && platform::isAsciiHexDigit(part[i + 1])
+                            && platform::isAsciiHexDigit(part[i + 2]));
             } else {
                 EXPECT_TRUE(standsRaw(part[i])) << part[i];
             }

@@ -6,7 +6,15 @@
 #include "open_organisation.h"
 #include "race/flown_flags.h"
 
+#include <gtest/gtest-spi.h>
+
+#include <stdexcept>
+
 namespace {
+
+// Where the failing sweep below finds its job: a statement checked for its
+// failure reaches no local.
+testsupport::KilledJob failingJob;
 
 class FlownFlagsKillTest : public testsupport::OpenOrganisation {};
 
@@ -28,6 +36,19 @@ TEST_F(FlownFlagsKillTest, AKilledRefreshIsWholeOrAbsent)
     const auto written = [&] { return testsupport::rowsOfTables(folder(), tables); };
     testsupport::expectWholeOrAbsent(
         {.level = m_level, .folder = folder(), .job = refresh, .tables = written, .seed = 3105}, race::flownRefreshJob);
+}
+
+TEST_F(FlownFlagsKillTest, AJobThatThrowsFailsTheSweepWithItsReason)
+{
+    open(race::Level::Club);
+    addRace("Race 1", "N", {{{"MemNo", "0"}, {"RingNo", "1"}}});
+    failingJob = {.level = m_level,
+                  .folder = folder(),
+                  .job = [] { throw std::runtime_error("no room for the race's rows"); },
+                  .tables = [this] { return testsupport::rowsOfTables(folder(), {"Race 1"}); }};
+    EXPECT_FATAL_FAILURE(testsupport::expectWholeOrAbsent(failingJob, race::flownRefreshJob),
+                         "the whole run failed: the job threw: no room for the race's rows");
+    failingJob = {};
 }
 
 }

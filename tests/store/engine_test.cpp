@@ -2,6 +2,7 @@
 // matched without regard to case (on disk too), creating, emptying and testing
 // tables for existence, and exclusive opens.
 #include "store_test_support.h"
+#include "platform/ascii_case.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,9 +18,7 @@ Keys dbFiles(const std::string& folder)
 {
     Keys out;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        std::string ext = entry.path().extension().string();
-        for (auto& ch : ext)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        const std::string ext = platform::asciiLowered(entry.path().extension().string());
         if (ext == ".db")
             out.push_back(entry.path().filename().string());
     }
@@ -140,9 +139,7 @@ TEST_F(Engine, NamesAlikeButForOneByteAreTwoFields)
         t.setString(names[i], "v" + std::to_string(i));
     t.post();
     for (size_t i = 0; i < names.size(); ++i) {
-        std::string upper = names[i];
-        for (auto& ch : upper)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        const std::string upper = platform::asciiUppered(names[i]);
         SCOPED_TRACE(upper);
         EXPECT_EQ(t.asString(upper), "v" + std::to_string(i));
     }

@@ -4,6 +4,7 @@
 #include "store/job_put_back.h"
 #include "store/job_unit.h"
 #include "store/progress_watch.h"
+#include "tied_fork.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ HeldProgram::HeldProgram(std::size_t commit, const std::function<void()>& work)
 {
     int held[2];
     EXPECT_EQ(pipe(held), 0);
-    m_child = fork();
+    m_child = testsupport::tiedFork();
     if (m_child == 0) {
         try {
             atCommit(commit, work, [&] {

@@ -5,6 +5,7 @@
 #include "store_test_support.h"
 
 #include "store/text_format.h"
+#include "platform/ascii_case.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,12 +24,6 @@ struct ModelRow {
     std::string flag;            // nearly always the same
 };
 
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 struct FieldOrder {
     const char* field;
     bool descending;
@@ -40,10 +35,10 @@ int compareField(const ModelRow& a, const ModelRow& b, const FieldOrder& f)
 {
     int c = 0;
     if (std::string_view(f.field) == "Name") {
-        const std::string x = f.noCase ? lower(a.name) : a.name, y = f.noCase ? lower(b.name) : b.name;
+        const std::string x = f.noCase ? platform::asciiLowered(a.name) : a.name, y = f.noCase ? platform::asciiLowered(b.name) : b.name;
         c = x < y ? -1 : x > y ? 1 : 0;
     } else if (std::string_view(f.field) == "Flag") {
-        const std::string x = f.noCase ? lower(a.flag) : a.flag, y = f.noCase ? lower(b.flag) : b.flag;
+        const std::string x = f.noCase ? platform::asciiLowered(a.flag) : a.flag, y = f.noCase ? platform::asciiLowered(b.flag) : b.flag;
         c = x < y ? -1 : x > y ? 1 : 0;
     } else if (std::string_view(f.field) == "N") {
         if (a.n != b.n)

@@ -5,6 +5,7 @@
 #include "store_test_support.h"
 
 #include "file_bytes.h"
+#include "tied_fork.h"
 
 #include <csignal>
 #include <filesystem>
@@ -228,7 +229,7 @@ TEST_F(SideFiles, NoAcknowledgedPostIsLostToAKillAtARandomMoment)
                          {ix("", "Ring", Primary), ix("ByName", "Name"), ix("ByN", "N", Descending)}});
         int acks[2];
         ASSERT_EQ(pipe(acks), 0);
-        const pid_t child = fork();
+        const pid_t child = testsupport::tiedFork();
         ASSERT_NE(child, -1);
         if (child == 0) {
             close(acks[0]);

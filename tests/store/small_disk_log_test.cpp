@@ -5,6 +5,7 @@
 #include "store_test_support.h"
 
 #include "small_disk.h"
+#include "tied_fork.h"
 
 #include <csignal>
 #include <cstdio>
@@ -35,7 +36,7 @@ void membersOnFile(const std::string& folder, int count)
 std::string killedRunsLog(const std::string& from, const std::string& folder, int posted)
 {
     fs::copy_file(from + "/Members.db", folder + "/Members.db");
-    const pid_t child = fork();
+    const pid_t child = testsupport::tiedFork();
     if (child == 0) {
         try {
             store::Table t(folder, "Members");

@@ -1,7 +1,8 @@
 #include "store_test_support.h"
+#include "tied_fork.h"
+#include "platform/ascii_case.h"
 
 #include <algorithm>
-#include <cctype>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,11 +120,7 @@ std::vector<Row> birdRows()
 
 bool namesTable(const std::exception& error, const std::string& tableName)
 {
-    auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-        return s;
-    };
-    return lower(error.what()).find(lower(tableName)) != std::string::npos;
+    return platform::asciiLowered(error.what()).find(platform::asciiLowered(tableName)) != std::string::npos;
 }
 
 store::TableDef membersDef()
@@ -150,7 +147,7 @@ std::vector<Row> numberedMembers(int count)
 
 void runKilled(const std::string& folder, const std::string& table, const std::function<void(store::Table&)>& work)
 {
-    const pid_t child = fork();
+    const pid_t child = testsupport::tiedFork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         // Nothing of the test framework runs here: any failure is an exit code.

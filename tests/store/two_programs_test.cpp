@@ -8,6 +8,7 @@
 #include "file_bytes.h"
 #include "store/column_walk.h"
 #include "store/index_rename.h"
+#include "tied_fork.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -52,7 +53,7 @@ private:
 // what `work` returns, 3 when it throws.
 pid_t startProgram(const std::function<int()>& work)
 {
-    const pid_t child = fork();
+    const pid_t child = testsupport::tiedFork();
     if (child == 0) {
         int code = 3;
         try {

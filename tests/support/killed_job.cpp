@@ -7,11 +7,14 @@
 #include "store/engine.h"
 #include "store/progress_watch.h"
 #include "store/table.h"
+#include "tied_fork.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <random>
 #include <sys/wait.h>
@@ -40,33 +43,58 @@ void scratchAside(const KilledJob& run)
     setenv("TMPDIR", scratch.c_str(), 1);
 }
 
+// What a child sends its parent: its whole progress, or why its job failed.
+struct WholeRun {
+    bool finished = false;
+    store::Progress progress;
+    char reason[512] = {};
+};
+
 // The job's whole progress, counted in another program as every later run is,
-// so each starts from the same program state.
-store::Progress runWhole(const KilledJob& run)
+// so each starts from the same program state. Empty when it is counted, else
+// why not: the child's reason where its job failed.
+std::string runWhole(const KilledJob& run, store::Progress& whole)
 {
     int channel[2];
-    EXPECT_EQ(pipe(channel), 0);
-    const pid_t child = fork();
+    if (pipe(channel) != 0)
+        return "no pipe for the whole run";
+    const pid_t child = testsupport::tiedFork();
+    if (child == -1) {
+        close(channel[0]);
+        close(channel[1]);
+        return "no child could be made for the whole run";
+    }
     if (child == 0) {
+        close(channel[0]);
         scratchAside(run);
-        store::Progress whole;
-        store::watchProgress([&](const store::Progress& now) { whole = now; });
+        WholeRun told;
+        store::watchProgress([&](const store::Progress& now) { told.progress = now; });
         try {
             run.job();
+            told.finished = true;
+        } catch (const std::exception& error) {
+            std::snprintf(told.reason, sizeof told.reason, "the job threw: %s", error.what());
         } catch (...) {
-            _exit(3);
+            std::snprintf(told.reason, sizeof told.reason, "the job threw something that is no exception");
         }
         store::watchProgress(nullptr);
-        _exit(write(channel[1], &whole, sizeof whole) == sizeof whole ? 0 : 4);
+        _exit(write(channel[1], &told, sizeof told) == sizeof told ? 0 : 4);
     }
-    store::Progress got;
-    EXPECT_EQ(read(channel[0], &got, sizeof got), static_cast<ssize_t>(sizeof got));
+    // Closed here before reading: a child that ends without writing then ends the read.
+    close(channel[1]);
+    WholeRun told;
+    const ssize_t got = read(channel[0], &told, sizeof told);
+    close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    close(channel[0]);
-    close(channel[1]);
-    return got;
+    if (got != static_cast<ssize_t>(sizeof told))
+        return "the whole run told nothing: its child "
+            + (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                   : "exited with " + std::to_string(WEXITSTATUS(status)));
+    if (!told.finished)
+        return std::string("the whole run failed: ") + told.reason;
+    whole = told.progress;
+    return {};
 }
 
 void copyFolder(const std::string& from, const std::string& to)
@@ -108,7 +136,9 @@ void expectWholeOrAbsent(const KilledJob& run, const std::string& jobName)
     copyFolder(run.folder, start);
     store::engine().addAlias(catalogue::organisationAlias, run.folder);
 
-    const store::Progress whole = runWhole(run);
+    store::Progress whole;
+    const std::string failed = runWhole(run, whole);
+    ASSERT_TRUE(failed.empty()) << failed;
     reopen(run);
     const TableRows after = run.tables();
     ASSERT_NE(before, after);

@@ -1,4 +1,5 @@
 #include "killed_run.h"
+#include "tied_fork.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ void inChild(const std::function<void()>& work)
 
 void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& work)
 {
-    const pid_t child = fork();
+    const pid_t child = testsupport::tiedFork();
     ASSERT_NE(child, -1);
     if (child == 0)
         inChild([&] {
@@ -48,7 +49,7 @@ void runKilledAtRandom(unsigned delayMicroseconds, const std::function<void()>& 
 
 void runUntilKilled(const std::function<void()>& work)
 {
-    const pid_t child = fork();
+    const pid_t child = testsupport::tiedFork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         inChild(work);
@@ -81,7 +82,7 @@ std::string killedAtEachStep(const std::function<void()>& work, const std::funct
 {
     std::string account;
     for (int step = 1; step <= kMostSteps; ++step) {
-        const pid_t child = fork();
+        const pid_t child = testsupport::tiedFork();
         if (child == -1)
             return account + "fork failed";
         if (child == 0) {

@@ -1,9 +1,9 @@
 #include "ntfs_image.h"
+#include "platform/ascii_case.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -55,7 +55,7 @@ QString native(const fs::path& path)
 
 bool dosCharacter(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
+    return platform::isAsciiLetterOrDigit(c) || std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
 }
 
 // Upper case, without what a DOS name cannot hold (blanks, dots, '+' and the like).
@@ -64,7 +64,7 @@ std::string dosPart(const std::string& text)
     std::string part;
     for (const char c : text)
         if (dosCharacter(c))
-            part += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            part += platform::asciiUpper(c);
     return part;
 }
 

@@ -5,6 +5,7 @@
 #include "store/bound_table.h"
 #include "store/engine.h"
 #include "store/table.h"
+#include "tied_fork.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ OtherProgram::OtherProgram()
     int requests[2], answers[2];
     if (pipe(requests) != 0 || pipe(answers) != 0)
         throw std::runtime_error("no pipe for the other program");
-    m_child = fork();
+    m_child = testsupport::tiedFork();
     if (m_child == 0) {
         ::close(requests[1]);
         ::close(answers[0]);

@@ -35,4 +35,11 @@ public:
     CommaLocale() : ScopedLocale({"fr_CA.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}, true) {}
 };
 
+// Turkish: a decimal comma too, and letters of its own, where the lower case of
+// I is the dotless i and the capital of i the dotted I.
+class TurkishLocale : public ScopedLocale {
+public:
+    TurkishLocale() : ScopedLocale({"tr_TR.UTF-8"}, true) {}
+};
+
 }

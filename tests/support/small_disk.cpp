@@ -1,6 +1,7 @@
 #include "small_disk.h"
 
 #include "platform/write_all.h"
+#include "tied_fork.h"
 
 #include <cerrno>
 #include <cstring>
@@ -149,7 +150,7 @@ SmallDiskRun runInChild(const std::function<std::string()>& work)
     int channel[2];
     if (pipe2(channel, O_CLOEXEC) != 0)
         return {false, systemError("pipe")};
-    const pid_t child = fork();
+    const pid_t child = testsupport::tiedFork();
     if (child == -1) {
         ::close(channel[0]);
         ::close(channel[1]);
