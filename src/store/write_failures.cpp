@@ -56,7 +56,7 @@ std::string refusalText(const std::string& path, const std::error_code& ec)
                "replaced.";
     case WholeFileError::OwnerNotKept:
         return "The file " + path + " belongs to another user, and a file saved by this user would be theirs: it "
-               "was not replaced. Its owner (or root) can save it, or it can be saved under another name.";
+               "was not replaced. It can be saved under another name.";
     case WholeFileError::GroupNotKept:
         return "The file " + path + " belongs to a group this user is not in, and a file saved by this user could "
                "not keep that group: it was not replaced. It can be saved under another name.";
