@@ -194,7 +194,7 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
 
     // The copies live apart from the files the e-mail hand-off stages and empties.
     const std::string copies = platform::repairsFolderIn(place.sharedFolder);
-    platform::makeFolders(copies);
+    platform::makeRepairsFolder(copies);
     // A repair of this table that did not finish left its only whole copy aside:
     // that goes back first, or nothing else happens. It goes back even when the
     // table's file is missing: the killed repair may have deleted it already.

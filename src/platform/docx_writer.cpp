@@ -1,6 +1,6 @@
 #include "docx_writer.h"
 
-#include "replacing_write.h"
+#include "whole_file_write.h"
 
 #include <zip.h>
 

@@ -1,6 +1,8 @@
 #include "ended_writes.h"
 #include "ascii_case.h"
 
+#include "folders.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -90,14 +92,17 @@ void removeIfEnded(int folderFd, const char* name)
     struct stat listed {};
     if (!isPlainFile(folderFd, name, listed))
         return;
-    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // For writing where allowed, so a full volume's file can be emptied before it goes.
+    int fd = ::openat(folderFd, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return;
     struct stat opened {};
     // Still the file looked at: nothing else was put under the name meanwhile.
     if (::fstat(fd, &opened) == 0 && sameFile(opened, listed) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
         && stillNamed(folderFd, name, fd))
-        ::unlinkat(folderFd, name, 0);
+        removeWritingFile(folderFd, name, fd);
     ::close(fd);
 }
 
@@ -136,7 +141,8 @@ std::set<std::string>& ownedFolders()
     return folders;
 }
 
-// The folder itself or one it lies in (an organisation's "Repairs").
+// The folder itself or one it lies in: a folder inside an organisation's is the
+// organisation's too.
 bool ownsFolderNames(const std::string& folder)
 {
     const std::lock_guard hold(ownedLock);
@@ -168,12 +174,20 @@ WritingHold holdAsWriting(int fd, const std::string& name)
     bool locked = true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK || errno == EINTR)
-            return WritingHold::Taken;
+            return WritingHold::Lost;
         locked = false;
     }
     if (!name.empty() && !stillNamed(AT_FDCWD, name.c_str(), fd))
-        return WritingHold::Taken;
-    return locked ? WritingHold::Held : WritingHold::NoLocks;
+        return WritingHold::Lost;
+    return locked ? WritingHold::Held : WritingHold::HeldWithoutLock;
+}
+
+bool removeWritingFile(int folderFd, const char* name, int fd)
+{
+    // A refused truncation (a file opened only for reading) leaves the removal to try.
+    if (fd >= 0)
+        static_cast<void>(::ftruncate(fd, 0));
+    return ::unlinkat(folderFd, name, 0) == 0;
 }
 
 void clearEndedWrites(const std::string& folder)
@@ -191,7 +205,7 @@ void ownFolderNames(const std::string& folder)
 void clearEndedWritesBeside(const std::string& finalPath)
 {
     const fs::path path(finalPath);
-    const std::string folder = path.parent_path().empty() ? std::string(".") : path.parent_path().string();
+    const std::string folder = folderOf(finalPath);
     if (ownsFolderNames(folder))
         clearEndedWrites(folder, {});
     else

@@ -14,17 +14,23 @@ std::string writingName(const std::string& finalPath);
 enum class WritingHold {
     // The lock is taken: no cleaner removes the file while it is held.
     Held,
-    // Another holds the lock, or the name no longer names the file: a cleaner took
-    // it between its making and the lock, and removed it. Another name is tried.
-    Taken,
     // The file system takes no lock (no flock there): no cleaner can take one
-    // either, so nothing removes the file; it is written without one.
-    NoLocks,
+    // either, so nothing removes the file; it is this writer's all the same.
+    HeldWithoutLock,
+    // Not this writer's: another holds the lock, or a cleaner took the name
+    // between its making and the lock and removed it. Another name is tried.
+    Lost,
 };
 
 // Takes the lock that marks the open file `fd` as being written; `name` is the
 // writing name it was made under (empty for a file with no name).
 WritingHold holdAsWriting(int fd, const std::string& name);
+
+// Removes the writing file `name` (in the folder open as `folderFd`, or AT_FDCWD)
+// that `fd` has open, emptied first: a full NTFS volume (ntfs-3g) may refuse to
+// remove a file that still holds blocks. The file is emptied only through `fd`
+// (when it was opened for writing). False when the name stays.
+bool removeWritingFile(int folderFd, const char* name, int fd);
 
 // Removes every file in the folder written under a writing name whose writer has
 // ended (its lock free), and every one an earlier version left under
@@ -34,9 +40,9 @@ WritingHold holdAsWriting(int fd, const std::string& name);
 void clearEndedWrites(const std::string& folder);
 
 // The folders whose names are all the program's own (an organisation's, and the
-// folders in it): a file there that looks like a writing file is one. Anywhere
-// else (a folder of the user's that a report or an export goes to) it may be the
-// user's own.
+// folders in it; the table repair's "Repairs"): a file there that looks like a
+// writing file is one. Anywhere else (a folder of the user's that a report or an
+// export goes to) it may be the user's own.
 void ownFolderNames(const std::string& folder);
 
 // The sweep of one save to `finalPath`: as clearEndedWrites in a folder whose

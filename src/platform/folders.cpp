@@ -32,6 +32,16 @@ bool sameEntry(const std::string& a, const std::string& b)
     return fs::equivalent(a, b, ec) && !ec;
 }
 
+std::string folderOf(const std::string& path)
+{
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    if (ec)
+        full = path;
+    const fs::path folder = full.lexically_normal().parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
 bool makeFolders(const std::string& path)
 {
     std::error_code ec;

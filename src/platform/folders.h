@@ -15,6 +15,9 @@ bool entryExists(const std::string& path);
 // second name; false when either is missing.
 bool sameEntry(const std::string& a, const std::string& b);
 
+// The folder `path` lies in, made absolute against the working folder.
+std::string folderOf(const std::string& path);
+
 // Makes the folder with any missing folder above it. True when it exists afterwards.
 bool makeFolders(const std::string& path);
 // Makes only the last folder of the path; false when the folder above is missing.

@@ -1,7 +1,8 @@
 #include "repair_files.h"
 
 #include "disk_sync.h"
-#include "replacing_write.h"
+#include "ended_writes.h"
+#include "whole_file_write.h"
 #include "folders.h"
 #include "paths.h"
 
@@ -29,6 +30,13 @@ bool isRegularFile(const std::string& path)
 std::string sharedFolder(const std::string& baseFolder) { return fixedPath(sharedFolderPath, baseFolder); }
 
 std::string repairsFolderIn(const std::string& sharedFolder) { return pathNoCase(sharedFolder, repairsFolderName); }
+
+bool makeRepairsFolder(const std::string& repairs)
+{
+    const bool made = makeFolders(repairs);
+    ownFolderNames(repairs);
+    return made;
+}
 
 std::string readableCopyPath(const std::string& copyPath)
 {
@@ -84,7 +92,7 @@ std::optional<std::string> moveEarlierRepairs(const std::string& sharedFolder)
         if (copy.empty() || !isRegularFile(note))
             continue;
         const std::string moved = freeCopyPath(repairs, fs::path(copy).filename().string());
-        if (!makeFolders(repairs) || writeRepairNote(moved, readRepairNote(note)))
+        if (!makeRepairsFolder(repairs) || writeRepairNote(moved, readRepairNote(note)))
             return "Cannot move file " + note;
         std::error_code ec;
         // A note whose copy is gone moves all the same: the next opening drops it.

@@ -18,6 +18,10 @@ inline constexpr const char* repairsFolderPath = "c:\\APavorin\\Repairs";
 std::string sharedFolder(const std::string& baseFolder);
 // Its folder "Repairs", whether made yet or not.
 std::string repairsFolderIn(const std::string& sharedFolder);
+// Makes the folder `repairs` (repairsFolderIn) when missing: true when it is
+// there. Every name in it is the program's (ownFolderNames), so a save there
+// clears whatever a killed save left in it.
+bool makeRepairsFolder(const std::string& repairs);
 
 // The note beside a saved copy: it names the table file the copy holds while the
 // copy's repair runs.

@@ -3,7 +3,7 @@
 // that fails (a full disk, most often) keeps the earlier file of that name.
 #include "report/save_report.h"
 
-#include "platform/replacing_write.h"
+#include "platform/whole_file_write.h"
 #include "report/csv_file.h"
 #include "report/errors.h"
 #include "report/html_file.h"

@@ -3,7 +3,7 @@
 // earlier file as it was and no half-written one beside it. Lines go out as
 // Windows-1252 with CR LF, as the other organisations' readers expect.
 #pragma once
-#include "platform/replacing_write.h"
+#include "platform/whole_file_write.h"
 #include "store/text_encoding.h"
 
 #include <stdexcept>
@@ -36,10 +36,10 @@ public:
 
 private:
     [[noreturn]] void fail();
-    // Hands the lines gathered so far to the replacing write.
+    // Hands the lines gathered so far to the whole-file write.
     void writePending();
 
-    platform::ReplacingWrite m_file;
+    platform::WholeFileWrite m_file;
     store::Unmappable m_unmappable;
     std::string m_pending;
 };

@@ -1,6 +1,6 @@
 #include "engine.h"
 
-#include "platform/replacing_write.h"
+#include "platform/whole_file_write.h"
 #include "platform/paths.h"
 #include "disk_fault_counter.h"
 #include "write_failures.h"
@@ -136,7 +136,7 @@ void renameOrThrow(const std::string& from, const std::string& to, const std::st
 }
 
 // A byte copy in large blocks (a season's files run to megabytes) that keeps the
-// earlier target until the copy is whole and on disk (ReplacingWrite): a copy that
+// earlier target until the copy is whole and on disk (WholeFileWrite): a copy that
 // fails leaves an earlier target as it was and nothing beside it. A file this
 // program has open is read through the descriptor its handle keeps: opening and
 // closing it again would drop SQLite's locks on it, and another program would
@@ -150,7 +150,7 @@ void copyKeepingEarlier(const std::string& from, const std::string& to)
         if (!in)
             throw EngineError("Cannot open file " + from);
     }
-    platform::ReplacingWrite out(to, &diskOperationFails);
+    platform::WholeFileWrite out(to, &diskOperationFails);
     if (!out.ok())
         copyFailed(to, out.error(), "Cannot create file ");
     std::vector<char> buffer(std::size_t{1} << 20);
@@ -188,9 +188,9 @@ void copyTableFile(const std::string& from, const std::string& to)
     const OpenLock source = TableFile::settle(from);
     if (platform::canonicalPath(from) == platform::canonicalPath(to))
         return;
-    // Before the target is let go or settled: nothing of a read-only file is touched.
-    if (platform::isReadOnlyFile(to))
-        throw EngineError(readOnlyFileText(to));
+    // Before the target is let go or settled: nothing of a file the copy may not replace is touched.
+    if (const std::error_code refused = platform::saveRefusal(to))
+        throwFileWriteFailure(to, refused, "Cannot create file " + to);
     letGo(to);
     // Nobody else may have the file being replaced open.
     const OpenLock target = TableFile::holdAlone(to);

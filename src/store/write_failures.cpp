@@ -2,14 +2,13 @@
 
 #include "errors.h"
 #include "text_format.h"
-#include "platform/replacing_write.h"
+#include "platform/folders.h"
+#include "platform/whole_file_write.h"
 
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace store {
 
@@ -20,14 +19,17 @@ std::string diskFullText(const std::string& folder)
 
 std::string folderOfFile(const std::string& path)
 {
-    std::error_code ec;
-    const fs::path folder = fs::absolute(path, ec).lexically_normal().parent_path();
-    return folder.empty() ? std::string(".") : folder.string();
+    return platform::folderOf(path);
 }
 
 std::string readOnlyFileText(const std::string& path)
 {
     return "The file " + path + " is read-only: it was not replaced.";
+}
+
+std::string readOnlyFolderText(const std::string& path)
+{
+    return "The folder " + folderOfFile(path) + " is read-only: the file " + path + " was not written.";
 }
 
 std::string nameNotConfirmedText(const std::string& path)
@@ -36,15 +38,54 @@ std::string nameNotConfirmedText(const std::string& path)
            "stop now, the earlier file may be found under the name again.";
 }
 
-std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise)
+namespace {
+
+// What a save refused before it wrote anything tells; "" for no such refusal.
+std::string refusalText(const std::string& path, const std::error_code& ec)
+{
+    using platform::WholeFileError;
+    if (ec.category() != platform::wholeFileCategory())
+        return {};
+    switch (static_cast<WholeFileError>(ec.value())) {
+    case WholeFileError::MarkedReadOnly:
+        return readOnlyFileText(path);
+    case WholeFileError::FolderMarkedReadOnly:
+        return readOnlyFolderText(path);
+    case WholeFileError::NotPermitted:
+        return "The file " + path + " may not be written by this user (its permissions leave them out): it was not "
+               "replaced.";
+    case WholeFileError::OwnerNotKept:
+        return "The file " + path + " belongs to another user, and a file saved by this user would be theirs: it "
+               "was not replaced. It can be saved under another name.";
+    case WholeFileError::GroupNotKept:
+        return "The file " + path + " belongs to a group this user is not in, and a file saved by this user could "
+               "not keep that group: it was not replaced. It can be saved under another name.";
+    case WholeFileError::NameNotConfirmed:
+        break;
+    }
+    return {};
+}
+
+std::string failureText(const std::string& path, const std::error_code& ec, const std::string& otherwise)
 {
     if (isDiskFull(ec))
         return diskFullText(folderOfFile(path)) + ".\nFile: " + path;
-    if (ec == platform::WholeFileError::ReadOnly)
-        return readOnlyFileText(path);
     if (ec == platform::WholeFileError::NameNotConfirmed)
         return nameNotConfirmedText(path);
+    if (std::string refused = refusalText(path, ec); !refused.empty())
+        return refused;
     return otherwise;
+}
+
+}
+
+std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise)
+{
+    std::string text = failureText(path, ec, otherwise);
+    if (platform::leftBeside(ec))
+        text += "\nA hidden unfinished file of it (\"." + std::filesystem::path(path).filename().string()
+            + ".writing-\" and a number) could not be removed from the folder: the next save of the file removes it.";
+    return text;
 }
 
 std::string fileCreateFailure(const std::string& path, const std::error_code& ec)

@@ -3,7 +3,7 @@
 // the failure arrives: ENOSPC or EDQUOT as errno or as an error code,
 // SQLITE_FULL, or an I/O error of SQLite's whose system error number is one of
 // those), a read-only file, a new file whose name the disk did not confirm, and
-// any other failure of a file written whole.
+// a file a save may not replace, and any other failure of a file written whole.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -22,14 +22,18 @@ std::string diskFullText(sqlite3* db);
 std::string folderOfFile(const std::string& path);
 // What to tell of a file at `path` that could not be written for `ec`: when the
 // disk is full, diskFullText for its folder with the file named after a full
-// stop; a read-only file (platform::WholeFileError::ReadOnly) as readOnlyFileText;
-// a new file whose name the disk did not confirm as nameNotConfirmedText; else
-// `otherwise`.
+// stop; a save refused before anything was written (platform::WholeFileError) by
+// its reason, read-only said only of what its owner marked so (readOnlyFileText,
+// readOnlyFolderText); a new file whose name the disk did not confirm as
+// nameNotConfirmedText; else `otherwise`. An unfinished file that could not be
+// removed from beside the name (platform::leftBeside) is told after it.
 std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise);
 // The same, "Cannot create file <path>" for any other failure.
 std::string fileCreateFailure(const std::string& path, const std::error_code& ec);
 // "The file <path> is read-only: it was not replaced."
 std::string readOnlyFileText(const std::string& path);
+// "The folder <folder> is read-only: the file <path> was not written."
+std::string readOnlyFolderText(const std::string& path);
 // What lies under the name when the new file is there but the folder's sync failed.
 std::string nameNotConfirmedText(const std::string& path);
 // Throws fileWriteFailure's message: DiskFull when the disk is full, NameNotConfirmed

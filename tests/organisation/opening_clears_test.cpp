@@ -5,7 +5,7 @@
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "killed_run.h"
-#include "platform/replacing_write.h"
+#include "platform/whole_file_write.h"
 #include "platform/folders.h"
 #include "store/engine.h"
 #include "temp_folder.h"

@@ -7,13 +7,12 @@
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "killed_run.h"
-#include "no_override.h"
+#include "read_only_marks.h"
 #include "platform/folders.h"
 #include "store/disk_fault_counter.h"
 #include "store/write_failures.h"
 
 #include <filesystem>
-#include <sys/xattr.h>
 
 namespace {
 
@@ -98,9 +97,6 @@ TEST_F(WholeCopy, ACopyWhoseNameIsNotConfirmedSaysTheNewTableIsInPlace)
     EXPECT_TRUE(readBytes(target) == m_source) << "the new table is not in place";
 }
 
-// Windows' attributes as ntfs-3g shows them, big-endian: 0x20 archive, 0x01 read-only.
-constexpr unsigned char kWindowsReadOnly[4] = {0, 0, 0, 0x21};
-
 // The owner's mark holds whoever copies: root as well as a plain user (a child
 // that has given up the power to write any file). The mark is the mode's where
 // the file system keeps modes, else Windows' read-only attribute.
@@ -112,13 +108,8 @@ TEST_P(WholeCopyOn, ACopyOntoATableMarkedReadOnlyIsRefusedAndTheTableKept)
             const std::string source = (folder / "Members.db").string(), target = (folder / "Copy.db").string();
             writeBytes(source, m_source);
             writeBytes(target, m_earlier);
-            if (kind().keepsModes)
-                fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            else if (::setxattr(target.c_str(), "system.ntfs_attrib_be", kWindowsReadOnly, 4, 0) != 0)
-                return std::string("cannot mark the table read-only as Windows does");
-            if (!asRoot)
-                if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
-                    return "cannot give up the override: " + refused;
+            if (const std::string refused = testsupport::markReadOnly(kind(), target, asRoot); !refused.empty())
+                return refused;
             std::string told;
             try {
                 store::copyTableFile(source, target);

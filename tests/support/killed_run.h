@@ -22,7 +22,7 @@ void runUntilKilled(const std::function<void()>& work);
 
 // The hook a step of the work asks before it touches the disk (a write, a naming,
 // a sync): it counts the step, and in a child of killedAtEachStep kills the
-// process at the chosen one. Fits ReplacingWrite's DiskFaults; the store's fault
+// process at the chosen one. Fits WholeFileWrite's DiskFaults; the store's fault
 // counter takes it through armDiskFaults. Never fails a step.
 bool stepOrKill();
 

@@ -2,14 +2,16 @@
 // twice at once under one name, aimed at a file marked read-only, and on a
 // system that lacks what the save would rather use (a lock, a link of a file
 // with no name, files with no name at all).
-#include "platform/replacing_write.h"
+#include "platform/whole_file_write.h"
 
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "killed_run.h"
-#include "no_override.h"
+#include "ntfs_image.h"
+#include "read_only_marks.h"
 #include "platform/ended_writes.h"
 #include "platform/folders.h"
+#include "platform/repair_files.h"
 #include "refused_calls.h"
 #include "store/write_failures.h"
 #include "temp_folder.h"
@@ -18,8 +20,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,8 +69,8 @@ TEST_P(WholeFileSave, TwoWritersOfOneNameEachPutTheirOwnFile)
     const auto run = kind().run([&](const fs::path& folder) {
         const std::string path = (folder / "Report.txt").string();
         std::string wrong;
-        platform::ReplacingWrite first(path);
-        platform::ReplacingWrite second(path);
+        platform::WholeFileWrite first(path);
+        platform::WholeFileWrite second(path);
         first.write("first", 5);
         second.write("second", 6);
         if (!first.finish() || !first.putInPlace())
@@ -86,16 +89,6 @@ TEST_P(WholeFileSave, TwoWritersOfOneNameEachPutTheirOwnFile)
     EXPECT_EQ(run.output, "");
 }
 
-// Windows' attributes as ntfs-3g shows them, big-endian: 0x20 archive, 0x01 read-only.
-constexpr unsigned char kWindowsReadOnly[4] = {0, 0, 0, 0x21};
-
-bool markedByWindows(const std::string& path)
-{
-    unsigned char attributes[4]{};
-    return ::getxattr(path.c_str(), "system.ntfs_attrib_be", attributes, sizeof attributes) == 4
-        && (attributes[3] & 0x01) != 0;
-}
-
 // The owner's mark holds whoever saves: root (the suite on CI runs as root, and a
 // small disk's child is root in its namespace) as well as a plain user, here a
 // child that has given up the power to write any file. The mark is the mode's
@@ -107,23 +100,18 @@ TEST_P(WholeFileSave, AFileMarkedReadOnlyIsRefusedWhoeverSaves)
         const auto run = kind().run([&](const fs::path& folder) {
             const std::string path = (folder / "Results.txt").string();
             writeBytes(path, "earlier");
-            if (kind().keepsModes)
-                fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            else if (::setxattr(path.c_str(), "system.ntfs_attrib_be", kWindowsReadOnly, 4, 0) != 0)
-                return std::string("cannot mark the file read-only as Windows does");
-            if (!asRoot)
-                if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
-                    return "cannot give up the override: " + refused;
+            if (const std::string refused = testsupport::markReadOnly(kind(), path, asRoot); !refused.empty())
+                return refused;
             const std::error_code ec = platform::writeWholeFile(path, "new");
             std::string wrong;
-            if (ec != platform::WholeFileError::ReadOnly)
+            if (ec != platform::WholeFileError::MarkedReadOnly)
                 wrong += " the save was told \"" + ec.message() + "\";";
             const std::string told = store::fileWriteFailure(path, ec, "");
             if (told.find(path + " is read-only") == std::string::npos)
                 wrong += " the user is told \"" + told + "\";";
             if (readBytes(path) != "earlier")
                 wrong += " the file now holds \"" + readBytes(path) + "\";";
-            if (!kind().keepsModes && !markedByWindows(path))
+            if (!kind().keepsModes && !(testsupport::windowsAttributes(path).value_or(0) & testsupport::kWindowsReadOnly))
                 wrong += " the file is no longer marked read-only;";
             if (listed(folder) != " Results.txt")
                 wrong += " the folder holds" + listed(folder) + ";";
@@ -204,11 +192,67 @@ TEST_P(WholeFileSave, ASaveWithoutALockALinkOrFilesWithNoNameStillReplacesTheFil
 
 INSTANTIATE_TEST_SUITE_P(On, WholeFileSave, testsupport::allFileSystems(), testsupport::fileSystemCaseName);
 
-// Outside the organisation's folders a save is not alone with its names: a file
+// Appends to the file until the volume refuses one more byte: it is then full to
+// its last block. False when the file cannot be written at all.
+bool fillVolumeWith(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    for (const std::size_t block : {std::size_t{1} << 16, std::size_t{4096}, std::size_t{1}}) {
+        const std::string bytes(block, 'f');
+        while (::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(block)) {
+        }
+    }
+    ::fsync(fd);
+    ::close(fd);
+    return true;
+}
+
+// A stick filled to its last block: by what a killed save of the name left (the
+// next save of the name clears it first and succeeds), or by a file of the user's
+// (the save fails and removes what it wrote, though ntfs-3g may refuse to unlink
+// a full volume's file until it is emptied).
+TEST(WholeFileSaveOnAFullStick, ASaveClearsAKilledSavesLeftoverFirstAndAFailedOneLeavesNothing)
+{
+    struct Case {
+        const char* what;
+        const char* filler;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"filled by a killed save's leftover", ".Results.txt.writing-4242-1", true},
+        {"filled by a file of the user's", "Filler.bin", false},
+    };
+    const std::string earlier(2 << 20, 'e'), wanted(2 << 20, 'n');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const testsupport::NtfsImage image(8 << 20);
+        SKIP_WITHOUT_NTFS(image);
+        const fs::path path = image.folder() / "Results.txt";
+        writeBytes(path, earlier);
+        ASSERT_TRUE(fillVolumeWith(image.folder() / c.filler));
+        const std::error_code ec = platform::writeWholeFile(path.string(), wanted);
+        if (c.saved) {
+            EXPECT_FALSE(ec) << ec.message();
+            EXPECT_TRUE(readBytes(path) == wanted) << "the new file is not in place";
+            EXPECT_EQ(listed(image.folder()), " Results.txt");
+        } else {
+            EXPECT_EQ(ec, std::errc::no_space_on_device) << ec.message();
+            EXPECT_TRUE(readBytes(path) == earlier) << "the earlier file is not as it was";
+            EXPECT_EQ(listed(image.folder()), " Filler.bin Results.txt");
+        }
+    }
+}
+
+
+// Outside the program's own folders a save is not alone with its names: a file
 // of the user's that only looks like one left by a killed save stays, and only
-// what killed saves of the same name left goes. In an organisation's folder,
-// every name is the program's, and every leftover goes with any save.
-TEST(WholeFileSaveSweep, OutsideTheOrganisationsFoldersOnlyLeftoversOfTheSavedNameGo)
+// what killed saves of the same name left goes. In an organisation's folder (and
+// a folder inside it), and in the table repair's "Repairs" (in the shared folder,
+// in no organisation's), every name is the program's, and every leftover goes
+// with any save.
+TEST(WholeFileSaveSweep, OutsideTheProgramsOwnFoldersOnlyLeftoversOfTheSavedNameGo)
 {
     testsupport::TempFolder folder;
     const std::string path = (folder / "Results.txt").string();
@@ -224,15 +268,21 @@ TEST(WholeFileSaveSweep, OutsideTheOrganisationsFoldersOnlyLeftoversOfTheSavedNa
     std::sort(want.begin(), want.end());
     EXPECT_EQ(folder.fileNames(), want);
 
-    // In an organisation's folder, and in a folder of its own inside it, every leftover goes.
-    const fs::path repairs = folder / "Repairs";
-    fs::create_directory(repairs);
-    writeBytes(repairs / ".notes.writing-1-2", "left by a killed run");
+    const fs::path inside = folder / "Inside";
+    fs::create_directory(inside);
+    writeBytes(inside / ".notes.writing-1-2", "left by a killed run");
     platform::ownFolderNames(folder.str());
     ASSERT_FALSE(platform::writeWholeFile(path, "newer"));
-    ASSERT_FALSE(platform::writeWholeFile((repairs / "Results.txt").string(), "newer"));
-    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"Repairs", "Results.txt"}));
-    EXPECT_EQ(listed(repairs), " Results.txt");
+    ASSERT_FALSE(platform::writeWholeFile((inside / "Results.txt").string(), "newer"));
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"Inside", "Results.txt"}));
+    EXPECT_EQ(listed(inside), " Results.txt");
+
+    testsupport::TempFolder shared;
+    const std::string repairs = platform::repairsFolderIn(shared.str());
+    ASSERT_TRUE(platform::makeRepairsFolder(repairs));
+    writeBytes(fs::path(repairs) / ".notes.writing-1-2", "left by a killed run");
+    ASSERT_FALSE(platform::writeRepairNote(repairs + "/Members.db", "Members.db"));
+    EXPECT_EQ(listed(repairs), " Members.db.repairing");
 }
 
 }

@@ -1,4 +1,4 @@
-#include "replacing_write.h"
+#include "whole_file_write.h"
 
 #include "disk_sync.h"
 #include "ended_writes.h"
@@ -37,26 +37,31 @@ bool isDiskFull(const std::error_code& ec)
     return ec == std::errc::no_space_on_device || (ec.category() == std::generic_category() && ec.value() == EDQUOT);
 }
 
-std::string folderOf(const std::string& path)
-{
-    const fs::path parent = fs::path(path).parent_path();
-    return parent.empty() ? std::string(".") : parent.string();
-}
-
 // A file system without files that have no name refuses O_TMPFILE in one of these ways.
 bool noUnnamedFiles(int error)
 {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// `st` is the file at `path`.
-bool isReadOnly(const std::string& path, const struct stat& st)
+// Why a save may not put a file at `path` in `folder`; `earlier` is the file
+// there, null when there is none.
+std::error_code refusal(const std::string& path, const std::string& folder, const struct stat* earlier)
 {
-    // The owner's mark holds for everyone: root's override would replace the file otherwise.
-    if (hasReadOnlyMark(path, st))
-        return true;
-    // Else the effective ids, as the system grants a write (a file of another user's).
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    // The owner's marks hold for everyone: root's override would write otherwise.
+    // A folder's is its mode's alone: Windows' read-only attribute on a folder
+    // only tells Explorer that it has settings of its own.
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return WholeFileError::FolderMarkedReadOnly;
+    if (!earlier)
+        return {};
+    if (hasReadOnlyMark(path, *earlier))
+        return WholeFileError::MarkedReadOnly;
+    // Renaming over a file needs only the folder's permission: the file's own is
+    // asked, with the effective ids, groups and ACL, as the system grants a write.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return WholeFileError::NotPermitted;
+    return {};
 }
 
 // The bytes of the open file `from`, from its start, appended to `to`.
@@ -77,6 +82,18 @@ std::error_code copyBytes(int from, int to)
     }
 }
 
+// A link at the final name is followed: the file it names is replaced, the link kept.
+std::string followedLink(const std::string& path)
+{
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path target = fs::weakly_canonical(path, ec);
+        if (!ec)
+            return target.string();
+    }
+    return path;
+}
+
 // A name taken by another writer, or one a cleaner is removing, is passed over.
 constexpr int kNameTries = 16;
 
@@ -86,12 +103,33 @@ public:
     std::string message(int value) const override
     {
         switch (static_cast<WholeFileError>(value)) {
-        case WholeFileError::ReadOnly:
+        case WholeFileError::MarkedReadOnly:
             return "the file is read-only";
+        case WholeFileError::NotPermitted:
+            return "this user may not write the file";
+        case WholeFileError::OwnerNotKept:
+            return "the file is another user's, and a new file could not keep its owner";
+        case WholeFileError::GroupNotKept:
+            return "the file's group is not this user's, and a new file could not keep it";
+        case WholeFileError::FolderMarkedReadOnly:
+            return "the folder is read-only";
         case WholeFileError::NameNotConfirmed:
             return "the file is in place, but the disk did not confirm its name";
         }
         return "unknown";
+    }
+};
+
+class LeftBesideCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "whole file, left beside"; }
+    std::string message(int value) const override
+    {
+        return std::generic_category().message(value) + "; the unfinished file beside it could not be removed";
+    }
+    std::error_condition default_error_condition(int value) const noexcept override
+    {
+        return {value, std::generic_category()};
     }
 };
 
@@ -108,25 +146,38 @@ std::error_code make_error_code(WholeFileError error)
     return {static_cast<int>(error), wholeFileCategory()};
 }
 
-bool isReadOnlyFile(const std::string& path)
+const std::error_category& leftBesideCategory()
 {
-    // Only a file that is there: a folder that cannot be searched is refused elsewhere.
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && isReadOnly(path, st);
+    static const LeftBesideCategory category;
+    return category;
 }
 
-ReplacingWrite::ReplacingWrite(std::string path, DiskFaults faults) : m_path(std::move(path)), m_faults(faults)
+bool leftBeside(const std::error_code& ec)
 {
-    followLink();
+    return ec.category() == leftBesideCategory();
+}
+
+std::error_code saveRefusal(const std::string& path)
+{
+    const std::string target = followedLink(path);
+    struct stat st {};
+    const bool there = ::stat(target.c_str(), &st) == 0;
+    return refusal(target, folderOf(target), there ? &st : nullptr);
+}
+
+WholeFileWrite::WholeFileWrite(std::string path, DiskFaults faults)
+    : m_path(followedLink(path)), m_folder(folderOf(m_path)), m_faults(faults)
+{
     struct stat earlier {};
-    if (::stat(m_path.c_str(), &earlier) == 0) {
-        // Renaming over a file needs only the folder's permission: the file's own is asked here.
-        if (isReadOnly(m_path, earlier)) {
-            fail(WholeFileError::ReadOnly);
-            return;
-        }
-        m_earlierMode = earlier.st_mode & 07777;
+    const bool there = ::stat(m_path.c_str(), &earlier) == 0;
+    if (const std::error_code refused = refusal(m_path, m_folder, there ? &earlier : nullptr)) {
+        fail(refused);
+        return;
     }
+    if (there)
+        m_earlier = keptAttributes(m_path, earlier);
+    // A killed save's leftover may hold the room this one needs (a full stick).
+    clearLeftovers();
     std::error_code ec = openUnnamed();
     if (ec == std::errc::not_supported)
         ec = openNamed();
@@ -134,27 +185,19 @@ ReplacingWrite::ReplacingWrite(std::string path, DiskFaults faults) : m_path(std
         fail(ec);
 }
 
-// A link at the final name is followed: the file it names is replaced, the link kept.
-void ReplacingWrite::followLink()
-{
-    std::error_code ec;
-    if (fs::is_symlink(m_path, ec)) {
-        const fs::path target = fs::weakly_canonical(m_path, ec);
-        if (!ec)
-            m_path = target.string();
-    }
-    m_folder = folderOf(m_path);
-}
 
 // std::errc::not_supported where the file system has no files without a name.
-std::error_code ReplacingWrite::openUnnamed()
+std::error_code WholeFileWrite::openUnnamed()
 {
     // Readable too: should it not take a name, its bytes go to a file under a side name.
-    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, m_earlierMode ? *m_earlierMode & 0777 : 0666);
+    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, m_earlier ? m_earlier->mode & 0777 : 0666);
     if (m_fd < 0)
         return noUnnamedFiles(errno) ? std::make_error_code(std::errc::not_supported) : lastError();
-    if (const std::error_code ec = takeEarlierMode(m_fd))
+    if (const std::error_code ec = keepEarlier(m_fd)) {
+        // Closed here: a refusal the named way round is tried for must not leave it open.
+        ::close(std::exchange(m_fd, -1));
         return ec;
+    }
     m_held = ::dup(m_fd);
     if (m_held < 0)
         return lastError();
@@ -163,10 +206,10 @@ std::error_code ReplacingWrite::openUnnamed()
     return {};
 }
 
-std::error_code ReplacingWrite::openNamed()
+std::error_code WholeFileWrite::openNamed()
 {
     // Made no more readable than the earlier file, even for a moment.
-    const mode_t mode = m_earlierMode ? *m_earlierMode & 0777 : 0666;
+    const mode_t mode = m_earlier ? m_earlier->mode & 0777 : 0666;
     for (int tries = 0; tries < kNameTries; ++tries) {
         std::string name = writingName(m_path);
         // A link there is never followed.
@@ -181,8 +224,8 @@ std::error_code ReplacingWrite::openNamed()
         m_held = ::dup(fd);
         if (m_held < 0)
             return lastError();
-        if (holdAsWriting(m_held, m_sideName) != WritingHold::Taken)
-            return takeEarlierMode(m_fd);
+        if (holdAsWriting(m_held, m_sideName) != WritingHold::Lost)
+            return keepEarlier(m_fd);
         // A cleaner took the name between its making and the lock: the name is its to remove.
         ::close(m_fd);
         ::close(m_held);
@@ -192,46 +235,55 @@ std::error_code ReplacingWrite::openNamed()
     return std::make_error_code(std::errc::device_or_resource_busy);
 }
 
-std::error_code ReplacingWrite::takeEarlierMode(int fd) const
+std::error_code WholeFileWrite::keepEarlier(int fd) const
 {
-    if (!m_earlierMode || ::fchmod(fd, *m_earlierMode) == 0)
-        return {};
-    const std::error_code refused = lastError();
-    // A file system with one mode for every file (FAT, ntfs-3g mounted plainly) may
-    // refuse any change: its mode does, unless it lets more in than the earlier file's.
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && (st.st_mode & 0777 & ~*m_earlierMode) == 0)
-        return {};
-    return refused;
+    return m_earlier ? giveKeptAttributes(fd, *m_earlier) : std::error_code();
 }
 
-ReplacingWrite::~ReplacingWrite()
+void WholeFileWrite::clearLeftovers() const
 {
-    // The name goes while the lock still holds, so no cleaner takes it meanwhile.
-    if (m_stage != Stage::Placed && !m_sideName.empty())
-        ::unlink(m_sideName.c_str());
+    clearEndedWritesBeside(m_path);
+}
+
+// The file under a side name goes while the lock still holds, so no cleaner takes
+// it meanwhile. True when it is gone, or never had a name.
+bool WholeFileWrite::discard()
+{
+    if (m_stage == Stage::Placed || m_sideName.empty())
+        return true;
+    const bool removed = removeWritingFile(AT_FDCWD, m_sideName.c_str(), m_held >= 0 ? m_held : m_fd);
+    m_sideName.clear();
+    return removed;
+}
+
+WholeFileWrite::~WholeFileWrite()
+{
+    discard();
     if (m_fd >= 0)
         ::close(m_fd);
     if (m_held >= 0)
         ::close(m_held);
 }
 
-bool ReplacingWrite::fail(std::error_code error)
+bool WholeFileWrite::fail(std::error_code error)
 {
     if (!m_error)
         m_error = error;
     // A file in place stays there: only its name is not confirmed.
-    if (m_stage != Stage::Placed)
-        m_stage = Stage::Failed;
+    if (m_stage == Stage::Placed)
+        return false;
+    if (!discard() && m_error.category() == std::generic_category())
+        m_error = {m_error.value(), leftBesideCategory()};
+    m_stage = Stage::Failed;
     return false;
 }
 
-bool ReplacingWrite::faultAsked()
+bool WholeFileWrite::faultAsked()
 {
     return m_faults && m_faults();
 }
 
-bool ReplacingWrite::write(const char* data, std::size_t size)
+bool WholeFileWrite::write(const char* data, std::size_t size)
 {
     if (m_stage != Stage::Writing)
         return m_error ? false : fail(std::make_error_code(std::errc::invalid_argument));
@@ -240,7 +292,7 @@ bool ReplacingWrite::write(const char* data, std::size_t size)
     return writeAll(m_fd, data, size) || fail(lastError());
 }
 
-bool ReplacingWrite::finish()
+bool WholeFileWrite::finish()
 {
     if (m_stage != Stage::Writing)
         return m_stage == Stage::Whole;
@@ -256,7 +308,7 @@ bool ReplacingWrite::finish()
     return true;
 }
 
-std::error_code ReplacingWrite::linkTo(const std::string& name)
+std::error_code WholeFileWrite::linkTo(const std::string& name)
 {
     const std::string self = "/proc/self/fd/" + std::to_string(m_held);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -273,7 +325,7 @@ std::error_code ReplacingWrite::linkTo(const std::string& name)
 // (linkat replaces nothing) a side name, renamed over the final name at once:
 // one step for the disk faults, so a run killed at a step leaves no name beside.
 // A file system that will not link it gets its bytes under a side name instead.
-std::error_code ReplacingWrite::giveName()
+std::error_code WholeFileWrite::giveName()
 {
     if (faultAsked())
         return diskFull();
@@ -303,7 +355,7 @@ std::error_code ReplacingWrite::giveName()
 }
 
 // The file with no name, whole, copied to a file under a side name.
-std::error_code ReplacingWrite::copyToSideName()
+std::error_code WholeFileWrite::copyToSideName()
 {
     const int unnamed = std::exchange(m_held, -1);
     std::error_code ec = openNamed();
@@ -317,7 +369,7 @@ std::error_code ReplacingWrite::copyToSideName()
     return ec;
 }
 
-std::error_code ReplacingWrite::rename()
+std::error_code WholeFileWrite::rename()
 {
     if (std::rename(m_sideName.c_str(), m_path.c_str()) != 0)
         return lastError();
@@ -325,7 +377,7 @@ std::error_code ReplacingWrite::rename()
     return {};
 }
 
-bool ReplacingWrite::putInPlace(const std::function<void()>& oncePlaced)
+bool WholeFileWrite::putInPlace(const std::function<void()>& oncePlaced)
 {
     if (m_error)
         return false;
@@ -343,14 +395,14 @@ bool ReplacingWrite::putInPlace(const std::function<void()>& oncePlaced)
         oncePlaced();
     if (faultAsked() || !syncToDisk(m_folder))
         return fail(WholeFileError::NameNotConfirmed);
-    // What killed runs left goes once this write is safe.
-    clearEndedWritesBeside(m_path);
+    // What killed runs left meanwhile goes once this write is safe.
+    clearLeftovers();
     return true;
 }
 
-std::error_code writeWholeFile(const std::string& path, std::string_view bytes, ReplacingWrite::DiskFaults faults)
+std::error_code writeWholeFile(const std::string& path, std::string_view bytes, WholeFileWrite::DiskFaults faults)
 {
-    ReplacingWrite file(path, faults);
+    WholeFileWrite file(path, faults);
     if (file.write(bytes.data(), bytes.size()) && file.finish())
         file.putInPlace();
     return file.error();

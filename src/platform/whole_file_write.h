@@ -1,0 +1,146 @@
+// A write that replaces a file only once it is whole: written as a file with no
+// name in the final name's folder where the file system allows it, else under a
+// side name of its own beside the final name, synced, and then given the final
+// name, so an earlier file there stays as it was until then. The new file keeps
+// what the earlier one had: mode, owner, group, POSIX ACL and Windows' attributes.
+// A write that fails, or a run killed part way, leaves nothing that stays: a file
+// left under a side name by a run that ended is removed before and after the
+// name is next written (and whenever its folder is, where the folder's names are
+// the program's own).
+// Failures come back as error codes, never as exceptions: the system's (errno
+// values, generic category), so callers can tell a full disk from any other
+// refusal, or a WholeFileError.
+#pragma once
+#include "kept_attributes.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <sys/types.h>
+#include <type_traits>
+
+namespace platform {
+
+// Refusals come before anything is written (the folder and file as they were);
+// NameNotConfirmed after the new file has its name.
+enum class WholeFileError {
+    // The file's owner marked it read-only (hasReadOnlyMark): whoever runs, root too.
+    MarkedReadOnly = 1,
+    // The file is not marked, but the system does not let this process write it
+    // (its permissions or ACL leave this user out).
+    NotPermitted,
+    // The file is another user's: a new file would be this user's, who may not
+    // give it that owner (only root may).
+    OwnerNotKept,
+    // The file's group is one this user is not in: a new file could not keep it.
+    GroupNotKept,
+    // The folder the file goes in has no write permission in its mode for anyone:
+    // its owner marked it read-only, and that holds whoever runs, root too.
+    FolderMarkedReadOnly,
+    // The new file has its name, but the folder could not be synced: should the
+    // machine stop before the disk has the name, the earlier file may be back.
+    NameNotConfirmed,
+};
+const std::error_category& wholeFileCategory();
+std::error_code make_error_code(WholeFileError error);
+
+// Why a save may not put a file at `path` (a link there followed), asked before
+// anything is written: the folder or the file marked read-only, or a file this
+// process may not write; empty when it may. Whether an earlier file's owner and
+// group can be kept is found only once the new file is made (the file system
+// may give every file one owner).
+std::error_code saveRefusal(const std::string& path);
+
+// A failure after which the unfinished file under a side name could not be
+// removed: the error's value is the system's error number of the failure itself,
+// and it compares equal to that errno (a full disk stays a full disk).
+const std::error_category& leftBesideCategory();
+bool leftBeside(const std::error_code& ec);
+
+class WholeFileWrite {
+public:
+    // Asked before each write, each naming step and the folder's sync: true
+    // fails that step as a full disk fails it (ENOSPC). Tests of a full disk
+    // count the steps through it; null asks nothing.
+    using DiskFaults = bool (*)();
+
+    // Makes the file, empty; error() tells when it could not be made, or why a
+    // save may not put it there (saveRefusal, OwnerNotKept, GroupNotKept: nothing
+    // made). A link at `path` is followed. What killed saves of the name left is
+    // cleared first (clearEndedWritesBeside), so that their room is free. An
+    // earlier file's mode, owner, group, ACL and Windows' attributes are the new
+    // file's from the start.
+    explicit WholeFileWrite(std::string path, DiskFaults faults = nullptr);
+    // Removes the file unless it has taken its place.
+    ~WholeFileWrite();
+    WholeFileWrite(const WholeFileWrite&) = delete;
+    WholeFileWrite& operator=(const WholeFileWrite&) = delete;
+
+    // Where the file goes once whole: `path`, or the file a link there names.
+    const std::string& finalPath() const { return m_path; }
+    // The first failure; nothing more is written after one, and a file under a
+    // side name is removed at once (emptied first: a full NTFS volume may refuse
+    // to remove it otherwise). Where it still cannot be, the error is of
+    // leftBesideCategory.
+    const std::error_code& error() const { return m_error; }
+    bool ok() const { return !m_error; }
+
+    // Appends the bytes whole: false, with error() set, when any could not go down.
+    bool write(const char* data, std::size_t size);
+    // Syncs and closes the file.
+    bool finish();
+    // After finish(): gives the file the final name, runs `oncePlaced` (what must
+    // go with the earlier file, before the folder's names are synced) and syncs the
+    // folder. A sync that fails leaves the file in place and sets
+    // WholeFileError::NameNotConfirmed. Then, as a step of its own, clears what
+    // killed runs left (clearEndedWritesBeside).
+    bool putInPlace(const std::function<void()>& oncePlaced = {});
+
+private:
+    enum class Stage {
+        Writing,   // bytes go to the open file
+        Whole,     // synced and closed, held by m_held only
+        Placed,    // under the final name
+        Failed,    // m_error says why; nothing more is done
+    };
+
+    std::error_code openUnnamed();
+    std::error_code openNamed();
+    std::error_code keepEarlier(int fd) const;
+    void clearLeftovers() const;
+    bool discard();
+    std::error_code linkTo(const std::string& name);
+    std::error_code giveName();
+    std::error_code copyToSideName();
+    std::error_code rename();
+    bool fail(std::error_code error);
+    bool faultAsked();
+
+    std::string m_path;
+    std::string m_folder;
+    DiskFaults m_faults;
+    // What the new file keeps of the earlier one, when there is one.
+    std::optional<KeptAttributes> m_earlier;
+    // The side name, once the file has one; empty while it has no name.
+    std::string m_sideName;
+    int m_fd = -1;
+    // A second descriptor of the same open file: it holds the writer's lock and
+    // the file with no name until the file is in place.
+    int m_held = -1;
+    Stage m_stage = Stage::Writing;
+    std::error_code m_error;
+};
+
+// The bytes as the whole file at `path`, through a WholeFileWrite: empty when
+// they are in place, else the error of the step that failed. `faults` as
+// WholeFileWrite's.
+std::error_code writeWholeFile(const std::string& path, std::string_view bytes,
+                               WholeFileWrite::DiskFaults faults = nullptr);
+
+}
+
+template <>
+struct std::is_error_code_enum<platform::WholeFileError> : std::true_type {};

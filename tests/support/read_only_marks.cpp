@@ -1,0 +1,51 @@
+#include "read_only_marks.h"
+
+#include "no_override.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/xattr.h>
+
+namespace testsupport {
+
+namespace {
+
+constexpr const char* kAttributes = "system.ntfs_attrib_be";
+
+}
+
+std::optional<std::uint32_t> windowsAttributes(const std::filesystem::path& file)
+{
+    unsigned char bytes[4]{};
+    if (::getxattr(file.c_str(), kAttributes, bytes, sizeof bytes) != sizeof bytes)
+        return std::nullopt;
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+std::string setWindowsAttributes(const std::filesystem::path& file, std::uint32_t attributes)
+{
+    const unsigned char bytes[4] = {static_cast<unsigned char>(attributes >> 24),
+                                    static_cast<unsigned char>(attributes >> 16),
+                                    static_cast<unsigned char>(attributes >> 8), static_cast<unsigned char>(attributes)};
+    if (::setxattr(file.c_str(), kAttributes, bytes, sizeof bytes, 0) != 0)
+        return std::string("cannot set Windows' attributes: ") + std::strerror(errno);
+    return {};
+}
+
+std::string markReadOnly(const FileSystemKind& kind, const std::filesystem::path& file, bool asRoot)
+{
+    namespace fs = std::filesystem;
+    if (kind.keepsModes) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    } else if (const std::string refused = setWindowsAttributes(file, kWindowsArchive | kWindowsReadOnly);
+               !refused.empty()) {
+        return "cannot mark the file read-only as Windows does: " + refused;
+    }
+    if (asRoot)
+        return {};
+    if (const std::string refused = giveUpFileOverride(); !refused.empty())
+        return "cannot give up the override: " + refused;
+    return {};
+}
+
+}
