@@ -335,15 +335,9 @@ TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
 // keeps what it holds, for the second bird what the first left in it.
 TEST_F(RaceCalcWindowTest, BirdsTypedWithTabOnlyAfterFieldsNotFullGetTheTimesTyped)
 {
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
-    pickRace(kimberley);
-    addStandardDetail();
-    messages.clear();
-    QTest::mouseClick(w().MemNoEdit, Qt::LeftButton);
-    testsupport::typeWithTabs("1\t2\t0\t");
-    ASSERT_EQ(QApplication::focusWidget(), w().RingEdit);
+    startTypingBirds();
+    if (HasFatalFailure())
+        return;
 
     struct Bird {
         const char* keys;
@@ -369,6 +363,44 @@ TEST_F(RaceCalcWindowTest, BirdsTypedWithTabOnlyAfterFieldsNotFullGetTheTimesTyp
         EXPECT_EQ(race.asString("BirdSex"), b.sex);
         EXPECT_EQ(race.asString("BirdClockTime"), b.time);
     }
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+}
+
+// A Sec Frac by the mouse and keys as the user's guide gives them: a click does not
+// select, and the full box refuses more figures, so each box clicked into is
+// selected first. Typed before "Sec" it goes with the bird; typed after the bird
+// is written, leaving "Sec" again by a click writes the bird once more with it.
+TEST_F(RaceCalcWindowTest, ASecFracTypedAsTheGuideSaysGoesWithItsBird)
+{
+    startTypingBirds();
+    if (HasFatalFailure())
+        return;
+
+    const auto clickSelectAndType = [](QLineEdit* box, const char* keys) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        testsupport::typeWithTabs(keys);
+    };
+    const auto stored = [this](const char* ring) {
+        store::Table race(db(), kimberley);
+        race.open();
+        EXPECT_TRUE(race.findKey({"1", "ZA", "2026", ring}));
+        return std::pair(race.asString("SecFrac"), race.asString("Velocity"));
+    };
+
+    // Before "Sec": from "Hours" into "Sec Frac" and back.
+    testsupport::typeWithTabs("100\tZA\t2026BB\tC");
+    ASSERT_EQ(QApplication::focusWidget(), w().UurEdit);
+    clickSelectAndType(w().Edit4, "03");
+    clickSelectAndType(w().UurEdit, "103000");
+    EXPECT_EQ(stored("100"), std::pair(std::string("03"), std::string("1999.9997")));
+
+    // After the bird is written: "Sec Frac", then a click into "Sec" and one into "Number".
+    testsupport::typeWithTabs("101\tZA\t2026BB\tC104000");
+    clickSelectAndType(w().Edit4, "05");
+    QTest::mouseClick(w().SekEdit, Qt::LeftButton);
+    QTest::mouseClick(w().RingEdit, Qt::LeftButton);
+    EXPECT_EQ(stored("101"), std::pair(std::string("05"), std::string("1874.9995")));
     EXPECT_TRUE(messages.none()) << messages.texts().front();
 }
 

@@ -1,4 +1,5 @@
 #include "race_calc_window_fixture.h"
+#include "typed_keys.h"
 
 #include "racecalc/TElectronChooseWindow.h"
 #include "racecalc/TFileNameWindow.h"
@@ -6,10 +7,12 @@
 #include "registers/TRaceAddWindow.h"
 #include "ui/data_grid.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace racetest {
 
@@ -112,6 +115,19 @@ void RaceCalcWindowTest::enterBird(const TypedBird& bird)
     for (const auto& [field, value] : fields)
         field->setText(QLatin1String(value));
     w().SekEditExit();
+}
+
+void RaceCalcWindowTest::startTypingBirds()
+{
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    pickRace(kimberley);
+    addStandardDetail();
+    messages.clear();
+    QTest::mouseClick(w().MemNoEdit, Qt::LeftButton);
+    testsupport::typeWithTabs("1\t2\t0\t");
+    ASSERT_EQ(QApplication::focusWidget(), w().RingEdit);
 }
 
 void RaceCalcWindowTest::memberListPicks(const char* memNo)

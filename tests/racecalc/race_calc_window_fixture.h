@@ -56,6 +56,10 @@ protected:
     void enterMember(const std::string& memNo);
     // The bird line filled and the seconds left.
     void enterBird(const TypedBird& bird);
+    // Kimberley picked in the active window with the standard detail, and member 1
+    // typed at the keyboard with 2 birds shipped and no variation: the focus
+    // stands in "Number".
+    void startTypingBirds();
 
     // The next member list shown is answered by a click on the member's row.
     void memberListPicks(const char* memNo);
