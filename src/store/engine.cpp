@@ -276,6 +276,7 @@ void replaceTableFile(const std::string& from, const std::string& to)
 {
     const std::string label = tableLabel(to);
     checkWritesAllowed(to);
+    refuseMarkedTable(to);
     for (Table* t : engine().tablesOn(to))
         if (t->isOpen())
             throw EngineError("Table is busy.\nTable: " + label);

@@ -59,7 +59,9 @@ inline Engine& engine() { return Engine::instance(); }
 // leaves the earlier target as it was, with what lay beside it, and nothing
 // beside it of its own; a copy onto the source itself does nothing. A copy (and a
 // move onto another disk) onto a file this user may not write is refused before
-// anything is written, naming it read-only. Each throws EngineError naming the path on
+// anything is written, naming it read-only; one from a table marked read-only
+// whose log beside it holds a commit is refused by name, the main file alone
+// lacking the log's rows. Each throws EngineError naming the path on
 // failure (DiskFull naming the folder when the disk is full; NameNotConfirmed
 // when the copy is in place but the folder's sync failed); deleteTableFile
 // returns false instead when asked to pass over.
@@ -76,7 +78,7 @@ bool isSetAsideFile(const std::string& fileName);
 // Puts the table file written aside at `from` in the place of `to` in one rename,
 // once it is on disk: a run killed at any moment leaves `to` as it was or as
 // `from` is, whole. Refused while a table object or a transaction holds `to`, or
-// another program has either file open.
+// another program has either file open, and by name when `to` is marked read-only.
 void replaceTableFile(const std::string& from, const std::string& to);
 
 }

@@ -15,8 +15,8 @@ struct IndexRename {
 
 // Renames the indexes of the table file at `path` in one commit. Everything is
 // checked before the write, and a refusal is an EngineError naming the table with
-// the file left as it was: the file must be a table of ours that no table object
-// of this program and no other program has open; each `from` names a secondary
+// the file left as it was: the file must be a table of ours, not marked read-only,
+// that no table object of this program and no other program has open; each `from` names a secondary
 // index (the primary key has no name) and is named once; each `to` is a valid
 // index name; and no two indexes end up with names equal but for case. Swapping
 // two names in one call is allowed. The posts of a killed run still lying in

@@ -82,6 +82,17 @@ bool holdsACommit(const std::string& logPath, const LogHeader& header)
     return false;
 }
 
+}
+
+bool logHoldsACommit(const std::string& tablePath)
+{
+    const std::string log = tablePath + "-wal";
+    const auto header = readLogHeader(log);
+    return header && holdsACommit(log, *header);
+}
+
+namespace {
+
 bool hotJournal(const std::string& journalPath)
 {
     std::ifstream in(journalPath, std::ios::binary);
@@ -332,10 +343,11 @@ void prepareLogMark(const std::string& tablePath)
         throw DiskFull(diskFullText(folderOfFile(tablePath)) + ".\nTable: " + tableLabel(tablePath));
 }
 
-void settleSideFiles(const std::string& tablePath)
+void settleSideFiles(const std::string& tablePath, OwnLog ownLog)
 {
     std::error_code ec;
     std::vector<std::string> notes;
+    bool kept = false;
     const std::string journal = tablePath + "-journal";
     // The program keeps its tables in WAL mode: a rollback journal is never its own.
     if (hotJournal(journal))
@@ -351,6 +363,8 @@ void settleSideFiles(const std::string& tablePath)
             // the mark; then only that unfinished post is in it.
             notes.push_back("The file " + log + " beside the table is not known to be its log. It was not read "
                             "into the table and is kept as " + setAside(log, tablePath) + ".");
+        } else if (ownLog == OwnLog::Keep) {
+            kept = true;
         } else if (const auto failure = replayLogTelling(tablePath, notes)) {
             notes.push_back("The table's log " + log + " could not be read into it (" + *failure
                             + "). The table is as it was before, and the log is kept as " + setAside(log, tablePath) + ".");
@@ -359,7 +373,8 @@ void settleSideFiles(const std::string& tablePath)
         }
     }
     fs::remove(tablePath + "-shm", ec);
-    fs::remove(logMarkPath(tablePath), ec);
+    if (!kept)
+        fs::remove(logMarkPath(tablePath), ec);
     if (notes.empty())
         return;
     std::string message;

@@ -53,6 +53,13 @@ void prepareLogMark(const std::string& tablePath);
 // A log of its own is never set aside because it could not be read in: it
 // stays, whole, for the next open, and DiskFull says how much room its replay
 // needs, or EngineError why the disk failed it.
-void settleSideFiles(const std::string& tablePath);
+// A file its owner marked read-only is never written: with OwnLog::Keep a log of
+// its own is left with its mark, for SQLite to read through without folding it in.
+enum class OwnLog { ReadIn, Keep };
+void settleSideFiles(const std::string& tablePath, OwnLog ownLog = OwnLog::ReadIn);
+
+// Whether a log beside the table file holds a commit: the main file alone may
+// then lack rows that SQLite reads from the log.
+bool logHoldsACommit(const std::string& tablePath);
 
 }

@@ -284,6 +284,9 @@ void Table::checkWritable() const
 {
     if (isOpen() && !m_impl->snapshot.empty())
         throw EngineError("Table is read only.\nTable: " + m_impl->label());
+    // Refused as the row is begun, before the user fills it in.
+    if (isOpen())
+        m_impl->file->refuseIfMarked();
 }
 
 void Table::forceClose()

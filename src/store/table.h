@@ -68,6 +68,10 @@ public:
     void createTable(const TableDef& def, const std::vector<std::vector<std::pair<std::string, Value>>>& rows);
     void emptyTable();              // rows go, layout stays; the table may be open or closed
 
+    // A table file its owner marked read-only (no write bit in its mode, or
+    // Windows' read-only attribute) opens for reading: every write to it (append,
+    // edit, delete, post, emptying, rebuilding, creating it anew) raises EngineError
+    // naming the file and how to make it writable, before anything is written.
     void open();
     void openExclusive();           // refused while another object holds the file
     void close();                   // drops an unposted edit

@@ -7,6 +7,7 @@
 #include "job_unit.h"
 #include "platform/ascii_case.h"
 #include "platform/paths.h"
+#include "platform/read_only_mark.h"
 #include "progress_watch.h"
 #include "side_files.h"
 #include "table.h"
@@ -16,11 +17,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -46,6 +49,15 @@ const char* sqlType(FieldType t)
     case FieldType::Float: return "REAL";
     default: return "INTEGER";
     }
+}
+
+// A marked file whose log holds a commit, whoever wrote it, is not whole on its
+// own, and folding the log in would write the file.
+void refuseIfLogWaits(const std::string& path)
+{
+    if (logHoldsACommit(path))
+        throw EngineError("Rows posted to the table wait in the log beside it, and reading them in would write it. "
+                          + readOnlyTableText(tableLabel(path)));
 }
 
 std::string serializeFields(const TableDef& def)
@@ -381,12 +393,15 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     if (auto existing = live(key))
         return existing;
     const std::string label = tableLabel(path);
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        if (ec && ec != std::errc::no_such_file_or_directory)
-            throw EngineError("Cannot open table: " + ec.message() + ".\nTable: " + label);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        const int error = errno;
+        if (error != ENOENT && error != ENOTDIR)
+            throw EngineError("Cannot open table: " + std::generic_category().message(error) + ".\nTable: " + label);
         throw EngineError("Table does not exist.\nTable: " + label);
     }
+    // The mark is read once per opening: this stat and one look at the attributes.
+    const bool marked = platform::hasReadOnlyMark(path, st);
     std::string why;
     // Checked before SQLite sees the file, so a foreign file is never written to.
     if (!isOurs(path, &why))
@@ -394,21 +409,27 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     OpenLock lock = OpenLock::take(path, label);
     lock.refuseSecondName(label);
     // Only what no live connection anywhere uses is settled: another program's
-    // log is its posts.
+    // log is its posts. A marked file's own log is read through: folding it in
+    // would write the file.
     if (lock.alone())
-        settleSideFiles(path);
+        settleSideFiles(path, marked ? OwnLog::Keep : OwnLog::ReadIn);
     lock.share();
-    Connection db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, label);
+    // A connection for reading only: SQLite then writes nothing of a marked file,
+    // not even a log folded back at the close, whoever runs.
+    Connection db(path, (marked ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, label);
     sqlite3_busy_timeout(db.get(), 5000);
     std::shared_ptr<TableFile> file(new TableFile(path, std::move(lock), std::move(db)));
     file->m_key = key;
+    file->m_readOnlyMark = marked;
     // The layout is read before anything is written, so a file refused for it
     // is left as it was.
     file->loadDefinition();
     // WAL with NORMAL sync: a post is one WAL append, and it survives the process
     // being killed right after (not a power cut); the last close folds the WAL
-    // back into the file.
-    file->exec("PRAGMA journal_mode=WAL");
+    // back into the file. A file born with us is in WAL mode already; a marked one
+    // is left in whatever mode it is.
+    if (!marked)
+        file->exec("PRAGMA journal_mode=WAL");
     file->exec("PRAGMA synchronous=NORMAL");
     // Room for a large race file's pages: with less, a walk that writes rows out
     // of storage order (a renumbering) reads and spills the same pages again and
@@ -447,6 +468,7 @@ void TableFile::create(const std::string& path, const TableDef& defIn, Durabilit
     if (primaries > 1)
         throw EngineError("A table has one primary key.\nTable: " + label);
     checkWritesAllowed(path);
+    refuseMarkedTable(path);
 
     const fs::path target(path);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -490,7 +512,11 @@ OpenLock TableFile::settle(const std::string& path)
     if (auto file = live(path)) {
         if (file->inUnit())
             file->fail("Table is in a transaction");
-        file->checkpoint();
+        // A marked file's connection reads only: it has no log to fold back.
+        if (file->m_readOnlyMark)
+            refuseIfLogWaits(path);
+        else
+            file->checkpoint();
         return {};
     }
     std::error_code ec;
@@ -498,7 +524,10 @@ OpenLock TableFile::settle(const std::string& path)
         return {};
     OpenLock lock = OpenLock::takeAlone(path, tableLabel(path));
     lock.refuseSecondName(tableLabel(path));
-    settleSideFiles(path);
+    const bool marked = platform::hasReadOnlyMark(path);
+    settleSideFiles(path, marked ? OwnLog::Keep : OwnLog::ReadIn);
+    if (marked)
+        refuseIfLogWaits(path);
     return lock;
 }
 
@@ -677,7 +706,9 @@ void TableFile::beginUnit(Table* table)
     if (m_inUnit)
         fail("Table is already in a transaction");
     checkConnection();
-    prepareMark();
+    // A unit on a marked file only reads: its writes are refused one by one.
+    if (!m_readOnlyMark)
+        prepareMark();
     exec("BEGIN IMMEDIATE");
     m_inUnit = true;
     m_unitTable = table;
@@ -713,6 +744,7 @@ void TableFile::leaveUnit(const Table& table)
 
 void TableFile::checkUnit()
 {
+    refuseIfMarked();
     checkWritesAllowed(m_key);
     noteWrite();
     prepareMark();
@@ -744,6 +776,18 @@ void TableFile::checkpoint()
     if (sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
         failSqlite("Cannot write the table's log back into it");
     m_logFrames = 0;
+}
+
+void TableFile::refuseIfMarked() const
+{
+    if (m_readOnlyMark)
+        throw EngineError(readOnlyTableText(tableLabel(m_path)));
+}
+
+void refuseMarkedTable(const std::string& path)
+{
+    if (platform::hasReadOnlyMark(path))
+        throw EngineError(readOnlyTableText(tableLabel(path)));
 }
 
 void TableFile::fail(const std::string& what) const

@@ -112,7 +112,10 @@ public:
     // What lies beside a file nobody has open is dealt with first (side_files.h):
     // an EngineError names anything set aside, and the next acquire opens the
     // file. A file another program has open is shared with it as it is. A file
-    // with a second name on the disk is refused (OpenLock::refuseSecondName).
+    // with a second name on the disk is refused (OpenLock::refuseSecondName). A
+    // file its owner marked read-only (platform::hasReadOnlyMark, read here once)
+    // is opened for reading only: a log of its own is read through, not folded in,
+    // and every write is refused by name (refuseIfMarked).
     static std::shared_ptr<TableFile> acquire(const std::string& path);
     // The live handle of a file, if any table object holds it.
     static std::shared_ptr<TableFile> live(const std::string& path);
@@ -123,13 +126,16 @@ public:
     // each call fills `row` with the next one and returns true, false after the last.
     using RowFeed = std::function<bool(Row& row)>;
     // Writes a new table file at path (replacing one there), empty or holding the
-    // feed's rows, written in the same commit as its layout.
+    // feed's rows, written in the same commit as its layout. One there marked
+    // read-only is refused by name.
     static void create(const std::string& path, const TableDef& def, Durability durability = Durability::Kept,
                        const RowFeed& rows = nullptr);
     // Writes a file's log back into it, so its main file is complete on its own;
     // EngineError when that fails, since the main file alone would lack rows, when
     // a transaction holds the file, when another program has it open, or when a
-    // side file was set aside or the file has a second name. The lock returned
+    // side file was set aside or the file has a second name; a file marked
+    // read-only is refused by name only while a log beside it holds a commit,
+    // since folding it in would write the file. The lock returned
     // keeps other programs from opening a file not held here until it goes.
     static OpenLock settle(const std::string& path);
     // Stops when another program has the file open, for a change to the file
@@ -153,6 +159,10 @@ public:
     sqlite3* db() const { return m_db.get(); }
     // The main file, open for reading while the handle lives.
     int descriptor() const { return m_lock.descriptor(); }
+    // Whether the file carried its owner's read-only mark when it was opened.
+    bool readOnlyMark() const { return m_readOnlyMark; }
+    // EngineError (readOnlyTableText) when it did: called before any write.
+    void refuseIfMarked() const;
 
     // A cached prepared statement, reset and ready for binding.
     Statement& prepare(const std::string& sql);
@@ -185,8 +195,8 @@ public:
     void rollbackUnit();
     void leaveUnit(const Table& table);   // the object closes; the unit goes on
     bool inUnit() const { return m_inUnit; }
-    // Before every write: a file outside a unit joins the job open in this
-    // program, if any. Then the connection must be inside a unit exactly when a
+    // Before every write: a file marked read-only is refused by name; a file
+    // outside a unit joins the job open in this program, if any. Then the connection must be inside a unit exactly when a
     // `Transaction` or a job holds one, or the write would commit alone what
     // belongs to a unit, or vanish with a unit nobody ends. EngineError, nothing written.
     void checkUnit();
@@ -226,6 +236,7 @@ private:
     std::uint64_t m_generation = 1;
     bool m_inUnit = false;
     bool m_markMade = false;         // the log's mark is there to be overwritten (side_files.h)
+    bool m_readOnlyMark = false;     // opened for reading only: see acquire
     Table* m_unitTable = nullptr;
     int m_logFrames = 0;             // frames in the log after the last commit; 0 after a checkpoint
     std::uint64_t m_logSalts = 0;    // the salts of the log last marked
@@ -258,6 +269,10 @@ std::string sqlIndexName(int position);
 // How messages name a table: its path, the one given, not a copy (every value
 // written or read may need it for a message).
 const std::string& tableLabel(const std::string& path);
+
+// EngineError (readOnlyTableText) when the table file at `path` carries its
+// owner's read-only mark: for a change to a file nobody has open.
+void refuseMarkedTable(const std::string& path);
 
 // Removes the files SQLite keeps beside a table file (log, shared memory, journal)
 // and the program's mark of its log: left behind, they would be taken for the

@@ -71,6 +71,20 @@ std::string ids(const struct stat& st)
     return text;
 }
 
+// Lets every user search the folders above `folder`, as a user's way to their own
+// files is open: the test script's TMPDIR is root's alone. "" when done.
+std::string openTheWayTo(const fs::path& folder)
+{
+    for (fs::path above = folder.parent_path(); above != above.root_path(); above = above.parent_path()) {
+        struct stat st {};
+        if (::stat(above.c_str(), &st) != 0)
+            return "cannot read " + above.string() + ": " + std::strerror(errno);
+        if ((st.st_mode & S_IXOTH) == 0 && ::chmod(above.c_str(), (st.st_mode & 07777) | S_IXOTH) != 0)
+            return "cannot open " + above.string() + " to other users: " + std::strerror(errno);
+    }
+    return {};
+}
+
 // Becomes a plain user for good: `uid`, its own group first, then `groups`.
 std::string becomeUser(uid_t uid, gid_t own, const std::vector<gid_t>& groups)
 {
@@ -113,7 +127,10 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThemElseTheSaveI
         SCOPED_TRACE(c.what);
         const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
             const std::string path = (disk.folder() / "Results.txt").string();
-            ::chmod(disk.folder().c_str(), 0777);
+            if (::chmod(disk.folder().c_str(), 0777) != 0)
+                return std::string("cannot open the disk's folder to all: ") + std::strerror(errno);
+            if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
+                return closed;
             writeBytes(path, "earlier");
             if (::chown(path.c_str(), c.owner, c.group) != 0 || ::chmod(path.c_str(), c.mode) != 0)
                 return std::string("cannot give the file away: ") + std::strerror(errno);

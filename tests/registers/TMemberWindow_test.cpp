@@ -1,7 +1,11 @@
 #include "registers_fixture.h"
 
 #include "registers/TMemberWindow.h"
+#include "file_bytes.h"
+#include "read_only_marks.h"
 #include "scripted_messages.h"
+#include "store/table.h"
+#include "store/write_failures.h"
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
 #include "ui/shared_values.h"
@@ -230,6 +234,23 @@ TEST_F(MemberWindowTest, ClosingGivesEveryMemberARowForEveryStation)
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(column("MembersList1", "MemNo"), Column{"105"});
     EXPECT_EQ(column("DistanceRecord", "RaceName"), (Column{"Beaufort West", "Colesburg", "Kimberley"}));
+}
+
+// The register's table marked read-only by its owner: adding a member is refused
+// with the program's message naming the file, and nothing is written.
+TEST_F(MemberWindowTest, AddingToAMembersTableMarkedReadOnlyIsRefusedByName)
+{
+    addMember("105", "Jan", "Smit");
+    const std::string path = store::Table(folder(), "MembersList1").filePath();
+    ASSERT_EQ(testsupport::markReadOnly(path, true), "");
+    const auto before = everything();
+    const std::string bytes = testsupport::readBytes(path);
+    showWindow();
+    typeMember("106", "Piet", "Botha");
+    click(w(), "BitBtn2");
+    EXPECT_EQ(messages.texts(), Column{store::readOnlyTableText(path)});
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(testsupport::readBytes(path) == bytes) << "the marked table was written";
 }
 
 namespace {

@@ -3,8 +3,9 @@
 // alone, and a change that no longer meets its row is passed over, the row
 // keeping what it holds, and named as not put back; a file deleted since has
 // nothing to put back; two unfinished jobs over the same rows end as before
-// both; a record that cannot be read whole is set aside unapplied; and a program
-// that stays open puts back before it builds.
+// both; a record that cannot be read whole is set aside unapplied; a file marked
+// read-only since is refused by name; and a program that stays open puts back
+// before it builds.
 #include "job_unit_fixture.h"
 
 #include "store/engine.h"
@@ -90,6 +91,30 @@ TEST_F(JobPutBackTest, AFileThatNeverCommittedIsLeftAloneAndRowsChangedSinceKeep
               std::string::npos)
         << told;
     EXPECT_EQ(told.find("another program"), std::string::npos) << told;
+}
+
+// A file its owner marked read-only since the job is not written: the put-back
+// stops naming it, and runs whole once the file is writable again.
+TEST_F(JobPutBackTest, AFileMarkedReadOnlySinceIsRefusedByNameAndPutBackOnceWritable)
+{
+    killedJob(1);   // Beta committed; Gamma and Alpha never did
+    const std::string beta = folder() + "/Beta.db";
+    fs::permissions(beta, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string bytes = bytesOf(beta);
+    try {
+        store::putBackUnfinishedJobs(folder());
+        ADD_FAILURE() << "the job was put back into a marked file";
+    } catch (const store::EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("The table " + beta + " is marked read-only"), std::string::npos)
+            << e.what();
+    }
+    store::engine().closeAll();
+    EXPECT_TRUE(bytesOf(beta) == bytes) << "the marked file was written";
+
+    fs::permissions(beta, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(putBackNames(), std::vector<std::string>{kJob});
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_F(JobPutBackTest, AFileDeletedSinceHasNothingToPutBackAndTheOthersArePutBack)

@@ -56,13 +56,7 @@ std::string foreignHotJournal(std::size_t pageSize, std::uint32_t pages)
 
 class SideFiles : public StoreTest {
 protected:
-    void SetUp() override
-    {
-        create("Members", membersDef());
-        store::Table t(folder(), "Members");
-        t.open();
-        appendRows(t, twoMembers());
-    }
+    void SetUp() override { createMembers(); }
 
     fs::path file(const std::string& name) const { return m_folder / name; }
 

@@ -15,6 +15,14 @@ void StoreTest::create(const std::string& name, const store::TableDef& def)
     table.createTable(def);
 }
 
+void StoreTest::createMembers(const std::string& name)
+{
+    create(name, membersDef());
+    store::Table t(folder(), name);
+    t.open();
+    appendRows(t, twoMembers());
+}
+
 void StoreTest::createCopyAndEarlier(const std::string& name, const store::TableDef& def, int count,
                                      int nameLength)
 {
@@ -30,12 +38,7 @@ void StoreTest::createCopyAndEarlier(const std::string& name, const store::Table
         appendRows(t, rows);
         unit.commit();
     }
-    create("Earlier", membersDef());
-    {
-        store::Table t(folder(), "Earlier");
-        t.open();
-        appendRows(t, twoMembers());
-    }
+    createMembers("Earlier");
     store::engine().closeAll();
 }
 

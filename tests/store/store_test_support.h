@@ -26,6 +26,8 @@ protected:
     std::string folder() const { return m_folder.str(); }
     // Creates the table in the test folder (replacing any) and leaves it closed.
     void create(const std::string& name, const store::TableDef& def);
+    // Creates the members table `name` (membersDef()) holding twoMembers(), closed.
+    void createMembers(const std::string& name = "Members");
     // For a copy over an earlier file: the table `name` (made with `def`) filled
     // with `count` members whose names are `nameLength` letters, in one commit, and
     // "Earlier" holding twoMembers(); both closed.

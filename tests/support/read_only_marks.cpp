@@ -32,15 +32,23 @@ std::string setWindowsAttributes(const std::filesystem::path& file, std::uint32_
     return {};
 }
 
-std::string markReadOnly(const FileSystemKind& kind, const std::filesystem::path& file, bool asRoot)
+std::string markReadOnly(const std::filesystem::path& file, bool byMode)
 {
     namespace fs = std::filesystem;
-    if (kind.keepsModes) {
-        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    } else if (const std::string refused = setWindowsAttributes(file, kWindowsArchive | kWindowsReadOnly);
-               !refused.empty()) {
-        return "cannot mark the file read-only as Windows does: " + refused;
+    if (byMode) {
+        std::error_code ec;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, ec);
+        return ec ? "cannot take the write bits off " + file.string() + ": " + ec.message() : std::string();
     }
+    if (const std::string refused = setWindowsAttributes(file, kWindowsArchive | kWindowsReadOnly); !refused.empty())
+        return "cannot mark " + file.string() + " read-only as Windows does: " + refused;
+    return {};
+}
+
+std::string markReadOnly(const FileSystemKind& kind, const std::filesystem::path& file, bool asRoot)
+{
+    if (const std::string refused = markReadOnly(file, kind.keepsModes); !refused.empty())
+        return refused;
     if (asRoot)
         return {};
     if (const std::string refused = giveUpFileOverride(); !refused.empty())

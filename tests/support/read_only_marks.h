@@ -21,6 +21,10 @@ std::optional<std::uint32_t> windowsAttributes(const std::filesystem::path& file
 // "" when set, else why not.
 std::string setWindowsAttributes(const std::filesystem::path& file, std::uint32_t attributes);
 
+// Marks the file read-only as its owner would: its mode r--r--r-- when `byMode`,
+// else Windows' read-only attribute (with archive). "" when done, else why not.
+std::string markReadOnly(const std::filesystem::path& file, bool byMode);
+
 // Marks the file read-only as its owner would on `kind`; then, unless `asRoot`,
 // this process (a forked child) gives up root's power to write any file. "" when
 // done, else why not.

@@ -1,7 +1,8 @@
 // The panel cover's own contract, in a small window of three stacked panels: what
 // a panel in front covers is hidden and comes back with its value and its room,
 // the focus leaves it for the window, what the window itself hides stays hidden,
-// and what the window shows while it is covered is hidden at once, wholly.
+// what the window shows while it is covered is hidden at once, wholly, and a panel
+// sent back, moved or resized covers and uncovers as it then lies.
 #include "ui/panel_cover.h"
 
 #include <QApplication>
@@ -123,6 +124,38 @@ TEST(PanelCover, Contract)
              std::string wrong = state("the back panel", *h.back, true);
              h.over->hide();
              return wrong + state("the back panel, uncovered,", *h.back, false);
+         }},
+        {"a control that keeps its own room has it kept once uncovered or hidden by the window",
+         [](Harness& h) {
+             QSizePolicy policy = h.upper->sizePolicy();
+             policy.setRetainSizeWhenHidden(true);
+             h.upper->setSizePolicy(policy);
+             ui::showInFront(*h.front);
+             h.front->hide();
+             std::string wrong = state("the upper edit, uncovered,", *h.upper, false) + roomKept(*h.upper, true);
+             ui::showInFront(*h.front);
+             h.upper->hide();
+             h.front->hide();
+             return wrong + state("the upper edit, hidden by the window,", *h.upper, true) + roomKept(*h.upper, true);
+         }},
+        {"a panel sent back uncovers what it covered, and is covered in turn",
+         [](Harness& h) {
+             ui::showInFront(*h.front);
+             std::string wrong = state("the upper edit", *h.upper, true);
+             h.front->lower();
+             return wrong + state("the upper edit, uncovered,", *h.upper, false)
+                 + state("the front panel, sent back,", *h.front, true);
+         }},
+        {"a panel resized or moved over a control hides it, and uncovers what it left",
+         [](Harness& h) {
+             ui::showInFront(*h.front);
+             h.front->resize(200, 5);
+             std::string wrong = state("the upper edit, left by the shrunk panel,", *h.upper, false);
+             h.front->resize(200, 40);
+             wrong += state("the upper edit, under the grown panel,", *h.upper, true);
+             h.front->move(10, 60);
+             return wrong + state("the lower edit, under the moved panel,", *h.lower, true)
+                 + state("the upper edit, left by the moved panel,", *h.upper, false);
          }},
         {"the focus leaves a control about to be covered for the window",
          [](Harness& h) {
