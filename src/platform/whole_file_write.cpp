@@ -185,7 +185,6 @@ WholeFileWrite::WholeFileWrite(std::string path, DiskFaults faults)
         fail(ec);
 }
 
-
 // std::errc::not_supported where the file system has no files without a name.
 std::error_code WholeFileWrite::openUnnamed()
 {
