@@ -1,5 +1,6 @@
 #include "kept_attributes.h"
 
+#include "read_only_mark.h"
 #include "whole_file_write.h"
 
 #include <cerrno>
@@ -12,8 +13,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kAcl = "system.posix_acl_access";
-// ntfs-3g shows Windows' attributes of a file here, big-endian.
-constexpr const char* kWindowsAttributes = "system.ntfs_attrib_be";
 
 std::error_code lastError()
 {
@@ -90,9 +89,9 @@ std::error_code giveMode(int fd, mode_t mode)
 
 std::error_code giveWindowsAttributes(int fd, const std::vector<char>& attributes)
 {
-    if (attributes.empty() || attribute(fd, kWindowsAttributes) == attributes)
+    if (attributes.empty() || attribute(fd, windowsAttributesName) == attributes)
         return {};
-    return ::fsetxattr(fd, kWindowsAttributes, attributes.data(), attributes.size(), 0) == 0 ? std::error_code()
+    return ::fsetxattr(fd, windowsAttributesName, attributes.data(), attributes.size(), 0) == 0 ? std::error_code()
                                                                                              : lastError();
 }
 
@@ -100,7 +99,7 @@ std::error_code giveWindowsAttributes(int fd, const std::vector<char>& attribute
 
 KeptAttributes keptAttributes(const std::string& path, const struct stat& st)
 {
-    return {st.st_mode & 07777, st.st_uid, st.st_gid, attribute(path, kAcl), attribute(path, kWindowsAttributes)};
+    return {st.st_mode & 07777, st.st_uid, st.st_gid, attribute(path, kAcl), attribute(path, windowsAttributesName)};
 }
 
 std::error_code giveKeptAttributes(int fd, const KeptAttributes& kept)

@@ -6,12 +6,11 @@ namespace platform {
 
 namespace {
 
-// ntfs-3g shows Windows' attributes of a file, big-endian, in this extended
-// attribute: the read-only one is bit 0x01.
+// Windows' read-only attribute is bit 0x01.
 bool windowsReadOnly(const std::string& path)
 {
     unsigned char attributes[4]{};
-    return ::getxattr(path.c_str(), "system.ntfs_attrib_be", attributes, sizeof attributes) == sizeof attributes
+    return ::getxattr(path.c_str(), windowsAttributesName, attributes, sizeof attributes) == sizeof attributes
         && (attributes[3] & 0x01) != 0;
 }
 
@@ -25,7 +24,12 @@ bool hasReadOnlyMark(const std::string& path)
 
 bool hasReadOnlyMark(const std::string& path, const struct stat& st)
 {
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || windowsReadOnly(path);
+    return hasReadOnlyMode(st) || windowsReadOnly(path);
+}
+
+bool hasReadOnlyMode(const struct stat& st)
+{
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 }

@@ -8,6 +8,12 @@
 
 namespace platform {
 
+// Where ntfs-3g shows Windows' attributes of a file, big-endian.
+inline constexpr const char* windowsAttributesName = "system.ntfs_attrib_be";
+
+// Whether the mode `st` has lets nobody write: the mark a folder can carry.
+bool hasReadOnlyMode(const struct stat& st);
+
 // Whether the file or folder at `path` (a link followed) carries the mark; false
 // when nothing is there.
 bool hasReadOnlyMark(const std::string& path);

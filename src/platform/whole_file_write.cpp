@@ -51,7 +51,7 @@ std::error_code refusal(const std::string& path, const std::string& folder, cons
     // A folder's is its mode's alone: Windows' read-only attribute on a folder
     // only tells Explorer that it has settings of its own.
     struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && hasReadOnlyMode(st))
         return WholeFileError::FolderMarkedReadOnly;
     if (!earlier)
         return {};
