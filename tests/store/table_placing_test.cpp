@@ -172,44 +172,30 @@ TEST_F(TablePlacing, ATableMadeAnewOrReplacedByTheOtherMemberIsWrittenByBothAfte
 // table "Members" of the folder, beside which "Aside" lies.
 struct Job {
     const char* what;
-    std::string (*run)(const std::string& folder);   // the path the refusal must name
-    bool folderOnly;                                  // a job only a read-only folder refuses
+    void (*run)(const std::string& folder);
+    const char* named;   // the file the refusal must name
+    bool folderOnly;     // a job only a read-only folder refuses
 };
 
 const Job kJobs[] = {
-    {"made anew", [](const std::string& f) {
-         store::Table(f, "Members").createTable(membersDef());
-         return f + "/Members.db";
-     }, false},
-    {"replaced by a file written aside", [](const std::string& f) {
-         store::replaceTableFile(f + "/Aside.db", f + "/Members.db");
-         return f + "/Members.db";
-     }, false},
-    {"moved onto", [](const std::string& f) {
-         store::moveTableFile(f + "/Aside.db", f + "/Members.db");
-         return f + "/Members.db";
-     }, false},
-    {"moved away", [](const std::string& f) {
-         store::moveTableFile(f + "/Members.db", f + "/Moved.db");
-         return f + "/Members.db";
-     }, false},
-    {"copied onto", [](const std::string& f) {
-         store::copyTableFile(f + "/Aside.db", f + "/Members.db");
-         return f + "/Members.db";
-     }, false},
-    {"deleted", [](const std::string& f) {
-         store::deleteTableFile(f + "/Members.db");
-         return f + "/Members.db";
-     }, false},
-    {"deleted where failures pass over", [](const std::string& f) {
+    {"made anew", [](const std::string& f) { store::Table(f, "Members").createTable(membersDef()); }, "Members.db",
+     false},
+    {"replaced by a file written aside",
+     [](const std::string& f) { store::replaceTableFile(f + "/Aside.db", f + "/Members.db"); }, "Members.db", false},
+    {"moved onto", [](const std::string& f) { store::moveTableFile(f + "/Aside.db", f + "/Members.db"); },
+     "Members.db", false},
+    {"moved away", [](const std::string& f) { store::moveTableFile(f + "/Members.db", f + "/Moved.db"); },
+     "Members.db", false},
+    {"copied onto", [](const std::string& f) { store::copyTableFile(f + "/Aside.db", f + "/Members.db"); },
+     "Members.db", false},
+    {"deleted", [](const std::string& f) { store::deleteTableFile(f + "/Members.db"); }, "Members.db", false},
+    {"deleted where failures pass over",
+     [](const std::string& f) {
          if (!store::deleteTableFile(f + "/Members.db", false))
              throw store::EngineError("passed over: read-only " + f + "/Members.db");
-         return f + "/Members.db";
-     }, false},
-    {"made new", [](const std::string& f) {
-         store::Table(f, "New").createTable(membersDef());
-         return f + "/New.db";
-     }, true},
+     },
+     "Members.db", false},
+    {"made new", [](const std::string& f) { store::Table(f, "New").createTable(membersDef()); }, "New.db", true},
 };
 
 // Runs every job on the folder: "" when each was refused by name and the folder
@@ -221,17 +207,14 @@ std::string everyJobRefused(const fs::path& folder, bool folderMarked)
     for (const Job& job : kJobs) {
         if (job.folderOnly && !folderMarked)
             continue;
-        std::string told;
-        std::string named;
+        std::string told = "nothing";
         try {
-            named = job.run(folder.string());
-            told = "nothing";
+            job.run(folder.string());
         } catch (const store::EngineError& e) {
             told = e.what();
         }
         store::engine().closeAll();
-        if (told.find("read-only") == std::string::npos
-            || (!named.empty() && told.find(named) == std::string::npos))
+        if (told.find("read-only") == std::string::npos || told.find((folder / job.named).string()) == std::string::npos)
             wrong += std::string(" ") + job.what + ": told \"" + told + "\";";
         if (testsupport::folderBytes(folder) != before)
             wrong += std::string(" ") + job.what + ": the folder changed, it holds" + testsupport::listed(folder) + ";";
