@@ -173,35 +173,35 @@ TEST_F(TablePlacing, ATableMadeAnewOrReplacedByTheOtherMemberIsWrittenByBothAfte
 struct Job {
     const char* what;
     void (*run)(const std::string& folder);
-    const char* named;   // the file the refusal must name
-    bool folderOnly;     // a job only a read-only folder refuses
+    bool folderOnly;   // a job only a read-only folder refuses
 };
 
 const Job kJobs[] = {
-    {"made anew", [](const std::string& f) { store::Table(f, "Members").createTable(membersDef()); }, "Members.db",
-     false},
+    {"made anew", [](const std::string& f) { store::Table(f, "Members").createTable(membersDef()); }, false},
     {"replaced by a file written aside",
-     [](const std::string& f) { store::replaceTableFile(f + "/Aside.db", f + "/Members.db"); }, "Members.db", false},
+     [](const std::string& f) { store::replaceTableFile(f + "/Aside.db", f + "/Members.db"); }, false},
     {"moved onto", [](const std::string& f) { store::moveTableFile(f + "/Aside.db", f + "/Members.db"); },
-     "Members.db", false},
+     false},
     {"moved away", [](const std::string& f) { store::moveTableFile(f + "/Members.db", f + "/Moved.db"); },
-     "Members.db", false},
+     false},
     {"copied onto", [](const std::string& f) { store::copyTableFile(f + "/Aside.db", f + "/Members.db"); },
-     "Members.db", false},
-    {"deleted", [](const std::string& f) { store::deleteTableFile(f + "/Members.db"); }, "Members.db", false},
+     false},
+    {"deleted", [](const std::string& f) { store::deleteTableFile(f + "/Members.db"); }, false},
     {"deleted where failures pass over",
      [](const std::string& f) {
          if (!store::deleteTableFile(f + "/Members.db", false))
              throw store::EngineError("passed over: read-only " + f + "/Members.db");
      },
-     "Members.db", false},
-    {"made new", [](const std::string& f) { store::Table(f, "New").createTable(membersDef()); }, "New.db", true},
+     false},
+    {"made new", [](const std::string& f) { store::Table(f, "New").createTable(membersDef()); }, true},
 };
 
-// Runs every job on the folder: "" when each was refused by name and the folder
-// is as it was after each.
+// Runs every job on the folder: "" when each was refused, naming the folder when
+// it is marked read-only, else the marked table, and the folder is as it was
+// after each.
 std::string everyJobRefused(const fs::path& folder, bool folderMarked)
 {
+    const std::string named = folderMarked ? folder.string() : (folder / "Members.db").string();
     const auto before = testsupport::folderBytes(folder);
     std::string wrong;
     for (const Job& job : kJobs) {
@@ -214,7 +214,7 @@ std::string everyJobRefused(const fs::path& folder, bool folderMarked)
             told = e.what();
         }
         store::engine().closeAll();
-        if (told.find("read-only") == std::string::npos || told.find((folder / job.named).string()) == std::string::npos)
+        if (told.find("read-only") == std::string::npos || told.find(named) == std::string::npos)
             wrong += std::string(" ") + job.what + ": told \"" + told + "\";";
         if (testsupport::folderBytes(folder) != before)
             wrong += std::string(" ") + job.what + ": the folder changed, it holds" + testsupport::listed(folder) + ";";
