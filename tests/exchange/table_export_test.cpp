@@ -33,6 +33,7 @@ class TableHeldElsewhere {
 public:
     TableHeldElsewhere(const std::string& folder, const std::string& table)
     {
+        store::engine().closeAll();
         m_child = testsupport::startChild(
             [&] {
                 store::Table held(folder, table);
@@ -226,8 +227,6 @@ TEST_F(TableExportTest, ATableAnotherProgramHasOpenThereIsSaidToBeOpen)
     addMember("103", "Kestrels");
     const std::string copy = target + "/MembersList1.db";
     const std::string before = testsupport::readBytes(copy);
-    // Fork with no table open: the other program opens the copy and holds it.
-    store::engine().closeAll();
     exchange::ExportOutcome outcome;
     {
         const TableHeldElsewhere other(target, "MembersList1");
