@@ -35,10 +35,6 @@ std::string fileCreateFailure(const std::string& path, const std::error_code& ec
 std::string readOnlyFileText(const std::string& path);
 // "The folder <folder> is read-only: the file <path> was not written."
 std::string readOnlyFolderText(const std::string& path);
-// What a write to a table file carrying its owner's read-only mark (platform::
-// hasReadOnlyMark) is told: which file, that nothing was written, and how to make it
-// writable.
-std::string readOnlyTableText(const std::string& path);
 // What lies under the name when the new file is there but the folder's sync failed.
 std::string nameNotConfirmedText(const std::string& path);
 // Throws fileWriteFailure's message: DiskFull when the disk is full, NameNotConfirmed
