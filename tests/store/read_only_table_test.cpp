@@ -213,7 +213,8 @@ TEST_F(ReadOnlyTable, InAReadOnlyFolderOrOnAReadOnlyDiskATableShowsAndTakesNoWri
             for (const bool asRoot : {true, false}) {
                 SCOPED_TRACE(std::string(place.what) + (marked ? ", marked" : "") + (asRoot ? ", as root" : ""));
                 const auto run = testsupport::onSmallDisk(8 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
-                    const fs::path season = disk.folder() / "Season";
+                    // A name SQLite would cut short were it not escaped in the name it is given.
+                    const fs::path season = disk.folder() / "Season #2 ?%41";
                     const std::string f = season.string(), file = f + "/Members.db";
                     fs::create_directory(season);
                     writeBytes(file, m_table);
