@@ -1,5 +1,6 @@
 #include "read_only_place.h"
 
+#include "platform/ascii_case.h"
 #include "platform/folders.h"
 #include "platform/read_only_mark.h"
 
@@ -16,9 +17,15 @@ ReadOnlyPlace folderPlace(const std::string& path)
 {
     const std::string folder = platform::folderOf(path);
     // The effective ids, groups and ACL, as SQLite meets them making its log;
-    // a read-only mount answers so before any permission is looked at.
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
-        return errno == EROFS ? ReadOnlyPlace::Disk : ReadOnlyPlace::Folder;
+    // a read-only mount answers so before any permission is looked at. A folder
+    // that is not there is told of by whatever goes on to write in it.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EROFS)
+            return ReadOnlyPlace::Disk;
+        if (errno == EACCES || errno == EPERM)
+            return ReadOnlyPlace::Folder;
+        return ReadOnlyPlace::Writable;
+    }
     // Root passes the check above; a folder nobody may write is read-only for it too.
     struct stat st {};
     if (::stat(folder.c_str(), &st) == 0 && platform::hasReadOnlyMode(st))
@@ -31,8 +38,7 @@ std::string shellWord(const std::string& name)
 {
     bool plain = !name.empty();
     for (const char c : name)
-        plain = plain && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.'
-                          || c == '_' || c == '-');
+        plain = plain && (platform::isAsciiLetterOrDigit(c) || c == '.' || c == '_' || c == '-');
     if (plain)
         return name;
     std::string quoted = "'";
@@ -41,9 +47,9 @@ std::string shellWord(const std::string& name)
     return quoted + "'";
 }
 
-// ntfs-3g mounted plainly takes no chmod and shows the attribute only for reading
-// through tools most desktops lack; a new file made by cp has no Read-only
-// attribute, and mv puts it in the place of the marked one.
+// ntfs-3g mounted plainly takes chmod and changes nothing, and sets the attribute
+// only through a tool (setfattr) a desktop may lack. A new file made by cp has no
+// Read-only attribute, and mv puts it in the marked one's place.
 std::string copyInPlace(const std::string& path)
 {
     const std::string name = std::filesystem::path(path).filename().string();
