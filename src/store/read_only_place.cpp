@@ -61,11 +61,15 @@ std::string copyInPlace(const std::string& path)
 
 ReadOnlyPlace readOnlyPlace(const std::string& path, const struct stat& st)
 {
+    // The place first: where nothing can be made beside the file, a marked one is
+    // read as it lies too, its log never read through.
+    if (const ReadOnlyPlace place = folderPlace(path); place != ReadOnlyPlace::Writable)
+        return place;
     if (platform::hasReadOnlyMode(st))
         return ReadOnlyPlace::MarkedByMode;
     if (platform::hasReadOnlyMark(path, st))
         return ReadOnlyPlace::MarkedByAttribute;
-    return folderPlace(path);
+    return ReadOnlyPlace::Writable;
 }
 
 ReadOnlyPlace readOnlyPlace(const std::string& path)

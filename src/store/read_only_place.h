@@ -22,9 +22,11 @@ enum class ReadOnlyPlace {
     Disk,
 };
 
-// The reason for the file at `path`, whose status is `st`: that stat, one look at
-// the attributes, one access check and one stat of the folder; a table is opened
-// through here, so it stays at that.
+// The reason for the file at `path`, whose status is `st`: its folder's or disk's
+// first, where nothing can be made beside it whether it is marked or not, then
+// its own mark. It costs that stat, one access check and one stat of the folder,
+// and one look at the attributes; a table is opened through here, so it stays at
+// that.
 ReadOnlyPlace readOnlyPlace(const std::string& path, const struct stat& st);
 // The same where nothing may be there yet: a missing file is judged by its folder
 // and disk alone.
