@@ -2,9 +2,9 @@
 // disk (every such message says the disk is full and names the folder, however
 // the failure arrives: ENOSPC or EDQUOT as errno or as an error code,
 // SQLITE_FULL, or an I/O error of SQLite's whose system error number is one of
-// those), a read-only file, folder or table, a new file whose name the disk did
-// not confirm, a file a save may not replace, and any other failure of a file
-// written whole.
+// those), a read-only file or folder (a table only read: read_only_place.h), a
+// new file whose name the disk did not confirm, a file a save may not replace,
+// and any other failure of a file written whole.
 #pragma once
 #include <cstdint>
 #include <string>
