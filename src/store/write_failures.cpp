@@ -32,14 +32,6 @@ std::string readOnlyFolderText(const std::string& path)
     return "The folder " + folderOfFile(path) + " is read-only: the file " + path + " was not written.";
 }
 
-std::string readOnlyTableText(const std::string& path)
-{
-    // The mark is read as the table opens: one open at the time keeps it until opened again.
-    return "The table " + path + " is marked read-only: nothing was written to it. To write it, make the file "
-           "writable (chmod u+w on it, or clear its Read-only attribute under Windows); a table open at the time "
-           "takes writes once it is opened again.";
-}
-
 std::string nameNotConfirmedText(const std::string& path)
 {
     return "The new file is in place as " + path + ", but the disk did not confirm its name: should the computer "
