@@ -3,12 +3,14 @@
 #include "errors.h"
 #include "text_format.h"
 #include "platform/folders.h"
+#include "platform/user_accounts.h"
 #include "platform/whole_file_write.h"
 
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace store {
 
@@ -48,6 +50,23 @@ std::string nameNotConfirmedText(const std::string& path)
 
 namespace {
 
+// A file saved by this user is this user's, in a group of theirs: where the disk
+// takes no ACL, the earlier owner or group could not be left their access.
+std::string accessNotKeptText(const std::string& path, platform::WholeFileError error)
+{
+    struct stat st {};
+    const bool there = ::stat(path.c_str(), &st) == 0;
+    const std::string owner = there ? platform::userName(st.st_uid) : "its owner";
+    const std::string kept = " and this disk takes no access lists that would leave ";
+    const std::string told = error == platform::WholeFileError::OwnerNotKept
+        ? "belongs to " + owner + ". A file saved by this user would be this user's," + kept + owner
+        : "belongs to the group " + (there ? platform::groupName(st.st_gid) : std::string("of another user"))
+            + ", which this user is not in. A file saved by this user could not be in that group," + kept
+            + "the group";
+    return "The file " + path + " " + told + " their access to it, so the file was not replaced. " + owner
+        + " (its owner) or root can save it.";
+}
+
 // What a save refused before it wrote anything tells; "" for no such refusal.
 std::string refusalText(const std::string& path, const std::error_code& ec)
 {
@@ -63,11 +82,8 @@ std::string refusalText(const std::string& path, const std::error_code& ec)
         return "The file " + path + " may not be written by this user (its permissions leave them out): it was not "
                "replaced.";
     case WholeFileError::OwnerNotKept:
-        return "The file " + path + " belongs to another user, and a file saved by this user would be theirs: it "
-               "was not replaced. It can be saved under another name.";
     case WholeFileError::GroupNotKept:
-        return "The file " + path + " belongs to a group this user is not in, and a file saved by this user could "
-               "not keep that group: it was not replaced. It can be saved under another name.";
+        return accessNotKeptText(path, static_cast<WholeFileError>(ec.value()));
     case WholeFileError::NameNotConfirmed:
         break;
     }

@@ -1,14 +1,16 @@
 // What a whole-file save keeps of the file it replaces, and what it refuses
 // before it writes: the owner, group and ACL kept where the saver may give them
-// (root always, a user their own groups), a file whose owner or group cannot be
-// kept refused by name, Windows' attributes kept on NTFS, and a folder its owner
-// marked read-only refused whoever saves, root too.
+// (root always, a user their own groups); a file another user owns, saved by a
+// user it lets write it, leaves every user and group the access they had;
+// user's extended attributes and Windows' attributes kept, on NTFS too; and a
+// folder its owner marked read-only refused whoever saves, root too.
 #include "platform/whole_file_write.h"
 
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "ntfs_image.h"
 #include "read_only_marks.h"
+#include "no_override.h"
 #include "small_disk.h"
 #include "store/write_failures.h"
 
@@ -18,6 +20,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -94,11 +99,9 @@ std::string becomeUser(uid_t uid, gid_t own, const std::vector<gid_t>& groups)
 }
 
 // As root onto any user's file, and as a plain user onto their own: the new file
-// has the earlier file's owner, group, mode and ACL. A plain user onto a file
-// another user owns (their group lets them write it) is refused by name: the new
-// file would be theirs. One the system does not let them write is refused as
-// such, not called read-only. Each refused save leaves the file as it was.
-TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThemElseTheSaveIsRefused)
+// has the earlier file's owner, group, mode and ACL. One the system does not let
+// them write is refused as such, not called read-only, and left as it was.
+TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     if (::geteuid() != 0)
@@ -117,10 +120,6 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThemElseTheSaveI
         {"root onto a user's file", kOther, kShared, 0644, false, true, {}},
         {"root onto a file with an ACL", kOther, kShared, 0664, true, true, {}},
         {"a user onto their file of a group of theirs, with an ACL", kSaver, kShared, 0664, true, false, {}},
-        {"a user onto another user's file their group may write", kOther, kShared, 0664, false, false,
-         WholeFileError::OwnerNotKept},
-        {"a user onto another user's file an ACL lets them write", kOther, kOther, 0664, true, false,
-         WholeFileError::OwnerNotKept},
         {"a user onto a file they may not write", kOther, kOther, 0644, false, false, WholeFileError::NotPermitted},
     };
     for (const Case& c : cases) {
@@ -166,18 +165,167 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThemElseTheSaveI
     }
 }
 
-// Hidden and archive (0x22) stay so after the save, through ntfs-3g.
+// A user and the groups they are in, their own first; root is held to file
+// permissions as any user where it is asked what it may do.
+struct Person {
+    const char* who;
+    uid_t uid;
+    std::vector<gid_t> groups;
+};
+const Person kRoot{"root", 0, {0}};
+const Person kSaverInClub{"4242", kSaver, {kSaversOwn, kShared}};
+const Person kOtherInClub{"4245", kOther, {kOther, kShared}};
+const Person kOthersHousemate{"4246 of 4245's group", 4246, {kOther}};
+const Person kClubMember{"4247 of the club's group", 4247, {kShared}};
+const Person kStranger{"4250 of no group here", 4250, {4250}};
+
+// Runs `work` in a child as `person`: "" or what it tells.
+std::string asPerson(const Person& person, const std::function<std::string()>& work)
+{
+    const auto run = testsupport::runInChild([&]() -> std::string {
+        const std::string refused = person.uid == 0 ? testsupport::giveUpFileOverride()
+                                                    : becomeUser(person.uid, person.groups[0], person.groups);
+        return refused.empty() ? work() : refused;
+    });
+    return run.ran ? run.output : "(" + run.output + ")";
+}
+
+// What `person` may do with the file, as the system answers their opening it: "rw", "r-", "-w" or "--".
+std::string accessOf(const Person& person, const std::string& path)
+{
+    return asPerson(person, [&] {
+        const auto opens = [&](int flags) {
+            const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            return fd >= 0;
+        };
+        return std::string(opens(O_RDONLY) ? "r" : "-") + (opens(O_WRONLY) ? "w" : "-");
+    });
+}
+
+// A save by `person` with the umask a folder shared by a group is used with: ""
+// when saved, else what the user is told.
+std::string saveAs(const Person& person, const std::string& path, const std::string& bytes)
+{
+    return asPerson(person, [&] {
+        ::umask(002);
+        const std::error_code ec = platform::writeWholeFile(path, bytes);
+        return ec ? store::fileWriteFailure(path, ec, ec.message()) : std::string();
+    });
+}
+
+// A user whom a file another user owns lets write it (through its group, its
+// mode or an ACL) saves it: the save goes through, and afterwards every user
+// and group reads and writes it as before, nobody more. Members of a club's
+// group take turns on one file in the club's folder (2775 root:4343, umask 002);
+// after each save all of them can still write it, and a user of no group there
+// still only read it.
+TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving files to other users and saving as them needs root";
+    struct Access {
+        const Person* person;
+        const char* may;
+    };
+    struct Case {
+        const char* what;
+        mode_t folderMode;                  // the folder root:kShared
+        std::optional<struct stat> earlier; // owner, group and mode of the file there, if any
+        bool acl;                           // the earlier file has aclWithAUser()
+        std::vector<const Person*> savers;  // in turn
+        std::vector<Access> access;         // after each save
+        const char* groupAndMode;           // after the last save
+    };
+    const auto file = [](uid_t owner, gid_t group, mode_t mode) {
+        struct stat st {};
+        st.st_uid = owner;
+        st.st_gid = group;
+        st.st_mode = mode;
+        return std::optional<struct stat>(st);
+    };
+    const std::vector<Access> clubAccess = {
+        {&kSaverInClub, "rw"}, {&kOtherInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "r-"}};
+    const Case cases[] = {
+        {"members of the club's group take turns on a new file", 02775, std::nullopt, false,
+         {&kOtherInClub, &kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
+        {"a member saves another's file in a folder that gives no group", 0777, file(kOther, kShared, 0664), false,
+         {&kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
+        {"a user saves root's file that anyone may write", 02775, file(0, 0, 0666), false, {&kSaverInClub},
+         {{&kRoot, "rw"}, {&kSaverInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "rw"}}, "4343 0666"},
+        {"a user saves another's file an ACL lets them write", 02775, file(kOther, kOther, 0664), true,
+         {&kSaverInClub},
+         {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "r-"},
+          {&kStranger, "r-"}},
+         "4343 0664"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
+            const fs::path folder = disk.folder() / "Club";
+            const std::string path = (folder / "r3.txt").string();
+            fs::create_directory(folder);
+            if (::chmod(disk.folder().c_str(), 0755) != 0 || ::chown(folder.c_str(), 0, kShared) != 0
+                || ::chmod(folder.c_str(), c.folderMode) != 0)
+                return std::string("cannot lay out the club's folder: ") + std::strerror(errno);
+            if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
+                return closed;
+            if (c.earlier) {
+                writeBytes(path, "earlier");
+                if (::chown(path.c_str(), c.earlier->st_uid, c.earlier->st_gid) != 0
+                    || ::chmod(path.c_str(), c.earlier->st_mode) != 0)
+                    return std::string("cannot give the file away: ") + std::strerror(errno);
+                const std::vector<char> acl = c.acl ? aclWithAUser() : std::vector<char>();
+                if (c.acl && ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+                    return std::string("cannot set the ACL: ") + std::strerror(errno);
+            }
+            std::string wrong;
+            for (const Person* saver : c.savers) {
+                const std::string bytes = std::string("saved by ") + saver->who;
+                if (const std::string told = saveAs(*saver, path, bytes); !told.empty())
+                    wrong += std::string(" ") + saver->who + " was told \"" + told + "\";";
+                else if (readBytes(path) != bytes)
+                    wrong += std::string(" after ") + saver->who + "'s save the file holds \"" + readBytes(path) + "\";";
+                for (const Access& a : c.access)
+                    if (const std::string may = accessOf(*a.person, path); may != a.may)
+                        wrong += std::string(" after ") + saver->who + "'s save " + a.person->who + " may " + may + ";";
+            }
+            struct stat after {};
+            ::stat(path.c_str(), &after);
+            char groupAndMode[32];
+            std::snprintf(groupAndMode, sizeof groupAndMode, "%u %04o", unsigned(after.st_gid),
+                          unsigned(after.st_mode & 07777));
+            if (std::string(groupAndMode) != c.groupAndMode)
+                wrong += std::string(" the file is of group and mode ") + groupAndMode + ";";
+            if (listed(folder) != " r3.txt")
+                wrong += " the folder holds" + listed(folder) + ";";
+            return wrong;
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+// Hidden and archive (0x22) stay so after the save, through ntfs-3g: also where
+// ntfs-3g hides what has a dot-name and shows what has not, as the save's name
+// beside the file has one.
 TEST(WholeFileSaveKeeps, WindowsAttributesOnNtfs)
 {
-    const testsupport::NtfsImage image(8 << 20);
-    SKIP_WITHOUT_NTFS(image);
-    const fs::path path = image.folder() / "Results.txt";
-    writeBytes(path, "earlier");
-    const std::uint32_t hidden = testsupport::kWindowsHidden | testsupport::kWindowsArchive;
-    ASSERT_EQ(testsupport::setWindowsAttributes(path, hidden), "");
-    ASSERT_FALSE(platform::writeWholeFile(path.string(), "new"));
-    EXPECT_EQ(readBytes(path), "new");
-    EXPECT_EQ(testsupport::windowsAttributes(path), hidden);
+    for (const char* options : {"", "hide_dot_files"}) {
+        SCOPED_TRACE(options);
+        const testsupport::NtfsImage image(8 << 20, options);
+        SKIP_WITHOUT_NTFS(image);
+        const fs::path path = image.folder() / "Results.txt";
+        writeBytes(path, "earlier");
+        const std::uint32_t hidden = testsupport::kWindowsHidden | testsupport::kWindowsArchive;
+        ASSERT_EQ(testsupport::setWindowsAttributes(path, hidden), "");
+        ASSERT_FALSE(platform::writeWholeFile(path.string(), "new"));
+        EXPECT_EQ(readBytes(path), "new");
+        EXPECT_EQ(testsupport::windowsAttributes(path), hidden);
+        EXPECT_EQ(listed(image.folder()), " Results.txt");
+    }
 }
 
 // A folder with no write bit for anyone is read-only whoever saves, root too:
