@@ -51,20 +51,22 @@ std::string nameNotConfirmedText(const std::string& path)
 namespace {
 
 // A file saved by this user is this user's, in a group of theirs: where the disk
-// takes no ACL, the earlier owner or group could not be left their access.
+// takes no ACL, the earlier owner or group could not be left their access. The
+// group alone is not kept only where the file is this user's own: then only root
+// can save it as it is.
 std::string accessNotKeptText(const std::string& path, platform::WholeFileError error)
 {
     struct stat st {};
     const bool there = ::stat(path.c_str(), &st) == 0;
-    const std::string owner = there ? platform::userName(st.st_uid) : "its owner";
+    const std::string owner = there ? platform::userName(st.st_uid) : "Its owner";
     const std::string kept = " and this disk takes no access lists that would leave ";
-    const std::string told = error == platform::WholeFileError::OwnerNotKept
-        ? "belongs to " + owner + ". A file saved by this user would be this user's," + kept + owner
-        : "belongs to the group " + (there ? platform::groupName(st.st_gid) : std::string("of another user"))
-            + ", which this user is not in. A file saved by this user could not be in that group," + kept
-            + "the group";
-    return "The file " + path + " " + told + " their access to it, so the file was not replaced. " + owner
-        + " (its owner) or root can save it.";
+    if (error == platform::WholeFileError::OwnerNotKept)
+        return "The file " + path + " belongs to " + owner + ". A file saved by this user would be this user's," + kept
+            + owner + " their access to it, so the file was not replaced. " + owner + " (its owner) or root can save it.";
+    const std::string group = there ? platform::groupName(st.st_gid) : std::string("of another user");
+    return "The file " + path + " belongs to the group " + group + ", which this user is not in. A file saved by this "
+           "user could not be in that group," + kept + "the group its access to it, so the file was not replaced. "
+           "Root can save it.";
 }
 
 // What a save refused before it wrote anything tells; "" for no such refusal.

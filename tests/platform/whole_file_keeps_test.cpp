@@ -10,6 +10,7 @@
 #include "file_systems.h"
 #include "ntfs_image.h"
 #include "read_only_marks.h"
+#include "refused_calls.h"
 #include "no_override.h"
 #include "small_disk.h"
 #include "store/write_failures.h"
@@ -24,9 +25,11 @@
 #include <functional>
 #include <optional>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -299,6 +302,101 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
                           unsigned(after.st_mode & 07777));
             if (std::string(groupAndMode) != c.groupAndMode)
                 wrong += std::string(" the file is of group and mode ") + groupAndMode + ";";
+            if (listed(folder) != " r3.txt")
+                wrong += " the folder holds" + listed(folder) + ";";
+            return wrong;
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+// The accounts the system reads (/etc/passwd and /etc/group), for this process
+// and its children only: laid on the small disk's `folder` and bound over the
+// machine's in the child's own mount namespace. Each member is "uid:gid,gid".
+std::string withAccounts(const fs::path& folder, const std::vector<std::pair<const char*, std::string>>& users,
+                         const std::vector<std::pair<const char*, std::string>>& groups)
+{
+    std::string passwd = "root:x:0:0:root:/root:/bin/sh\n", group = "root:x:0:\n";
+    for (const auto& [name, ids] : users)
+        passwd += std::string(name) + ":x:" + ids + "::/:/bin/sh\n";
+    for (const auto& [name, line] : groups)
+        group += std::string(name) + ":x:" + line + "\n";
+    writeBytes(folder / "passwd", passwd);
+    writeBytes(folder / "group", group);
+    for (const char* file : {"passwd", "group"})
+        if (::mount((folder / file).c_str(), (fs::path("/etc") / file).c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return std::string("cannot lay the accounts over /etc/") + file + ": " + std::strerror(errno);
+    return {};
+}
+
+// Where the disk takes no ACL, a user's save over a file another user owns or a
+// group they are not in goes through only where the mode alone still gives the
+// earlier owner and group their access (the owner through the file's group, say);
+// else it is refused before anything is written, the message naming whose file it
+// is and who can save it, and the file stays as it was.
+TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEveryonesAccess)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving files to other users, laying accounts and saving as them needs root";
+    struct Case {
+        const char* what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool kestrelInClub;         // 4245 a member of the club's group in the accounts
+        std::error_code refused;
+        const char* told;           // in the refusal's message
+        const char* wayOut;         // the message's end
+    };
+    using platform::WholeFileError;
+    const Case cases[] = {
+        {"a club member's file, its owner in the club's group", kOther, kShared, 0664, true, {}, "", ""},
+        {"root's file anyone may write", 0, 0, 0666, false, {}, "", ""},
+        {"another's file, its owner outside the club's group", kOther, kShared, 0664, false,
+         WholeFileError::OwnerNotKept, "belongs to kestrel.", "kestrel (its owner) or root can save it."},
+        {"this user's file of a group they are not in", kSaver, kOther, 0664, false,
+         WholeFileError::GroupNotKept, "belongs to the group kestrels, which this user is not in.",
+         "Root can save it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
+            const std::string club = c.kestrelInClub ? "4343:swift,kestrel" : "4343:swift";
+            const std::string laid = withAccounts(disk.folder(), {{"swift", "4242:4242"}, {"kestrel", "4245:4245"}},
+                                                  {{"swifts", "4242:"}, {"kestrels", "4245:"}, {"club", club}});
+            if (!laid.empty())
+                return laid;
+            const fs::path folder = disk.folder() / "Club";
+            const std::string path = (folder / "r3.txt").string();
+            fs::create_directory(folder);
+            if (::chmod(disk.folder().c_str(), 0755) != 0 || ::chown(folder.c_str(), 0, kShared) != 0
+                || ::chmod(folder.c_str(), 02775) != 0)
+                return std::string("cannot lay out the club's folder: ") + std::strerror(errno);
+            if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
+                return closed;
+            writeBytes(path, "earlier");
+            if (::chown(path.c_str(), c.owner, c.group) != 0 || ::chmod(path.c_str(), c.mode) != 0)
+                return std::string("cannot give the file away: ") + std::strerror(errno);
+            struct stat before {};
+            ::stat(path.c_str(), &before);
+            const std::string told = asPerson(kSaverInClub, [&] {
+                if (const std::string refused = testsupport::refuseCall(testsupport::RefusedCall::ExtendedAttributes);
+                    !refused.empty())
+                    return refused;
+                const std::error_code ec = platform::writeWholeFile(path, "new");
+                return ec == c.refused ? store::fileWriteFailure(path, ec, "")
+                                       : "the save was told \"" + ec.message() + "\"";
+            });
+            std::string wrong;
+            if (told.find(c.told) == std::string::npos || !told.ends_with(c.wayOut))
+                wrong += " the user is told \"" + told + "\";";
+            if (readBytes(path) != (c.refused ? "earlier" : "new"))
+                wrong += " the file holds \"" + readBytes(path) + "\";";
+            const Person& earlierOwner = c.owner == 0 ? kRoot : c.owner == kOther ? kOtherInClub : kSaverInClub;
+            if (const std::string may = accessOf(earlierOwner, path); may != "rw")
+                wrong += std::string(" ") + earlierOwner.who + " may " + may + ";";
             if (listed(folder) != " r3.txt")
                 wrong += " the folder holds" + listed(folder) + ";";
             return wrong;

@@ -1,8 +1,8 @@
 // Whole-file saves on real file systems: killed at each of their steps, written
 // twice at once under one name, aimed at a file marked read-only, keeping the
-// user's extended attributes, and on a
-// system that lacks what the save would rather use (a lock, a link of a file
-// with no name, files with no name at all).
+// user's extended attributes, with nothing of it left open to programs started
+// meanwhile, and on a system that lacks what the save would rather use (a lock,
+// a link of a file with no name, files with no name at all).
 #include "platform/whole_file_write.h"
 
 #include "file_bytes.h"
@@ -125,6 +125,37 @@ TEST_P(WholeFileSave, AFileMarkedReadOnlyIsRefusedWhoeverSaves)
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_EQ(run.output, "");
     }
+}
+
+// A program started while a save is under way (a report opened in the desktop's
+// viewer, say) inherits none of the save's descriptors: one would hold the
+// writer's lock, and the file with no name, for as long as that program runs.
+TEST_P(WholeFileSave, NoDescriptorOfAnOpenSaveIsInheritedByAProgramStartedMeanwhile)
+{
+    const auto run = kind().run([&](const fs::path& folder) {
+        const std::string path = (folder / "Results.txt").string();
+        writeBytes(path, "earlier");
+        platform::WholeFileWrite file(path);
+        if (!file.write("new", 3))
+            return "the save was told \"" + file.error().message() + "\"";
+        std::string wrong;
+        int seen = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            const std::string target = fs::read_symlink(entry.path(), ec).string();
+            if (ec || !target.starts_with(folder.string()))
+                continue;
+            ++seen;
+            const int flags = ::fcntl(std::stoi(entry.path().filename().string()), F_GETFD);
+            if (flags < 0 || !(flags & FD_CLOEXEC))
+                wrong += " " + target + " stays open in a program started now;";
+        }
+        if (seen < 2)
+            wrong += " the save holds " + std::to_string(seen) + " descriptors of the folder, not its two;";
+        return wrong;
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_EQ(run.output, "");
 }
 
 // A desktop's tags and comments on the file (user.* extended attributes, named
