@@ -11,6 +11,19 @@ namespace {
 
 constexpr std::size_t kEntryRoom = 16384;
 
+// The name the accounts give `id` (getpwuid_r's or getgrgid_r's way), else
+// `kind` and the number.
+template <typename Entry, typename Id, typename Lookup>
+std::string nameOf(Id id, Lookup lookup, char* Entry::*name, const char* kind)
+{
+    std::vector<char> buffer(kEntryRoom);
+    Entry entry{};
+    Entry* found = nullptr;
+    if (lookup(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return found->*name;
+    return kind + std::to_string(id);
+}
+
 }
 
 bool userInGroup(uid_t user, gid_t group)
@@ -34,24 +47,14 @@ bool userInGroup(uid_t user, gid_t group)
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
-std::string userName(uid_t user)
+std::string userName(uid_t id)
 {
-    std::vector<char> buffer(kEntryRoom);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return found->pw_name;
-    return "user " + std::to_string(user);
+    return nameOf<struct passwd>(id, ::getpwuid_r, &passwd::pw_name, "user ");
 }
 
-std::string groupName(gid_t group)
+std::string groupName(gid_t id)
 {
-    std::vector<char> buffer(kEntryRoom);
-    struct group entry {};
-    struct group* found = nullptr;
-    if (::getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return found->gr_name;
-    return "group " + std::to_string(group);
+    return nameOf<struct group>(id, ::getgrgid_r, &group::gr_name, "group ");
 }
 
 }

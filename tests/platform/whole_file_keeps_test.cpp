@@ -101,6 +101,31 @@ std::string becomeUser(uid_t uid, gid_t own, const std::vector<gid_t>& groups)
     return {};
 }
 
+// "earlier" as the file at `path`, given to `owner` and `group` with `mode`, and
+// aclWithAUser() where `acl`. "" when done.
+std::string layEarlierFile(const std::string& path, uid_t owner, gid_t group, mode_t mode, bool acl)
+{
+    writeBytes(path, "earlier");
+    if (::chown(path.c_str(), owner, group) != 0 || ::chmod(path.c_str(), mode) != 0)
+        return std::string("cannot give the file away: ") + std::strerror(errno);
+    const std::vector<char> bytes = aclWithAUser();
+    if (acl && ::setxattr(path.c_str(), "system.posix_acl_access", bytes.data(), bytes.size(), 0) != 0)
+        return std::string("cannot set the ACL: ") + std::strerror(errno);
+    return {};
+}
+
+// A club's folder "Club" on the small disk, root:kShared with `mode`, open to
+// every user on the way to it. "" when done.
+std::string layClubFolder(const fs::path& disk, mode_t mode)
+{
+    const fs::path folder = disk / "Club";
+    fs::create_directory(folder);
+    if (::chmod(disk.c_str(), 0755) != 0 || ::chown(folder.c_str(), 0, kShared) != 0
+        || ::chmod(folder.c_str(), mode) != 0)
+        return std::string("cannot lay out the club's folder: ") + std::strerror(errno);
+    return openTheWayTo(disk);
+}
+
 // As root onto any user's file, and as a plain user onto their own: the new file
 // has the earlier file's owner, group, mode and ACL. One the system does not let
 // them write is refused as such, not called read-only, and left as it was.
@@ -133,12 +158,9 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
                 return std::string("cannot open the disk's folder to all: ") + std::strerror(errno);
             if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
                 return closed;
-            writeBytes(path, "earlier");
-            if (::chown(path.c_str(), c.owner, c.group) != 0 || ::chmod(path.c_str(), c.mode) != 0)
-                return std::string("cannot give the file away: ") + std::strerror(errno);
+            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, c.acl); !refused.empty())
+                return refused;
             const std::vector<char> acl = c.acl ? aclWithAUser() : std::vector<char>();
-            if (c.acl && ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
-                return std::string("cannot set the ACL: ") + std::strerror(errno);
             struct stat before {};
             ::stat(path.c_str(), &before);
             if (!c.asRoot)
@@ -269,20 +291,13 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
         const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
             const fs::path folder = disk.folder() / "Club";
             const std::string path = (folder / "r3.txt").string();
-            fs::create_directory(folder);
-            if (::chmod(disk.folder().c_str(), 0755) != 0 || ::chown(folder.c_str(), 0, kShared) != 0
-                || ::chmod(folder.c_str(), c.folderMode) != 0)
-                return std::string("cannot lay out the club's folder: ") + std::strerror(errno);
-            if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
-                return closed;
+            if (const std::string refused = layClubFolder(disk.folder(), c.folderMode); !refused.empty())
+                return refused;
             if (c.earlier) {
-                writeBytes(path, "earlier");
-                if (::chown(path.c_str(), c.earlier->st_uid, c.earlier->st_gid) != 0
-                    || ::chmod(path.c_str(), c.earlier->st_mode) != 0)
-                    return std::string("cannot give the file away: ") + std::strerror(errno);
-                const std::vector<char> acl = c.acl ? aclWithAUser() : std::vector<char>();
-                if (c.acl && ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
-                    return std::string("cannot set the ACL: ") + std::strerror(errno);
+                const struct stat& e = *c.earlier;
+                if (const std::string refused = layEarlierFile(path, e.st_uid, e.st_gid, e.st_mode, c.acl);
+                    !refused.empty())
+                    return refused;
             }
             std::string wrong;
             for (const Person* saver : c.savers) {
@@ -370,17 +385,10 @@ TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEver
                 return laid;
             const fs::path folder = disk.folder() / "Club";
             const std::string path = (folder / "r3.txt").string();
-            fs::create_directory(folder);
-            if (::chmod(disk.folder().c_str(), 0755) != 0 || ::chown(folder.c_str(), 0, kShared) != 0
-                || ::chmod(folder.c_str(), 02775) != 0)
-                return std::string("cannot lay out the club's folder: ") + std::strerror(errno);
-            if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
-                return closed;
-            writeBytes(path, "earlier");
-            if (::chown(path.c_str(), c.owner, c.group) != 0 || ::chmod(path.c_str(), c.mode) != 0)
-                return std::string("cannot give the file away: ") + std::strerror(errno);
-            struct stat before {};
-            ::stat(path.c_str(), &before);
+            if (const std::string refused = layClubFolder(disk.folder(), 02775); !refused.empty())
+                return refused;
+            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, false); !refused.empty())
+                return refused;
             const std::string told = asPerson(kSaverInClub, [&] {
                 if (const std::string refused = testsupport::refuseCall(testsupport::RefusedCall::ExtendedAttributes);
                     !refused.empty())
