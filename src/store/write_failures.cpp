@@ -50,23 +50,27 @@ std::string nameNotConfirmedText(const std::string& path)
 
 namespace {
 
+// The file's owner by name, and what they (or root) can do about a refused save.
+std::string ownerWayOut(const struct stat& st, const std::string& also = {})
+{
+    return platform::userName(st.st_uid) + " (its owner) or root can save it" + also + ".";
+}
+
 // A file saved by this user is this user's, in a group of theirs: where the disk
 // takes no ACL, the earlier owner or group could not be left their access. The
 // group alone is not kept only where the file is this user's own: then only root
 // can save it as it is.
-std::string accessNotKeptText(const std::string& path, platform::WholeFileError error)
+std::string accessNotKeptText(const std::string& path, const struct stat& st, platform::WholeFileError error)
 {
-    struct stat st {};
-    const bool there = ::stat(path.c_str(), &st) == 0;
-    const std::string owner = there ? platform::userName(st.st_uid) : "Its owner";
     const std::string kept = " and this disk takes no access lists that would leave ";
-    if (error == platform::WholeFileError::OwnerNotKept)
+    if (error == platform::WholeFileError::OwnerNotKept) {
+        const std::string owner = platform::userName(st.st_uid);
         return "The file " + path + " belongs to " + owner + ". A file saved by this user would be this user's," + kept
-            + owner + " their access to it, so the file was not replaced. " + owner + " (its owner) or root can save it.";
-    const std::string group = there ? platform::groupName(st.st_gid) : std::string("of another user");
-    return "The file " + path + " belongs to the group " + group + ", which this user is not in. A file saved by this "
-           "user could not be in that group," + kept + "the group its access to it, so the file was not replaced. "
-           "Root can save it.";
+            + owner + " their access to it, so the file was not replaced. " + ownerWayOut(st);
+    }
+    return "The file " + path + " belongs to the group " + platform::groupName(st.st_gid) + ", which this user is "
+           "not in. A file saved by this user could not be in that group," + kept + "the group its access to it, so "
+           "the file was not replaced. Root can save it.";
 }
 
 // What a save refused before it wrote anything tells; "" for no such refusal.
@@ -75,6 +79,9 @@ std::string refusalText(const std::string& path, const std::error_code& ec)
     using platform::WholeFileError;
     if (ec.category() != platform::wholeFileCategory())
         return {};
+    // The file the refusal was about, as it still is.
+    struct stat st {};
+    ::stat(path.c_str(), &st);
     switch (static_cast<WholeFileError>(ec.value())) {
     case WholeFileError::MarkedReadOnly:
         return readOnlyFileText(path);
@@ -82,10 +89,10 @@ std::string refusalText(const std::string& path, const std::error_code& ec)
         return readOnlyFolderText(path);
     case WholeFileError::NotPermitted:
         return "The file " + path + " may not be written by this user (its permissions leave them out): it was not "
-               "replaced.";
+               "replaced. " + ownerWayOut(st, ", or let this user write it");
     case WholeFileError::OwnerNotKept:
     case WholeFileError::GroupNotKept:
-        return accessNotKeptText(path, static_cast<WholeFileError>(ec.value()));
+        return accessNotKeptText(path, st, static_cast<WholeFileError>(ec.value()));
     case WholeFileError::NameNotConfirmed:
         break;
     }

@@ -128,7 +128,8 @@ std::string layClubFolder(const fs::path& disk, mode_t mode)
 
 // As root onto any user's file, and as a plain user onto their own: the new file
 // has the earlier file's owner, group, mode and ACL. One the system does not let
-// them write is refused as such, not called read-only, and left as it was.
+// them write is refused as such, not called read-only, with the way out its
+// owner has, and left as it was.
 TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
 {
     SKIP_WITHOUT_SMALL_DISKS();
@@ -171,7 +172,8 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
             if (ec != c.refused)
                 wrong += " the save was told \"" + ec.message() + "\";";
             const std::string told = store::fileWriteFailure(path, ec, "");
-            if (told.find("read-only") != std::string::npos)
+            if (told.find("read-only") != std::string::npos
+                || (c.refused && !told.ends_with(" (its owner) or root can save it, or let this user write it.")))
                 wrong += " the user is told \"" + told + "\";";
             if (readBytes(path) != (c.refused ? "earlier" : "new"))
                 wrong += " the file holds \"" + readBytes(path) + "\";";
