@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <grp.h>
+#include <initializer_list>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -42,19 +43,20 @@ using testsupport::writeBytes;
 constexpr uid_t kSaver = 4242, kOther = 4245;
 constexpr gid_t kShared = 4343, kSaversOwn = 4242;
 
-// An access ACL as the kernel keeps it in system.posix_acl_access: the owner rw,
-// user kSaver rw, the owning group r, mask rw, others r (mode 0664).
-std::vector<char> aclWithAUser()
+struct AclEntry {
+    std::uint16_t tag, perm;
+    std::uint32_t id;
+};
+constexpr std::uint16_t kOwnerTag = 0x01, kUserTag = 0x02, kGroupTag = 0x04, kMaskTag = 0x10, kOthersTag = 0x20;
+constexpr std::uint32_t kNoId = ~0u;
+
+// An access ACL as the kernel keeps it in system.posix_acl_access.
+std::vector<char> aclBytes(std::initializer_list<AclEntry> entries)
 {
-    struct Entry {
-        std::uint16_t tag, perm;
-        std::uint32_t id;
-    };
-    const Entry entries[] = {{0x01, 6, ~0u}, {0x02, 6, kSaver}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
     std::vector<char> bytes(4);
     const std::uint32_t version = 2;
     std::memcpy(bytes.data(), &version, 4);
-    for (const Entry& e : entries) {
+    for (const AclEntry& e : entries) {
         const std::size_t at = bytes.size();
         bytes.resize(at + 8);
         std::memcpy(bytes.data() + at, &e.tag, 2);
@@ -62,6 +64,13 @@ std::vector<char> aclWithAUser()
         std::memcpy(bytes.data() + at + 4, &e.id, 4);
     }
     return bytes;
+}
+
+// The owner rw, user kSaver rw, the owning group r, mask rw, others r (mode 0664).
+std::vector<char> aclWithAUser()
+{
+    return aclBytes({{kOwnerTag, 6, kNoId}, {kUserTag, 6, kSaver}, {kGroupTag, 4, kNoId}, {kMaskTag, 6, kNoId},
+                     {kOthersTag, 4, kNoId}});
 }
 
 std::vector<char> aclOf(const std::string& path)
@@ -102,14 +111,14 @@ std::string becomeUser(uid_t uid, gid_t own, const std::vector<gid_t>& groups)
 }
 
 // "earlier" as the file at `path`, given to `owner` and `group` with `mode`, and
-// aclWithAUser() where `acl`. "" when done.
-std::string layEarlierFile(const std::string& path, uid_t owner, gid_t group, mode_t mode, bool acl)
+// the ACL `acl` unless empty. "" when done.
+std::string layEarlierFile(const std::string& path, uid_t owner, gid_t group, mode_t mode,
+                           const std::vector<char>& acl)
 {
     writeBytes(path, "earlier");
     if (::chown(path.c_str(), owner, group) != 0 || ::chmod(path.c_str(), mode) != 0)
         return std::string("cannot give the file away: ") + std::strerror(errno);
-    const std::vector<char> bytes = aclWithAUser();
-    if (acl && ::setxattr(path.c_str(), "system.posix_acl_access", bytes.data(), bytes.size(), 0) != 0)
+    if (!acl.empty() && ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
         return std::string("cannot set the ACL: ") + std::strerror(errno);
     return {};
 }
@@ -159,9 +168,9 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
                 return std::string("cannot open the disk's folder to all: ") + std::strerror(errno);
             if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
                 return closed;
-            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, c.acl); !refused.empty())
-                return refused;
             const std::vector<char> acl = c.acl ? aclWithAUser() : std::vector<char>();
+            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, acl); !refused.empty())
+                return refused;
             struct stat before {};
             ::stat(path.c_str(), &before);
             if (!c.asRoot)
@@ -261,7 +270,7 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
         const char* what;
         mode_t folderMode;                  // the folder root:kShared
         std::optional<struct stat> earlier; // owner, group and mode of the file there, if any
-        bool acl;                           // the earlier file has aclWithAUser()
+        std::vector<char> acl;              // the earlier file's, if any
         std::vector<const Person*> savers;  // in turn
         std::vector<Access> access;         // after each save
         const char* groupAndMode;           // after the last save
@@ -276,17 +285,25 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
     const std::vector<Access> clubAccess = {
         {&kSaverInClub, "rw"}, {&kOtherInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "r-"}};
     const Case cases[] = {
-        {"members of the club's group take turns on a new file", 02775, std::nullopt, false,
+        {"members of the club's group take turns on a new file", 02775, std::nullopt, {},
          {&kOtherInClub, &kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
-        {"a member saves another's file in a folder that gives no group", 0777, file(kOther, kShared, 0664), false,
+        {"a member saves another's file in a folder that gives no group", 0777, file(kOther, kShared, 0664), {},
          {&kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
-        {"a user saves root's file that anyone may write", 02775, file(0, 0, 0666), false, {&kSaverInClub},
+        {"a user saves root's file that anyone may write", 02775, file(0, 0, 0666), {}, {&kSaverInClub},
          {{&kRoot, "rw"}, {&kSaverInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "rw"}}, "4343 0666"},
-        {"a user saves another's file an ACL lets them write", 02775, file(kOther, kOther, 0664), true,
+        {"a user saves another's file an ACL lets them write", 02775, file(kOther, kOther, 0664), aclWithAUser(),
          {&kSaverInClub},
          {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "r-"},
           {&kStranger, "r-"}},
          "4343 0664"},
+        // 4246's own entry would let them write, but the mask holds them to reading.
+        {"a user saves another's file whose ACL's mask holds a user back", 02775, file(kOther, kOther, 0646),
+         aclBytes({{kOwnerTag, 6, kNoId}, {kUserTag, 6, 4246}, {kGroupTag, 4, kNoId}, {kMaskTag, 4, kNoId},
+                   {kOthersTag, 6, kNoId}}),
+         {&kSaverInClub},
+         {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "rw"},
+          {&kStranger, "rw"}},
+         "4343 0666"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,7 +406,7 @@ TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEver
             const std::string path = (folder / "r3.txt").string();
             if (const std::string refused = layClubFolder(disk.folder(), 02775); !refused.empty())
                 return refused;
-            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, false); !refused.empty())
+            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, {}); !refused.empty())
                 return refused;
             const std::string told = asPerson(kSaverInClub, [&] {
                 if (const std::string refused = testsupport::refuseCall(testsupport::RefusedCall::ExtendedAttributes);
