@@ -54,15 +54,18 @@ bool groupClass(const AccessEntry& e)
 
 std::vector<AccessEntry> accessEntries(const std::vector<char>& bytes, mode_t mode)
 {
-    if (bytes.size() < 4 || readAt<std::uint32_t>(bytes, 0) != kVersion || (bytes.size() - 4) % kEntrySize != 0)
-        return {{AccessEntry::Owner, bits(mode, 6), kNoId},
-                {AccessEntry::OwningGroup, bits(mode, 3), kNoId},
-                {AccessEntry::Others, bits(mode, 0), kNoId}};
     std::vector<AccessEntry> entries;
-    for (std::size_t at = 4; at < bytes.size(); at += kEntrySize)
-        entries.push_back({readAt<std::uint16_t>(bytes, at), readAt<std::uint16_t>(bytes, at + 2),
-                           readAt<std::uint32_t>(bytes, at + 4)});
-    return entries;
+    if (bytes.size() >= 4 && readAt<std::uint32_t>(bytes, 0) == kVersion && (bytes.size() - 4) % kEntrySize == 0)
+        for (std::size_t at = 4; at < bytes.size(); at += kEntrySize)
+            entries.push_back({readAt<std::uint16_t>(bytes, at), readAt<std::uint16_t>(bytes, at + 2),
+                               readAt<std::uint32_t>(bytes, at + 4)});
+    // Every ACL the kernel gives has these three; the mode stands for them otherwise.
+    if (find(entries, AccessEntry::Owner) && find(entries, AccessEntry::OwningGroup)
+        && find(entries, AccessEntry::Others))
+        return entries;
+    return {{AccessEntry::Owner, bits(mode, 6), kNoId},
+            {AccessEntry::OwningGroup, bits(mode, 3), kNoId},
+            {AccessEntry::Others, bits(mode, 0), kNoId}};
 }
 
 std::vector<char> accessListBytes(std::vector<AccessEntry> entries)
@@ -104,8 +107,8 @@ std::vector<AccessEntry> accessKeptFor(std::vector<AccessEntry> earlier, uid_t e
         const AccessEntry* itself = find(earlier, AccessEntry::Group, earlierGroup);
         const std::uint16_t groupPerm = owning->perm | (itself ? itself->perm : 0);
         // The new group's members had their named entry's access, else at most others'.
-        const AccessEntry* named = find(earlier, AccessEntry::Group, group);
-        owning->perm = named ? named->perm : othersPerm;
+        const AccessEntry* newGroups = find(earlier, AccessEntry::Group, group);
+        owning->perm = newGroups ? newGroups->perm : othersPerm;
         drop(earlier, AccessEntry::Group, group);
         drop(earlier, AccessEntry::Group, earlierGroup);
         earlier.push_back({AccessEntry::Group, groupPerm, earlierGroup});
