@@ -22,6 +22,10 @@ public:
             return "the file's group is not this user's, and could not keep its access to a new file here";
         case WholeFileError::FolderMarkedReadOnly:
             return "the folder is read-only";
+        case WholeFileError::FolderNotPermitted:
+            return "this user may not make files in the folder";
+        case WholeFileError::OwnersOnlyFolder:
+            return "the folder lets only the file's owner replace it";
         case WholeFileError::NameNotConfirmed:
             return "the file is in place, but the disk did not confirm its name";
         }

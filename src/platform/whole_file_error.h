@@ -23,6 +23,12 @@ enum class WholeFileError {
     // The folder the file goes in has no write permission in its mode for anyone:
     // its owner marked it read-only, and that holds whoever runs, root too.
     FolderMarkedReadOnly,
+    // The folder is not marked, but the system does not let this process make
+    // files in it (its permissions or ACL leave this user out).
+    FolderNotPermitted,
+    // The file is another user's in a folder with the sticky bit: only its owner,
+    // the folder's or root may replace it.
+    OwnersOnlyFolder,
     // The new file has its name, but the folder could not be synced: should the
     // machine stop before the disk has the name, the earlier file may be back.
     NameNotConfirmed,

@@ -48,6 +48,9 @@ std::error_code refusal(const std::string& path, const std::string& folder, cons
     struct stat st {};
     if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && hasReadOnlyMode(st))
         return WholeFileError::FolderMarkedReadOnly;
+    // The new file is made in the folder and named there: asked as the system grants it.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return WholeFileError::FolderNotPermitted;
     if (!earlier)
         return {};
     if (hasReadOnlyMark(path, *earlier))
@@ -56,6 +59,11 @@ std::error_code refusal(const std::string& path, const std::string& folder, cons
     // asked, with the effective ids, groups and ACL, as the system grants a write.
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
         return WholeFileError::NotPermitted;
+    // A folder with the sticky bit (one shared by all, as /tmp) lets only the
+    // file's owner, the folder's or root give its name to another file.
+    const uid_t self = ::geteuid();
+    if ((st.st_mode & S_ISVTX) != 0 && self != 0 && earlier->st_uid != self && st.st_uid != self)
+        return WholeFileError::OwnersOnlyFolder;
     return {};
 }
 

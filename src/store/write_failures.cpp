@@ -50,10 +50,28 @@ std::string nameNotConfirmedText(const std::string& path)
 
 namespace {
 
+// Who can do what a refused save needs: the owner `owner` by name (`whose` says
+// of what) and root, or root alone.
+std::string ownerOrRoot(uid_t owner, const std::string& whose)
+{
+    return owner == 0 ? "Root" : platform::userName(owner) + " (" + whose + ") or root";
+}
+
 // The file's owner by name, and what they (or root) can do about a refused save.
 std::string ownerWayOut(const struct stat& st, const std::string& also = {})
 {
-    return platform::userName(st.st_uid) + " (its owner) or root can save it" + also + ".";
+    return ownerOrRoot(st.st_uid, "its owner") + " can save it" + also + ".";
+}
+
+// A folder this user may not make files in, whatever its files allow.
+std::string folderNotPermittedText(const std::string& path)
+{
+    const std::string folder = folderOfFile(path);
+    struct stat st {};
+    ::stat(folder.c_str(), &st);
+    return "The folder " + folder + " may not be written in by this user (its permissions leave them out): the file "
+        + path + " was not written. " + ownerOrRoot(st.st_uid, "the folder's owner") + " can let this user write "
+        "in it.";
 }
 
 // A file saved by this user is this user's, in a group of theirs: where the disk
@@ -93,6 +111,12 @@ std::string refusalText(const std::string& path, const std::error_code& ec)
     case WholeFileError::OwnerNotKept:
     case WholeFileError::GroupNotKept:
         return accessNotKeptText(path, st, static_cast<WholeFileError>(ec.value()));
+    case WholeFileError::FolderNotPermitted:
+        return folderNotPermittedText(path);
+    case WholeFileError::OwnersOnlyFolder:
+        return "The file " + path + " belongs to " + platform::userName(st.st_uid) + ", and the folder "
+            + folderOfFile(path) + " lets only a file's owner replace it (its sticky bit is set): it was not "
+            "replaced. " + ownerWayOut(st);
     case WholeFileError::NameNotConfirmed:
         break;
     }

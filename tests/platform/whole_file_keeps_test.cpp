@@ -136,9 +136,11 @@ std::string layClubFolder(const fs::path& disk, mode_t mode)
 }
 
 // As root onto any user's file, and as a plain user onto their own: the new file
-// has the earlier file's owner, group, mode and ACL. One the system does not let
-// them write is refused as such, not called read-only, with the way out its
-// owner has, and left as it was.
+// has the earlier file's owner, group, mode and ACL. A save the system would not
+// let through (a file they may not write, a folder they may not write in, or
+// another's file in a folder with the sticky bit) is refused before anything is
+// written, as such, not called read-only, with the way out its owner has, and
+// the file is left as it was.
 TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
 {
     SKIP_WITHOUT_SMALL_DISKS();
@@ -151,20 +153,27 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
         mode_t mode;
         bool acl;
         bool asRoot;                // else as kSaver, in kSaversOwn and kShared
+        mode_t folderMode;          // of the folder, root's
         std::error_code refused;    // empty: saved, and all kept
+        const char* wayOut;         // the end of the refusal's message
     };
     using platform::WholeFileError;
     const Case cases[] = {
-        {"root onto a user's file", kOther, kShared, 0644, false, true, {}},
-        {"root onto a file with an ACL", kOther, kShared, 0664, true, true, {}},
-        {"a user onto their file of a group of theirs, with an ACL", kSaver, kShared, 0664, true, false, {}},
-        {"a user onto a file they may not write", kOther, kOther, 0644, false, false, WholeFileError::NotPermitted},
+        {"root onto a user's file", kOther, kShared, 0644, false, true, 0777, {}, ""},
+        {"root onto a file with an ACL", kOther, kShared, 0664, true, true, 0777, {}, ""},
+        {"a user onto their file of a group of theirs, with an ACL", kSaver, kShared, 0664, true, false, 0777, {}, ""},
+        {"a user onto a file they may not write", kOther, kOther, 0644, false, false, 0777,
+         WholeFileError::NotPermitted, " (its owner) or root can save it, or let this user write it."},
+        {"a user onto their file in a folder they may not write in", kSaver, kShared, 0664, false, false, 0755,
+         WholeFileError::FolderNotPermitted, "Root can let this user write in it."},
+        {"a user onto another's file anyone may write, in a folder with the sticky bit", kOther, kOther, 0666, false,
+         false, 01777, WholeFileError::OwnersOnlyFolder, " (its owner) or root can save it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
             const std::string path = (disk.folder() / "Results.txt").string();
-            if (::chmod(disk.folder().c_str(), 0777) != 0)
+            if (::chmod(disk.folder().c_str(), c.folderMode) != 0)
                 return std::string("cannot open the disk's folder to all: ") + std::strerror(errno);
             if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
                 return closed;
@@ -182,7 +191,7 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
                 wrong += " the save was told \"" + ec.message() + "\";";
             const std::string told = store::fileWriteFailure(path, ec, "");
             if (told.find("read-only") != std::string::npos
-                || (c.refused && !told.ends_with(" (its owner) or root can save it, or let this user write it.")))
+                || !told.ends_with(c.wayOut))
                 wrong += " the user is told \"" + told + "\";";
             if (readBytes(path) != (c.refused ? "earlier" : "new"))
                 wrong += " the file holds \"" + readBytes(path) + "\";";
