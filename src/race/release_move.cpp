@@ -46,11 +46,11 @@ std::optional<std::string> untimed(const store::Table& raceFile, double date, co
              + " was clocked at " + dateTimeText(clocked) + ".";
     const VelocityOutcome outcome = velocity(in);
     if (!outcome.velocity)
-        return "gives bird " + birdText(raceFile) + " no velocity: " + noVelocityText(outcome.reason) + ".";
+        return "leaves bird " + birdText(raceFile) + " without a velocity: " + noVelocityText(outcome.reason) + ".";
     return std::nullopt;
 }
 
-// Keys first: a moved release moves the detail in its own key order.
+// The keys first: a detail whose release moves moves in the key order the walk follows.
 void moveClockDetails(store::Table& details, const std::string& raceName, double date)
 {
     std::vector<ClockDetailKey> moving;

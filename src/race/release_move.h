@@ -3,7 +3,7 @@
 // release by the rule every recalculation uses (row_velocity.h), so a race never
 // ranks velocities of two releases together; its clock details move too, so that
 // birds entered later are timed from the same release. A move that would leave a
-// bird without a flying time is refused whole, before anything is written.
+// bird without a flying time is refused whole, before the first write.
 #pragma once
 #include <cstdint>
 #include <optional>
