@@ -1,7 +1,7 @@
 // The race date typed in the print options moves the race's release: birds typed
 // in "Calculate Races" before the print and after it end up as in a race whose
 // birds were all typed with that release, and a date that would put the release
-// after a clocking is refused with nothing stored.
+// at or after a clocking is refused with nothing stored.
 #include "race_calc_window_fixture.h"
 #include "typed_keys.h"
 
@@ -18,7 +18,7 @@ namespace racetest {
 
 namespace {
 
-// At 300 km; member 2's 200 at 240 km.
+// Member 1's third bird, clocked last.
 const TypedBird bird102{"102", "ZA", "2026", "BB", "C", "10", "50", "00"};
 
 class RaceDatePrintTest : public RaceCalcWindowTest {
