@@ -14,7 +14,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     ui::useFixedFormats();
-    ui::keepLibraryNumbersPlain();
+    ui::keepLibraryNumbersAndMessagesPlain();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -12,7 +12,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Pavorin"));
     ui::useFixedFormats();
-    ui::keepLibraryNumbersPlain();
+    ui::keepLibraryNumbersAndMessagesPlain();
     ui::keepWindowsOnScreen(*this);
 }
 

@@ -17,7 +17,8 @@ QString mainHelpText()
         QStringLiteral("THE FOUR LEVELS"),
         QStringLiteral("Club: a single club keeps its members, birds, races and results."),
         QStringLiteral("Division / Section: combines the results of several clubs."),
-        QStringLiteral("Union / Federation: combines the results of clubs and divisions."),
+        QStringLiteral("Union / Federation: combines the results of its clubs, from the clubs' own race files "
+                       "or from a division's, which carries each club's birds with the club's name."),
         QStringLiteral("Combine: combines the results of several unions or federations."),
         QStringLiteral("Each organisation has its own folder with all of its tables. The higher levels match "
                        "the organisations below them by name, so spell every club or federation name exactly "

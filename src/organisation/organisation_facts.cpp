@@ -11,12 +11,19 @@ std::string folderCaption(const std::string& organisationFolder)
 
 namespace {
 
-std::string fixedText(const std::string& database, const char* field)
+// What `read` takes from `FixList`'s first row; empty when the table has none.
+template <class T, class Read>
+T fromFixList(const std::string& database, Read read)
 {
     store::Table fixList(database, "FixList");
     fixList.open();
     fixList.first();
-    return fixList.hasRow() ? fixList.asString(field) : std::string{};
+    return fixList.hasRow() ? read(fixList) : T{};
+}
+
+std::string fixedText(const std::string& database, const char* field)
+{
+    return fromFixList<std::string>(database, [field](const store::Table& row) { return row.asString(field); });
 }
 
 }
@@ -24,5 +31,12 @@ std::string fixedText(const std::string& database, const char* field)
 std::string fixedOrganisationName(const std::string& database) { return fixedText(database, "OrgName"); }
 
 std::string raceSecretaryName(const std::string& database) { return fixedText(database, "RaceSec"); }
+
+race::VelocityRule velocityRule(const std::string& database)
+{
+    return fromFixList<race::VelocityRule>(database, [](const store::Table& row) {
+        return race::VelocityRule{row.asFloat("VarLimit"), row.asString("Measure")};
+    });
+}
 
 }

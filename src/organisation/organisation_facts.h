@@ -1,6 +1,8 @@
 // What a window asks about the organisation that is open and is read off its
 // folder and its `FixList` row. Each call opens what it needs and closes it again.
 #pragma once
+#include "race/release_move.h"
+
 #include <string>
 
 namespace organisation {
@@ -14,5 +16,8 @@ std::string folderCaption(const std::string& organisationFolder);
 std::string fixedOrganisationName(const std::string& database);
 // `FixList`.`RaceSec`, the race secretary who signs the prints; "" when the table has no row.
 std::string raceSecretaryName(const std::string& database);
+// `FixList`.`VarLimit` and `Measure`, by which velocities are worked out; 0 and ""
+// when the table has no row.
+race::VelocityRule velocityRule(const std::string& database);
 
 }

@@ -1,9 +1,14 @@
 #include "kept_attributes.h"
 
+#include "access_list.h"
+#include "last_error.h"
 #include "read_only_mark.h"
-#include "whole_file_write.h"
+#include "user_accounts.h"
+#include "whole_file_error.h"
 
 #include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <sys/types.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -13,14 +18,10 @@ namespace platform {
 namespace {
 
 constexpr const char* kAcl = "system.posix_acl_access";
+constexpr std::string_view kUserPrefix = "user.";
 
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
-// The bytes `get(buffer, size)` reads of an extended attribute (getxattr's way:
-// the size asked with no buffer); empty when there are none to read.
+// The bytes `get(buffer, size)` reads (getxattr's and listxattr's way: the size
+// asked with no buffer); empty when there are none to read.
 template <typename Get>
 std::vector<char> attributeBytes(const Get& get)
 {
@@ -50,6 +51,34 @@ std::vector<char> attribute(int fd, const char* name)
     return attributeBytes([&](void* to, std::size_t size) { return ::fgetxattr(fd, name, to, size); });
 }
 
+std::vector<std::pair<std::string, std::vector<char>>> userAttributes(const std::string& path)
+{
+    const std::vector<char> names = attributeBytes(
+        [&](void* to, std::size_t size) { return ::listxattr(path.c_str(), static_cast<char*>(to), size); });
+    std::vector<std::pair<std::string, std::vector<char>>> kept;
+    for (std::size_t at = 0; at < names.size();) {
+        std::string name(names.data() + at);
+        at += name.size() + 1;
+        if (name.starts_with(kUserPrefix)) {
+            std::vector<char> value = attribute(path, name.c_str());
+            kept.emplace_back(std::move(name), std::move(value));
+        }
+    }
+    return kept;
+}
+
+std::error_code setAttribute(int fd, const char* name, const std::vector<char>& value)
+{
+    return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? std::error_code() : lastError();
+}
+
+bool notSupported(const std::error_code& ec)
+{
+    return ec == std::errc::operation_not_supported || ec == std::errc::not_supported;
+}
+
+// Gives the owner and group, or as much of them as this process may: the group
+// alone where a plain user is in it.
 std::error_code giveOwner(int fd, const KeptAttributes& kept)
 {
     struct stat st {};
@@ -63,17 +92,9 @@ std::error_code giveOwner(int fd, const KeptAttributes& kept)
         return {};
     if (errno != EPERM)
         return lastError();
-    return otherOwner ? WholeFileError::OwnerNotKept : WholeFileError::GroupNotKept;
-}
-
-std::error_code giveAcl(int fd, const std::vector<char>& acl)
-{
-    if (acl.empty()) {
-        // One the folder's default ACL gave the new file is not the earlier file's.
-        static_cast<void>(::fremovexattr(fd, kAcl));
-        return {};
-    }
-    return ::fsetxattr(fd, kAcl, acl.data(), acl.size(), 0) == 0 ? std::error_code() : lastError();
+    if (otherOwner && otherGroup && ::fchown(fd, uid_t(-1), kept.group) != 0 && errno != EPERM)
+        return lastError();
+    return {};
 }
 
 std::error_code giveMode(int fd, mode_t mode)
@@ -87,32 +108,80 @@ std::error_code giveMode(int fd, mode_t mode)
     return refused;
 }
 
-std::error_code giveWindowsAttributes(int fd, const std::vector<char>& attributes)
+std::error_code giveAcl(int fd, const std::vector<char>& acl)
 {
-    if (attributes.empty() || attribute(fd, windowsAttributesName) == attributes)
-        return {};
-    return ::fsetxattr(fd, windowsAttributesName, attributes.data(), attributes.size(), 0) == 0 ? std::error_code()
-                                                                                             : lastError();
+    if (!acl.empty())
+        return setAttribute(fd, kAcl, acl);
+    // One the folder's default ACL gave the new file is not the earlier file's.
+    static_cast<void>(::fremovexattr(fd, kAcl));
+    return {};
+}
+
+// The ACL and mode as the earlier file had them where the new one has its owner
+// and group; else an ACL that gives the earlier owner and group their access
+// through entries of their own, and the mode that shows its mask. The mode comes
+// last, as an ACL set by a user outside the file's group drops the set-group-id bit.
+std::error_code giveAccess(int fd, const KeptAttributes& kept)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return lastError();
+    const bool ownerChanged = st.st_uid != kept.owner, groupChanged = st.st_gid != kept.group;
+    if (!ownerChanged && !groupChanged) {
+        if (const std::error_code ec = giveAcl(fd, kept.acl))
+            return ec;
+        return giveMode(fd, kept.mode);
+    }
+    const std::vector<AccessEntry> entries = accessKeptFor(accessEntries(kept.acl, kept.mode), kept.owner,
+                                                           kept.group, st.st_uid, st.st_gid);
+    const std::error_code ec = setAttribute(fd, kAcl, accessListBytes(entries));
+    if (!ec)
+        return giveMode(fd, modeShowing(entries, kept.mode));
+    if (!notSupported(ec))
+        return ec;
+    const bool ownerInGroup = ownerChanged && userInGroup(kept.owner, st.st_gid);
+    if (kept.acl.empty() && accessKeptByModeAlone(kept.mode, ownerChanged, groupChanged, ownerInGroup))
+        return giveMode(fd, kept.mode);
+    return ownerChanged ? WholeFileError::OwnerNotKept : WholeFileError::GroupNotKept;
+}
+
+std::error_code giveUserAttributes(int fd, const KeptAttributes& kept)
+{
+    for (const auto& [name, value] : kept.userAttributes)
+        if (const std::error_code ec = setAttribute(fd, name.c_str(), value))
+            return ec;
+    return {};
 }
 
 }
 
 KeptAttributes keptAttributes(const std::string& path, const struct stat& st)
 {
-    return {st.st_mode & 07777, st.st_uid, st.st_gid, attribute(path, kAcl), attribute(path, windowsAttributesName)};
+    return {st.st_mode & 07777,
+            st.st_uid,
+            st.st_gid,
+            attribute(path, kAcl),
+            attribute(path, windowsAttributesName),
+            userAttributes(path)};
 }
 
 std::error_code giveKeptAttributes(int fd, const KeptAttributes& kept)
 {
-    // The owner first, as a change of owner drops the set-id bits; the ACL before
-    // the mode, which then sets its mask as the earlier file's mode shows it.
+    // The owner first, as a change of owner drops the set-id bits.
     if (const std::error_code ec = giveOwner(fd, kept))
         return ec;
-    if (const std::error_code ec = giveAcl(fd, kept.acl))
+    if (const std::error_code ec = giveAccess(fd, kept))
         return ec;
-    if (const std::error_code ec = giveMode(fd, kept.mode))
+    if (const std::error_code ec = giveUserAttributes(fd, kept))
         return ec;
-    return giveWindowsAttributes(fd, kept.windowsAttributes);
+    return giveWindowsAttributes(fd, kept);
+}
+
+std::error_code giveWindowsAttributes(int fd, const KeptAttributes& kept)
+{
+    if (kept.windowsAttributes.empty() || attribute(fd, windowsAttributesName) == kept.windowsAttributes)
+        return {};
+    return setAttribute(fd, windowsAttributesName, kept.windowsAttributes);
 }
 
 }

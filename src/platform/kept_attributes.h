@@ -1,12 +1,14 @@
 // What a file written whole keeps of the earlier file it replaces: its mode, its
-// owner and group, its POSIX ACL and Windows' attributes (as ntfs-3g shows them).
-// A new file is its maker's; only root may give it another owner, and a plain
-// user only a group of their own, so a file that cannot keep them is not
-// replaced at all.
+// owner and group, its POSIX ACL, its user's extended attributes (a desktop's
+// tags and comments, named streams on NTFS) and Windows' attributes (as ntfs-3g
+// shows them). A new file is its maker's; only root may give it another owner,
+// and a plain user only a group of their own: where they cannot, the earlier
+// owner and group keep their access through entries of the file's ACL.
 #pragma once
 #include <string>
 #include <system_error>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -17,16 +19,25 @@ struct KeptAttributes {
     gid_t group = 0;
     std::vector<char> acl;                 // system.posix_acl_access; empty: none
     std::vector<char> windowsAttributes;   // system.ntfs_attrib_be; empty: none shown
+    // Each user.* extended attribute, by name.
+    std::vector<std::pair<std::string, std::vector<char>>> userAttributes;
 };
 
 // What the file at `path`, whose status is `st`, gives the file that replaces it.
 KeptAttributes keptAttributes(const std::string& path, const struct stat& st);
 
-// Gives the new file open as `fd` what it keeps: WholeFileError::OwnerNotKept or
-// GroupNotKept when this process may not give it that owner or group, else the
-// system's error of the step refused, empty when all is kept. A file system that
-// has one mode for every file (FAT, ntfs-3g mounted plainly) may refuse a mode:
-// that is let be unless its own mode lets more in than the earlier file's.
+// Gives the new file open as `fd` what it keeps, and the owner and group where
+// this process may. Where it may not, the earlier owner and group get named
+// entries of the ACL with the access they had, no user or group gaining any;
+// where the file system takes no ACL and the mode alone would leave them out,
+// WholeFileError::OwnerNotKept or GroupNotKept. Else the system's error of the
+// step refused, empty when all is given. A file system that has one mode for
+// every file (FAT, ntfs-3g mounted plainly) may refuse a mode: that is let be
+// unless its own mode lets more in than the earlier file's.
 std::error_code giveKeptAttributes(int fd, const KeptAttributes& kept);
+
+// Windows' attributes given again to the file open as `fd` once it has its final
+// name: ntfs-3g's hide_dot_files sets or clears "hidden" by the name's first dot.
+std::error_code giveWindowsAttributes(int fd, const KeptAttributes& kept);
 
 }

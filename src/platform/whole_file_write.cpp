@@ -3,6 +3,7 @@
 #include "disk_sync.h"
 #include "ended_writes.h"
 #include "folders.h"
+#include "last_error.h"
 #include "read_only_mark.h"
 #include "write_all.h"
 
@@ -20,12 +21,6 @@ namespace fs = std::filesystem;
 namespace platform {
 
 namespace {
-
-// The failure of the system call just made.
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
 
 std::error_code diskFull()
 {
@@ -53,6 +48,9 @@ std::error_code refusal(const std::string& path, const std::string& folder, cons
     struct stat st {};
     if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && hasReadOnlyMode(st))
         return WholeFileError::FolderMarkedReadOnly;
+    // The new file is made in the folder and named there: asked as the system grants it.
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return WholeFileError::FolderNotPermitted;
     if (!earlier)
         return {};
     if (hasReadOnlyMark(path, *earlier))
@@ -61,6 +59,11 @@ std::error_code refusal(const std::string& path, const std::string& folder, cons
     // asked, with the effective ids, groups and ACL, as the system grants a write.
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
         return WholeFileError::NotPermitted;
+    // A folder with the sticky bit (one shared by all, as /tmp) lets only the
+    // file's owner, the folder's or root give its name to another file.
+    const uid_t self = ::geteuid();
+    if ((st.st_mode & S_ISVTX) != 0 && self != 0 && earlier->st_uid != self && st.st_uid != self)
+        return WholeFileError::OwnersOnlyFolder;
     return {};
 }
 
@@ -97,29 +100,6 @@ std::string followedLink(const std::string& path)
 // A name taken by another writer, or one a cleaner is removing, is passed over.
 constexpr int kNameTries = 16;
 
-class WholeFileCategory : public std::error_category {
-public:
-    const char* name() const noexcept override { return "whole file"; }
-    std::string message(int value) const override
-    {
-        switch (static_cast<WholeFileError>(value)) {
-        case WholeFileError::MarkedReadOnly:
-            return "the file is read-only";
-        case WholeFileError::NotPermitted:
-            return "this user may not write the file";
-        case WholeFileError::OwnerNotKept:
-            return "the file is another user's, and a new file could not keep its owner";
-        case WholeFileError::GroupNotKept:
-            return "the file's group is not this user's, and a new file could not keep it";
-        case WholeFileError::FolderMarkedReadOnly:
-            return "the folder is read-only";
-        case WholeFileError::NameNotConfirmed:
-            return "the file is in place, but the disk did not confirm its name";
-        }
-        return "unknown";
-    }
-};
-
 class LeftBesideCategory : public std::error_category {
 public:
     const char* name() const noexcept override { return "whole file, left beside"; }
@@ -133,17 +113,6 @@ public:
     }
 };
 
-}
-
-const std::error_category& wholeFileCategory()
-{
-    static const WholeFileCategory category;
-    return category;
-}
-
-std::error_code make_error_code(WholeFileError error)
-{
-    return {static_cast<int>(error), wholeFileCategory()};
 }
 
 const std::error_category& leftBesideCategory()
@@ -189,7 +158,7 @@ WholeFileWrite::WholeFileWrite(std::string path, DiskFaults faults)
 std::error_code WholeFileWrite::openUnnamed()
 {
     // Readable too: should it not take a name, its bytes go to a file under a side name.
-    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, m_earlier ? m_earlier->mode & 0777 : 0666);
+    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, newFileMode());
     if (m_fd < 0)
         return noUnnamedFiles(errno) ? std::make_error_code(std::errc::not_supported) : lastError();
     if (const std::error_code ec = keepEarlier(m_fd)) {
@@ -197,7 +166,7 @@ std::error_code WholeFileWrite::openUnnamed()
         ::close(std::exchange(m_fd, -1));
         return ec;
     }
-    m_held = ::dup(m_fd);
+    m_held = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
     if (m_held < 0)
         return lastError();
     // Taken before the file has any name, so nobody else can hold it.
@@ -207,12 +176,10 @@ std::error_code WholeFileWrite::openUnnamed()
 
 std::error_code WholeFileWrite::openNamed()
 {
-    // Made no more readable than the earlier file, even for a moment.
-    const mode_t mode = m_earlier ? m_earlier->mode & 0777 : 0666;
     for (int tries = 0; tries < kNameTries; ++tries) {
         std::string name = writingName(m_path);
         // A link there is never followed.
-        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode());
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
@@ -220,7 +187,7 @@ std::error_code WholeFileWrite::openNamed()
         // From here the name is this write's to remove.
         m_fd = fd;
         m_sideName = std::move(name);
-        m_held = ::dup(fd);
+        m_held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (m_held < 0)
             return lastError();
         if (holdAsWriting(m_held, m_sideName) != WritingHold::Lost)
@@ -232,6 +199,13 @@ std::error_code WholeFileWrite::openNamed()
         m_sideName.clear();
     }
     return std::make_error_code(std::errc::device_or_resource_busy);
+}
+
+// Made no more readable than the earlier file, even for a moment; a file new
+// to the name as the umask has it, as any other file made there.
+mode_t WholeFileWrite::newFileMode() const
+{
+    return m_earlier ? m_earlier->mode & 0777 : 0666;
 }
 
 std::error_code WholeFileWrite::keepEarlier(int fd) const
@@ -389,6 +363,10 @@ bool WholeFileWrite::putInPlace(const std::function<void()>& oncePlaced)
         ec = faultAsked() ? diskFull() : rename();
     if (ec)
         return fail(ec);
+    // The name may have changed them (hidden by a first dot on NTFS): a failure
+    // here leaves the file in place, whole, only shown otherwise.
+    if (m_earlier)
+        static_cast<void>(giveWindowsAttributes(m_held, *m_earlier));
     ::close(std::exchange(m_held, -1));
     if (oncePlaced)
         oncePlaced();

@@ -2,7 +2,9 @@
 // name in the final name's folder where the file system allows it, else under a
 // side name of its own beside the final name, synced, and then given the final
 // name, so an earlier file there stays as it was until then. The new file keeps
-// what the earlier one had: mode, owner, group, POSIX ACL and Windows' attributes.
+// what the earlier one had (keptAttributes): mode, group, POSIX ACL, user's
+// extended attributes, Windows' attributes, and its owner or, where this user may
+// not give it, the owner's access.
 // A write that fails, or a run killed part way, leaves nothing that stays: a file
 // left under a side name by a run that ended is removed before and after the
 // name is next written (and whenever its folder is, where the folder's names are
@@ -12,6 +14,7 @@
 // refusal, or a WholeFileError.
 #pragma once
 #include "kept_attributes.h"
+#include "whole_file_error.h"
 
 #include <cstddef>
 #include <functional>
@@ -20,38 +23,14 @@
 #include <string_view>
 #include <system_error>
 #include <sys/types.h>
-#include <type_traits>
 
 namespace platform {
 
-// Refusals come before anything is written (the folder and file as they were);
-// NameNotConfirmed after the new file has its name.
-enum class WholeFileError {
-    // The file's owner marked it read-only (hasReadOnlyMark): whoever runs, root too.
-    MarkedReadOnly = 1,
-    // The file is not marked, but the system does not let this process write it
-    // (its permissions or ACL leave this user out).
-    NotPermitted,
-    // The file is another user's: a new file would be this user's, who may not
-    // give it that owner (only root may).
-    OwnerNotKept,
-    // The file's group is one this user is not in: a new file could not keep it.
-    GroupNotKept,
-    // The folder the file goes in has no write permission in its mode for anyone:
-    // its owner marked it read-only, and that holds whoever runs, root too.
-    FolderMarkedReadOnly,
-    // The new file has its name, but the folder could not be synced: should the
-    // machine stop before the disk has the name, the earlier file may be back.
-    NameNotConfirmed,
-};
-const std::error_category& wholeFileCategory();
-std::error_code make_error_code(WholeFileError error);
-
 // Why a save may not put a file at `path` (a link there followed), asked before
 // anything is written: the folder or the file marked read-only, or a file this
-// process may not write; empty when it may. Whether an earlier file's owner and
-// group can be kept is found only once the new file is made (the file system
-// may give every file one owner).
+// process may not write; empty when it may. Whether the earlier owner's and
+// group's access can be kept is found only once the new file is made (the file
+// system may give every file one owner, or take no ACL).
 std::error_code saveRefusal(const std::string& path);
 
 // A failure after which the unfinished file under a side name could not be
@@ -68,11 +47,11 @@ public:
     using DiskFaults = bool (*)();
 
     // Makes the file, empty; error() tells when it could not be made, or why a
-    // save may not put it there (saveRefusal, OwnerNotKept, GroupNotKept: nothing
-    // made). A link at `path` is followed. What killed saves of the name left is
-    // cleared first (clearEndedWritesBeside), so that their room is free. An
-    // earlier file's mode, owner, group, ACL and Windows' attributes are the new
-    // file's from the start.
+    // save may not put it there (saveRefusal; OwnerNotKept or GroupNotKept where
+    // the earlier owner's or group's access could not be kept: nothing made). A
+    // link at `path` is followed. What killed saves of the name left is cleared
+    // first (clearEndedWritesBeside), so that their room is free. What
+    // the new file keeps of an earlier one is its from the start.
     explicit WholeFileWrite(std::string path, DiskFaults faults = nullptr);
     // Removes the file unless it has taken its place.
     ~WholeFileWrite();
@@ -109,6 +88,7 @@ private:
 
     std::error_code openUnnamed();
     std::error_code openNamed();
+    mode_t newFileMode() const;
     std::error_code keepEarlier(int fd) const;
     void clearLeftovers() const;
     bool discard();
@@ -141,6 +121,3 @@ std::error_code writeWholeFile(const std::string& path, std::string_view bytes,
                                WholeFileWrite::DiskFaults faults = nullptr);
 
 }
-
-template <>
-struct std::is_error_code_enum<platform::WholeFileError> : std::true_type {};

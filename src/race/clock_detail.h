@@ -14,6 +14,9 @@ class Table;
 
 namespace race {
 
+// The clock details of the races picked in "Calculate Races" since it was shown.
+inline constexpr const char* clockDetailTable = "ClockDetailRace";
+
 // What a bird's row copies of its clock detail. Date-times are day counts
 // (store/value.h); an empty value stays empty (a release date never given).
 struct ClockDetailValues {

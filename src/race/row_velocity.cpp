@@ -1,5 +1,6 @@
 #include "row_velocity.h"
 
+#include "failed_to_ring_out.h"
 #include "sec_frac.h"
 #include "store/table.h"
 
@@ -26,6 +27,17 @@ VelocityInputs rowVelocityInputs(const store::Table& raceFile, double allowance,
     in.unit = unit;
     in.secFrac = readSecFrac(raceFile);
     return in;
+}
+
+bool neverClocked(const store::Table& raceFile)
+{
+    return isFailedToRingOut(raceFile.asString("Letters")) || raceFile.isNull("BirdClockTime");
+}
+
+void putVelocity(store::Table& raceFile, double velocity)
+{
+    raceFile.setFloat("Velocity", velocity);
+    fillEmptySecFrac(raceFile);
 }
 
 }

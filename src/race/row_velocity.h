@@ -24,4 +24,12 @@ struct RowOverrides {
 VelocityInputs rowVelocityInputs(const store::Table& raceFile, double allowance, const std::string& unit,
                                  const RowOverrides& overrides = {});
 
+// A row never clocked, a member that failed to ring out or a bird written before
+// the race, has no flying time: recalculations leave it as it is.
+bool neverClocked(const store::Table& raceFile);
+
+// A velocity worked out again into the row being edited, with "00" for a Sec Frac
+// never stored.
+void putVelocity(store::Table& raceFile, double velocity);
+
 }

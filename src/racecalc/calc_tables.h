@@ -2,12 +2,13 @@
 // (registers/register_tables.h) and the race files, spelled once. Each is opened by
 // name through the organisation's alias or folder.
 #pragma once
+#include "race/clock_detail.h"
 #include "race/race_nominations.h"
 #include "registers/basket_tables.h"
 
 namespace racecalc {
 
-inline constexpr const char* clockDetailsTable = "ClockDetailRace";   // key RaceName;StartDateTime;...;NightTimeN
+inline constexpr const char* clockDetailsTable = race::clockDetailTable;   // key RaceName;StartDateTime;...;NightTimeN
 inline constexpr const char* memberBirdsTable = "RaceTemp2";          // key Pos;Letters;Year;RingNo
 inline constexpr const char* memberBirdsRingIndex = "SpilDex";        // Letters;Year;RingNo
 inline constexpr const char* offeredBirdsTable = "BirdList";          // key MemNo;RingNo;Letters;Year

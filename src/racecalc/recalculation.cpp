@@ -5,10 +5,8 @@
 #include "clocked_bird.h"
 #include "entry_conversions.h"
 
-#include "race/failed_to_ring_out.h"
 #include "race/positions.h"
 #include "race/row_velocity.h"
-#include "race/sec_frac.h"
 #include "race/settled_races.h"
 #include "registers/register_tables.h"
 #include "store/job_unit.h"
@@ -31,22 +29,7 @@ NotRecalculated named(const store::Table& raceFile, const std::string& raceName)
             raceFile.asString("RingNo")};
 }
 
-// Rows never clocked, a member that failed to ring out or a bird written before the
-// race, have no flying time: they are left as they are, never worked out, and not
-// named at every run; only a clocked row the rule gives no flying time is named.
-bool neverClocked(const store::Table& raceFile)
-{
-    return race::isFailedToRingOut(raceFile.asString("Letters")) || raceFile.isNull("BirdClockTime");
-}
-
 std::optional<double> velocityOf(const race::VelocityInputs& in) { return race::velocity(in).velocity; }
-
-// The new velocity into the row being edited, with "00" for a Sec Frac never stored.
-void putVelocity(store::Table& raceFile, double velocity)
-{
-    raceFile.setFloat("Velocity", velocity);
-    race::fillEmptySecFrac(raceFile);
-}
 
 void renumber(const std::string& database, const std::string& raceName, Recalculated& out)
 {
@@ -76,7 +59,7 @@ void changeInRace(store::Table& raceFile, const std::string& raceName, const std
         for (; !raceFile.eof() && raceFile.asString("MemNo") == memNo; raceFile.next()) {
             if (raceFile.asInteger("ClockVar") != v.existing)
                 continue;
-            if (neverClocked(raceFile))
+            if (race::neverClocked(raceFile))
                 continue;
             const auto velocity = velocityOf(race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure,
                                                                      {std::nullopt, v.changed}));
@@ -86,7 +69,7 @@ void changeInRace(store::Table& raceFile, const std::string& raceName, const std
             }
             raceFile.edit();
             raceFile.setInteger("ClockVar", v.changed);
-            putVelocity(raceFile, *velocity);
+            race::putVelocity(raceFile, *velocity);
             raceFile.post();   // neither field is in the key the walk follows
             ++out.rowsWritten;
         }
@@ -154,7 +137,7 @@ void moveBirds(store::Table& raceFile, store::Table& distances, const std::strin
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
         if (race::ClockDetailTexts::ofRaceRow(raceFile) != oldTexts)
             continue;
-        if (neverClocked(raceFile))
+        if (race::neverClocked(raceFile))
             continue;
         std::optional<double> distance;
         if (distances.findKey({raceFile.asString("MemNo"), station}) && distances.asFloat("Distance") != 0)
@@ -193,7 +176,7 @@ void moveBirds(store::Table& raceFile, store::Table& distances, const std::strin
         raceFile.setValue("ReleaseTime", v.releaseTime);
         if (clockedDateMoves)
             raceFile.setFloat("BirdClockDateTime", race::dayCount(v.clockedDate) + clockTime);
-        putVelocity(raceFile, *velocity);
+        race::putVelocity(raceFile, *velocity);
         raceFile.post();   // none of these is in the key the walk follows
         ++out.rowsWritten;
     }
@@ -405,7 +388,7 @@ RaceRecalculated recalculateRace(const std::string& database, const std::string&
             std::optional<double> distance;
             if (distances.asFloat("Distance") != 0)
                 distance = distances.asFloat("Distance");
-            if (neverClocked(raceFile))
+            if (race::neverClocked(raceFile))
                 continue;
             const auto velocity = velocityOf(
                 race::rowVelocityInputs(raceFile, settings.varLimit, settings.measure, {distance, std::nullopt}));
@@ -416,7 +399,7 @@ RaceRecalculated recalculateRace(const std::string& database, const std::string&
             raceFile.edit();
             if (distance)
                 raceFile.setFloat("Distance", *distance);
-            putVelocity(raceFile, *velocity);
+            race::putVelocity(raceFile, *velocity);
             raceFile.post();
             ++out.rowsWritten;
         }

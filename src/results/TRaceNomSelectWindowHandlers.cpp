@@ -194,8 +194,19 @@ void TRaceNomSelectWindow::BitBtn1Click()
 {
     if (!entriesFit())
         return;
-    const std::string places = results::storePrintEntries(
-        m_database, raceName(), {PlaceEdit->text().toStdString(), DatEdit->text().toStdString()});
+    const race::Level level = ui::shared().openLevel();
+    results::StoredEntries stored;
+    {
+        ui::SavedCursor hourglass;
+        stored = results::storePrintEntries(m_database, raceName(), level,
+                                            {PlaceEdit->text().toStdString(), DatEdit->text().toStdString()});
+    }
+    if (stored.refusal) {
+        ui::messages().info(QString::fromStdString(*stored.refusal));
+        DatEdit->setFocus();
+        return;
+    }
+    const std::string& places = stored.places;
     PlaceEdit->setText(QString::fromStdString(places));
     auto& shared = ui::shared();
     shared.placesToPrint = places;
@@ -204,7 +215,6 @@ void TRaceNomSelectWindow::BitBtn1Click()
         PlaceEdit->setFocus();
         return;
     }
-    const race::Level level = ui::shared().openLevel();
     const QString race = Label12->text();
     close();
     const results::PrintModes modes{shared.nominationPrintMode, shared.normalPoolPrintMode,

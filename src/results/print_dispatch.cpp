@@ -1,12 +1,15 @@
 #include "print_dispatch.h"
 
 #include "programme_row.h"
-#include "catalogue/race_file.h"
+#include "organisation/organisation_facts.h"
+#include "race/clock_detail.h"
+#include "race/level_passes.h"
+#include "race/positions.h"
+#include "race/release_move.h"
 #include "store/job_unit.h"
 #include "store/table.h"
 #include "store/text_format.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace results {
@@ -28,44 +31,47 @@ std::string printEntriesJob(const std::string& raceName)
     return "The places and race date stored for the print of the race " + raceName;
 }
 
-std::string storePrintEntries(const std::string& database, const std::string& raceName,
-                              const PrintEntries& entries)
+StoredEntries storePrintEntries(const std::string& database, const std::string& raceName, race::Level level,
+                                const PrintEntries& entries)
 {
     const auto date = store::parseTypedDate(entries.raceDate, entries.thisYear);
+    const race::VelocityRule rule = organisation::velocityRule(database);
     store::Table racePlaces(database, "RacePlaces");
     racePlaces.open();
     store::Table raceFile(database, raceName);
-    raceFile.setIndexName(catalogue::raceIndexNames(raceName).velocity);
-    if (date)
+    store::Table clockDetails(database, race::clockDetailTable);
+    StoredEntries out;
+    if (date) {
         raceFile.open();
-    // One unit: a kill leaves the places, the race file's release dates and the
-    // programme's race date all as before or all as after. The race file, written
-    // most, commits last.
+        clockDetails.open();
+        if ((out.refusal = race::releaseMoveRefusal(raceFile, *date, rule)))
+            return out;
+    }
+    // One unit: a kill leaves the places, the race file's releases, velocities and
+    // numbers, the clock details and the programme's race date all as before or
+    // all as after. The race file, written most, commits last.
     store::JobUnit job(database, printEntriesJob(raceName));
     if (date)
         job.joinLast(raceFile);
 
-    std::string places = entries.places;
+    out.places = entries.places;
     if (racePlaces.findKey({raceName})) {
-        if (places.empty())
-            places = "0";
+        if (out.places.empty())
+            out.places = "0";
         racePlaces.edit();
-        racePlaces.setInteger("Places", *store::parseInteger(places));
+        racePlaces.setInteger("Places", *store::parseInteger(out.places));
         racePlaces.post();
     }
 
     if (date) {
-        for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-            const double releaseTime = raceFile.asDateTime("ReleaseTime");
-            raceFile.edit();
-            raceFile.setDateTime("ReleaseDate", *date);
-            raceFile.setDateTime("ReleaseDateTime", *date + (releaseTime - std::floor(releaseTime)));
-            raceFile.post();
+        if (race::moveRelease(raceFile, clockDetails, raceName, *date, rule) > 0) {
+            race::renumberPositions(database, raceName, race::Numbering::Position);
+            race::levelCoefficientPass(database, raceName, level, race::RowsWithoutMember::Delete);
         }
         setProgrammeDate(database, raceName, *date);
     }
     job.commit();
-    return places;
+    return out;
 }
 
 std::vector<PrintStep> normalPrintSteps(const PrintModes& modes, bool exportAsked)

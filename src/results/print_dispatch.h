@@ -37,13 +37,22 @@ std::optional<EntryProblem> checkPrintEntries(const PrintEntries& entries);
 // The storing as the user is told of it should a kill leave it to be put back.
 std::string printEntriesJob(const std::string& raceName);
 
+struct StoredEntries {
+    std::optional<std::string> refusal;   // the date, refused by name: nothing was stored
+    std::string places;                    // the places text as it now stands
+};
+
 // Stores the checked entries for the race: the places into its `RacePlaces` row
 // when there is one (empty places become "0" there first), the date into every
-// row's `ReleaseDate` and `ReleaseDateTime` and the programme's `RaceDate`.
-// Returns the places text as it now stands. One job unit over the three tables:
-// an engine error propagates with nothing stored.
-std::string storePrintEntries(const std::string& database, const std::string& raceName,
-                              const PrintEntries& entries);
+// row's `ReleaseDate` and `ReleaseDateTime` and the programme's `RaceDate`. A
+// date that moves the release times again every clocked bird it moves, with the
+// race's clock details (race/release_move.h), and numbers the race again: its
+// positions, then the level pass of the print options at `level`. A date that
+// would leave a bird without a flying time is refused before anything is
+// written. One job unit over every table written: an engine error propagates
+// with nothing stored.
+StoredEntries storePrintEntries(const std::string& database, const std::string& raceName, race::Level level,
+                                const PrintEntries& entries);
 
 struct PrintModes {
     race::PrintMode nominations = race::PrintMode::None;

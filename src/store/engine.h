@@ -58,16 +58,18 @@ inline Engine& engine() { return Engine::instance(); }
 // beside its target and renamed over it once whole and on disk: one that fails
 // leaves the earlier target as it was, with what lay beside it, and nothing
 // beside it of its own; a copy onto the source itself does nothing. A copy (and a
-// move onto another disk) onto a file this user may not write is refused before
-// anything is written, naming it read-only; one from a table marked read-only
-// whose log beside it holds a commit is refused by name, the main file alone
-// lacking the log's rows. A table file marked read-only, or one in a folder so
-// marked, is neither deleted nor moved, and nothing is moved onto it
-// (file_placing.h), whoever runs. A file moved or put in place over an earlier
-// one takes what that one had (mode, owner, group, ACL). Each throws
-// EngineError naming the path on failure (DiskFull naming the folder when the disk is full; NameNotConfirmed
-// when the copy is in place but the folder's sync failed); deleteTableFile
-// returns false instead when asked to pass over.
+// move onto another disk) onto a file its owner marked read-only, or into a folder
+// marked so, is refused before anything is written, naming it read-only, and one
+// onto a file this user may not otherwise write saying so; one from a table only
+// read where it lies (read_only_place.h) whose log beside it holds a commit is
+// refused by name, the main file alone lacking the log's rows. A table file
+// marked read-only, or one in a folder so marked, is neither deleted nor moved,
+// and nothing is moved onto it (file_placing.h), whoever runs. A file moved or
+// put in place over an earlier one takes what that one had (mode, owner, group,
+// ACL). Each throws EngineError naming the path on failure (DiskFull naming the
+// folder when the disk is full; NameNotConfirmed when the copy is in place but
+// the folder's sync failed); deleteTableFile returns false instead when asked to
+// pass over.
 void copyTableFile(const std::string& from, const std::string& to);
 // A copy that is one step of a longer job, which removes it should the job fail:
 // a copy whose name is not confirmed on disk has its folder synced once more, and

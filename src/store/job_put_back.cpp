@@ -183,8 +183,8 @@ void undoCommittedChanges(const FileChanges& file, const std::string& id, PutBac
             table->rollbackUnit();
             return;   // its commit never happened
         }
-        // Marked read-only since: the job waits, whole, until it is writable.
-        table->refuseIfMarked();
+        // Only readable since: the job waits, whole, until it is writable.
+        table->refuseIfReadOnly();
         const int rc = sqlite3changeset_apply(table->db(), inverse.size, inverse.bytes, nullptr, passOver, &passed);
         table->bumpGeneration();
         if (rc != SQLITE_OK)

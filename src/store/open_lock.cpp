@@ -37,21 +37,6 @@ bool setLock(int fd, short type, off_t at, bool wait)
     }
 }
 
-// A SQLite connection, of any program, has the file's shared memory open.
-bool sqliteHasItOpen(const std::string& path)
-{
-    const int fd = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = kShmDmsByte;
-    lock.l_len = 1;
-    const bool held = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
-}
 
 // ntfs-3g counts the DOS short name Windows gives a name that is not 8.3 as a
 // link of its own; it shows that name only on a file with no other link.
@@ -79,6 +64,21 @@ int openFile(const std::string& path, const std::string& label, bool& writable)
     return fd;
 }
 
+}
+
+bool sqliteHasItOpen(const std::string& path)
+{
+    const int fd = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kShmDmsByte;
+    lock.l_len = 1;
+    const bool held = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
 }
 
 std::string inUseElsewhere(const std::string& label)

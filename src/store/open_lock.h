@@ -50,6 +50,9 @@ private:
     bool m_writable = false;
 };
 
+// Whether a SQLite connection, of any program, has the file's shared memory open.
+bool sqliteHasItOpen(const std::string& path);
+
 // The message of a table another program has open, when that stops a change to its file.
 std::string inUseElsewhere(const std::string& label);
 

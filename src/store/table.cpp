@@ -286,7 +286,7 @@ void Table::checkWritable() const
         throw EngineError("Table is read only.\nTable: " + m_impl->label());
     // Refused as the row is begun, before the user fills it in.
     if (isOpen())
-        m_impl->file->refuseIfMarked();
+        m_impl->file->refuseIfReadOnly();
 }
 
 void Table::forceClose()

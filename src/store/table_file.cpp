@@ -8,7 +8,6 @@
 #include "job_unit.h"
 #include "platform/ascii_case.h"
 #include "platform/paths.h"
-#include "platform/read_only_mark.h"
 #include "progress_watch.h"
 #include "side_files.h"
 #include "table.h"
@@ -52,13 +51,43 @@ const char* sqlType(FieldType t)
     }
 }
 
-// A marked file whose log holds a commit, whoever wrote it, is not whole on its
-// own, and folding the log in would write the file.
-void refuseIfLogWaits(const std::string& path)
+// A file only read whose log holds a commit, whoever wrote it, is not whole on
+// its own, and folding the log in would write the file.
+void refuseIfLogWaits(const std::string& path, ReadOnlyPlace place)
 {
     if (logHoldsACommit(path))
-        throw EngineError("Rows posted to the table wait in the log beside it, and reading them in would write it. "
-                          + readOnlyTableText(tableLabel(path)));
+        throw EngineError("Rows posted to the table wait in its log " + path + "-wal, and reading them in would "
+                          "write it, so the table is not read without them. "
+                          + readOnlyTableText(tableLabel(path), place));
+}
+
+// SQLite's name for a file read as it lies, taking no lock and making nothing
+// beside it: what SQLite would write in a log or take from one is left alone.
+std::string immutableUri(const std::string& path)
+{
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
+// The connection to a file only read. A log beside it is read through where it
+// holds a commit, or where a connection elsewhere has the file open (it was opened
+// for writing before the mark, and its log may be its posts); nothing else of
+// SQLite's is then made that was not there. Every other such file is read as it
+// lies, nothing made beside it, SQLite taking no lock: no program of ours writes
+// it meanwhile, and this process's shared hold keeps any from settling it.
+Connection readingConnection(const std::string& path, const std::string& key, ReadOnlyPlace place,
+                             const std::string& label)
+{
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+    if (!isReadOnlyPlace(place) && (logHoldsACommit(path) || sqliteHasItOpen(path)))
+        return Connection(path, flags, label);
+    return Connection(immutableUri(key), flags | SQLITE_OPEN_URI, label);
 }
 
 std::string serializeFields(const TableDef& def)
@@ -401,8 +430,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
             throw EngineError("Cannot open table: " + std::generic_category().message(error) + ".\nTable: " + label);
         throw EngineError("Table does not exist.\nTable: " + label);
     }
-    // The mark is read once per opening: this stat and one look at the attributes.
-    const bool marked = platform::hasReadOnlyMark(path, st);
+    const ReadOnlyPlace readOnly = readOnlyPlace(path, st);
     std::string why;
     // Checked before SQLite sees the file, so a foreign file is never written to.
     if (!isOurs(path, &why))
@@ -411,25 +439,30 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     lock.refuseSecondName(label);
     // Only what no live connection anywhere uses is settled: another program's
     // log is its posts. A marked file's own log is read through: folding it in
-    // would write the file.
-    if (lock.alone())
-        settleSideFiles(path, marked ? OwnLog::Keep : OwnLog::ReadIn);
+    // would write the file. Where nothing can be written nothing is settled, and
+    // a log that cannot be read through is told, not passed over.
+    if (isReadOnlyPlace(readOnly))
+        refuseIfLogWaits(path, readOnly);
+    else if (lock.alone())
+        settleSideFiles(path, readOnly == ReadOnlyPlace::Writable ? OwnLog::ReadIn : OwnLog::Keep);
     lock.share();
-    // A connection for reading only: SQLite then writes nothing of a marked file,
-    // not even a log folded back at the close, whoever runs.
-    Connection db(path, (marked ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX, label);
+    // A connection for reading only: SQLite then writes nothing of the file, not
+    // even a log folded back at the close, whoever runs.
+    Connection db = readOnly == ReadOnlyPlace::Writable
+        ? Connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, label)
+        : readingConnection(path, key, readOnly, label);
     sqlite3_busy_timeout(db.get(), 5000);
     std::shared_ptr<TableFile> file(new TableFile(path, std::move(lock), std::move(db)));
     file->m_key = key;
-    file->m_readOnlyMark = marked;
+    file->m_readOnly = readOnly;
     // The layout is read before anything is written, so a file refused for it
     // is left as it was.
     file->loadDefinition();
     // WAL with NORMAL sync: a post is one WAL append, and it survives the process
     // being killed right after (not a power cut); the last close folds the WAL
-    // back into the file. A file born with us is in WAL mode already; a marked one
-    // is left in whatever mode it is.
-    if (!marked)
+    // back into the file. A file born with us is in WAL mode already; one only
+    // read is left in whatever mode it is.
+    if (readOnly == ReadOnlyPlace::Writable)
         file->exec("PRAGMA journal_mode=WAL");
     file->exec("PRAGMA synchronous=NORMAL");
     // Room for a large race file's pages: with less, a walk that writes rows out
@@ -515,9 +548,9 @@ OpenLock TableFile::settle(const std::string& path)
     if (auto file = live(path)) {
         if (file->inUnit())
             file->fail("Table is in a transaction");
-        // A marked file's connection reads only: it has no log to fold back.
-        if (file->m_readOnlyMark)
-            refuseIfLogWaits(path);
+        // A connection only reading has no log to fold back.
+        if (file->m_readOnly != ReadOnlyPlace::Writable)
+            refuseIfLogWaits(path, file->m_readOnly);
         else
             file->checkpoint();
         return {};
@@ -527,10 +560,12 @@ OpenLock TableFile::settle(const std::string& path)
         return {};
     OpenLock lock = OpenLock::takeAlone(path, tableLabel(path));
     lock.refuseSecondName(tableLabel(path));
-    const bool marked = platform::hasReadOnlyMark(path);
-    settleSideFiles(path, marked ? OwnLog::Keep : OwnLog::ReadIn);
-    if (marked)
-        refuseIfLogWaits(path);
+    // Nothing is settled where nothing can be written.
+    const ReadOnlyPlace readOnly = readOnlyPlace(path);
+    if (!isReadOnlyPlace(readOnly))
+        settleSideFiles(path, readOnly == ReadOnlyPlace::Writable ? OwnLog::ReadIn : OwnLog::Keep);
+    if (readOnly != ReadOnlyPlace::Writable)
+        refuseIfLogWaits(path, readOnly);
     return lock;
 }
 
@@ -567,9 +602,10 @@ TableFile::~TableFile()
     m_statements.clear();
     m_keyed.clear();
     // The last close folds the log back and deletes it; its mark goes with it.
+    // Nothing beside a file only read is touched.
     m_db.close();
     std::error_code ec;
-    if (!fs::exists(m_path + "-wal", ec))
+    if (m_readOnly == ReadOnlyPlace::Writable && !fs::exists(m_path + "-wal", ec))
         fs::remove(logMarkPath(m_path), ec);
     auto& files = liveFiles();
     auto it = files.find(m_key);
@@ -653,16 +689,8 @@ std::size_t TableFile::NoCaseHash::operator()(const std::string& name) const
 
 bool TableFile::NoCaseEqual::operator()(const std::string& a, const std::string& b) const
 {
-    if (a.size() != b.size())
-        return false;
-    // Most names are asked for as the layout spells them; else by the ASCII
-    // rule, the one every name of the program is matched by.
-    if (std::memcmp(a.data(), b.data(), a.size()) == 0)
-        return true;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (platform::asciiLower(a[i]) != platform::asciiLower(b[i]))
-            return false;
-    return true;
+    // Most names are asked for as the layout spells them.
+    return a == b || platform::sameNoCase(a, b);
 }
 
 int TableFile::fieldIndex(const std::string& name) const
@@ -709,8 +737,8 @@ void TableFile::beginUnit(Table* table)
     if (m_inUnit)
         fail("Table is already in a transaction");
     checkConnection();
-    // A unit on a marked file only reads: its writes are refused one by one.
-    if (!m_readOnlyMark)
+    // A unit on a file only read only reads: its writes are refused one by one.
+    if (m_readOnly == ReadOnlyPlace::Writable)
         prepareMark();
     exec("BEGIN IMMEDIATE");
     m_inUnit = true;
@@ -747,7 +775,7 @@ void TableFile::leaveUnit(const Table& table)
 
 void TableFile::checkUnit()
 {
-    refuseIfMarked();
+    refuseIfReadOnly();
     checkWritesAllowed(m_key);
     noteWrite();
     prepareMark();
@@ -781,16 +809,16 @@ void TableFile::checkpoint()
     m_logFrames = 0;
 }
 
-void TableFile::refuseIfMarked() const
+void TableFile::refuseIfReadOnly() const
 {
-    if (m_readOnlyMark)
-        throw EngineError(readOnlyTableText(tableLabel(m_path)));
+    if (m_readOnly != ReadOnlyPlace::Writable)
+        throw EngineError(readOnlyTableText(tableLabel(m_path), m_readOnly));
 }
 
 void refuseMarkedTable(const std::string& path)
 {
-    if (platform::hasReadOnlyMark(path))
-        throw EngineError(readOnlyTableText(tableLabel(path)));
+    if (const ReadOnlyPlace place = readOnlyPlace(path); place != ReadOnlyPlace::Writable)
+        throw EngineError(readOnlyTableText(tableLabel(path), place));
 }
 
 void TableFile::fail(const std::string& what) const

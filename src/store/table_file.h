@@ -3,6 +3,7 @@
 // that tells cursors when their read-ahead went stale. Internal to the store.
 #pragma once
 #include "open_lock.h"
+#include "read_only_place.h"
 #include "table_def.h"
 #include "value.h"
 
@@ -113,9 +114,12 @@ public:
     // an EngineError names anything set aside, and the next acquire opens the
     // file. A file another program has open is shared with it as it is. A file
     // with a second name on the disk is refused (OpenLock::refuseSecondName). A
-    // file its owner marked read-only (platform::hasReadOnlyMark, read here once)
-    // is opened for reading only: a log of its own is read through, not folded in,
-    // and every write is refused by name (refuseIfMarked).
+    // file that may only be read where it lies (read_only_place.h, read here once)
+    // is opened for reading only, so that nothing is written or made beside it, and
+    // every write is refused by name (refuseIfReadOnly). Of such a file in a
+    // writable folder, a log of its own is read through, not folded in; in a
+    // read-only folder or on a read-only disk a log holding a commit cannot be read
+    // through, and the file is refused by name rather than shown without its rows.
     static std::shared_ptr<TableFile> acquire(const std::string& path);
     // The live handle of a file, if any table object holds it.
     static std::shared_ptr<TableFile> live(const std::string& path);
@@ -161,10 +165,9 @@ public:
     sqlite3* db() const { return m_db.get(); }
     // The main file, open for reading while the handle lives.
     int descriptor() const { return m_lock.descriptor(); }
-    // Whether the file carried its owner's read-only mark when it was opened.
-    bool readOnlyMark() const { return m_readOnlyMark; }
-    // EngineError (readOnlyTableText) when it did: called before any write.
-    void refuseIfMarked() const;
+    // EngineError (readOnlyTableText) when the file could only be read where it
+    // lay when it was opened: called before any write.
+    void refuseIfReadOnly() const;
 
     // A cached prepared statement, reset and ready for binding.
     Statement& prepare(const std::string& sql);
@@ -197,7 +200,7 @@ public:
     void rollbackUnit();
     void leaveUnit(const Table& table);   // the object closes; the unit goes on
     bool inUnit() const { return m_inUnit; }
-    // Before every write: a file marked read-only is refused by name; a file
+    // Before every write: a file opened for reading only is refused by name; a file
     // outside a unit joins the job open in this program, if any. Then the connection must be inside a unit exactly when a
     // `Transaction` or a job holds one, or the write would commit alone what
     // belongs to a unit, or vanish with a unit nobody ends. EngineError, nothing written.
@@ -238,7 +241,7 @@ private:
     std::uint64_t m_generation = 1;
     bool m_inUnit = false;
     bool m_markMade = false;         // the log's mark is there to be overwritten (side_files.h)
-    bool m_readOnlyMark = false;     // opened for reading only: see acquire
+    ReadOnlyPlace m_readOnly = ReadOnlyPlace::Writable;   // else opened for reading only: see acquire
     Table* m_unitTable = nullptr;
     int m_logFrames = 0;             // frames in the log after the last commit; 0 after a checkpoint
     std::uint64_t m_logSalts = 0;    // the salts of the log last marked
@@ -272,8 +275,9 @@ std::string sqlIndexName(int position);
 // written or read may need it for a message).
 const std::string& tableLabel(const std::string& path);
 
-// EngineError (readOnlyTableText) when the table file at `path` carries its
-// owner's read-only mark: for a change to a file nobody has open.
+// EngineError (readOnlyTableText) when the table file at `path` may only be read
+// where it lies, or its folder takes no new file (read_only_place.h): for a change
+// to a file nobody has open, or the making of one.
 void refuseMarkedTable(const std::string& path);
 
 // Removes the files SQLite keeps beside a table file (log, shared memory, journal)

@@ -3,12 +3,14 @@
 #include "errors.h"
 #include "text_format.h"
 #include "platform/folders.h"
+#include "platform/user_accounts.h"
 #include "platform/whole_file_write.h"
 
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace store {
 
@@ -32,14 +34,6 @@ std::string readOnlyFolderText(const std::string& path)
     return "The folder " + folderOfFile(path) + " is read-only: the file " + path + " was not written.";
 }
 
-std::string readOnlyTableText(const std::string& path)
-{
-    // The mark is read as the table opens: one open at the time keeps it until opened again.
-    return "The table " + path + " is marked read-only: nothing was written to it. To write it, make the file "
-           "writable (chmod u+w on it, or clear its Read-only attribute under Windows); a table open at the time "
-           "takes writes once it is opened again.";
-}
-
 std::string nameNotConfirmedText(const std::string& path)
 {
     return "The new file is in place as " + path + ", but the disk did not confirm its name: should the computer "
@@ -48,12 +42,56 @@ std::string nameNotConfirmedText(const std::string& path)
 
 namespace {
 
+// Who can do what a refused save needs: the owner `owner` by name (`whose` says
+// of what) and root, or root alone.
+std::string ownerOrRoot(uid_t owner, const std::string& whose)
+{
+    return owner == 0 ? "Root" : platform::userName(owner) + " (" + whose + ") or root";
+}
+
+// The file's owner by name, and what they (or root) can do about a refused save.
+std::string ownerWayOut(const struct stat& st, const std::string& also = {})
+{
+    return ownerOrRoot(st.st_uid, "its owner") + " can save it" + also + ".";
+}
+
+// A folder this user may not make files in, whatever its files allow.
+std::string folderNotPermittedText(const std::string& path)
+{
+    const std::string folder = folderOfFile(path);
+    struct stat st {};
+    ::stat(folder.c_str(), &st);
+    return "The folder " + folder + " may not be written in by this user (its permissions leave them out): the file "
+        + path + " was not written. " + ownerOrRoot(st.st_uid, "the folder's owner") + " can let this user write "
+        "in it.";
+}
+
+// A file saved by this user is this user's, in a group of theirs: where the disk
+// takes no ACL, the earlier owner or group could not be left their access. The
+// group alone is not kept only where the file is this user's own: then only root
+// can save it as it is.
+std::string accessNotKeptText(const std::string& path, const struct stat& st, platform::WholeFileError error)
+{
+    const std::string kept = " and this disk takes no access lists that would leave ";
+    if (error == platform::WholeFileError::OwnerNotKept) {
+        const std::string owner = platform::userName(st.st_uid);
+        return "The file " + path + " belongs to " + owner + ". A file saved by this user would be this user's," + kept
+            + owner + " their access to it, so the file was not replaced. " + ownerWayOut(st);
+    }
+    return "The file " + path + " belongs to the group " + platform::groupName(st.st_gid) + ", which this user is "
+           "not in. A file saved by this user could not be in that group," + kept + "the group its access to it, so "
+           "the file was not replaced. Root can save it.";
+}
+
 // What a save refused before it wrote anything tells; "" for no such refusal.
 std::string refusalText(const std::string& path, const std::error_code& ec)
 {
     using platform::WholeFileError;
     if (ec.category() != platform::wholeFileCategory())
         return {};
+    // The file the refusal was about, as it still is.
+    struct stat st {};
+    ::stat(path.c_str(), &st);
     switch (static_cast<WholeFileError>(ec.value())) {
     case WholeFileError::MarkedReadOnly:
         return readOnlyFileText(path);
@@ -61,13 +99,16 @@ std::string refusalText(const std::string& path, const std::error_code& ec)
         return readOnlyFolderText(path);
     case WholeFileError::NotPermitted:
         return "The file " + path + " may not be written by this user (its permissions leave them out): it was not "
-               "replaced.";
+               "replaced. " + ownerWayOut(st, ", or let this user write it");
     case WholeFileError::OwnerNotKept:
-        return "The file " + path + " belongs to another user, and a file saved by this user would be theirs: it "
-               "was not replaced. It can be saved under another name.";
     case WholeFileError::GroupNotKept:
-        return "The file " + path + " belongs to a group this user is not in, and a file saved by this user could "
-               "not keep that group: it was not replaced. It can be saved under another name.";
+        return accessNotKeptText(path, st, static_cast<WholeFileError>(ec.value()));
+    case WholeFileError::FolderNotPermitted:
+        return folderNotPermittedText(path);
+    case WholeFileError::OwnersOnlyFolder:
+        return "The file " + path + " belongs to " + platform::userName(st.st_uid) + ", and the folder "
+            + folderOfFile(path) + " lets only a file's owner replace it (its sticky bit is set): it was not "
+            "replaced. " + ownerWayOut(st);
     case WholeFileError::NameNotConfirmed:
         break;
     }

@@ -2,9 +2,9 @@
 // disk (every such message says the disk is full and names the folder, however
 // the failure arrives: ENOSPC or EDQUOT as errno or as an error code,
 // SQLITE_FULL, or an I/O error of SQLite's whose system error number is one of
-// those), a read-only file, folder or table, a new file whose name the disk did
-// not confirm, a file a save may not replace, and any other failure of a file
-// written whole.
+// those), a read-only file or folder (a table only read: read_only_place.h), a
+// new file whose name the disk did not confirm, a file a save may not replace,
+// and any other failure of a file written whole.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -35,10 +35,6 @@ std::string fileCreateFailure(const std::string& path, const std::error_code& ec
 std::string readOnlyFileText(const std::string& path);
 // "The folder <folder> is read-only: the file <path> was not written."
 std::string readOnlyFolderText(const std::string& path);
-// What a write to a table file carrying its owner's read-only mark (platform::
-// hasReadOnlyMark) is told: which file, that nothing was written, and how to make it
-// writable.
-std::string readOnlyTableText(const std::string& path);
 // What lies under the name when the new file is there but the folder's sync failed.
 std::string nameNotConfirmedText(const std::string& path);
 // Throws fileWriteFailure's message: DiskFull when the disk is full, NameNotConfirmed

@@ -13,8 +13,16 @@ void useFixedFormats()
     QLocale::setDefault(QLocale::c());
 }
 
-void keepLibraryNumbersPlain()
+void keepSystemMessagesEnglish()
 {
+    // Without this a refusal on a German desktop reads "Cannot open table: Keine
+    // Berechtigung." The C locale's messages are the system's untranslated ones.
+    std::setlocale(LC_MESSAGES, "C");
+}
+
+void keepLibraryNumbersAndMessagesPlain()
+{
+    keepSystemMessagesEnglish();
     std::setlocale(LC_NUMERIC, "C");
 }
 

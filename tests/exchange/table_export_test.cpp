@@ -3,6 +3,7 @@
 // file that fails, a full disk and a table another program has open each said for
 // what it is; and never a copy into the organisation's own folder or a cut-short
 // file under a real name.
+#include "child_signal.h"
 #include "exchange_fixture.h"
 #include "file_bytes.h"
 #include "replacement_sweep.h"
@@ -11,7 +12,6 @@
 #include "store/append_rows.h"
 #include "store/engine.h"
 #include "store/table.h"
-#include "tied_fork.h"
 
 #include <gmock/gmock.h>
 
@@ -26,6 +26,41 @@ namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
+
+// Another program holding a table open, from its making until it goes: forked
+// with no table open here, so the table file sees two programs.
+class TableHeldElsewhere {
+public:
+    TableHeldElsewhere(const std::string& folder, const std::string& table)
+    {
+        store::engine().closeAll();
+        m_child = testsupport::startChild(
+            [&] {
+                store::Table held(folder, table);
+                held.open();
+                m_opened.send();
+                return m_done.wait().empty() ? 0 : 4;
+            },
+            &m_opened);
+        m_told = m_opened.wait(m_child);
+    }
+    ~TableHeldElsewhere()
+    {
+        m_done.send();
+        int status = 0;
+        waitpid(m_child, &status, 0);
+    }
+    TableHeldElsewhere(const TableHeldElsewhere&) = delete;
+    TableHeldElsewhere& operator=(const TableHeldElsewhere&) = delete;
+
+    // "" once it holds the table, else why it never will.
+    const std::string& told() const { return m_told; }
+
+private:
+    testsupport::Signal m_opened, m_done;
+    pid_t m_child = -1;
+    std::string m_told;
+};
 
 class TableExportTest : public ExchangeTest {
 protected:
@@ -192,38 +227,25 @@ TEST_F(TableExportTest, ATableAnotherProgramHasOpenThereIsSaidToBeOpen)
     addMember("103", "Kestrels");
     const std::string copy = target + "/MembersList1.db";
     const std::string before = testsupport::readBytes(copy);
-    // Fork with no table open: the other program opens the copy and holds it.
-    store::engine().closeAll();
-    int opened[2], done[2];
-    ASSERT_EQ(pipe(opened), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const pid_t other = testsupport::tiedFork();
-    if (other == 0) {
-        char go = 0;
-        try {
-            store::Table held(target, "MembersList1");
-            held.open();
-            go = 1;
-            if (write(opened[1], &go, 1) != 1 || read(done[0], &go, 1) != 1)
-                _exit(4);
-        } catch (...) {
-            _exit(3);
-        }
-        _exit(0);
+    exchange::ExportOutcome outcome;
+    {
+        const TableHeldElsewhere other(target, "MembersList1");
+        ASSERT_EQ(other.told(), "");
+        outcome = exchange::exportTables(request({2}, "", target));
     }
-    char go = 0;
-    ASSERT_EQ(read(opened[0], &go, 1), 1);
-    const auto outcome = exchange::exportTables(request({2}, "", target));
-    ASSERT_EQ(write(done[1], &go, 1), 1);
-    int status = 0;
-    waitpid(other, &status, 0);
-    for (int fd : {opened[0], opened[1], done[0], done[1]})
-        close(fd);
 
     EXPECT_EQ(outcome.messages, Names{"Table is in use by another program.\nTable: " + copy});
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(testsupport::readBytes(copy), before);
     EXPECT_EQ(filesIn(target), Names{"MembersList1.db"});
+}
+
+// The other program that cannot open its table says so at once, with why.
+TEST_F(TableExportTest, AnotherProgramThatCannotHoldItsTableSaysWhy)
+{
+    const std::string target = driveFolder('d');
+    const TableHeldElsewhere other(target, "MembersList1");
+    EXPECT_EQ(other.told(), "it threw: Table does not exist.\nTable: " + target + "/MembersList1.db");
 }
 
 }

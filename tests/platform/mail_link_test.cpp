@@ -55,6 +55,9 @@ TEST(MailLink, AddressesDecodeBackWithNothingReservedLeftRaw)
         {"o'neil+race!$*(x),y:z@example.org", "o'neil+race!$*(x),y:z@example.org"},
         {"", ""},
     };
+    const auto isHexDigit = [](char c) {
+        return std::string_view("0123456789ABCDEFabcdef").find(c) != std::string_view::npos;
+    };
     const auto standsRaw = [](char c) {
         return platform::isAsciiLetterOrDigit(c)
                || std::string_view("-._~!$'()*+,:@").find(c) != std::string_view::npos;
@@ -67,8 +70,7 @@ TEST(MailLink, AddressesDecodeBackWithNothingReservedLeftRaw)
         EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(part)).toStdString(), c.typed);
         for (std::size_t i = 0; i < part.size(); ++i) {
             if (part[i] == '%') {
-                EXPECT_TRUE(i + 2 < part.size() && platform::isAsciiHexDigit(part[i + 1])
-                            && platform::isAsciiHexDigit(part[i + 2]));
+                EXPECT_TRUE(i + 2 < part.size() && isHexDigit(part[i + 1]) && isHexDigit(part[i + 2]));
             } else {
                 EXPECT_TRUE(standsRaw(part[i])) << part[i];
             }

@@ -1,14 +1,17 @@
 // What a whole-file save keeps of the file it replaces, and what it refuses
 // before it writes: the owner, group and ACL kept where the saver may give them
-// (root always, a user their own groups), a file whose owner or group cannot be
-// kept refused by name, Windows' attributes kept on NTFS, and a folder its owner
-// marked read-only refused whoever saves, root too.
+// (root always, a user their own groups); a file another user owns, saved by a
+// user it lets write it, leaves every user and group the access they had;
+// user's extended attributes and Windows' attributes kept, on NTFS too; and a
+// folder its owner marked read-only refused whoever saves, root too.
 #include "platform/whole_file_write.h"
 
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "ntfs_image.h"
 #include "read_only_marks.h"
+#include "refused_calls.h"
+#include "no_override.h"
 #include "small_disk.h"
 #include "store/write_failures.h"
 
@@ -18,10 +21,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
 #include <grp.h>
+#include <initializer_list>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,19 +43,20 @@ using testsupport::writeBytes;
 constexpr uid_t kSaver = 4242, kOther = 4245;
 constexpr gid_t kShared = 4343, kSaversOwn = 4242;
 
-// An access ACL as the kernel keeps it in system.posix_acl_access: the owner rw,
-// user kSaver rw, the owning group r, mask rw, others r (mode 0664).
-std::vector<char> aclWithAUser()
+struct AclEntry {
+    std::uint16_t tag, perm;
+    std::uint32_t id;
+};
+constexpr std::uint16_t kOwnerTag = 0x01, kUserTag = 0x02, kGroupTag = 0x04, kMaskTag = 0x10, kOthersTag = 0x20;
+constexpr std::uint32_t kNoId = ~0u;
+
+// An access ACL as the kernel keeps it in system.posix_acl_access.
+std::vector<char> aclBytes(std::initializer_list<AclEntry> entries)
 {
-    struct Entry {
-        std::uint16_t tag, perm;
-        std::uint32_t id;
-    };
-    const Entry entries[] = {{0x01, 6, ~0u}, {0x02, 6, kSaver}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
     std::vector<char> bytes(4);
     const std::uint32_t version = 2;
     std::memcpy(bytes.data(), &version, 4);
-    for (const Entry& e : entries) {
+    for (const AclEntry& e : entries) {
         const std::size_t at = bytes.size();
         bytes.resize(at + 8);
         std::memcpy(bytes.data() + at, &e.tag, 2);
@@ -54,6 +64,13 @@ std::vector<char> aclWithAUser()
         std::memcpy(bytes.data() + at + 4, &e.id, 4);
     }
     return bytes;
+}
+
+// The owner rw, user kSaver rw, the owning group r, mask rw, others r (mode 0664).
+std::vector<char> aclWithAUser()
+{
+    return aclBytes({{kOwnerTag, 6, kNoId}, {kUserTag, 6, kSaver}, {kGroupTag, 4, kNoId}, {kMaskTag, 6, kNoId},
+                     {kOthersTag, 4, kNoId}});
 }
 
 std::vector<char> aclOf(const std::string& path)
@@ -93,12 +110,38 @@ std::string becomeUser(uid_t uid, gid_t own, const std::vector<gid_t>& groups)
     return {};
 }
 
+// "earlier" as the file at `path`, given to `owner` and `group` with `mode`, and
+// the ACL `acl` unless empty. "" when done.
+std::string layEarlierFile(const std::string& path, uid_t owner, gid_t group, mode_t mode,
+                           const std::vector<char>& acl)
+{
+    writeBytes(path, "earlier");
+    if (::chown(path.c_str(), owner, group) != 0 || ::chmod(path.c_str(), mode) != 0)
+        return std::string("cannot give the file away: ") + std::strerror(errno);
+    if (!acl.empty() && ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        return std::string("cannot set the ACL: ") + std::strerror(errno);
+    return {};
+}
+
+// A club's folder "Club" on the small disk, root:kShared with `mode`, open to
+// every user on the way to it. "" when done.
+std::string layClubFolder(const fs::path& disk, mode_t mode)
+{
+    const fs::path folder = disk / "Club";
+    fs::create_directory(folder);
+    if (::chmod(disk.c_str(), 0755) != 0 || ::chown(folder.c_str(), 0, kShared) != 0
+        || ::chmod(folder.c_str(), mode) != 0)
+        return std::string("cannot lay out the club's folder: ") + std::strerror(errno);
+    return openTheWayTo(disk);
+}
+
 // As root onto any user's file, and as a plain user onto their own: the new file
-// has the earlier file's owner, group, mode and ACL. A plain user onto a file
-// another user owns (their group lets them write it) is refused by name: the new
-// file would be theirs. One the system does not let them write is refused as
-// such, not called read-only. Each refused save leaves the file as it was.
-TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThemElseTheSaveIsRefused)
+// has the earlier file's owner, group, mode and ACL. A save the system would not
+// let through (a file they may not write, a folder they may not write in, or
+// another's file in a folder with the sticky bit) is refused before anything is
+// written, as such, not called read-only, with the way out its owner has, and
+// the file is left as it was.
+TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     if (::geteuid() != 0)
@@ -110,33 +153,33 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThemElseTheSaveI
         mode_t mode;
         bool acl;
         bool asRoot;                // else as kSaver, in kSaversOwn and kShared
+        mode_t folderMode;          // of the folder, root's
         std::error_code refused;    // empty: saved, and all kept
+        const char* wayOut;         // the end of the refusal's message
     };
     using platform::WholeFileError;
     const Case cases[] = {
-        {"root onto a user's file", kOther, kShared, 0644, false, true, {}},
-        {"root onto a file with an ACL", kOther, kShared, 0664, true, true, {}},
-        {"a user onto their file of a group of theirs, with an ACL", kSaver, kShared, 0664, true, false, {}},
-        {"a user onto another user's file their group may write", kOther, kShared, 0664, false, false,
-         WholeFileError::OwnerNotKept},
-        {"a user onto another user's file an ACL lets them write", kOther, kOther, 0664, true, false,
-         WholeFileError::OwnerNotKept},
-        {"a user onto a file they may not write", kOther, kOther, 0644, false, false, WholeFileError::NotPermitted},
+        {"root onto a user's file", kOther, kShared, 0644, false, true, 0777, {}, ""},
+        {"root onto a file with an ACL", kOther, kShared, 0664, true, true, 0777, {}, ""},
+        {"a user onto their file of a group of theirs, with an ACL", kSaver, kShared, 0664, true, false, 0777, {}, ""},
+        {"a user onto a file they may not write", kOther, kOther, 0644, false, false, 0777,
+         WholeFileError::NotPermitted, " (its owner) or root can save it, or let this user write it."},
+        {"a user onto their file in a folder they may not write in", kSaver, kShared, 0664, false, false, 0755,
+         WholeFileError::FolderNotPermitted, "Root can let this user write in it."},
+        {"a user onto another's file anyone may write, in a folder with the sticky bit", kOther, kOther, 0666, false,
+         false, 01777, WholeFileError::OwnersOnlyFolder, " (its owner) or root can save it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
             const std::string path = (disk.folder() / "Results.txt").string();
-            if (::chmod(disk.folder().c_str(), 0777) != 0)
+            if (::chmod(disk.folder().c_str(), c.folderMode) != 0)
                 return std::string("cannot open the disk's folder to all: ") + std::strerror(errno);
             if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
                 return closed;
-            writeBytes(path, "earlier");
-            if (::chown(path.c_str(), c.owner, c.group) != 0 || ::chmod(path.c_str(), c.mode) != 0)
-                return std::string("cannot give the file away: ") + std::strerror(errno);
             const std::vector<char> acl = c.acl ? aclWithAUser() : std::vector<char>();
-            if (c.acl && ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
-                return std::string("cannot set the ACL: ") + std::strerror(errno);
+            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, acl); !refused.empty())
+                return refused;
             struct stat before {};
             ::stat(path.c_str(), &before);
             if (!c.asRoot)
@@ -147,7 +190,8 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThemElseTheSaveI
             if (ec != c.refused)
                 wrong += " the save was told \"" + ec.message() + "\";";
             const std::string told = store::fileWriteFailure(path, ec, "");
-            if (told.find("read-only") != std::string::npos)
+            if (told.find("read-only") != std::string::npos
+                || !told.ends_with(c.wayOut))
                 wrong += " the user is told \"" + told + "\";";
             if (readBytes(path) != (c.refused ? "earlier" : "new"))
                 wrong += " the file holds \"" + readBytes(path) + "\";";
@@ -166,18 +210,256 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThemElseTheSaveI
     }
 }
 
-// Hidden and archive (0x22) stay so after the save, through ntfs-3g.
+// A user and the groups they are in, their own first; root is held to file
+// permissions as any user where it is asked what it may do.
+struct Person {
+    const char* who;
+    uid_t uid;
+    std::vector<gid_t> groups;
+};
+const Person kRoot{"root", 0, {0}};
+const Person kSaverInClub{"4242", kSaver, {kSaversOwn, kShared}};
+const Person kOtherInClub{"4245", kOther, {kOther, kShared}};
+const Person kOthersHousemate{"4246 of 4245's group", 4246, {kOther}};
+const Person kClubMember{"4247 of the club's group", 4247, {kShared}};
+const Person kStranger{"4250 of no group here", 4250, {4250}};
+
+// Runs `work` in a child as `person`: "" or what it tells.
+std::string asPerson(const Person& person, const std::function<std::string()>& work)
+{
+    const auto run = testsupport::runInChild([&]() -> std::string {
+        const std::string refused = person.uid == 0 ? testsupport::giveUpFileOverride()
+                                                    : becomeUser(person.uid, person.groups[0], person.groups);
+        return refused.empty() ? work() : refused;
+    });
+    return run.ran ? run.output : "(" + run.output + ")";
+}
+
+// What `person` may do with the file, as the system answers their opening it: "rw", "r-", "-w" or "--".
+std::string accessOf(const Person& person, const std::string& path)
+{
+    return asPerson(person, [&] {
+        const auto opens = [&](int flags) {
+            const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+            return fd >= 0;
+        };
+        return std::string(opens(O_RDONLY) ? "r" : "-") + (opens(O_WRONLY) ? "w" : "-");
+    });
+}
+
+// A save by `person` with the umask a folder shared by a group is used with: ""
+// when saved, else what the user is told.
+std::string saveAs(const Person& person, const std::string& path, const std::string& bytes)
+{
+    return asPerson(person, [&] {
+        ::umask(002);
+        const std::error_code ec = platform::writeWholeFile(path, bytes);
+        return ec ? store::fileWriteFailure(path, ec, ec.message()) : std::string();
+    });
+}
+
+// A user whom a file another user owns lets write it (through its group, its
+// mode or an ACL) saves it: the save goes through, and afterwards every user
+// and group reads and writes it as before, nobody more. Members of a club's
+// group take turns on one file in the club's folder (2775 root:4343, umask 002);
+// after each save all of them can still write it, and a user of no group there
+// still only read it.
+TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving files to other users and saving as them needs root";
+    struct Access {
+        const Person* person;
+        const char* may;
+    };
+    struct Case {
+        const char* what;
+        mode_t folderMode;                  // the folder root:kShared
+        std::optional<struct stat> earlier; // owner, group and mode of the file there, if any
+        std::vector<char> acl;              // the earlier file's, if any
+        std::vector<const Person*> savers;  // in turn
+        std::vector<Access> access;         // after each save
+        const char* groupAndMode;           // after the last save
+    };
+    const auto file = [](uid_t owner, gid_t group, mode_t mode) {
+        struct stat st {};
+        st.st_uid = owner;
+        st.st_gid = group;
+        st.st_mode = mode;
+        return std::optional<struct stat>(st);
+    };
+    const std::vector<Access> clubAccess = {
+        {&kSaverInClub, "rw"}, {&kOtherInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "r-"}};
+    const Case cases[] = {
+        {"members of the club's group take turns on a new file", 02775, std::nullopt, {},
+         {&kOtherInClub, &kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
+        {"a member saves another's file in a folder that gives no group", 0777, file(kOther, kShared, 0664), {},
+         {&kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
+        {"a user saves root's file that anyone may write", 02775, file(0, 0, 0666), {}, {&kSaverInClub},
+         {{&kRoot, "rw"}, {&kSaverInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "rw"}}, "4343 0666"},
+        {"a user saves another's file an ACL lets them write", 02775, file(kOther, kOther, 0664), aclWithAUser(),
+         {&kSaverInClub},
+         {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "r-"},
+          {&kStranger, "r-"}},
+         "4343 0664"},
+        // 4246's own entry would let them write, but the mask holds them to reading.
+        {"a user saves another's file whose ACL's mask holds a user back", 02775, file(kOther, kOther, 0646),
+         aclBytes({{kOwnerTag, 6, kNoId}, {kUserTag, 6, 4246}, {kGroupTag, 4, kNoId}, {kMaskTag, 4, kNoId},
+                   {kOthersTag, 6, kNoId}}),
+         {&kSaverInClub},
+         {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "rw"},
+          {&kStranger, "rw"}},
+         "4343 0666"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
+            const fs::path folder = disk.folder() / "Club";
+            const std::string path = (folder / "r3.txt").string();
+            if (const std::string refused = layClubFolder(disk.folder(), c.folderMode); !refused.empty())
+                return refused;
+            if (c.earlier) {
+                const struct stat& e = *c.earlier;
+                if (const std::string refused = layEarlierFile(path, e.st_uid, e.st_gid, e.st_mode, c.acl);
+                    !refused.empty())
+                    return refused;
+            }
+            std::string wrong;
+            for (const Person* saver : c.savers) {
+                const std::string bytes = std::string("saved by ") + saver->who;
+                if (const std::string told = saveAs(*saver, path, bytes); !told.empty())
+                    wrong += std::string(" ") + saver->who + " was told \"" + told + "\";";
+                else if (readBytes(path) != bytes)
+                    wrong += std::string(" after ") + saver->who + "'s save the file holds \"" + readBytes(path) + "\";";
+                for (const Access& a : c.access)
+                    if (const std::string may = accessOf(*a.person, path); may != a.may)
+                        wrong += std::string(" after ") + saver->who + "'s save " + a.person->who + " may " + may + ";";
+            }
+            struct stat after {};
+            ::stat(path.c_str(), &after);
+            char groupAndMode[32];
+            std::snprintf(groupAndMode, sizeof groupAndMode, "%u %04o", unsigned(after.st_gid),
+                          unsigned(after.st_mode & 07777));
+            if (std::string(groupAndMode) != c.groupAndMode)
+                wrong += std::string(" the file is of group and mode ") + groupAndMode + ";";
+            if (listed(folder) != " r3.txt")
+                wrong += " the folder holds" + listed(folder) + ";";
+            return wrong;
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+// The accounts the system reads (/etc/passwd and /etc/group), for this process
+// and its children only: laid on the small disk's `folder` and bound over the
+// machine's in the child's own mount namespace. Each member is "uid:gid,gid".
+std::string withAccounts(const fs::path& folder, const std::vector<std::pair<const char*, std::string>>& users,
+                         const std::vector<std::pair<const char*, std::string>>& groups)
+{
+    std::string passwd = "root:x:0:0:root:/root:/bin/sh\n", group = "root:x:0:\n";
+    for (const auto& [name, ids] : users)
+        passwd += std::string(name) + ":x:" + ids + "::/:/bin/sh\n";
+    for (const auto& [name, line] : groups)
+        group += std::string(name) + ":x:" + line + "\n";
+    writeBytes(folder / "passwd", passwd);
+    writeBytes(folder / "group", group);
+    for (const char* file : {"passwd", "group"})
+        if (::mount((folder / file).c_str(), (fs::path("/etc") / file).c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return std::string("cannot lay the accounts over /etc/") + file + ": " + std::strerror(errno);
+    return {};
+}
+
+// Where the disk takes no ACL, a user's save over a file another user owns or a
+// group they are not in goes through only where the mode alone still gives the
+// earlier owner and group their access (the owner through the file's group, say);
+// else it is refused before anything is written, the message naming whose file it
+// is and who can save it, and the file stays as it was.
+TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEveryonesAccess)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving files to other users, laying accounts and saving as them needs root";
+    struct Case {
+        const char* what;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool kestrelInClub;         // 4245 a member of the club's group in the accounts
+        std::error_code refused;
+        const char* told;           // in the refusal's message
+        const char* wayOut;         // the message's end
+    };
+    using platform::WholeFileError;
+    const Case cases[] = {
+        {"a club member's file, its owner in the club's group", kOther, kShared, 0664, true, {}, "", ""},
+        {"root's file anyone may write", 0, 0, 0666, false, {}, "", ""},
+        {"another's file, its owner outside the club's group", kOther, kShared, 0664, false,
+         WholeFileError::OwnerNotKept, "belongs to kestrel.", "kestrel (its owner) or root can save it."},
+        {"this user's file of a group they are not in", kSaver, kOther, 0664, false,
+         WholeFileError::GroupNotKept, "belongs to the group kestrels, which this user is not in.",
+         "Root can save it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
+            const std::string club = c.kestrelInClub ? "4343:swift,kestrel" : "4343:swift";
+            const std::string laid = withAccounts(disk.folder(), {{"swift", "4242:4242"}, {"kestrel", "4245:4245"}},
+                                                  {{"swifts", "4242:"}, {"kestrels", "4245:"}, {"club", club}});
+            if (!laid.empty())
+                return laid;
+            const fs::path folder = disk.folder() / "Club";
+            const std::string path = (folder / "r3.txt").string();
+            if (const std::string refused = layClubFolder(disk.folder(), 02775); !refused.empty())
+                return refused;
+            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, {}); !refused.empty())
+                return refused;
+            const std::string told = asPerson(kSaverInClub, [&] {
+                if (const std::string refused = testsupport::refuseCall(testsupport::RefusedCall::ExtendedAttributes);
+                    !refused.empty())
+                    return refused;
+                const std::error_code ec = platform::writeWholeFile(path, "new");
+                return ec == c.refused ? store::fileWriteFailure(path, ec, "")
+                                       : "the save was told \"" + ec.message() + "\"";
+            });
+            std::string wrong;
+            if (told.find(c.told) == std::string::npos || !told.ends_with(c.wayOut))
+                wrong += " the user is told \"" + told + "\";";
+            if (readBytes(path) != (c.refused ? "earlier" : "new"))
+                wrong += " the file holds \"" + readBytes(path) + "\";";
+            const Person& earlierOwner = c.owner == 0 ? kRoot : c.owner == kOther ? kOtherInClub : kSaverInClub;
+            if (const std::string may = accessOf(earlierOwner, path); may != "rw")
+                wrong += std::string(" ") + earlierOwner.who + " may " + may + ";";
+            if (listed(folder) != " r3.txt")
+                wrong += " the folder holds" + listed(folder) + ";";
+            return wrong;
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+// Hidden and archive (0x22) stay so after the save, through ntfs-3g: also where
+// ntfs-3g hides what has a dot-name and shows what has not, as the save's name
+// beside the file has one.
 TEST(WholeFileSaveKeeps, WindowsAttributesOnNtfs)
 {
-    const testsupport::NtfsImage image(8 << 20);
-    SKIP_WITHOUT_NTFS(image);
-    const fs::path path = image.folder() / "Results.txt";
-    writeBytes(path, "earlier");
-    const std::uint32_t hidden = testsupport::kWindowsHidden | testsupport::kWindowsArchive;
-    ASSERT_EQ(testsupport::setWindowsAttributes(path, hidden), "");
-    ASSERT_FALSE(platform::writeWholeFile(path.string(), "new"));
-    EXPECT_EQ(readBytes(path), "new");
-    EXPECT_EQ(testsupport::windowsAttributes(path), hidden);
+    for (const char* options : {"", "hide_dot_files"}) {
+        SCOPED_TRACE(options);
+        const testsupport::NtfsImage image(8 << 20, options);
+        SKIP_WITHOUT_NTFS(image);
+        const fs::path path = image.folder() / "Results.txt";
+        writeBytes(path, "earlier");
+        const std::uint32_t hidden = testsupport::kWindowsHidden | testsupport::kWindowsArchive;
+        ASSERT_EQ(testsupport::setWindowsAttributes(path, hidden), "");
+        ASSERT_FALSE(platform::writeWholeFile(path.string(), "new"));
+        EXPECT_EQ(readBytes(path), "new");
+        EXPECT_EQ(testsupport::windowsAttributes(path), hidden);
+        EXPECT_EQ(listed(image.folder()), " Results.txt");
+    }
 }
 
 // A folder with no write bit for anyone is read-only whoever saves, root too:

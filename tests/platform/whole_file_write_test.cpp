@@ -1,7 +1,8 @@
 // Whole-file saves on real file systems: killed at each of their steps, written
-// twice at once under one name, aimed at a file marked read-only, and on a
-// system that lacks what the save would rather use (a lock, a link of a file
-// with no name, files with no name at all).
+// twice at once under one name, aimed at a file marked read-only, keeping the
+// user's extended attributes, with nothing of it left open to programs started
+// meanwhile, and on a system that lacks what the save would rather use (a lock,
+// a link of a file with no name, files with no name at all).
 #include "platform/whole_file_write.h"
 
 #include "file_bytes.h"
@@ -19,10 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -120,6 +125,66 @@ TEST_P(WholeFileSave, AFileMarkedReadOnlyIsRefusedWhoeverSaves)
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_EQ(run.output, "");
     }
+}
+
+// A program started while a save is under way (a report opened in the desktop's
+// viewer, say) inherits none of the save's descriptors: one would hold the
+// writer's lock, and the file with no name, for as long as that program runs.
+TEST_P(WholeFileSave, NoDescriptorOfAnOpenSaveIsInheritedByAProgramStartedMeanwhile)
+{
+    const auto run = kind().run([&](const fs::path& folder) {
+        const std::string path = (folder / "Results.txt").string();
+        writeBytes(path, "earlier");
+        platform::WholeFileWrite file(path);
+        if (!file.write("new", 3))
+            return "the save was told \"" + file.error().message() + "\"";
+        std::string wrong;
+        int seen = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            const std::string target = fs::read_symlink(entry.path(), ec).string();
+            if (ec || !target.starts_with(folder.string()))
+                continue;
+            ++seen;
+            const int flags = ::fcntl(std::stoi(entry.path().filename().string()), F_GETFD);
+            if (flags < 0 || !(flags & FD_CLOEXEC))
+                wrong += " " + target + " stays open in a program started now;";
+        }
+        if (seen < 2)
+            wrong += " the save holds " + std::to_string(seen) + " descriptors of the folder, not its two;";
+        return wrong;
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_EQ(run.output, "");
+}
+
+// A desktop's tags and comments on the file (user.* extended attributes, named
+// streams on NTFS) are the new file's too, each with its bytes.
+TEST_P(WholeFileSave, KeepsTheUsersExtendedAttributes)
+{
+    const auto run = kind().run([&](const fs::path& folder) {
+        const std::string path = (folder / "Results.txt").string();
+        writeBytes(path, "earlier");
+        const std::pair<const char*, std::string> attributes[] = {
+            {"user.xdg.tags", "club,season"}, {"user.xdg.comment", std::string("long\0race", 9)}};
+        for (const auto& [name, value] : attributes)
+            if (::setxattr(path.c_str(), name, value.data(), value.size(), 0) != 0)
+                return std::string("cannot set ") + name + ": " + std::strerror(errno);
+        if (const std::error_code ec = platform::writeWholeFile(path, "new"))
+            return "the save was told \"" + ec.message() + "\"";
+        std::string wrong;
+        if (readBytes(path) != "new")
+            wrong += " the file holds \"" + readBytes(path) + "\";";
+        for (const auto& [name, value] : attributes) {
+            char kept[64]{};
+            const ssize_t got = ::getxattr(path.c_str(), name, kept, sizeof kept);
+            if (std::string(kept, got > 0 ? static_cast<std::size_t>(got) : 0) != value)
+                wrong += std::string(" ") + name + " is not kept;";
+        }
+        return wrong;
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_EQ(run.output, "");
 }
 
 // The modes of what lies in the folder under a writing name, seen at each step

@@ -82,7 +82,7 @@ void RaceCalcWindowTest::onlyBird100Registered()
     addRegistered("1", "100");
 }
 
-void RaceCalcWindowTest::addStandardDetail(const std::string& nightHours)
+void RaceCalcWindowTest::fillStandardDetail(const std::string& nightHours)
 {
     const racecalc::NewClockDetail d = standardDetail(nightHours);
     const std::pair<QLineEdit*, const std::string*> fields[] = {
@@ -96,6 +96,11 @@ void RaceCalcWindowTest::addStandardDetail(const std::string& nightHours)
     w().ReleaseDatePicker->setDate(dateOf(d.releaseDate));
     w().EndClockDatePicker->setDate(dateOf(d.stopDate));
     w().BirdClockedDatePicker->setDate(dateOf(d.clockedDate));
+}
+
+void RaceCalcWindowTest::addStandardDetail(const std::string& nightHours)
+{
+    fillStandardDetail(nightHours);
     testsupport::click(w(), "AddClockBitBtn");
 }
 

@@ -50,7 +50,9 @@ protected:
     void showWithRace();
     // Only registered birds fly, and of member 1's birds only 100 is registered.
     void onlyBird100Registered();
-    // "Add Clock Detail" with the standard detail (race_entry_fixture.h).
+    // The "Add Clock Detail" fields filled with the standard detail (race_entry_fixture.h).
+    void fillStandardDetail(const std::string& nightHours = "00");
+    // "Add Clock Detail" with the standard detail.
     void addStandardDetail(const std::string& nightHours = "00");
     // The member code entered and left, as typing it does.
     void enterMember(const std::string& memNo);

@@ -5,7 +5,7 @@
 #include "read_only_marks.h"
 #include "scripted_messages.h"
 #include "store/table.h"
-#include "store/write_failures.h"
+#include "store/read_only_place.h"
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
 #include "ui/shared_values.h"
@@ -248,7 +248,7 @@ TEST_F(MemberWindowTest, AddingToAMembersTableMarkedReadOnlyIsRefusedByName)
     showWindow();
     typeMember("106", "Piet", "Botha");
     click(w(), "BitBtn2");
-    EXPECT_EQ(messages.texts(), Column{store::readOnlyTableText(path)});
+    EXPECT_EQ(messages.texts(), Column{store::readOnlyTableText(path, store::ReadOnlyPlace::MarkedByMode)});
     EXPECT_EQ(everything(), before);
     EXPECT_TRUE(testsupport::readBytes(path) == bytes) << "the marked table was written";
 }

@@ -1,6 +1,7 @@
 // The print options' jobs killed at any moment: the preparation of a race, its
 // "Effect Changes Made" with the league step, and the places and date a print
-// stores leave every table they write as before or as after, never some of each.
+// stores, with the birds timed and numbered again from the moved release, leave
+// every table they write as before or as after, never some of each.
 // `ClubTemp` and `SchemeTemp` are re-created empty by every opening, so only the
 // tables that outlive the program are compared.
 #include "results_fixture.h"
@@ -11,6 +12,7 @@
 #include "results/member_bird_totals.h"
 #include "results/print_dispatch.h"
 #include "results/race_preparation.h"
+#include "store/table.h"
 
 namespace {
 
@@ -33,6 +35,26 @@ protected:
         addRow("Race", {{"MemNo", "00"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "B1"}});
         addRow("Race", {{"MemNo", "5"}, {"Letters", "ZA"}, {"Year", ""}, {"RingNo", "B2"}, {"MemberName", "M 5"},
                         {"ClubName", "North"}, {"Velocity", 1600.0}});
+    }
+    // Every bird clocked a minute after the one before, released on 03/10/2026 at 08:00.
+    void clockEveryBird(const std::string& race)
+    {
+        const double day = store::encodeDate(2026, 3, 10);
+        store::Table rows(folder(), race);
+        rows.open();
+        int minute = 0;
+        for (rows.first(); !rows.eof(); rows.next(), ++minute) {
+            rows.edit();
+            rows.setDateTime("StartClockDateTime", day - 3.0 / 24);
+            rows.setDateTime("EndClockDateTime", day + 19.0 / 24);
+            rows.setDateTime("ReleaseDate", day);
+            rows.setDateTime("ReleaseTime", 8.0 / 24);
+            rows.setDateTime("ReleaseDateTime", day + 8.0 / 24);
+            rows.setDateTime("BirdClockDate", day);
+            rows.setDateTime("BirdClockTime", (600.0 + minute) / 1440);
+            rows.setDateTime("BirdClockDateTime", day + (600.0 + minute) / 1440);
+            rows.post();
+        }
     }
     testsupport::KilledJob killed(std::function<void()> job, std::vector<std::string> tables, unsigned seed) const
     {
@@ -78,10 +100,11 @@ TEST_F(PrintOptionsKillTest, AKilledEffectChangesMadeIsWholeOrAbsent)
 TEST_F(PrintOptionsKillTest, KilledPlacesAndDateOfAPrintAreWholeOrAbsent)
 {
     open(race::Level::Club);
-    addSettledRace("Race", birds(30, {"Kestrels"}, 5, 50), 5, 50);
+    addSettledRace("Race", birds(30, {"Kestrels"}, 10, 100), 10, 100);
+    clockEveryBird("Race");   // the date moves the release: every bird is timed and numbered again
     addRow("RacePlaces", {{"RaceName", "Race"}, {"Places", "3"}});
     const auto run = killed(
-        [this] { results::storePrintEntries(folder(), "Race", {"12", "03/09/2026"}); },
+        [this] { results::storePrintEntries(folder(), "Race", race::Level::Club, {"12", "03/09/2026"}); },
         {"Race", "RaceMap1", "RacePlaces"}, 5103);
     testsupport::expectWholeOrAbsent(run, results::printEntriesJob("Race"));
 }

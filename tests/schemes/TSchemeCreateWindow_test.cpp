@@ -10,6 +10,7 @@
 #include "schemes/TSchemeHelp.h"
 #include "scripted_messages.h"
 #include "temp_folder.h"
+#include "text_fit.h"
 #include "ui/data_grid.h"
 #include "ui/panel_stack.h"
 #include "window_test.h"
@@ -91,8 +92,12 @@ TEST_F(SchemeWindowTest, ANormalSchemeIsDefinedEndToEnd)
     click(w, "SelCompleteBtn");
     ASSERT_TRUE(enabled("AllMembersBox"));
 
-    // The option spells out "Special", as its group and the help do.
-    EXPECT_EQ(control<QCheckBox>(w, "SpecialPerPositionBox")->text(), "Special per Position");
+    // The option keeps its own short caption, shown whole; its group and the help spell it out.
+    const auto* special = control<QCheckBox>(w, "SpecialPerPositionBox");
+    EXPECT_EQ(special->text(), "Spec per Position");
+    EXPECT_TRUE(special->isVisible());
+    for (const TextCut& cut : cutTexts(w))
+        EXPECT_NE(cut.control, "SpecialPerPositionBox") << cut.describe().toStdString();
     for (const char* option : {"AllMembersBox", "AllBirdsBox", "FirstBirdBox", "NormalSchemeBox", "FixedBox"}) {
         SCOPED_TRACE(option);
         ASSERT_TRUE(enabled(option));

@@ -1,16 +1,15 @@
 #include "job_unit_fixture.h"
 
+#include "child_signal.h"
 #include "killed_run.h"
 #include "store/job_put_back.h"
 #include "store/job_unit.h"
 #include "store/progress_watch.h"
-#include "tied_fork.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <optional>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace storetest {
@@ -115,27 +114,19 @@ void JobUnitTest::post(const std::string& file, const std::string& memNo, const 
 
 HeldProgram::HeldProgram(std::size_t commit, const std::function<void()>& work)
 {
-    int held[2];
-    EXPECT_EQ(pipe(held), 0);
-    m_child = testsupport::tiedFork();
-    if (m_child == 0) {
-        try {
+    testsupport::Signal held;
+    m_child = testsupport::startChild(
+        [&] {
             atCommit(commit, work, [&] {
-                const char one = 1;
-                if (write(held[1], &one, 1) != 1)
-                    _exit(6);
+                held.send();
                 for (;;)
                     pause();
             });
-        } catch (...) {
-            _exit(3);
-        }
-        _exit(4);
-    }
-    char got = 0;
-    EXPECT_EQ(read(held[0], &got, 1), 1) << "the other program ended before its moment";
-    close(held[0]);
-    close(held[1]);
+            return 4;
+        },
+        &held);
+    const std::string told = held.wait(m_child);
+    EXPECT_TRUE(told.empty()) << "the other program ended before its moment: " << told;
 }
 
 HeldProgram::~HeldProgram()

@@ -8,6 +8,12 @@
 
 #include "store/job_unit.h"
 
+#include <gtest/gtest-spi.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <unistd.h>
+
 namespace {
 
 using namespace storetest;
@@ -52,6 +58,27 @@ TEST_F(JobUnitTest, ARecordWhoseJobStillRunsElsewhereIsLeftAlone)
     other.kill();
     EXPECT_EQ(putBackNames(), std::vector<std::string>{kJob});
     EXPECT_EQ(everything(), before);
+}
+
+// The other program ended before its moment fails the test at once with why,
+// where a wait for its word would last for ever.
+TEST_F(JobUnitTest, AnotherProgramEndedBeforeItsMomentFailsWithWhy)
+{
+    struct Case {
+        const char* what;
+        void (*work)();
+        const char* told;
+    };
+    const Case cases[] = {
+        {"throws", [] { throw std::runtime_error("no table to write"); }, "it threw: no table to write"},
+        {"exits", [] { _exit(9); }, "the child ended without a word: it exited with 9"},
+        {"is killed", [] { raise(SIGKILL); }, "the child ended without a word: it ended by signal 9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NONFATAL_FAILURE(HeldProgram(1, c.work),
+                                std::string("the other program ended before its moment: ") + c.told);
+    }
 }
 
 TEST_F(JobUnitTest, APartLeftUncommittedOrAnErrorWritesNothing)

@@ -1,7 +1,8 @@
 // A table file its owner marked read-only (no write bit in its mode, or Windows'
-// read-only attribute, which ntfs-3g shows but does not enforce) is never written,
-// by root or by a plain user: every write is refused by name before anything is
-// written, and the table still reads.
+// read-only attribute, which ntfs-3g shows but does not enforce), or one in a
+// folder or on a disk that takes no write, is never written, by root or by a
+// plain user: every write is refused by name before anything is written, the
+// table still reads, and nothing is left beside it.
 #include "store_test_support.h"
 
 #include "file_bytes.h"
@@ -11,7 +12,13 @@
 #include "store/index_rename.h"
 #include "store/table_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,13 +27,28 @@ using namespace storetest;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-// What the user is told of a refused write: the program's words, naming the file.
-std::string refusalWrong(const std::string& told, const std::string& path)
+// A refusal the user may be told: the program's words naming the file (or one a
+// write makes beside it) and why, and the way out.
+struct Refusal {
+    std::string why, wayOut;
+};
+
+bool toldAs(const std::string& told, const Refusal& refusal)
 {
-    if (told.find("The table " + path + " is marked read-only") == std::string::npos
-        || told.find("chmod u+w") == std::string::npos)
-        return " the user is told \"" + told + "\";";
-    return {};
+    return told.find(refusal.why) != std::string::npos && told.find("nothing was written") != std::string::npos
+        && told.find(refusal.wayOut) != std::string::npos;
+}
+
+std::string markedText(const std::string& path)
+{
+    return "The table " + path + " is marked read-only";
+}
+
+// Anything of SQLite's or the program's left beside the table file.
+std::string leftBeside(const fs::path& folder)
+{
+    const std::string names = testsupport::listed(folder);
+    return names.find("Members.db-") == std::string::npos ? "" : " beside it lie" + names + ";";
 }
 
 // Each way a table is written, on the members table holding twoMembers().
@@ -73,8 +95,54 @@ const Write kWrites[] = {
 
 class ReadOnlyTable : public StoreTest {
 protected:
-    void SetUp() override { createMembers(); }
+    void SetUp() override
+    {
+        createMembers();
+        m_table = readBytes(path());
+    }
     std::string path() const { return folder() + "/Members.db"; }
+
+    // What is wrong when every write of kWrites to the members table in the
+    // folder `f` is refused: each must be told as one of `refusals` and leave the
+    // file as m_table; then the table must read as it was. "" when all is well.
+    std::string everyWriteRefused(const std::string& f, const std::vector<Refusal>& refusals) const
+    {
+        const std::string file = f + "/Members.db";
+        std::string wrong;
+        for (const Write& write : kWrites) {
+            std::string told = "nothing";
+            try {
+                write.run(f);
+            } catch (const store::EngineError& e) {
+                told = e.what();
+            }
+            const bool refused = std::any_of(refusals.begin(), refusals.end(),
+                                             [&](const Refusal& refusal) { return toldAs(told, refusal); });
+            std::string wrongHere = refused ? "" : " the user is told \"" + told + "\";";
+            if (readBytes(file) != m_table)
+                wrongHere += " the table is no longer as it was;";
+            if (!wrongHere.empty())
+                wrong += std::string(" ") + write.what + ":" + wrongHere;
+            store::engine().closeAll();
+        }
+        try {
+            store::Table members(f, "Members");
+            members.open();
+            // A unit on it only reads: it is begun and ended all the same.
+            store::Transaction tx(members);
+            if (column(members, "Name") != std::vector<std::string>{"Smith", "Jones"})
+                wrong += " the table does not read as it was;";
+            tx.commit();
+        } catch (const store::EngineError& e) {
+            wrong += std::string(" reading it fails: ") + e.what() + ";";
+        }
+        store::engine().closeAll();
+        if (readBytes(file) != m_table)
+            wrong += " reading wrote the table;";
+        return wrong;
+    }
+
+    std::string m_table;
 };
 
 class ReadOnlyTableOn : public ReadOnlyTable, public ::testing::WithParamInterface<testsupport::FileSystem> {
@@ -83,15 +151,13 @@ protected:
     {
         SKIP_WITHOUT_FILE_SYSTEM(GetParam());
         ReadOnlyTable::SetUp();
-        m_table = readBytes(path());
     }
     const testsupport::FileSystemKind& kind() const { return testsupport::fileSystemKind(GetParam()); }
-
-    std::string m_table;
 };
 
 // As root, whose override would write the file otherwise, and as a plain user (a
 // child that has given up that override), who would hear SQLite's words otherwise.
+// SQLite's log and shared memory are not left beside the closed table.
 TEST_P(ReadOnlyTableOn, EveryWriteIsRefusedByNameBeforeAnythingIsWrittenAndTheTableStillReads)
 {
     for (const bool asRoot : {true, false}) {
@@ -104,36 +170,9 @@ TEST_P(ReadOnlyTableOn, EveryWriteIsRefusedByNameBeforeAnythingIsWrittenAndTheTa
             if (!asRoot)
                 if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
                     return "cannot give up the override: " + refused;
-            std::string wrong;
-            for (const Write& write : kWrites) {
-                std::string told;
-                try {
-                    write.run(f);
-                    told = "nothing";
-                } catch (const store::EngineError& e) {
-                    told = e.what();
-                }
-                const std::string wrongHere = refusalWrong(told, file)
-                    + (readBytes(file) == m_table ? "" : " the table is no longer as it was;");
-                if (!wrongHere.empty())
-                    wrong += std::string(" ") + write.what + ":" + wrongHere;
-                store::engine().closeAll();
-            }
-            try {
-                store::Table members(f, "Members");
-                members.open();
-                // A unit on it only reads: it is begun and ended all the same.
-                store::Transaction tx(members);
-                if (column(members, "Name") != std::vector<std::string>{"Smith", "Jones"})
-                    wrong += " the table does not read as it was;";
-                tx.commit();
-            } catch (const store::EngineError& e) {
-                wrong += std::string(" reading it fails: ") + e.what() + ";";
-            }
-            store::engine().closeAll();
-            if (readBytes(file) != m_table)
-                wrong += " reading wrote the table;";
-            return wrong;
+            const std::string wayOut = kind().keepsModes ? "chmod u+w" : "\ncp Members.db";
+            const std::string wrong = everyWriteRefused(f, {{markedText(file), wayOut}});
+            return wrong + leftBeside(where);
         });
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_EQ(run.output, "");
@@ -141,6 +180,152 @@ TEST_P(ReadOnlyTableOn, EveryWriteIsRefusedByNameBeforeAnythingIsWrittenAndTheTa
 }
 
 INSTANTIATE_TEST_SUITE_P(On, ReadOnlyTableOn, testsupport::allFileSystems(), testsupport::fileSystemCaseName);
+
+// An archived season's folder nobody may write, and a write-protected stick (a
+// disk mounted read-only): as root and as a plain user, a table there, marked or
+// not, shows its rows, takes no write, and nothing is made beside it.
+TEST_F(ReadOnlyTable, InAReadOnlyFolderOrOnAReadOnlyDiskATableShowsAndTakesNoWrite)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    struct Place {
+        const char* what;
+        // Makes the season's folder on the disk take no write: "" when done.
+        std::function<std::string(const fs::path& disk, const fs::path& season)> make;
+        std::string why;   // what the refusal says after the table's path
+        const char* wayOut;
+    };
+    const auto failed = [](const char* what) { return std::string(what) + ": " + std::strerror(errno); };
+    const Place places[] = {
+        {"a folder nobody may write",
+         [&](const fs::path&, const fs::path& season) {
+             return ::chmod(season.c_str(), 0555) == 0 ? "" : failed("chmod");
+         },
+         " is in the folder {}, which is read-only for this user", "make the folder writable"},
+        {"a disk mounted read-only",
+         [&](const fs::path& disk, const fs::path&) {
+             const unsigned long flags = MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV;
+             return ::mount(nullptr, disk.c_str(), nullptr, flags, nullptr) == 0 ? "" : failed("remount");
+         },
+         " is on a disk that is read-only", "mount the disk for writing"},
+    };
+    for (const Place& place : places)
+        for (const bool marked : {false, true})
+            for (const bool asRoot : {true, false}) {
+                SCOPED_TRACE(std::string(place.what) + (marked ? ", marked" : "") + (asRoot ? ", as root" : ""));
+                const auto run = testsupport::onSmallDisk(8 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
+                    // A name SQLite would cut short were it not escaped in the name it is given.
+                    const fs::path season = disk.folder() / "Season #2 ?%41";
+                    const std::string f = season.string(), file = f + "/Members.db";
+                    fs::create_directory(season);
+                    writeBytes(file, m_table);
+                    if (marked)
+                        if (const std::string refused = testsupport::markReadOnly(file, true); !refused.empty())
+                            return refused;
+                    if (const std::string refused = place.make(disk.folder(), season); !refused.empty())
+                        return "cannot make " + std::string(place.what) + ": " + refused;
+                    if (!asRoot)
+                        if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
+                            return "cannot give up the override: " + refused;
+                    std::string why = place.why;
+                    if (const auto at = why.find("{}"); at != std::string::npos)
+                        why.replace(at, 2, f);
+                    std::vector<Refusal> refusals = {{"The table " + file + why, place.wayOut},
+                                                     {"The table " + f + "/Aside.db" + why, place.wayOut}};
+                    if (marked)
+                        refusals.push_back({markedText(file), "chmod u+w"});
+                    std::string wrong = everyWriteRefused(f, refusals);
+                    if (testsupport::listed(season) != " Members.db")
+                        wrong += " the folder holds" + testsupport::listed(season) + ";";
+                    return wrong;
+                });
+                ASSERT_TRUE(run.ran) << run.output;
+                EXPECT_EQ(run.output, "");
+            }
+}
+
+// A run killed after a post leaves its log beside the table; in a folder that
+// takes no write it cannot be read in, nor read through without SQLite's shared
+// memory: the table is refused by name, not shown without the log's rows.
+TEST_F(ReadOnlyTable, ALogHoldingRowsInAReadOnlyFolderIsToldNotPassedOver)
+{
+    store::engine().closeAll();
+    runKilled(folder(), "Members", [](store::Table& t) { appendRows(t, {{{"MemNo", "3"}, {"Name", "Brown"}}}); });
+    const std::string table = readBytes(path()), log = readBytes(path() + "-wal");
+    const std::string before = testsupport::listed(folder());
+    ASSERT_EQ(::chmod(folder().c_str(), 0555), 0);
+    std::string told = "nothing";
+    try {
+        store::Table members(folder(), "Members");
+        members.open();
+        told = "shown with " + std::to_string(column(members, "Name").size()) + " rows";
+    } catch (const store::EngineError& e) {
+        told = e.what();
+    }
+    store::engine().closeAll();
+    const std::string listed = testsupport::listed(folder());
+    ::chmod(folder().c_str(), 0755);
+    const Refusal logWaits{"Rows posted to the table wait in its log " + path() + "-wal", "make the folder writable"};
+    EXPECT_TRUE(toldAs(told, logWaits)) << told;
+    EXPECT_TRUE(toldAs(told, {"The table " + path() + " is in the folder " + folder() + ", which is read-only", ""}))
+        << told;
+    EXPECT_TRUE(readBytes(path()) == table && readBytes(path() + "-wal") == log) << "the table or its log changed";
+    EXPECT_EQ(listed, before);
+    // Once the folder is writable again, the next opening reads the log in.
+    store::Table members(folder(), "Members");
+    members.open();
+    EXPECT_EQ(column(members, "Name"), (std::vector<std::string>{"Smith", "Jones", "Brown"}));
+}
+
+// ntfs-3g mounted plainly takes chmod and changes nothing; the refusal's way out
+// there, followed exactly as written, lets the next write in, for root and for a
+// plain user.
+TEST_F(ReadOnlyTable, OnAnNtfsStickTheRefusalsWayOutMakesTheTableWritable)
+{
+    SKIP_WITHOUT_FILE_SYSTEM(testsupport::FileSystem::Ntfs);
+    const auto& ntfs = testsupport::fileSystemKind(testsupport::FileSystem::Ntfs);
+    const auto addBrown = [](const std::string& f) { onOpen(f, [](store::Table& t) {
+        t.append();
+        t.setString("MemNo", "3");
+        t.setString("Name", "Brown");
+        t.post();
+    }); };
+    for (const bool asRoot : {true, false}) {
+        SCOPED_TRACE(asRoot ? "as root" : "as a plain user");
+        const auto run = ntfs.run([&](const fs::path& where) -> std::string {
+            const std::string f = where.string(), file = f + "/Members.db";
+            writeBytes(file, m_table);
+            if (const std::string refused = testsupport::markReadOnly(ntfs, file, asRoot); !refused.empty())
+                return refused;
+            std::string told = "nothing";
+            try {
+                addBrown(f);
+            } catch (const store::EngineError& e) {
+                told = e.what();
+            }
+            store::engine().closeAll();
+            // The command stands on a line of its own, to be run in the table's folder.
+            const auto start = told.find("\ncp ");
+            if (start == std::string::npos)
+                return "the refusal gives no command to run here: " + told;
+            const std::string command = told.substr(start + 1, told.find('\n', start + 1) - start - 1);
+            if (std::system(("cd '" + f + "' && " + command).c_str()) != 0)
+                return "the way out failed: " + command;
+            try {
+                addBrown(f);
+                store::Table members(f, "Members");
+                members.open();
+                if (column(members, "Name") != std::vector<std::string>{"Smith", "Jones", "Brown"})
+                    return "the table does not hold the row written after the way out";
+            } catch (const store::EngineError& e) {
+                return std::string("after the way out the write is refused: ") + e.what();
+            }
+            store::engine().closeAll();
+            return leftBeside(where);
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+}
 
 // A run killed after a post leaves its log beside the table; the table marked
 // read-only meanwhile is read with the log's rows but never has them written in.

@@ -5,10 +5,10 @@
 // which its opening claims (job_record.h).
 #include "store_test_support.h"
 
+#include "child_signal.h"
 #include "file_bytes.h"
 #include "store/column_walk.h"
 #include "store/index_rename.h"
-#include "tied_fork.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,47 +22,14 @@ namespace {
 using namespace storetest;
 namespace fs = std::filesystem;
 
-// A one-way signal between the test and a child.
-class Signal {
-public:
-    Signal() { EXPECT_EQ(pipe(m_fds), 0); }
-    ~Signal()
-    {
-        close(m_fds[0]);
-        close(m_fds[1]);
-    }
-    void send() const
-    {
-        const char go = 1;
-        if (write(m_fds[1], &go, 1) != 1)
-            _exit(6);
-    }
-    void wait() const
-    {
-        char go = 0;
-        if (read(m_fds[0], &go, 1) != 1)
-            _exit(7);
-    }
-
-private:
-    int m_fds[2] = {-1, -1};
-};
+using testsupport::Signal;
 
 // Runs `work` in a child process, which is another program as far as the table
 // file can tell: it must fork before the test opens the table. Its exit code is
-// what `work` returns, 3 when it throws.
-pid_t startProgram(const std::function<int()>& work)
+// what `work` returns, 3 when it throws, and why it threw is told on `tells`.
+pid_t startProgram(const std::function<int()>& work, const Signal* tells = nullptr)
 {
-    const pid_t child = testsupport::tiedFork();
-    if (child == 0) {
-        int code = 3;
-        try {
-            code = work();
-        } catch (...) {
-        }
-        _exit(code);
-    }
-    return child;
+    return testsupport::startChild(work, tells);
 }
 
 int exitCode(pid_t child)
@@ -92,7 +59,7 @@ protected:
 
     // Puts two members on file and starts another program that, once `go` is
     // sent, finds member 1 and makes `change` to it.
-    pid_t changeMemberOneOnSignal(const Signal& go, const std::function<void(store::Table&)>& change)
+    pid_t changeMemberOneOnSignal(Signal& go, const std::function<void(store::Table&)>& change)
     {
         {
             store::Table t(folder(), "Members");
@@ -101,7 +68,8 @@ protected:
         }
         store::engine().closeAll();
         return startProgram([&] {
-            go.wait();
+            if (!go.wait().empty())
+                return 7;
             store::Table t(folder(), "Members");
             t.open();
             t.setIndexName("");
@@ -119,7 +87,7 @@ protected:
 TEST_F(TwoPrograms, EveryPostOfBothIsKept)
 {
     constexpr int posts = 300;
-    const Signal started;
+    Signal started;
     const pid_t other = startProgram([&] {
         store::Table t(folder(), "Members");
         t.open();
@@ -132,9 +100,9 @@ TEST_F(TwoPrograms, EveryPostOfBothIsKept)
             unit.commit();
         }
         return 0;
-    });
+    }, &started);
     ASSERT_GT(other, 0);
-    started.wait();
+    ASSERT_EQ(started.wait(other), "");
     store::Table t(folder(), "Members");
     t.open();
     for (int n = 0; n < posts; ++n)
@@ -208,7 +176,7 @@ TEST_F(TwoPrograms, AnEditOverARowTheOtherProgramChangedIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         create("Members", membersDef());
-        const Signal go;
+        Signal go;
         const pid_t other = changeMemberOneOnSignal(go, c.change);
         ASSERT_GT(other, 0);
         store::Table t(folder(), "Members");
@@ -237,7 +205,7 @@ TEST_F(TwoPrograms, AnEditOverARowTheOtherProgramChangedIsRefused)
 // other program changed since is refused and keeps the other program's value.
 TEST_F(TwoPrograms, AWalkWriteOverAFieldTheOtherProgramChangedIsRefused)
 {
-    const Signal go;
+    Signal go;
     const pid_t other = changeMemberOneOnSignal(go, renameToOther);
     ASSERT_GT(other, 0);
     store::ColumnWalk walk(folder(), "Members", "", {"Name"});
@@ -273,9 +241,10 @@ TEST_F(TwoPrograms, AnEditInANarrowWalkOverAFieldTheOtherProgramChangedIsRefused
         appendRows(t, rows);
     }
     store::engine().closeAll();
-    const Signal go;
+    Signal go;
     const pid_t other = startProgram([&] {
-        go.wait();
+        if (!go.wait().empty())
+            return 7;
         store::Table t(folder(), "Birds");
         t.open();
         if (!t.findKey({std::string("140"), std::string("A")}))
@@ -306,23 +275,54 @@ TEST_F(TwoPrograms, AnEditInANarrowWalkOverAFieldTheOtherProgramChangedIsRefused
     EXPECT_EQ(t.asString("Flown"), "N");
 }
 
+// A wait for the other program's word ends as soon as that program ends without
+// it, with why, and leaves the program to be reaped with its exit code.
+TEST_F(TwoPrograms, AWaitForTheOtherProgramEndsWithWhyWhenItEndsFirst)
+{
+    struct Case {
+        const char* what;
+        std::function<int()> work;
+        std::string told;
+        int code;
+    };
+    const Case cases[] = {
+        {"throws",
+         [&] {
+             store::Table t(folder(), "Missing");
+             t.open();
+             return 0;
+         },
+         "it threw: Table does not exist.\nTable: " + folder() + "/Missing.db", 3},
+        {"returns", [] { return 5; }, "the child ended without a word: it exited with 5", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Signal started;
+        const pid_t other = startProgram(c.work, &started);
+        ASSERT_GT(other, 0);
+        EXPECT_EQ(started.wait(other), c.told);
+        EXPECT_EQ(exitCode(other), c.code);
+    }
+}
+
 // Renaming indexes changes a file nobody has open: while the other program has
 // it open the rename is refused, and that program goes on under the old name.
 TEST_F(TwoPrograms, AnIndexRenameWaitsForTheOtherProgramToClose)
 {
     const std::string path = folder() + "/Members.db";
     create("Members", {"Members", membersDef().fields, {ix("", "MemNo", Primary), ix("ByName", "Name")}});
-    const Signal opened, done;
+    Signal opened, done;
     const pid_t other = startProgram([&] {
         store::Table t(folder(), "Members");
         t.open();
         opened.send();
-        done.wait();
+        if (!done.wait().empty())
+            return 7;
         t.setIndexName("ByName");
         return t.isOpen() ? 0 : 4;
-    });
+    }, &opened);
     ASSERT_GT(other, 0);
-    opened.wait();
+    ASSERT_EQ(opened.wait(other), "");
     try {
         store::renameIndexes(path, {{"ByName", "Names"}});
         ADD_FAILURE() << "renamed";
@@ -357,17 +357,18 @@ TEST_F(TwoPrograms, ATableFileWithASecondNameIsRefused)
         appendRows(t, twoMembers());
     }
     store::engine().closeAll();
-    const Signal posted, leave;
+    Signal posted, leave;
     const pid_t other = startProgram([&] {
         store::Table t(folder(), "Members");
         t.open();
         appendRows(t, {{{"MemNo", std::string("3")}}});
         posted.send();
-        leave.wait();
+        if (!leave.wait().empty())
+            return 7;
         return 0;
-    });
+    }, &posted);
     ASSERT_GT(other, 0);
-    posted.wait();
+    ASSERT_EQ(posted.wait(other), "");
     const fs::path linked = m_folder / "Linked";
     fs::create_directory(linked);
     for (const auto& entry : fs::directory_iterator(m_folder.path()))

@@ -70,7 +70,7 @@ std::string dosPart(const std::string& text)
 
 }
 
-NtfsImage::NtfsImage(std::uintmax_t size)
+NtfsImage::NtfsImage(std::uintmax_t size, const std::string& options)
 {
     std::string pattern = (fs::temp_directory_path() / "pavorin-ntfs.XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -96,7 +96,10 @@ NtfsImage::NtfsImage(std::uintmax_t size)
         return;
     // As root it mounts directly; as a plain user through ntfs-3g's own setuid
     // mount, on this user's folder.
-    m_refusal = run("ntfs-3g", {native(m_image), native(m_mount)});
+    QStringList arguments{native(m_image), native(m_mount)};
+    if (!options.empty())
+        arguments << "-o" << QString::fromStdString(options);
+    m_refusal = run("ntfs-3g", arguments);
     m_mounted = m_refusal.empty();
 }
 

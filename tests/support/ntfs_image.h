@@ -13,9 +13,10 @@ namespace testsupport {
 
 class NtfsImage {
 public:
-    // Makes an empty image of `size` bytes (sparse, under TMPDIR) and mounts it.
-    // Where that fails, mounted() is false and refusal() says why.
-    explicit NtfsImage(std::uintmax_t size = 32 << 20);
+    // Makes an empty image of `size` bytes (sparse, under TMPDIR) and mounts it,
+    // with ntfs-3g's mount `options` ("hide_dot_files", say) where given. Where
+    // that fails, mounted() is false and refusal() says why.
+    explicit NtfsImage(std::uintmax_t size = 32 << 20, const std::string& options = {});
     // Unmounts (lazily when a file there is still open) and removes the image and
     // its folders, whatever the work left on it.
     ~NtfsImage();

@@ -1,6 +1,7 @@
 #include "read_only_marks.h"
 
 #include "no_override.h"
+#include "platform/read_only_mark.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,16 +9,10 @@
 
 namespace testsupport {
 
-namespace {
-
-constexpr const char* kAttributes = "system.ntfs_attrib_be";
-
-}
-
 std::optional<std::uint32_t> windowsAttributes(const std::filesystem::path& file)
 {
     unsigned char bytes[4]{};
-    if (::getxattr(file.c_str(), kAttributes, bytes, sizeof bytes) != sizeof bytes)
+    if (::getxattr(file.c_str(), platform::windowsAttributesName, bytes, sizeof bytes) != sizeof bytes)
         return std::nullopt;
     return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
@@ -27,7 +22,7 @@ std::string setWindowsAttributes(const std::filesystem::path& file, std::uint32_
     const unsigned char bytes[4] = {static_cast<unsigned char>(attributes >> 24),
                                     static_cast<unsigned char>(attributes >> 16),
                                     static_cast<unsigned char>(attributes >> 8), static_cast<unsigned char>(attributes)};
-    if (::setxattr(file.c_str(), kAttributes, bytes, sizeof bytes, 0) != 0)
+    if (::setxattr(file.c_str(), platform::windowsAttributesName, bytes, sizeof bytes, 0) != 0)
         return std::string("cannot set Windows' attributes: ") + std::strerror(errno);
     return {};
 }

@@ -62,6 +62,10 @@ std::string refuseCall(RefusedCall call)
         program.push_back(jump(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1));
         program.push_back(refuse(EOPNOTSUPP));
         break;
+    case RefusedCall::ExtendedAttributes:
+        program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, SYS_fsetxattr, 0, 1));
+        program.push_back(refuse(EOPNOTSUPP));
+        break;
     }
     program.push_back(statement(BPF_RET | BPF_K, allow));
     const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};

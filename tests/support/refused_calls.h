@@ -14,6 +14,9 @@ enum class RefusedCall {
     // An open of a file with no name (O_TMPFILE) fails with EOPNOTSUPP, as on a
     // file system with modes but without such files (NFS, CIFS).
     UnnamedFiles,
+    // fsetxattr() fails with EOPNOTSUPP: a file system that takes no extended
+    // attributes, and so no ACL.
+    ExtendedAttributes,
 };
 
 // "" when the call is refused from now on, else why it cannot be.

@@ -41,9 +41,11 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", testsupport::laptopScreensPlatform(), 1);
     // The desktop's language comes from the environment, as in the program; unlike the
     // program, the C library's numbers are left in it, so a number text that consults
-    // the locale shows when the suite runs on a desktop with a decimal comma.
+    // the locale shows when the suite runs on a desktop with a decimal comma. The
+    // system's error texts are English, as the program shows them.
     QApplication app(argc, argv);
     ui::useFixedFormats();
+    ui::keepSystemMessagesEnglish();
     // As in the program: no window opens larger than its screen's room.
     ui::keepWindowsOnScreen(app);
     ::testing::InitGoogleTest(&argc, argv);

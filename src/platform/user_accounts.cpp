@@ -1,0 +1,60 @@
+#include "user_accounts.h"
+
+#include <algorithm>
+#include <grp.h>
+#include <pwd.h>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kEntryRoom = 16384;
+
+// The name the accounts give `id` (getpwuid_r's or getgrgid_r's way), else
+// `kind` and the number.
+template <typename Entry, typename Id, typename Lookup>
+std::string nameOf(Id id, Lookup lookup, char* Entry::*name, const char* kind)
+{
+    std::vector<char> buffer(kEntryRoom);
+    Entry entry{};
+    Entry* found = nullptr;
+    if (lookup(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return found->*name;
+    return kind + std::to_string(id);
+}
+
+}
+
+bool userInGroup(uid_t user, gid_t group)
+{
+    std::vector<char> buffer(kEntryRoom);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return false;
+    if (found->pw_gid == group)
+        return true;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+        // count now says how many there are.
+        groups.resize(static_cast<std::size_t>(count));
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
+            return false;
+    }
+    groups.resize(static_cast<std::size_t>(count));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+std::string userName(uid_t id)
+{
+    return nameOf<struct passwd>(id, ::getpwuid_r, &passwd::pw_name, "user ");
+}
+
+std::string groupName(gid_t id)
+{
+    return nameOf<struct group>(id, ::getgrgid_r, &group::gr_name, "group ");
+}
+
+}

@@ -1,0 +1,17 @@
+// Users and groups as the system's accounts name them.
+#pragma once
+#include <string>
+#include <sys/types.h>
+
+namespace platform {
+
+// Whether the user `user` is a member of `group`, as their primary group or
+// their list of groups says; false for a user the accounts do not know.
+bool userInGroup(uid_t user, gid_t group);
+
+// The name of the user `user` ("user 4245" where the accounts have none).
+std::string userName(uid_t user);
+// The name of the group `group` ("group 4343" where the accounts have none).
+std::string groupName(gid_t group);
+
+}

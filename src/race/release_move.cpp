@@ -1,0 +1,118 @@
+#include "release_move.h"
+
+#include "clock_detail.h"
+#include "row_velocity.h"
+#include "store/table.h"
+#include "store/text_format.h"
+
+#include <cmath>
+#include <vector>
+
+namespace race {
+
+namespace {
+
+double timeOfDay(double days) { return days - std::floor(days); }
+
+// An empty release date moves too: no velocity was ever timed from it.
+bool releaseMoves(const store::Table& table, double date)
+{
+    return table.isNull("ReleaseDate") || table.asDateTime("ReleaseDate") != date;
+}
+
+VelocityInputs movedInputs(const store::Table& raceFile, double date, const VelocityRule& rule)
+{
+    VelocityInputs in = rowVelocityInputs(raceFile, rule.allowance, rule.unit);
+    in.releaseDate = date;
+    return in;
+}
+
+std::string birdText(const store::Table& raceFile)
+{
+    return raceFile.asString("Letters") + " " + raceFile.asString("Year") + " " + raceFile.asString("RingNo")
+         + " of " + raceFile.asString("MemberName") + " (" + raceFile.asString("MemNo") + ")";
+}
+
+std::string dateTimeText(double days) { return store::formatDate(days) + " " + store::formatTime(days); }
+
+// The reason the row cannot be timed from the moved release; nothing when it can.
+std::optional<std::string> untimed(const store::Table& raceFile, double date, const VelocityRule& rule)
+{
+    const VelocityInputs in = movedInputs(raceFile, date, rule);
+    const double release = date + timeOfDay(in.releaseTime);
+    const double clocked = in.clockedDate + timeOfDay(in.clockTime);
+    if (release >= clocked)
+        return "puts the release at " + dateTimeText(release) + ", not before bird " + birdText(raceFile)
+             + " was clocked at " + dateTimeText(clocked) + ".";
+    const VelocityOutcome outcome = velocity(in);
+    if (!outcome.velocity)
+        return "leaves bird " + birdText(raceFile) + " without a velocity: " + noVelocityText(outcome.reason) + ".";
+    return std::nullopt;
+}
+
+// The keys first: a detail whose release moves moves in the key order the walk follows.
+void moveClockDetails(store::Table& details, const std::string& raceName, double date)
+{
+    std::vector<ClockDetailKey> moving;
+    if (details.findKey({raceName}))
+        for (; !details.eof() && details.asString("RaceName") == raceName; details.next())
+            if (releaseMoves(details, date))
+                moving.push_back(ClockDetailKey::ofClockDetail(details));
+    for (const ClockDetailKey& old : moving) {
+        if (!details.findKey(old.values()))
+            continue;
+        const double time = details.isNull("ReleaseTime") ? timeOfDay(dayCount(old.release))
+                                                          : timeOfDay(details.asDateTime("ReleaseTime"));
+        ClockDetailKey moved = old;
+        moved.release = date + time;
+        if (details.containsKey(moved.values())) {
+            details.deleteRow();
+            continue;
+        }
+        details.edit();
+        details.setDateTime("ReleaseDate", date);
+        details.setDateTime("ReleaseDateTime", date + time);
+        details.post();
+    }
+}
+
+}
+
+std::optional<std::string> releaseMoveRefusal(store::Table& raceFile, double date, const VelocityRule& rule)
+{
+    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
+        if (neverClocked(raceFile) || !releaseMoves(raceFile, date))
+            continue;
+        if (auto why = untimed(raceFile, date, rule))
+            return "RaceDate " + store::formatDate(date) + " " + *why
+                 + " Nothing was stored. Type the date the birds were released, or correct the release in the"
+                   " Clock Detail of \"Calculate Races\".";
+    }
+    return std::nullopt;
+}
+
+std::int64_t moveRelease(store::Table& raceFile, store::Table& clockDetails, const std::string& raceName,
+                         double date, const VelocityRule& rule)
+{
+    std::int64_t timed = 0;
+    store::Transaction unit(raceFile);
+    for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
+        const bool retime = releaseMoves(raceFile, date) && !neverClocked(raceFile);
+        const double releaseTime = raceFile.asDateTime("ReleaseTime");
+        const std::optional<double> moved =
+            retime ? velocity(movedInputs(raceFile, date, rule)).velocity : std::nullopt;
+        raceFile.edit();
+        raceFile.setDateTime("ReleaseDate", date);
+        raceFile.setDateTime("ReleaseDateTime", date + timeOfDay(releaseTime));
+        if (moved) {
+            putVelocity(raceFile, *moved);
+            ++timed;
+        }
+        raceFile.post();
+    }
+    unit.commit();
+    moveClockDetails(clockDetails, raceName, date);
+    return timed;
+}
+
+}

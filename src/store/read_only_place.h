@@ -1,0 +1,48 @@
+// Why a table file may only be read where it lies: its owner marked it read-only,
+// its folder takes no new file from this process, or its disk is mounted
+// read-only. Such a table is opened so that nothing is written or made beside it,
+// and every write to it is refused by a message that names the reason and the
+// way to make it writable. Internal to the store.
+#pragma once
+#include <string>
+#include <sys/stat.h>
+
+namespace store {
+
+enum class ReadOnlyPlace {
+    Writable,
+    // No write bit in the file's mode: chmod gives one back.
+    MarkedByMode,
+    // Windows' read-only attribute, as ntfs-3g shows it; chmod changes nothing there.
+    MarkedByAttribute,
+    // The folder's mode has no write bit for anyone (root too), or the system
+    // does not let this process make files in it: SQLite's log could not be made.
+    Folder,
+    // The file system is mounted read-only (a write-protected stick, a read-only mount).
+    Disk,
+};
+
+// The reason for the file at `path`, whose status is `st`: its folder's or disk's
+// first, where nothing can be made beside it whether it is marked or not, then
+// its own mark. It costs that stat, one access check and one stat of the folder,
+// and one look at the attributes; a table is opened through here, so it stays at
+// that.
+ReadOnlyPlace readOnlyPlace(const std::string& path, const struct stat& st);
+// The same where nothing may be there yet: a missing file is judged by its folder
+// and disk alone.
+ReadOnlyPlace readOnlyPlace(const std::string& path);
+
+// Whether the reason is the place rather than the file: nothing may be made
+// beside the file there, not even SQLite's log.
+inline bool isReadOnlyPlace(ReadOnlyPlace place)
+{
+    return place == ReadOnlyPlace::Folder || place == ReadOnlyPlace::Disk;
+}
+
+// What a write to the table at `path` refused for `place` is told: which file,
+// that nothing was written, why, and how to make it writable where there is a
+// way this desktop takes. A table open at the time takes writes once it is
+// opened again, the reason being read as it opens.
+std::string readOnlyTableText(const std::string& path, ReadOnlyPlace place);
+
+}
