@@ -113,16 +113,21 @@ void TClearDataWindow::clear(app::Clearing clearing, const QString& question, co
         ui::messages().info(QStringLiteral("Path not found - Exit and re-enter"));
         return;
     }
-    if (outcome.cleared()) {
-        ui::messages().info(doneText);
-    } else {
-        QStringList names;
-        for (const auto& name : outcome.notDeleted)
-            names << QString::fromStdString(name);
-        ui::messages().info(QStringLiteral("These files could not be deleted, so the folder is not cleared:\n%1\n\n"
-                                           "Close every program that uses them and clear again.")
-                                .arg(names.join(QLatin1Char('\n'))));
-    }
+    const auto listed = [](const std::vector<std::string>& names) {
+        QStringList lines;
+        for (const auto& name : names)
+            lines << QString::fromStdString(name);
+        return lines.join(QLatin1Char('\n'));
+    };
+    QString told = outcome.cleared()
+        ? doneText
+        : QStringLiteral("These files could not be deleted, so the folder is not cleared:\n%1\n\n"
+                         "Close every program that uses them and clear again.")
+              .arg(listed(outcome.notDeleted));
+    if (!outcome.keptMarked.empty())
+        told += QStringLiteral("\n\nThese files are marked read-only (or their folder is), so they were kept:\n%1")
+                    .arg(listed(outcome.keptMarked));
+    ui::messages().info(told);
     // The tables are closed and the alias is gone either way: the organisation
     // has to be picked again.
     accept();

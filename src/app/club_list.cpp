@@ -5,6 +5,8 @@
 #include "catalogue/catalogue_entry.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
+#include "store/errors.h"
+#include "store/file_placing.h"
 
 namespace app {
 
@@ -39,10 +41,16 @@ void copyNames(store::Table& from, store::Table& to)
 
 void rebuildClubList(store::Table& clubs, race::Level level)
 {
+    store::Table oldClubs(clubs.database(), oldClubsTable);
+    store::Table fresh(clubs.database(), freshClubsTable);
+    // Every file the rebuild writes is asked first, so one it may not write
+    // stops it before any is written.
+    for (const store::Table* table : {&oldClubs, &fresh, &clubs})
+        store::refusePlacing(table->filePath());
+
     // The old names' table is made anew rather than emptied: nothing of it is kept,
     // so neither is a log a killed rebuild left beside it, which an opening would
     // otherwise set aside and refuse once.
-    store::Table oldClubs(clubs.database(), oldClubsTable);
     oldClubs.createTable(catalogue::findCatalogueEntry(oldClubsTable)->layoutAt(level));
     oldClubs.open();
     clubs.open();
@@ -51,12 +59,17 @@ void rebuildClubList(store::Table& clubs, race::Level level)
 
     // The new list is written whole beside the old one and renamed over it, so a
     // run killed meanwhile leaves the old list or the new one, never a part.
-    store::Table fresh(clubs.database(), freshClubsTable);
     fresh.createTable(catalogue::findCatalogueEntry(clubsTable)->layoutAt(level));
-    fresh.open();
-    copyNames(oldClubs, fresh);
-    fresh.close();
-    store::replaceTableFile(fresh.filePath(), clubs.filePath());
+    try {
+        fresh.open();
+        copyNames(oldClubs, fresh);
+        fresh.close();
+        store::replaceTableFile(fresh.filePath(), clubs.filePath());
+    } catch (const store::EngineError&) {
+        fresh.close();
+        store::deleteTableFile(fresh.filePath(), false);
+        throw;
+    }
     clubs.open();
     clubs.first();
 }

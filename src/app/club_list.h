@@ -38,7 +38,10 @@ private:
 // `ChangedName` come back empty. The new list takes the old one's place whole.
 // `clubs` must be bound to `Clubs`; it is left open in key order. Another object
 // holding `Clubs` open makes the re-creation fail with EngineError, the names
-// then safe in `OldClubs` and `Clubs` untouched.
+// then safe in `OldClubs` and `Clubs` untouched. Any of the three files it
+// writes (`OldClubs`, `Clubs` and the new list beside it) marked read-only, in a
+// folder so marked, or one this user may not write stops it by name before
+// anything is written (store/file_placing.h).
 void rebuildClubList(store::Table& clubs, race::Level level);
 
 }

@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "store/engine.h"
+#include "store/file_placing.h"
 #include "store/table_def.h"
 
 #include <filesystem>
@@ -35,6 +36,16 @@ bool organisationsOwn(const std::string& folder)
     return organisation::isPlainFolderName(QString::fromStdString(fs::path(folder).filename().string()));
 }
 
+// Whether `name` is a file SQLite or the store keeps beside one of `tables`
+// ("<table>-wal" and the like).
+bool besideOneOf(const std::string& name, const std::vector<std::string>& tables)
+{
+    for (const auto& table : tables)
+        if (name.size() > table.size() + 1 && name.compare(0, table.size(), table) == 0 && name[table.size()] == '-')
+            return true;
+    return false;
+}
+
 }
 
 bool keptForNewSeason(const std::string& fileName)
@@ -56,13 +67,27 @@ ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clea
     // written to by the program; so nothing stays open.
     store::engine().closeAll();
 
-    for (const auto& name : platform::folderEntries(folder)) {
+    const std::vector<std::string> entries = platform::folderEntries(folder);
+    std::vector<std::string> markedTables;
+    for (const auto& name : entries) {
+        const std::string path = platform::joinPath(folder, name);
+        if (looksLikeTableFile(name) && !isSubFolder(path) && store::markedToStay(path))
+            markedTables.push_back(name);
+    }
+    for (const auto& name : entries) {
         if (clearing == Clearing::NewSeason && keptForNewSeason(name))
             continue;
         const std::string path = platform::joinPath(folder, name);
         if (isSubFolder(path)) {
             if (looksLikeTableFile(name))
                 outcome.notDeleted.push_back(name);
+            continue;
+        }
+        // A kept table's log may hold rows its main file lacks.
+        if (besideOneOf(name, markedTables))
+            continue;
+        if (store::markedToStay(path)) {
+            outcome.keptMarked.push_back(name);
             continue;
         }
         // Deleting a table file also takes its -wal and -shm files, which may

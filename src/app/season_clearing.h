@@ -25,12 +25,18 @@ struct ClearingOutcome {
     bool folderFound = true;
     // Names of the entries that should have gone and are still there, sorted.
     std::vector<std::string> notDeleted;
+    // Names of the files kept because they or the folder are marked read-only,
+    // sorted. The files beside a kept table (its log and the like) stay with it
+    // unnamed.
+    std::vector<std::string> keptMarked;
     bool cleared() const { return folderFound && notDeleted.empty(); }
 };
 
 // Closes every table object of the program (which also drops the run's aliases:
 // the organisation has to be opened again afterwards) and deletes the files.
-// A sub-folder stays; one named like a table file ("*.db") is reported, since it
+// A file its owner marked read-only, or every file of a folder so marked, stays
+// whoever runs, and is named as kept; so does what SQLite keeps beside a kept
+// table. A sub-folder stays; one named like a table file ("*.db") is reported, since it
 // would keep the next opening from creating that table. A missing folder, or a
 // path that does not end in a folder's own name ("Club/", "Club/.."), changes
 // nothing.

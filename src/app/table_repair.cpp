@@ -9,6 +9,7 @@
 #include "race/sec_frac.h"
 #include "repair_copies.h"
 #include "store/engine.h"
+#include "store/file_placing.h"
 #include "store/errors.h"
 #include "store/table.h"
 #include "store/table_salvage.h"
@@ -208,6 +209,17 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
     }
     if (!platform::fileExists(source))
         return cannotOpen();
+    // The repair deletes the table and makes it anew: one that may not be changed
+    // is told by name before anything is copied or written.
+    try {
+        store::refuseRemoval(source);
+        store::refusePlacing(source);
+    } catch (const store::EngineError& error) {
+        outcome.status = RepairOutcome::Status::CopyFailed;
+        outcome.path = source;
+        outcome.error = error.what();
+        return outcome;
+    }
     // Each repair's copy has a name of its own: an earlier one is never written over.
     const std::string savedPath = platform::freeCopyPath(copies, table + ".db");
     outcome.path = savedPath;

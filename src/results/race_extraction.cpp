@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "store/column_walk.h"
 #include "store/engine.h"
+#include "store/file_placing.h"
 #include "store/errors.h"
 #include "store/index_rename.h"
 #include "store/table.h"
@@ -88,6 +89,12 @@ std::vector<store::IndexRename> indexRenames(const store::TableDef& def, const s
     return renames;
 }
 
+// Where the copy of that name goes.
+std::string copyPath(const ExtractionSource& source, const std::string& copy)
+{
+    return store::Table(source.folder, raceName(copy)).filePath();
+}
+
 // Copies the source aside, filters it in one unit, names its orders after the
 // copy and puts it in place: a failure at any point leaves no copy behind, and
 // an earlier copy of the same name stays until the new one is whole.
@@ -97,7 +104,7 @@ std::optional<std::string> makeCopy(const ExtractionSource& source, const std::s
     const std::string aside = "Extracting~" + copyRace;
     const std::string from = store::Table(source.folder, race).filePath();
     const std::string asidePath = store::Table(source.folder, aside).filePath();
-    const std::string target = store::Table(source.folder, copyRace).filePath();
+    const std::string target = copyPath(source, copy);
     try {
         store::copyTableFileAside(from, asidePath);
         std::vector<store::IndexRename> renames;
@@ -135,6 +142,9 @@ ExtractionOutcome run(const ExtractionSource& source, const std::vector<std::pai
     for (const auto& [name, keep] : copies)
         if ((out.problem = copyNameProblem(source.folder, name)))
             return out;
+    // Every copy's place is asked before the first is written: none or all are made.
+    for (const auto& [name, keep] : copies)
+        store::refusePlacing(copyPath(source, name));
     for (const auto& [name, keep] : copies) {
         if ((out.problem = makeCopy(source, name, keep)))
             return out;

@@ -5,6 +5,7 @@
 #include "disk_fault_counter.h"
 #include "write_failures.h"
 #include "errors.h"
+#include "file_placing.h"
 #include "file_system_calls.h"
 #include "side_files.h"
 #include "table.h"
@@ -212,10 +213,13 @@ void moveTableFile(const std::string& from, const std::string& to)
 {
     checkWritesAllowed(from);
     checkWritesAllowed(to);
+    refuseRemoval(from);
+    refusePlacing(to);
     letGo(from);
     letGo(to);
     const OpenLock source = TableFile::settle(from);
     const OpenLock target = TableFile::holdAlone(to);
+    takeAttributesOf(to, from);
     std::error_code ec;
     renamePath(from, to, ec);
     if (ec) {
@@ -237,7 +241,8 @@ bool deleteTableFile(const std::string& path, bool throwOnFailure)
         return false;
     try {
         checkWritesAllowed(path);
-    } catch (const WritesRefused&) {
+        refuseRemoval(path);
+    } catch (const EngineError&) {
         if (throwOnFailure)
             throw;
         return false;
@@ -276,7 +281,7 @@ void replaceTableFile(const std::string& from, const std::string& to)
 {
     const std::string label = tableLabel(to);
     checkWritesAllowed(to);
-    refuseMarkedTable(to);
+    refusePlacing(to);
     for (Table* t : engine().tablesOn(to))
         if (t->isOpen())
             throw EngineError("Table is busy.\nTable: " + label);
@@ -287,6 +292,7 @@ void replaceTableFile(const std::string& from, const std::string& to)
     // The old file's log goes into it first: left beside the new file it would be
     // taken for that file's.
     const OpenLock target = TableFile::settle(to);
+    takeAttributesOf(to, from);
     syncToDisk(from, label);
     renameOrThrow(from, to, "Cannot replace the table", label);
     removeSideFiles(from);

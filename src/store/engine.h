@@ -62,11 +62,14 @@ inline Engine& engine() { return Engine::instance(); }
 // marked so, is refused before anything is written, naming it read-only, and one
 // onto a file this user may not otherwise write saying so; one from a table only
 // read where it lies (read_only_place.h) whose log beside it holds a commit is
-// refused by name, the main file alone lacking the log's rows. Each throws
-// EngineError naming the path on
-// failure (DiskFull naming the folder when the disk is full; NameNotConfirmed
-// when the copy is in place but the folder's sync failed); deleteTableFile
-// returns false instead when asked to pass over.
+// refused by name, the main file alone lacking the log's rows. A table file
+// marked read-only, or one in a folder so marked, is neither deleted nor moved,
+// and nothing is moved onto it (file_placing.h), whoever runs. A file moved or
+// put in place over an earlier one takes what that one had (mode, owner, group,
+// ACL). Each throws EngineError naming the path on failure (DiskFull naming the
+// folder when the disk is full; NameNotConfirmed when the copy is in place but
+// the folder's sync failed); deleteTableFile returns false instead when asked to
+// pass over.
 void copyTableFile(const std::string& from, const std::string& to);
 // A copy that is one step of a longer job, which removes it should the job fail:
 // a copy whose name is not confirmed on disk has its folder synced once more, and
@@ -80,7 +83,9 @@ bool isSetAsideFile(const std::string& fileName);
 // Puts the table file written aside at `from` in the place of `to` in one rename,
 // once it is on disk: a run killed at any moment leaves `to` as it was or as
 // `from` is, whole. Refused while a table object or a transaction holds `to`, or
-// another program has either file open, and by name when `to` is marked read-only.
+// another program has either file open, and by name, before anything is
+// written, when `to` or its folder is marked read-only or this user may not
+// write `to`. The file put in place has what `to` had: mode, owner, group, ACL.
 void replaceTableFile(const std::string& from, const std::string& to);
 
 }

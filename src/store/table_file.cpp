@@ -3,6 +3,7 @@
 #include "cursor_sql.h"
 #include "engine.h"
 #include "errors.h"
+#include "file_placing.h"
 #include "file_system_calls.h"
 #include "job_unit.h"
 #include "platform/ascii_case.h"
@@ -501,7 +502,7 @@ void TableFile::create(const std::string& path, const TableDef& defIn, Durabilit
     if (primaries > 1)
         throw EngineError("A table has one primary key.\nTable: " + label);
     checkWritesAllowed(path);
-    refuseMarkedTable(path);
+    refusePlacing(path);
 
     const fs::path target(path);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -513,6 +514,8 @@ void TableFile::create(const std::string& path, const TableDef& defIn, Durabilit
     fs::remove(temp, ec);
     removeSideFiles(temp);
     try {
+        // Made before SQLite sees it, which would make it 0644 and nothing else.
+        makeEmptyFile(temp, path);
         writeNewTable(temp, def, label, durability == Durability::Scratch, rows);
     } catch (...) {
         fs::remove(temp, ec);

@@ -130,8 +130,10 @@ public:
     // each call fills `row` with the next one and returns true, false after the last.
     using RowFeed = std::function<bool(Row& row)>;
     // Writes a new table file at path (replacing one there), empty or holding the
-    // feed's rows, written in the same commit as its layout. One there marked
-    // read-only is refused by name.
+    // feed's rows, written in the same commit as its layout. It has what an
+    // earlier file there had (mode, owner, group, ACL), else the mode any new
+    // file of the folder gets. One there marked read-only, a folder so marked or
+    // a file this user may not write is refused by name before anything is written.
     static void create(const std::string& path, const TableDef& def, Durability durability = Durability::Kept,
                        const RowFeed& rows = nullptr);
     // Writes a file's log back into it, so its main file is complete on its own;

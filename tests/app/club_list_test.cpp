@@ -6,6 +6,7 @@
 #include "file_bytes.h"
 #include "killed_run.h"
 #include "store/engine.h"
+#include "store/errors.h"
 
 #include <filesystem>
 #include <random>
@@ -75,6 +76,40 @@ TEST_F(MemberClubsTest, ALogLeftBesideTheOldNamesStopsNoRebuild)
 
     EXPECT_EQ(column("OldClubs", "OrgName"), (Column{"Eagles"}));
     EXPECT_EQ(column("Clubs", "OrgName"), (Column{"Eagles"}));
+}
+
+// With one of the files it writes marked read-only, or their folder so marked,
+// the rebuild is refused by name before it writes anything, whoever runs.
+TEST_F(MemberClubsTest, AMarkedTableStopsTheRebuildBeforeAnyFileChanges)
+{
+    addClub("Eagles");
+    addRow("OldClubs", {{"OrgName", "Gone Lofts"}});
+    store::engine().closeAll();
+    store::engine().addAlias(catalogue::organisationAlias, folder());
+    namespace fs = std::filesystem;
+    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const std::pair<const char*, std::string> marks[] = {
+        {"the list", "Clubs.db"}, {"the old names", "OldClubs.db"}, {"the folder", ""}};
+    for (const auto& [what, file] : marks) {
+        SCOPED_TRACE(what);
+        const fs::path marked = file.empty() ? fs::path(folder()) : fs::path(folder()) / file;
+        fs::permissions(marked, writable, fs::perm_options::remove);
+        const auto before = testsupport::folderBytes(folder());
+        std::string told = "nothing";
+        try {
+            store::Table clubs(catalogue::organisationAlias, app::clubsTable);
+            app::rebuildClubList(clubs, m_level);
+        } catch (const store::EngineError& e) {
+            told = e.what();
+        }
+        store::engine().closeAll();
+        store::engine().addAlias(catalogue::organisationAlias, folder());
+        EXPECT_NE(told.find("read-only"), std::string::npos) << told;
+        EXPECT_NE(told.find(marked.string()), std::string::npos) << told;
+        EXPECT_TRUE(testsupport::folderBytes(folder()) == before) << "the folder changed";
+        fs::permissions(marked, fs::perms::owner_write, fs::perm_options::add);
+    }
+    EXPECT_EQ(column("OldClubs", "OrgName"), (Column{"Gone Lofts"}));
 }
 
 // Killed at random moments of rebuilds, one after another: the list is always

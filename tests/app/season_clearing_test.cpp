@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "open_organisation.h"
 #include "scripted_messages.h"
 #include "temp_folder.h"
@@ -128,6 +129,47 @@ TEST(SeasonClearing, AnEntryThatWillNotGoIsReported)
     }
 }
 
+// A table its owner marked read-only stays at either clearing, whoever runs, with
+// the files SQLite keeps beside it, and is named as kept; in a folder so marked
+// every file stays. The rest goes as ever.
+TEST(SeasonClearing, AMarkedTableStaysWithWhatLiesBesideItAndIsNamed)
+{
+    struct Case {
+        const char* what;
+        app::Clearing clearing;
+        bool folderMarked;
+        Names kept, left;
+    };
+    const Names everything{"Beta.db", "Beta.db-shm", "Beta.db-wal", "MembersList1.db", "RaceMap1.db", "notes.txt"};
+    const Case cases[] = {
+        {"new season", app::Clearing::NewSeason, false, {"Beta.db"},
+         {"Beta.db", "Beta.db-shm", "Beta.db-wal", "MembersList1.db"}},
+        {"all files", app::Clearing::AllFiles, false, {"Beta.db"}, {"Beta.db", "Beta.db-shm", "Beta.db-wal"}},
+        {"all files in a folder marked read-only", app::Clearing::AllFiles, true,
+         {"Beta.db", "MembersList1.db", "RaceMap1.db", "notes.txt"}, everything},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder base;
+        const fs::path folder = base / "Kestrels";
+        for (const auto& name : everything) {
+            touch(folder / name);
+            std::ofstream(folder / name) << name;
+        }
+        fs::permissions(folder / "Beta.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (c.folderMarked)
+            fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        const auto outcome = app::clearOrganisationFolder(folder.string(), c.clearing);
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_TRUE(outcome.cleared());
+        EXPECT_EQ(outcome.keptMarked, c.kept);
+        EXPECT_EQ(platform::folderEntries(folder.string()), c.left);
+        for (const auto& name : c.left)
+            EXPECT_EQ(testsupport::readBytes(folder / name), name);
+    }
+}
+
 class NewSeason : public testsupport::OpenOrganisation {
 protected:
     testsupport::ScriptedMessages messages;
@@ -176,6 +218,27 @@ TEST_F(NewSeason, KeepsTheRegistersAndTheNextOpeningMakesTheRestEmpty)
     EXPECT_TRUE(rows("RacePlaces").empty());
     EXPECT_FALSE(fs::exists(fs::path(folder()) / "Cape Town.db"));
     EXPECT_TRUE(messages.none());
+}
+
+TEST_F(NewSeason, TheWindowNamesTheMarkedTableItKept)
+{
+    open();
+    addRow("RaceMap1", {{"RaceName", "Cape Town"}, {"RaceType", "Normal Program Races"}, {"Flown", "Y"}});
+    store::engine().closeAll();
+    const fs::path raceMap = fs::path(folder()) / "RaceMap1.db";
+    fs::permissions(raceMap, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string before = testsupport::readBytes(raceMap);
+
+    TClearDataWindow window;
+    messages.answer({true});
+    testsupport::click(window, "CheckBox2");
+    EXPECT_EQ(messages.texts(),
+              (Names{allFilesQuestion.toStdString(),
+                     "ALL Data files Deleted!\n\nThese files are marked read-only (or their folder is), so they were "
+                     "kept:\nRaceMap1.db"}));
+    EXPECT_EQ(files(), Names{"RaceMap1.db"});
+    EXPECT_TRUE(testsupport::readBytes(raceMap) == before);
 }
 
 TEST_F(NewSeason, ClearingAllFilesLeavesAFolderTheNextOpeningFillsAsANewOne)

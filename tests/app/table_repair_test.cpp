@@ -531,6 +531,24 @@ TEST_F(TableRepair, NoFilePickedChangesNothing)
     EXPECT_FALSE(fs::exists(savedCopy("")));
 }
 
+// The repair deletes the table and makes it anew: a table marked read-only is
+// told by name before anything is copied or written, whoever runs.
+TEST_F(TableRepair, AMarkedTableIsToldByNameAndNothingIsCopiedOrWritten)
+{
+    open();
+    fill("MembersList1", 3);
+    const fs::path table = fs::path(folder()) / "MembersList1.db";
+    fs::permissions(table, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const auto before = testsupport::folderBytes(folder());
+    EXPECT_FALSE(repair("MembersList1.db"));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_NE(messages.texts()[0].find("The table " + table.string() + " is marked read-only"), std::string::npos)
+        << messages.texts()[0];
+    EXPECT_TRUE(testsupport::folderBytes(folder()) == before) << "the folder changed";
+    EXPECT_FALSE(fs::exists(savedCopy("MembersList1")));
+}
+
 // Damage of the kinds disks and crashes leave: every row the pages still hold
 // comes back, and the saved copy goes only when the copy's own count says all did.
 TEST_F(TableRepair, ADamagedTableGetsBackEveryRowItsPagesHold)

@@ -6,6 +6,7 @@
 #include "open_organisation.h"
 #include "results/race_extraction.h"
 #include "store/engine.h"
+#include "store/errors.h"
 #include "store/table.h"
 #include "table_rows.h"
 #include "store/text_format.h"
@@ -150,6 +151,25 @@ TEST_F(RaceExtraction, RefusalsCopyNothingAndLeaveTheFolderAsItWas)
         EXPECT_EQ(files(), before);
     }
     EXPECT_EQ(readBytes(path("Race 3.db")), bytes);
+}
+
+// An earlier copy marked read-only among those a run would make: no copy is made
+// and the user hears which file is marked, whoever runs.
+TEST_F(RaceExtraction, ACopyMarkedReadOnlyStopsTheRunBeforeAnyCopyIsMade)
+{
+    ASSERT_FALSE(results::extractGroupCodes(source(), {"", "", "C", "", "", ""}).problem);
+    fs::permissions(path("Race 3 GC.db"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    store::engine().closeAll();
+    const auto before = testsupport::folderBytes(folder());
+    std::string told = "nothing";
+    try {
+        results::extractGroupCodes(source(), {"A", "", "C", "", "", ""});
+    } catch (const store::EngineError& e) {
+        told = e.what();
+    }
+    EXPECT_NE(told.find("The table " + path("Race 3 GC.db") + " is marked read-only"), std::string::npos) << told;
+    EXPECT_TRUE(testsupport::folderBytes(folder()) == before) << "the folder changed";
 }
 
 }

@@ -23,6 +23,15 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+std::map<std::string, std::string> folderBytes(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        files[entry.path().filename().string()] = entry.is_directory(ec) ? "(folder)" : readBytes(entry.path());
+    return files;
+}
+
 std::size_t pageSize(const std::string& fileBytes)
 {
     const unsigned raw = (static_cast<unsigned char>(fileBytes.at(16)) << 8) | static_cast<unsigned char>(fileBytes.at(17));

@@ -3,6 +3,7 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <string>
 
 namespace testsupport {
@@ -10,6 +11,10 @@ namespace testsupport {
 std::string readBytes(const std::filesystem::path& path);
 // Creates or replaces the file with exactly these bytes.
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// Every file of the folder itself by name, with its bytes: two equal ones tell
+// that nothing in the folder was added, removed or changed.
+std::map<std::string, std::string> folderBytes(const std::filesystem::path& folder);
 
 // The page size the file's header gives.
 std::size_t pageSize(const std::string& fileBytes);

@@ -1,0 +1,29 @@
+// Two desktop users of one club's group sharing a folder, for tests of files the
+// members write in turn: the folder is the group's (set-group-id, group-writable)
+// and each member works with umask 002, as a desktop set up for sharing does.
+// Needs root; each member's work runs in a child of its own.
+#pragma once
+#include "small_disk.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+namespace testsupport {
+
+inline constexpr uid_t kMember = 4242, kColleague = 4245;
+inline constexpr gid_t kClubGroup = 4343;
+
+// Makes `folder` the group's (root:kClubGroup 2775) and lets every user reach it
+// through the folders above. "" when done, else why not.
+std::string shareWithTheClub(const std::filesystem::path& folder);
+
+// Runs `work` in a child as the member `uid` (own group `uid`, also in
+// kClubGroup, umask 002): what it returns, or why it did not run.
+SmallDiskRun asMember(uid_t uid, const std::function<std::string()>& work);
+
+// "owner:group mode" of the file, as "4242:4343 0664"; "missing" when none is there.
+std::string ownership(const std::filesystem::path& file);
+
+}
