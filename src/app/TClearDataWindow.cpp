@@ -92,19 +92,20 @@ void TClearDataWindow::CheckBox1Click()
           QStringLiteral("Are you sure you want to clear the files for the new season?  The only files to be "
                          "retained will be: Member Register, Distances, Race Stations, Bird Registration, "
                          "Provincial Names, Club Names and Fixed Information"),
-          QStringLiteral("Data files Cleared for the Season!"));
+          QStringLiteral("Data files Cleared for the Season!"), QStringLiteral("Data files Cleared for the Season"));
 }
 
 void TClearDataWindow::CheckBox2Click()
 {
     clear(app::Clearing::AllFiles,
           QStringLiteral("Are you sure you want to clear ALL the files in this directory? You will loose ALL data!"),
-          QStringLiteral("ALL Data files Deleted!"));
+          QStringLiteral("ALL Data files Deleted!"), QStringLiteral("Data files Deleted"));
 }
 
 void TClearDataWindow::BitBtn1Click() { reject(); }
 
-void TClearDataWindow::clear(app::Clearing clearing, const QString& question, const QString& doneText)
+void TClearDataWindow::clear(app::Clearing clearing, const QString& question, const QString& doneText,
+                             const QString& doneButKeptText)
 {
     if (!ui::messages().confirm(question))
         return;
@@ -119,14 +120,21 @@ void TClearDataWindow::clear(app::Clearing clearing, const QString& question, co
             lines << QString::fromStdString(name);
         return lines.join(QLatin1Char('\n'));
     };
-    QString told = outcome.cleared()
-        ? doneText
-        : QStringLiteral("These files could not be deleted, so the folder is not cleared:\n%1\n\n"
-                         "Close every program that uses them and clear again.")
-              .arg(listed(outcome.notDeleted));
+    // "ALL Data files Deleted!" would not be true of a folder where some stayed.
+    const QString keptText = QStringLiteral("These files are marked read-only (or their folder is), so they were "
+                                            "kept:\n%1")
+                                 .arg(listed(outcome.keptMarked));
+    QString told;
+    if (!outcome.cleared())
+        told = QStringLiteral("These files could not be deleted, so the folder is not cleared:\n%1\n\n"
+                              "Close every program that uses them and clear again.")
+                   .arg(listed(outcome.notDeleted));
+    else if (outcome.keptMarked.empty())
+        told = doneText;
+    else
+        told = doneButKeptText + QStringLiteral(", but for the files below.");
     if (!outcome.keptMarked.empty())
-        told += QStringLiteral("\n\nThese files are marked read-only (or their folder is), so they were kept:\n%1")
-                    .arg(listed(outcome.keptMarked));
+        told += QStringLiteral("\n\n") + keptText;
     ui::messages().info(told);
     // The tables are closed and the alias is gone either way: the organisation
     // has to be picked again.

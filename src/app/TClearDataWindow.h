@@ -28,5 +28,6 @@ public:
     void BitBtn1Click();
 
 private:
-    void clear(app::Clearing clearing, const QString& question, const QString& doneText);
+    void clear(app::Clearing clearing, const QString& question, const QString& doneText,
+               const QString& doneButKeptText);
 };

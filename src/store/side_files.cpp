@@ -286,7 +286,7 @@ std::optional<LogFailure> foldLogIn(const std::string& tablePath)
         if (sqlite3_wal_checkpoint_v2(db->get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
             if (isDiskFull(db->get()))
                 throw DiskFull(diskFullText(folderOfFile(tablePath)));
-            return LogFailure{sqlite3_errmsg(db->get()), false};
+            return LogFailure{sqliteFailureText(db->get()), false};
         }
     } catch (const DiskFull&) {
         throw;

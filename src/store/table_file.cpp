@@ -231,7 +231,7 @@ void removeSideFiles(const std::string& path)
 Connection::Connection(const std::string& path, int flags, const std::string& label)
 {
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
-        const std::string msg = m_db ? sqlite3_errmsg(m_db) : "cannot open";
+        const std::string msg = m_db ? sqliteFailureText(m_db) : "cannot open";
         const bool full = m_db && isDiskFull(m_db);
         sqlite3_close(m_db);
         m_db = nullptr;
@@ -261,7 +261,8 @@ void Connection::exec(const std::string& sql, const std::string& label) const
 {
     char* err = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string msg = err ? err : sqlite3_errmsg(m_db);
+        // sqlite3_exec's own text is the connection's last failure.
+        const std::string msg = sqliteFailureText(m_db);
         sqlite3_free(err);
         if (isDiskFull(m_db))
             throw DiskFull(diskFullText(m_db) + ".\nTable: " + label);
@@ -274,7 +275,7 @@ void Connection::exec(const std::string& sql, const std::string& label) const
 Statement::Statement(sqlite3* db, const std::string& sql, const std::string& label) : m_db(db)
 {
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_st, nullptr) != SQLITE_OK) {
-        const std::string msg = sqlite3_errmsg(db);
+        const std::string msg = sqliteFailureText(db);
         sqlite3_finalize(m_st);
         // Preparing reads the layout, which needs room for the log's index.
         if (isDiskFull(db))
@@ -330,7 +331,7 @@ bool Statement::step()
     if (rc == SQLITE_DONE)
         return false;
     const int ext = sqlite3_extended_errcode(m_db);
-    const std::string msg = sqlite3_errmsg(m_db);
+    const std::string msg = sqliteFailureText(m_db);
     const bool full = isDiskFull(m_db);
     sqlite3_reset(m_st);
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -830,7 +831,7 @@ void TableFile::failSqlite(const std::string& what) const
 {
     if (isDiskFull(m_db.get()))
         throw DiskFull(what + ": " + diskFullText(folderOfFile(m_path)) + ".\nTable: " + tableLabel(m_path));
-    throw EngineError(what + ": " + sqlite3_errmsg(m_db.get()) + ".\nTable: " + tableLabel(m_path));
+    throw EngineError(what + ": " + sqliteFailureText(m_db.get()) + ".\nTable: " + tableLabel(m_path));
 }
 
 }

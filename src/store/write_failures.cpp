@@ -170,6 +170,16 @@ bool isDiskFull(sqlite3* db)
         || ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && isDiskFullErrno(sqlite3_system_errno(db)));
 }
 
+std::string sqliteFailureText(sqlite3* db)
+{
+    // A table file the system lets this user read but not write (a colleague's,
+    // not shared with the group) opens for reading and refuses at the first write.
+    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_READONLY)
+        return "this user may not write the table's file, so nothing was written to it; its owner or root can "
+               "let this user write it (chmod g+w on it, for a group this user is in)";
+    return sqlite3_errmsg(db);
+}
+
 std::string diskFullText(sqlite3* db)
 {
     return diskFullText(folderOfFile(sqlite3_db_filename(db, "main")));

@@ -48,6 +48,9 @@ bool isDiskFullErrno(int error);
 // a full disk.
 bool isDiskFull(const std::error_code& ec);
 bool isDiskFull(sqlite3* db);
+// SQLite's last failure on `db` in the store's words where SQLite's would leave
+// the user puzzled ("attempt to write a readonly database"), else SQLite's own.
+std::string sqliteFailureText(sqlite3* db);
 // A size as the user reads it: "12 KB", "3.4 MB".
 std::string sizeText(std::uintmax_t bytes);
 

@@ -235,8 +235,8 @@ TEST_F(NewSeason, TheWindowNamesTheMarkedTableItKept)
     testsupport::click(window, "CheckBox2");
     EXPECT_EQ(messages.texts(),
               (Names{allFilesQuestion.toStdString(),
-                     "ALL Data files Deleted!\n\nThese files are marked read-only (or their folder is), so they were "
-                     "kept:\nRaceMap1.db"}));
+                     "Data files Deleted, but for the files below.\n\nThese files are marked read-only (or their "
+                     "folder is), so they were kept:\nRaceMap1.db"}));
     EXPECT_EQ(files(), Names{"RaceMap1.db"});
     EXPECT_TRUE(testsupport::readBytes(raceMap) == before);
 }

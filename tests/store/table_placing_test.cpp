@@ -146,6 +146,34 @@ TEST_F(TablePlacing, ANewTableInAClubFolderIsTheGroupsAndTheOtherMemberWritesIt)
     EXPECT_EQ(run.output, "");
 }
 
+// A colleague's table they keep to themselves (0644) shows to the member, and a
+// write to it is refused in the store's own words, not SQLite's.
+TEST_F(TablePlacing, AColleaguesTableNotSharedWithTheGroupIsRefusedInTheStoresWords)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    const auto run = testsupport::onSmallDisk(8 << 20, [](testsupport::SmallDisk& disk) {
+        const fs::path folder = disk.folder() / "Kestrels";
+        fs::create_directory(folder);
+        if (const std::string refused = testsupport::shareWithTheClub(folder); !refused.empty())
+            return refused;
+        std::string told = account(asMember(kColleague, [&] {
+            madeAnew(folder);
+            const std::string wrong = appendMember(folder, "1");
+            fs::permissions(folder / "Members.db", fs::perms::group_write, fs::perm_options::remove);
+            return wrong;
+        }));
+        told += account(asMember(kMember, [&] { return appendMember(folder, "2"); }));
+        return told;
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_NE(run.output.find(" appending 2 fails: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("this user may not write the table's file, so nothing was written to it; its owner "
+                              "or root can let this user write it"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("readonly"), std::string::npos) << run.output;
+}
+
 // Root's job leaves the colleague's table theirs, group-writable as it was.
 TEST_F(TablePlacing, ATableMadeAnewOrReplacedByRootKeepsItsOwnerGroupAndMode)
 {
