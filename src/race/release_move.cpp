@@ -99,13 +99,20 @@ std::int64_t moveRelease(store::Table& raceFile, store::Table& clockDetails, con
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
         const bool retime = releaseMoves(raceFile, date) && !neverClocked(raceFile);
         const double releaseTime = raceFile.asDateTime("ReleaseTime");
-        const std::optional<double> moved =
-            retime ? velocity(movedInputs(raceFile, date, rule)).velocity : std::nullopt;
+        // A plain value, not an optional: the optimiser takes an optional's value
+        // as maybe unset here.
+        double moved = 0;
+        bool timedAgain = false;
+        if (retime)
+            if (const std::optional<double> v = velocity(movedInputs(raceFile, date, rule)).velocity) {
+                moved = *v;
+                timedAgain = true;
+            }
         raceFile.edit();
         raceFile.setDateTime("ReleaseDate", date);
         raceFile.setDateTime("ReleaseDateTime", date + timeOfDay(releaseTime));
-        if (moved) {
-            putVelocity(raceFile, *moved);
+        if (timedAgain) {
+            putVelocity(raceFile, moved);
             ++timed;
         }
         raceFile.post();
