@@ -13,6 +13,7 @@
 #include "read_only_marks.h"
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +46,19 @@ std::string appendMember(const fs::path& folder, const std::string& memNo)
 std::string account(const testsupport::SmallDiskRun& run)
 {
     return run.ran ? run.output : " the run failed: " + run.output + ";";
+}
+
+// Runs `work` in a club's shared folder on a small disk of its own: what it
+// returns, or why it did not run.
+testsupport::SmallDiskRun inClubFolder(const std::function<std::string(const fs::path&)>& work)
+{
+    return testsupport::onSmallDisk(8 << 20, [&](testsupport::SmallDisk& disk) {
+        const fs::path folder = disk.folder() / "Kestrels";
+        fs::create_directory(folder);
+        if (const std::string refused = testsupport::shareWithTheClub(folder); !refused.empty())
+            return refused;
+        return work(folder);
+    });
 }
 
 class TablePlacing : public StoreTest {
@@ -80,11 +94,7 @@ void replacedByAFileWrittenAside(const fs::path& f)
 // owner, group and mode as they were.
 std::string madeAnewThenBothWrite(const MakingAnew& job)
 {
-    const auto run = testsupport::onSmallDisk(8 << 20, [&](testsupport::SmallDisk& disk) {
-        const fs::path folder = disk.folder() / "Kestrels";
-        fs::create_directory(folder);
-        if (const std::string refused = testsupport::shareWithTheClub(folder); !refused.empty())
-            return refused;
+    const auto run = inClubFolder([&](const fs::path& folder) {
         std::string wrong = account(asMember(kColleague, [&] {
             madeAnew(folder);
             return appendMember(folder, "1");
@@ -116,11 +126,7 @@ std::string madeAnewThenBothWrite(const MakingAnew& job)
 TEST_F(TablePlacing, ANewTableInAClubFolderIsTheGroupsAndTheOtherMemberWritesIt)
 {
     SKIP_WITHOUT_SMALL_DISKS();
-    const auto run = testsupport::onSmallDisk(8 << 20, [](testsupport::SmallDisk& disk) {
-        const fs::path folder = disk.folder() / "Kestrels";
-        fs::create_directory(folder);
-        if (const std::string refused = testsupport::shareWithTheClub(folder); !refused.empty())
-            return refused;
+    const auto run = inClubFolder([](const fs::path& folder) {
         std::string wrong = account(asMember(kMember, [&] {
             store::Table(folder.string(), "Members").createTable(membersDef());
             std::string besides;
@@ -151,11 +157,7 @@ TEST_F(TablePlacing, ANewTableInAClubFolderIsTheGroupsAndTheOtherMemberWritesIt)
 TEST_F(TablePlacing, AColleaguesTableNotSharedWithTheGroupIsRefusedInTheStoresWords)
 {
     SKIP_WITHOUT_SMALL_DISKS();
-    const auto run = testsupport::onSmallDisk(8 << 20, [](testsupport::SmallDisk& disk) {
-        const fs::path folder = disk.folder() / "Kestrels";
-        fs::create_directory(folder);
-        if (const std::string refused = testsupport::shareWithTheClub(folder); !refused.empty())
-            return refused;
+    const auto run = inClubFolder([](const fs::path& folder) {
         std::string told = account(asMember(kColleague, [&] {
             madeAnew(folder);
             const std::string wrong = appendMember(folder, "1");
