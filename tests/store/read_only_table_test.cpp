@@ -234,8 +234,7 @@ TEST_F(ReadOnlyTable, InAReadOnlyFolderOrOnAReadOnlyDiskATableShowsAndTakesNoWri
                     if (marked)
                         refusals.push_back({markedText(file), "chmod u+w"});
                     std::string wrong = everyWriteRefused(f, refusals);
-                    if (testsupport::listed(season) != " Members.db")
-                        wrong += " the folder holds" + testsupport::listed(season) + ";";
+                    wrong += testsupport::holdsOtherThan(season, " Members.db");
                     return wrong;
                 });
                 ASSERT_TRUE(run.ran) << run.output;

@@ -114,8 +114,7 @@ std::string madeAnewThenBothWrite(const MakingAnew& job)
         wrong += account(asMember(kColleague, [&] { return appendMember(folder, "2"); }));
         wrong += account(asMember(kMember, [&] { return appendMember(folder, "3"); }));
         wrong += account(asMember(kColleague, [&] { return appendMember(folder, "4"); }));
-        if (testsupport::listed(folder) != " Members.db")
-            wrong += " the folder holds" + testsupport::listed(folder) + ";";
+        wrong += testsupport::holdsOtherThan(folder, " Members.db");
         return wrong;
     });
     return run.ran ? run.output : "did not run: " + run.output;
@@ -144,8 +143,7 @@ TEST_F(TablePlacing, ANewTableInAClubFolderIsTheGroupsAndTheOtherMemberWritesIt)
         if (ownership(folder / "Members.db") != "4242:4343 0664")
             wrong += " the table is " + ownership(folder / "Members.db") + ";";
         wrong += account(asMember(kColleague, [&] { return appendMember(folder, "3"); }));
-        if (testsupport::listed(folder) != " Members.db")
-            wrong += " the folder holds" + testsupport::listed(folder) + ";";
+        wrong += testsupport::holdsOtherThan(folder, " Members.db");
         return wrong;
     });
     ASSERT_TRUE(run.ran) << run.output;

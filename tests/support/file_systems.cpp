@@ -76,6 +76,12 @@ std::string listed(const std::filesystem::path& folder)
     return namesText(platform::folderEntries(folder.string()));
 }
 
+std::string holdsOtherThan(const std::filesystem::path& folder, const std::string& only)
+{
+    const std::string holds = listed(folder);
+    return holds == only ? "" : " the folder holds" + holds + ";";
+}
+
 std::string notWholeUnder(const std::filesystem::path& path, const std::string& wanted, const std::string* earlier)
 {
     if (!std::filesystem::exists(path))

@@ -47,6 +47,9 @@ void PrintTo(FileSystem fileSystem, std::ostream* out);
 
 // What lies in the folder, for an account: " <name> <name> ..." in name order.
 std::string listed(const std::filesystem::path& folder);
+// "" when the folder holds just what `listed` would give as `only`, else an
+// account of what it holds: " the folder holds <name> ...;".
+std::string holdsOtherThan(const std::filesystem::path& folder, const std::string& only);
 
 // What is wrong under `path` after a write of `wanted` there was killed: only
 // nothing, the earlier file's bytes (`earlier`, when there was one) or the whole
