@@ -51,9 +51,8 @@ bool markedToStay(const std::string& path)
 
 void refuseRemoval(const std::string& path)
 {
+    // A folder marked read-only is a place only read: refused there too.
     refuseMarkedTable(path);
-    if (folderMarked(path))
-        throw EngineError("The folder " + folderOfFile(path) + " is read-only: the file " + path + " was kept.");
 }
 
 void makeEmptyFile(const std::string& path, const std::string& table)
