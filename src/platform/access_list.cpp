@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <sys/acl.h>
 #include <sys/stat.h>
 #include <utility>
@@ -66,9 +67,9 @@ std::error_code readEntry(acl_entry_t from, AccessEntry& to)
 
 std::error_code addEntry(acl_t& acl, const AccessEntry& from)
 {
-    if (from.perm > 7)
-        return invalid();
     const auto known = std::find_if(std::begin(kTags), std::end(kTags), [&](const auto& t) { return t.first == from.tag; });
+    if (from.perm > 7 || known == std::end(kTags))
+        return invalid();
     acl_entry_t entry = nullptr;
     acl_permset_t perms = nullptr;
     if (::acl_create_entry(&acl, &entry) != 0 || ::acl_set_tag_type(entry, known->second) != 0
