@@ -1,146 +1,161 @@
 #include "access_list.h"
 
+#include "last_error.h"
+
+#include <acl/libacl.h>
 #include <algorithm>
-#include <cstring>
+#include <cerrno>
+#include <iterator>
+#include <memory>
+#include <type_traits>
+#include <sys/acl.h>
+#include <sys/stat.h>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-constexpr std::uint32_t kVersion = 2;
-constexpr std::size_t kEntrySize = 8;
-constexpr std::uint32_t kNoId = ~0u;
+using Tag = AccessEntry::Tag;
 
-template <typename T>
-T readAt(const std::vector<char>& bytes, std::size_t at)
+struct AclFree {
+    void operator()(void* p) const { ::acl_free(p); }
+};
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
+
+constexpr std::pair<Tag, acl_tag_t> kTags[] = {
+    {Tag::Owner, ACL_USER_OBJ}, {Tag::User, ACL_USER}, {Tag::OwningGroup, ACL_GROUP_OBJ},
+    {Tag::Group, ACL_GROUP},    {Tag::Mask, ACL_MASK}, {Tag::Others, ACL_OTHER},
+};
+constexpr acl_perm_t kPerms[] = {ACL_READ, ACL_WRITE, ACL_EXECUTE};
+constexpr unsigned kPermBits[] = {4, 2, 1};
+
+bool notKept(int error)
 {
-    T value{};
-    std::memcpy(&value, bytes.data() + at, sizeof value);
-    return value;
+    return error == ENOTSUP || error == ENOSYS;
 }
 
-template <typename T>
-void append(std::vector<char>& bytes, T value)
+std::error_code invalid()
 {
-    const std::size_t at = bytes.size();
-    bytes.resize(at + sizeof value);
-    std::memcpy(bytes.data() + at, &value, sizeof value);
+    return std::make_error_code(std::errc::invalid_argument);
 }
 
-std::uint16_t bits(mode_t mode, int shift)
+std::error_code readEntry(acl_entry_t from, AccessEntry& to)
 {
-    return static_cast<std::uint16_t>((mode >> shift) & 7);
-}
-
-AccessEntry* find(std::vector<AccessEntry>& entries, std::uint16_t tag, std::uint32_t id = kNoId)
-{
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const AccessEntry& e) {
-        return e.tag == tag && (id == kNoId || e.id == id);
-    });
-    return it == entries.end() ? nullptr : &*it;
-}
-
-void drop(std::vector<AccessEntry>& entries, std::uint16_t tag, std::uint32_t id)
-{
-    std::erase_if(entries, [&](const AccessEntry& e) { return e.tag == tag && e.id == id; });
-}
-
-bool groupClass(const AccessEntry& e)
-{
-    return e.tag == AccessEntry::User || e.tag == AccessEntry::OwningGroup || e.tag == AccessEntry::Group;
-}
-
-}
-
-std::vector<AccessEntry> accessEntries(const std::vector<char>& bytes, mode_t mode)
-{
-    std::vector<AccessEntry> entries;
-    if (bytes.size() >= 4 && readAt<std::uint32_t>(bytes, 0) == kVersion && (bytes.size() - 4) % kEntrySize == 0)
-        for (std::size_t at = 4; at < bytes.size(); at += kEntrySize)
-            entries.push_back({readAt<std::uint16_t>(bytes, at), readAt<std::uint16_t>(bytes, at + 2),
-                               readAt<std::uint32_t>(bytes, at + 4)});
-    // Every ACL the kernel gives has these three; the mode stands for them otherwise.
-    if (find(entries, AccessEntry::Owner) && find(entries, AccessEntry::OwningGroup)
-        && find(entries, AccessEntry::Others))
-        return entries;
-    return {{AccessEntry::Owner, bits(mode, 6), kNoId},
-            {AccessEntry::OwningGroup, bits(mode, 3), kNoId},
-            {AccessEntry::Others, bits(mode, 0), kNoId}};
-}
-
-std::vector<char> accessListBytes(std::vector<AccessEntry> entries)
-{
-    std::sort(entries.begin(), entries.end(), [](const AccessEntry& a, const AccessEntry& b) {
-        return a.tag != b.tag ? a.tag < b.tag : a.id < b.id;
-    });
-    std::vector<char> bytes;
-    append(bytes, kVersion);
-    for (const AccessEntry& e : entries) {
-        append(bytes, e.tag);
-        append(bytes, e.perm);
-        append(bytes, e.id);
+    acl_tag_t tag = ACL_UNDEFINED_TAG;
+    acl_permset_t perms = nullptr;
+    if (::acl_get_tag_type(from, &tag) != 0 || ::acl_get_permset(from, &perms) != 0)
+        return lastError();
+    const auto known = std::find_if(std::begin(kTags), std::end(kTags), [&](const auto& t) { return t.second == tag; });
+    if (known == std::end(kTags))
+        return invalid();
+    to.tag = known->first;
+    to.perm = 0;
+    for (std::size_t i = 0; i < std::size(kPerms); ++i)
+        if (::acl_get_perm(perms, kPerms[i]) == 1)
+            to.perm |= kPermBits[i];
+    to.id = 0;
+    if (tag == ACL_USER || tag == ACL_GROUP) {
+        void* id = ::acl_get_qualifier(from);
+        if (!id)
+            return lastError();
+        to.id = tag == ACL_USER ? *static_cast<uid_t*>(id) : *static_cast<gid_t*>(id);
+        ::acl_free(id);
     }
-    return bytes;
+    return {};
 }
 
-std::vector<AccessEntry> accessKeptFor(std::vector<AccessEntry> earlier, uid_t earlierOwner, gid_t earlierGroup,
-                                       uid_t owner, gid_t group)
+std::error_code addEntry(acl_t& acl, const AccessEntry& from)
 {
-    // What each entry of the group class let through, with the mask taken out:
-    // the mask below is widened for the named owner, and must widen nobody else.
-    const AccessEntry* mask = find(earlier, AccessEntry::Mask);
-    const std::uint16_t earlierMask = mask ? mask->perm : 7;
-    for (AccessEntry& e : earlier)
-        if (groupClass(e))
-            e.perm &= earlierMask;
-    const std::uint16_t ownerPerm = find(earlier, AccessEntry::Owner)->perm;
-    const std::uint16_t othersPerm = find(earlier, AccessEntry::Others)->perm;
-    if (owner != earlierOwner) {
-        // The new owner's own entry would never be read again.
-        drop(earlier, AccessEntry::User, owner);
-        drop(earlier, AccessEntry::User, earlierOwner);
-        earlier.push_back({AccessEntry::User, ownerPerm, earlierOwner});
+    const auto known = std::find_if(std::begin(kTags), std::end(kTags), [&](const auto& t) { return t.first == from.tag; });
+    if (from.perm > 7 || known == std::end(kTags))
+        return invalid();
+    acl_entry_t entry = nullptr;
+    acl_permset_t perms = nullptr;
+    if (::acl_create_entry(&acl, &entry) != 0 || ::acl_set_tag_type(entry, known->second) != 0
+        || ::acl_get_permset(entry, &perms) != 0 || ::acl_clear_perms(perms) != 0)
+        return lastError();
+    for (std::size_t i = 0; i < std::size(kPerms); ++i)
+        if ((from.perm & kPermBits[i]) != 0 && ::acl_add_perm(perms, kPerms[i]) != 0)
+            return lastError();
+    if (from.tag == Tag::User) {
+        const uid_t id = from.id;
+        return ::acl_set_qualifier(entry, &id) == 0 ? std::error_code() : lastError();
     }
-    if (group != earlierGroup) {
-        AccessEntry* owning = find(earlier, AccessEntry::OwningGroup);
-        // A named entry of the owning group's own was read beside it.
-        const AccessEntry* itself = find(earlier, AccessEntry::Group, earlierGroup);
-        const std::uint16_t groupPerm = owning->perm | (itself ? itself->perm : 0);
-        // The new group's members had their named entry's access, else at most others'.
-        const AccessEntry* newGroups = find(earlier, AccessEntry::Group, group);
-        owning->perm = newGroups ? newGroups->perm : othersPerm;
-        drop(earlier, AccessEntry::Group, group);
-        drop(earlier, AccessEntry::Group, earlierGroup);
-        earlier.push_back({AccessEntry::Group, groupPerm, earlierGroup});
+    if (from.tag == Tag::Group) {
+        const gid_t id = from.id;
+        return ::acl_set_qualifier(entry, &id) == 0 ? std::error_code() : lastError();
     }
-    std::erase_if(earlier, [](const AccessEntry& e) { return e.tag == AccessEntry::Mask; });
-    std::uint16_t needed = 0;
-    bool named = false;
-    for (const AccessEntry& e : earlier) {
-        if (groupClass(e))
-            needed |= e.perm;
-        named = named || e.tag == AccessEntry::User || e.tag == AccessEntry::Group;
-    }
-    if (named)
-        earlier.push_back({AccessEntry::Mask, needed, kNoId});
-    return earlier;
+    return {};
 }
 
-mode_t modeShowing(const std::vector<AccessEntry>& entries, mode_t mode)
+}
+
+AccessList modeEntries(mode_t mode)
 {
+    return {{Tag::Owner, unsigned(mode >> 6) & 7, 0},
+            {Tag::OwningGroup, unsigned(mode >> 3) & 7, 0},
+            {Tag::Others, unsigned(mode) & 7, 0}};
+}
+
+std::error_code readAccessList(const std::string& path, AccessList& entries)
+{
+    entries.clear();
+    // The permission bits say all where there is nothing more.
+    const int extended = ::acl_extended_file(path.c_str());
+    if (extended == 0 || (extended < 0 && notKept(errno)))
+        return {};
+    if (extended < 0)
+        return lastError();
+    const Acl acl(::acl_get_file(path.c_str(), ACL_TYPE_ACCESS));
+    if (!acl)
+        return notKept(errno) ? std::error_code() : lastError();
+    acl_entry_t entry = nullptr;
+    for (int got = ::acl_get_entry(acl.get(), ACL_FIRST_ENTRY, &entry); got == 1;
+         got = ::acl_get_entry(acl.get(), ACL_NEXT_ENTRY, &entry)) {
+        AccessEntry read;
+        if (const std::error_code ec = readEntry(entry, read)) {
+            entries.clear();
+            return ec;
+        }
+        entries.push_back(read);
+    }
+    return {};
+}
+
+std::error_code giveAccessList(int fd, const AccessList& entries)
+{
+    acl_t made = ::acl_init(static_cast<int>(entries.size()));
+    if (!made)
+        return lastError();
+    std::error_code ec;
     for (const AccessEntry& e : entries)
-        if (e.tag == AccessEntry::Mask)
-            return (mode & ~mode_t{070}) | (mode_t{e.perm} << 3);
-    return mode;
+        if (!ec)
+            ec = addEntry(made, e);
+    // acl_create_entry may move the list: it is owned from here, as it is now.
+    const Acl acl(made);
+    if (ec)
+        return ec;
+    if (::acl_valid(acl.get()) != 0)
+        return invalid();
+    return ::acl_set_fd(fd, acl.get()) == 0 ? std::error_code() : lastError();
 }
 
-bool accessKeptByModeAlone(mode_t mode, bool ownerChanged, bool groupChanged, bool earlierOwnerInNewGroup)
+std::error_code dropAccessList(int fd)
 {
-    const std::uint16_t owner = bits(mode, 6), group = bits(mode, 3), others = bits(mode, 0);
-    const auto covers = [](std::uint16_t after, std::uint16_t before) { return (before & ~after) == 0; };
-    if (ownerChanged && !covers(earlierOwnerInNewGroup ? group : others, owner))
-        return false;
-    return !groupChanged || covers(others, group);
+    const int extended = ::acl_extended_fd(fd);
+    if (extended == 0 || (extended < 0 && notKept(errno)))
+        return {};
+    if (extended < 0)
+        return lastError();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return lastError();
+    // An ACL the permission bits say whole is kept as those bits alone.
+    const Acl acl(::acl_from_mode(st.st_mode));
+    if (!acl)
+        return lastError();
+    return ::acl_set_fd(fd, acl.get()) == 0 ? std::error_code() : lastError();
 }
 
 }

@@ -1,43 +1,40 @@
-// A file's POSIX access ACL as the kernel keeps it in system.posix_acl_access,
-// and the one that lets a file with another owner or group give everyone the
-// access the earlier file gave them.
+// A file's POSIX access ACL as plain entries, read from files and given to them
+// through the system's ACL library (libacl), which checks every value before the
+// kernel sees it: nothing here reads or writes the ACL's bytes.
 #pragma once
-#include <cstdint>
+#include <string>
+#include <system_error>
 #include <sys/types.h>
 #include <vector>
 
 namespace platform {
 
 struct AccessEntry {
-    enum Tag : std::uint16_t { Owner = 0x01, User = 0x02, OwningGroup = 0x04, Group = 0x08, Mask = 0x10, Others = 0x20 };
-    std::uint16_t tag = 0;
-    std::uint16_t perm = 0;   // rwx as 4, 2, 1
-    std::uint32_t id = 0;     // the user or group of a User or Group entry
+    enum class Tag { Owner, User, OwningGroup, Group, Mask, Others };
+    Tag tag = Tag::Others;
+    unsigned perm = 0;   // rwx as 4, 2, 1
+    unsigned id = 0;     // the user or group of a User or Group entry; 0 for the others
     bool operator==(const AccessEntry&) const = default;
 };
+using AccessList = std::vector<AccessEntry>;
 
-// The entries of the ACL `bytes`, or where there is none (empty bytes), the three
-// its permission bits `mode` stand for.
-std::vector<AccessEntry> accessEntries(const std::vector<char>& bytes, mode_t mode);
-// The entries in the kernel's order, as system.posix_acl_access takes them.
-std::vector<char> accessListBytes(std::vector<AccessEntry> entries);
+// The three entries the permission bits `mode` stand for where a file has no ACL.
+AccessList modeEntries(mode_t mode);
 
-// The ACL of a file owned by `owner` and `group` (the new file's) that gives every
-// user and group the access `earlier` gave them on a file owned by `earlierOwner`
-// and `earlierGroup`: the earlier owner and group get named entries with what
-// they had, the new owning group what others had (or its own named entry's), and
-// the mask no more than those entries need, each entry cut to what the earlier
-// mask let through so that nobody gains.
-std::vector<AccessEntry> accessKeptFor(std::vector<AccessEntry> earlier, uid_t earlierOwner, gid_t earlierGroup,
-                                       uid_t owner, gid_t group);
+// The ACL of the file at `path` (a link followed) into `entries`: empty where it
+// has none beyond its permission bits, or its file system keeps none. Else the
+// system's error, `entries` empty.
+std::error_code readAccessList(const std::string& path, AccessList& entries);
 
-// `mode` with the group bits the ACL `entries` show there: its mask's, where it has one.
-mode_t modeShowing(const std::vector<AccessEntry>& entries, mode_t mode);
+// Gives the file open as `fd` the ACL `entries`, which also sets the permission
+// bits it shows. EINVAL where the library finds it no valid ACL (an entry missing
+// or twice, a permission above 7), the file system's refusal (ENOTSUP where it
+// keeps no ACL): nothing is given then.
+std::error_code giveAccessList(int fd, const AccessList& entries);
 
-// Whether the permission bits `mode` alone, with no ACL, still give the earlier
-// owner (when the owner changed: through the group when they are in the new one,
-// else as others) and the earlier group's members (when the group changed: as
-// others) what they had.
-bool accessKeptByModeAlone(mode_t mode, bool ownerChanged, bool groupChanged, bool earlierOwnerInNewGroup);
+// Takes from the file open as `fd` an ACL beyond its permission bits (one its
+// folder's default ACL gave it), leaving the bits as they show now. Nothing is
+// asked of a file system that keeps no ACL.
+std::error_code dropAccessList(int fd);
 
 }

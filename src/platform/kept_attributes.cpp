@@ -1,6 +1,7 @@
 #include "kept_attributes.h"
 
 #include "access_list.h"
+#include "kept_access.h"
 #include "last_error.h"
 #include "read_only_mark.h"
 #include "user_accounts.h"
@@ -17,54 +18,75 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kAcl = "system.posix_acl_access";
 constexpr std::string_view kUserPrefix = "user.";
 
 // The bytes `get(buffer, size)` reads (getxattr's and listxattr's way: the size
-// asked with no buffer); empty when there are none to read.
+// asked with no buffer) into `bytes`: empty when there are none to read, the
+// system's error when they could not be read.
 template <typename Get>
-std::vector<char> attributeBytes(const Get& get)
+std::error_code attributeBytes(const Get& get, std::vector<char>& bytes)
 {
+    bytes.clear();
     for (;;) {
         const ssize_t size = get(nullptr, 0);
-        if (size <= 0)
+        if (size < 0 && (errno == ENODATA || errno == ENOTSUP))
             return {};
-        std::vector<char> bytes(static_cast<std::size_t>(size));
+        if (size <= 0)
+            return size == 0 ? std::error_code() : lastError();
+        bytes.resize(static_cast<std::size_t>(size));
         const ssize_t got = get(bytes.data(), bytes.size());
         if (got >= 0) {
             bytes.resize(static_cast<std::size_t>(got));
-            return bytes;
+            return {};
         }
+        bytes.clear();
         // Grown meanwhile: asked again.
         if (errno != ERANGE)
-            return {};
+            return lastError();
     }
 }
 
 std::vector<char> attribute(const std::string& path, const char* name)
 {
-    return attributeBytes([&](void* to, std::size_t size) { return ::getxattr(path.c_str(), name, to, size); });
+    std::vector<char> bytes;
+    static_cast<void>(attributeBytes(
+        [&](void* to, std::size_t size) { return ::getxattr(path.c_str(), name, to, size); }, bytes));
+    return bytes;
 }
 
 std::vector<char> attribute(int fd, const char* name)
 {
-    return attributeBytes([&](void* to, std::size_t size) { return ::fgetxattr(fd, name, to, size); });
+    std::vector<char> bytes;
+    static_cast<void>(
+        attributeBytes([&](void* to, std::size_t size) { return ::fgetxattr(fd, name, to, size); }, bytes));
+    return bytes;
 }
 
-std::vector<std::pair<std::string, std::vector<char>>> userAttributes(const std::string& path)
+// Each user.* attribute of the file at `path` into `kept`.
+std::error_code readUserAttributes(const std::string& path,
+                                   std::vector<std::pair<std::string, std::vector<char>>>& kept)
 {
-    const std::vector<char> names = attributeBytes(
-        [&](void* to, std::size_t size) { return ::listxattr(path.c_str(), static_cast<char*>(to), size); });
-    std::vector<std::pair<std::string, std::vector<char>>> kept;
+    std::vector<char> names;
+    if (const std::error_code ec = attributeBytes(
+            [&](void* to, std::size_t size) { return ::listxattr(path.c_str(), static_cast<char*>(to), size); },
+            names))
+        return ec;
     for (std::size_t at = 0; at < names.size();) {
         std::string name(names.data() + at);
         at += name.size() + 1;
-        if (name.starts_with(kUserPrefix)) {
-            std::vector<char> value = attribute(path, name.c_str());
-            kept.emplace_back(std::move(name), std::move(value));
-        }
+        if (!name.starts_with(kUserPrefix))
+            continue;
+        std::vector<char> value;
+        const std::error_code ec = attributeBytes(
+            [&](void* to, std::size_t size) { return ::getxattr(path.c_str(), name.c_str(), to, size); }, value);
+        // One this user may not read (a file they may only write) is not theirs to copy.
+        if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+            continue;
+        if (ec)
+            return ec;
+        kept.emplace_back(std::move(name), std::move(value));
     }
-    return kept;
+    return {};
 }
 
 std::error_code setAttribute(int fd, const char* name, const std::vector<char>& value)
@@ -108,19 +130,10 @@ std::error_code giveMode(int fd, mode_t mode)
     return refused;
 }
 
-std::error_code giveAcl(int fd, const std::vector<char>& acl)
-{
-    if (!acl.empty())
-        return setAttribute(fd, kAcl, acl);
-    // One the folder's default ACL gave the new file is not the earlier file's.
-    static_cast<void>(::fremovexattr(fd, kAcl));
-    return {};
-}
-
 // The ACL and mode as the earlier file had them where the new one has its owner
-// and group; else an ACL that gives the earlier owner and group their access
-// through entries of their own, and the mode that shows its mask. The mode comes
-// last, as an ACL set by a user outside the file's group drops the set-group-id bit.
+// and group; else an ACL that keeps everyone's access through entries of their
+// own, and the mode that shows its mask. The mode comes last, as an ACL set by a
+// user outside the file's group drops the set-group-id bit.
 std::error_code giveAccess(int fd, const KeptAttributes& kept)
 {
     struct stat st {};
@@ -128,13 +141,14 @@ std::error_code giveAccess(int fd, const KeptAttributes& kept)
         return lastError();
     const bool ownerChanged = st.st_uid != kept.owner, groupChanged = st.st_gid != kept.group;
     if (!ownerChanged && !groupChanged) {
-        if (const std::error_code ec = giveAcl(fd, kept.acl))
+        // One the folder's default ACL gave the new file is not the earlier file's.
+        if (const std::error_code ec = kept.acl.empty() ? dropAccessList(fd) : giveAccessList(fd, kept.acl))
             return ec;
         return giveMode(fd, kept.mode);
     }
-    const std::vector<AccessEntry> entries = accessKeptFor(accessEntries(kept.acl, kept.mode), kept.owner,
-                                                           kept.group, st.st_uid, st.st_gid);
-    const std::error_code ec = setAttribute(fd, kAcl, accessListBytes(entries));
+    const AccessList entries = accessKeptFor(kept.acl.empty() ? modeEntries(kept.mode) : kept.acl, kept.owner,
+                                             kept.group, st.st_uid, st.st_gid);
+    const std::error_code ec = giveAccessList(fd, entries);
     if (!ec)
         return giveMode(fd, modeShowing(entries, kept.mode));
     if (!notSupported(ec))
@@ -157,16 +171,21 @@ std::error_code giveUserAttributes(int fd, const KeptAttributes& kept)
 
 KeptAttributes keptAttributes(const std::string& path, const struct stat& st)
 {
-    return {st.st_mode & 07777,
-            st.st_uid,
-            st.st_gid,
-            attribute(path, kAcl),
-            attribute(path, windowsAttributesName),
-            userAttributes(path)};
+    KeptAttributes kept;
+    kept.mode = st.st_mode & 07777;
+    kept.owner = st.st_uid;
+    kept.group = st.st_gid;
+    kept.unread = readAccessList(path, kept.acl);
+    kept.windowsAttributes = attribute(path, windowsAttributesName);
+    if (!kept.unread)
+        kept.unread = readUserAttributes(path, kept.userAttributes);
+    return kept;
 }
 
 std::error_code giveKeptAttributes(int fd, const KeptAttributes& kept)
 {
+    if (kept.unread)
+        return kept.unread;
     // The owner first, as a change of owner drops the set-id bits.
     if (const std::error_code ec = giveOwner(fd, kept))
         return ec;

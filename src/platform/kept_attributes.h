@@ -5,6 +5,8 @@
 // and a plain user only a group of their own: where they cannot, the earlier
 // owner and group keep their access through entries of the file's ACL.
 #pragma once
+#include "access_list.h"
+
 #include <string>
 #include <system_error>
 #include <sys/stat.h>
@@ -17,10 +19,14 @@ struct KeptAttributes {
     mode_t mode = 0;   // permissions and the set-id and sticky bits
     uid_t owner = 0;
     gid_t group = 0;
-    std::vector<char> acl;                 // system.posix_acl_access; empty: none
+    AccessList acl;                        // empty: none beyond the mode
     std::vector<char> windowsAttributes;   // system.ntfs_attrib_be; empty: none shown
     // Each user.* extended attribute, by name.
     std::vector<std::pair<std::string, std::vector<char>>> userAttributes;
+    // The system's error where the ACL or a user's attribute could not be read
+    // (one this user may not read is left out): the new file is then given
+    // nothing, as it would lose what could not be read.
+    std::error_code unread;
 };
 
 // What the file at `path`, whose status is `st`, gives the file that replaces it.
@@ -28,12 +34,14 @@ KeptAttributes keptAttributes(const std::string& path, const struct stat& st);
 
 // Gives the new file open as `fd` what it keeps, and the owner and group where
 // this process may. Where it may not, the earlier owner and group get named
-// entries of the ACL with the access they had, no user or group gaining any;
-// where the file system takes no ACL and the mode alone would leave them out,
+// entries of the ACL with the access they had, no user or group but the new
+// owner gaining any (kept_access.h); where the file system takes no ACL and the
+// mode alone would not give everyone just what they had,
 // WholeFileError::OwnerNotKept or GroupNotKept. Else the system's error of the
-// step refused, empty when all is given. A file system that has one mode for
-// every file (FAT, ntfs-3g mounted plainly) may refuse a mode: that is let be
-// unless its own mode lets more in than the earlier file's.
+// step refused (what the earlier file has could not be read, or the system's
+// library finds the ACL invalid), empty when all is given. A file system that
+// has one mode for every file (FAT, ntfs-3g mounted plainly) may refuse a mode:
+// that is let be unless its own mode lets more in than the earlier file's.
 std::error_code giveKeptAttributes(int fd, const KeptAttributes& kept);
 
 // Windows' attributes given again to the file open as `fd` once it has its final

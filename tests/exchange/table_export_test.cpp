@@ -3,7 +3,7 @@
 // file that fails, a full disk and a table another program has open each said for
 // what it is; and never a copy into the organisation's own folder or a cut-short
 // file under a real name.
-#include "child_signal.h"
+#include "child_word.h"
 #include "exchange_fixture.h"
 #include "file_bytes.h"
 #include "replacement_sweep.h"
@@ -57,7 +57,7 @@ public:
     const std::string& told() const { return m_told; }
 
 private:
-    testsupport::Signal m_opened, m_done;
+    testsupport::ChildWord m_opened, m_done;
     pid_t m_child = -1;
     std::string m_told;
 };

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <acl/libacl.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -25,10 +27,9 @@
 #include <functional>
 #include <optional>
 #include <grp.h>
-#include <initializer_list>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
+#include <sys/acl.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -43,42 +44,43 @@ using testsupport::writeBytes;
 constexpr uid_t kSaver = 4242, kOther = 4245;
 constexpr gid_t kShared = 4343, kSaversOwn = 4242;
 
-struct AclEntry {
-    std::uint16_t tag, perm;
-    std::uint32_t id;
-};
-constexpr std::uint16_t kOwnerTag = 0x01, kUserTag = 0x02, kGroupTag = 0x04, kMaskTag = 0x10, kOthersTag = 0x20;
-constexpr std::uint32_t kNoId = ~0u;
-
-// An access ACL as the kernel keeps it in system.posix_acl_access.
-std::vector<char> aclBytes(std::initializer_list<AclEntry> entries)
-{
-    std::vector<char> bytes(4);
-    const std::uint32_t version = 2;
-    std::memcpy(bytes.data(), &version, 4);
-    for (const AclEntry& e : entries) {
-        const std::size_t at = bytes.size();
-        bytes.resize(at + 8);
-        std::memcpy(bytes.data() + at, &e.tag, 2);
-        std::memcpy(bytes.data() + at + 2, &e.perm, 2);
-        std::memcpy(bytes.data() + at + 4, &e.id, 4);
-    }
-    return bytes;
-}
-
 // The owner rw, user kSaver rw, the owning group r, mask rw, others r (mode 0664).
-std::vector<char> aclWithAUser()
+constexpr const char* kAclWithAUser = "u::rw,u:4242:rw,g::r,m::rw,o::r";
+
+// The ACL as the system's library writes it, ids as numbers; "" for none.
+std::string aclText(acl_t acl)
 {
-    return aclBytes({{kOwnerTag, 6, kNoId}, {kUserTag, 6, kSaver}, {kGroupTag, 4, kNoId}, {kMaskTag, 6, kNoId},
-                     {kOthersTag, 4, kNoId}});
+    if (!acl)
+        return "(unreadable: " + std::string(std::strerror(errno)) + ")";
+    char* text = ::acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    std::string out = text ? text : "(unwritable)";
+    ::acl_free(text);
+    ::acl_free(acl);
+    return out;
 }
 
-std::vector<char> aclOf(const std::string& path)
+// The text `wanted` as aclOf gives it back.
+std::string aclText(const char* wanted)
 {
-    std::vector<char> bytes(256);
-    const ssize_t got = ::getxattr(path.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
-    bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    return bytes;
+    return *wanted ? aclText(::acl_from_text(wanted)) : std::string();
+}
+
+// The file's ACL beyond its mode, "" where it has none.
+std::string aclOf(const std::string& path)
+{
+    return ::acl_extended_file(path.c_str()) == 1 ? aclText(::acl_get_file(path.c_str(), ACL_TYPE_ACCESS))
+                                                  : std::string();
+}
+
+// Gives the file or folder at `path` the ACL `text` of `type`. "" when done.
+std::string setAcl(const std::string& path, acl_type_t type, const char* text)
+{
+    acl_t acl = ::acl_from_text(text);
+    if (!acl)
+        return std::string("not an ACL: ") + text;
+    const int set = ::acl_set_file(path.c_str(), type, acl);
+    ::acl_free(acl);
+    return set == 0 ? std::string() : std::string("cannot set the ACL ") + text + ": " + std::strerror(errno);
 }
 
 std::string ids(const struct stat& st)
@@ -112,15 +114,12 @@ std::string becomeUser(uid_t uid, gid_t own, const std::vector<gid_t>& groups)
 
 // "earlier" as the file at `path`, given to `owner` and `group` with `mode`, and
 // the ACL `acl` unless empty. "" when done.
-std::string layEarlierFile(const std::string& path, uid_t owner, gid_t group, mode_t mode,
-                           const std::vector<char>& acl)
+std::string layEarlierFile(const std::string& path, uid_t owner, gid_t group, mode_t mode, const char* acl)
 {
     writeBytes(path, "earlier");
     if (::chown(path.c_str(), owner, group) != 0 || ::chmod(path.c_str(), mode) != 0)
         return std::string("cannot give the file away: ") + std::strerror(errno);
-    if (!acl.empty() && ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
-        return std::string("cannot set the ACL: ") + std::strerror(errno);
-    return {};
+    return *acl ? setAcl(path, ACL_TYPE_ACCESS, acl) : std::string();
 }
 
 // A club's folder "Club" on the small disk, root:kShared with `mode`, open to
@@ -177,7 +176,7 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
                 return std::string("cannot open the disk's folder to all: ") + std::strerror(errno);
             if (const std::string closed = openTheWayTo(disk.folder()); !closed.empty())
                 return closed;
-            const std::vector<char> acl = c.acl ? aclWithAUser() : std::vector<char>();
+            const char* acl = c.acl ? kAclWithAUser : "";
             if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, acl); !refused.empty())
                 return refused;
             struct stat before {};
@@ -199,7 +198,7 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
             ::stat(path.c_str(), &after);
             if (ids(after) != ids(before))
                 wrong += " the file was " + ids(before) + " and is " + ids(after) + ";";
-            if (aclOf(path) != acl)
+            if (aclOf(path) != aclText(acl))
                 wrong += " the ACL is not the earlier one;";
             if (listed(disk.folder()) != " Results.txt")
                 wrong += " the folder holds" + listed(disk.folder()) + ";";
@@ -235,7 +234,9 @@ std::string asPerson(const Person& person, const std::function<std::string()>& w
     return run.ran ? run.output : "(" + run.output + ")";
 }
 
-// What `person` may do with the file, as the system answers their opening it: "rw", "r-", "-w" or "--".
+// What `person` may do with the file, as the system answers their opening it:
+// "rw", "r-", "-w" or "--"; "r|w" where they may read and write it but not both
+// in one opening (two entries of theirs, each granting one).
 std::string accessOf(const Person& person, const std::string& path)
 {
     return asPerson(person, [&] {
@@ -245,8 +246,19 @@ std::string accessOf(const Person& person, const std::string& path)
                 ::close(fd);
             return fd >= 0;
         };
-        return std::string(opens(O_RDONLY) ? "r" : "-") + (opens(O_WRONLY) ? "w" : "-");
+        const bool reads = opens(O_RDONLY), writes = opens(O_WRONLY);
+        if (reads && writes && !opens(O_RDWR))
+            return std::string("r|w");
+        return std::string(reads ? "r" : "-") + (writes ? "w" : "-");
     });
+}
+
+// "" where `person` may do with the file what `wanted` says (as accessOf tells
+// it), else " <when> <who> may <what they may>;".
+std::string accessOtherThan(const char* wanted, const Person& person, const std::string& path, const std::string& when)
+{
+    const std::string may = accessOf(person, path);
+    return may == wanted ? std::string() : " " + when + " " + person.who + " may " + may + ";";
 }
 
 // A save by `person` with the umask a folder shared by a group is used with: ""
@@ -262,7 +274,8 @@ std::string saveAs(const Person& person, const std::string& path, const std::str
 
 // A user whom a file another user owns lets write it (through its group, its
 // mode or an ACL) saves it: the save goes through, and afterwards every user
-// and group reads and writes it as before, nobody more. Members of a club's
+// and group reads and writes it as before, nobody more (a group the file is
+// given anew only as far as nobody gains by it). Members of a club's
 // group take turns on one file in the club's folder (2775 root:4343, umask 002);
 // after each save all of them can still write it, and a user of no group there
 // still only read it.
@@ -279,7 +292,7 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
         const char* what;
         mode_t folderMode;                  // the folder root:kShared
         std::optional<struct stat> earlier; // owner, group and mode of the file there, if any
-        std::vector<char> acl;              // the earlier file's, if any
+        const char* acl;                    // the earlier file's, if any
         std::vector<const Person*> savers;  // in turn
         std::vector<Access> access;         // after each save
         const char* groupAndMode;           // after the last save
@@ -294,23 +307,24 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
     const std::vector<Access> clubAccess = {
         {&kSaverInClub, "rw"}, {&kOtherInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "r-"}};
     const Case cases[] = {
-        {"members of the club's group take turns on a new file", 02775, std::nullopt, {},
+        {"members of the club's group take turns on a new file", 02775, std::nullopt, "",
          {&kOtherInClub, &kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
-        {"a member saves another's file in a folder that gives no group", 0777, file(kOther, kShared, 0664), {},
+        {"a member saves another's file in a folder that gives no group", 0777, file(kOther, kShared, 0664), "",
          {&kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
-        {"a user saves root's file that anyone may write", 02775, file(0, 0, 0666), {}, {&kSaverInClub},
+        {"a user saves root's file that anyone may write", 02775, file(0, 0, 0666), "", {&kSaverInClub},
          {{&kRoot, "rw"}, {&kSaverInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "rw"}}, "4343 0666"},
-        {"a user saves another's file an ACL lets them write", 02775, file(kOther, kOther, 0664), aclWithAUser(),
+        {"a user saves another's file an ACL lets them write", 02775, file(kOther, kOther, 0664), kAclWithAUser,
          {&kSaverInClub},
          {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "r-"},
           {&kStranger, "r-"}},
          "4343 0664"},
         // 4246's own entry would let them write, but the mask holds them to reading.
+        // A member of both groups was held to reading by 4245's group: the club's
+        // group, the file's now, gets no more, so 4247 loses others' writing.
         {"a user saves another's file whose ACL's mask holds a user back", 02775, file(kOther, kOther, 0646),
-         aclBytes({{kOwnerTag, 6, kNoId}, {kUserTag, 6, 4246}, {kGroupTag, 4, kNoId}, {kMaskTag, 4, kNoId},
-                   {kOthersTag, 6, kNoId}}),
+         "u::rw,u:4246:rw,g::r,m::r,o::rw",
          {&kSaverInClub},
-         {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "rw"},
+         {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "r-"},
           {&kStranger, "rw"}},
          "4343 0666"},
     };
@@ -335,8 +349,7 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
                 else if (readBytes(path) != bytes)
                     wrong += std::string(" after ") + saver->who + "'s save the file holds \"" + readBytes(path) + "\";";
                 for (const Access& a : c.access)
-                    if (const std::string may = accessOf(*a.person, path); may != a.may)
-                        wrong += std::string(" after ") + saver->who + "'s save " + a.person->who + " may " + may + ";";
+                    wrong += accessOtherThan(a.may, *a.person, path, std::string("after ") + saver->who + "'s save");
             }
             struct stat after {};
             ::stat(path.c_str(), &after);
@@ -345,6 +358,95 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
                           unsigned(after.st_mode & 07777));
             if (std::string(groupAndMode) != c.groupAndMode)
                 wrong += std::string(" the file is of group and mode ") + groupAndMode + ";";
+            if (listed(folder) != " r3.txt")
+                wrong += " the folder holds" + listed(folder) + ";";
+            return wrong;
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+const Person kOutsider{"4260 of a group of their own", 4260, {4260}};
+const Person kOutsidersHousemate{"4262 of 4260's group", 4262, {4260}};
+const Person kInBoth{"4261 of the club's group and 4260's", 4261, {kShared, 4260}};
+
+// A save that gives the file another owner, or another group, gives nobody but
+// the saver any access they did not have, whatever the entries and mask of the
+// earlier ACL, and the access each user had stays where an ACL can keep it.
+// Where the group changes and its new members cannot be given others' access
+// without a member of both groups gaining, the new group gets less.
+TEST(WholeFileSaveByAnotherUser, GivesNobodyButTheSaverMoreAccess)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving files to other users and saving as them needs root";
+    struct Access {
+        const Person* person;
+        const char* before;
+        const char* after;
+    };
+    struct Case {
+        const char* what;
+        mode_t folderMode;           // the folder root:kShared
+        uid_t owner;                 // of the earlier file
+        gid_t group;
+        mode_t mode;
+        const char* acl;             // the earlier file's, "" for none
+        const char* folderDefault;   // the folder's default ACL, "" for none
+        const Person* saver;
+        std::vector<Access> access;
+    };
+    const Case cases[] = {
+        // The club's group held 4261 to nothing, where 4260's group falls to others.
+        {"the group changed: a member of both groups held back by the earlier one", 0777, kSaver, kShared, 0606, "",
+         "", &kOutsider,
+         {{&kSaverInClub, "rw", "rw"}, {&kClubMember, "--", "--"}, {&kInBoth, "--", "--"},
+          {&kOutsidersHousemate, "rw", "--"}, {&kStranger, "rw", "rw"}, {&kOutsider, "rw", "rw"}}},
+        {"the group changed: its owning entry and a named one of its own", 0777, kSaver, kShared, 0666,
+         "u::rw,g::r,g:4343:w,m::rw,o::rw", "", &kOutsider,
+         {{&kSaverInClub, "rw", "rw"}, {&kClubMember, "r|w", "r-"}, {&kInBoth, "r|w", "r-"},
+          {&kOutsidersHousemate, "rw", "r-"}, {&kStranger, "rw", "rw"}}},
+        {"the group changed to one the earlier ACL named", 02777, kOther, kOther, 0660,
+         "u::rw,g::r,g:4343:rw,m::rw,o::-", "", &kSaverInClub,
+         {{&kOtherInClub, "rw", "rw"}, {&kOthersHousemate, "r-", "r-"}, {&kClubMember, "rw", "rw"},
+          {&kInBoth, "rw", "rw"}, {&kStranger, "--", "--"}}},
+        {"the group kept by the folder, the saver outside it, a mask holding a user back", 02777, kOther, kShared,
+         0646, "u::rw,u:4246:rw,g::rw,m::r,o::rw", "", &kOutsider,
+         {{&kOtherInClub, "rw", "rw"}, {&kOthersHousemate, "r-", "r-"}, {&kClubMember, "r-", "r-"},
+          {&kOutsidersHousemate, "rw", "rw"}, {&kStranger, "rw", "rw"}, {&kOutsider, "rw", "rw"}}},
+        {"the owner changed in a folder whose default ACL names a group", 02777, kOther, kShared, 0660, "",
+         "u::rwx,g::rwx,g:4260:rwx,m::rwx,o::-", &kSaverInClub,
+         {{&kOtherInClub, "rw", "rw"}, {&kClubMember, "rw", "rw"}, {&kOutsidersHousemate, "--", "--"},
+          {&kStranger, "--", "--"}}},
+        {"the saver's own file in a folder whose default ACL names a group", 02777, kSaver, kShared, 0640, "",
+         "u::rwx,g::rwx,g:4260:rwx,m::rwx,o::-", &kSaverInClub,
+         {{&kSaverInClub, "rw", "rw"}, {&kClubMember, "r-", "r-"}, {&kOutsidersHousemate, "--", "--"},
+          {&kStranger, "--", "--"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
+            const fs::path folder = disk.folder() / "Club";
+            const std::string path = (folder / "r3.txt").string();
+            if (const std::string refused = layClubFolder(disk.folder(), c.folderMode); !refused.empty())
+                return refused;
+            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, c.acl); !refused.empty())
+                return refused;
+            // Laid after the earlier file, which it would have given its entries.
+            if (*c.folderDefault)
+                if (const std::string refused = setAcl(folder.string(), ACL_TYPE_DEFAULT, c.folderDefault);
+                    !refused.empty())
+                    return refused;
+            std::string wrong;
+            for (const Access& a : c.access)
+                wrong += accessOtherThan(a.before, *a.person, path, "before the save");
+            if (const std::string told = saveAs(*c.saver, path, "new"); !told.empty())
+                wrong += " the save was told \"" + told + "\";";
+            else if (readBytes(path) != "new")
+                wrong += " the file holds \"" + readBytes(path) + "\";";
+            for (const Access& a : c.access)
+                wrong += accessOtherThan(a.after, *a.person, path, "after the save");
             if (listed(folder) != " r3.txt")
                 wrong += " the folder holds" + listed(folder) + ";";
             return wrong;
@@ -415,7 +517,7 @@ TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEver
             const std::string path = (folder / "r3.txt").string();
             if (const std::string refused = layClubFolder(disk.folder(), 02775); !refused.empty())
                 return refused;
-            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, {}); !refused.empty())
+            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, ""); !refused.empty())
                 return refused;
             const std::string told = asPerson(kSaverInClub, [&] {
                 if (const std::string refused = testsupport::refuseCall(testsupport::RefusedCall::ExtendedAttributes);
@@ -431,8 +533,7 @@ TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEver
             if (readBytes(path) != (c.refused ? "earlier" : "new"))
                 wrong += " the file holds \"" + readBytes(path) + "\";";
             const Person& earlierOwner = c.owner == 0 ? kRoot : c.owner == kOther ? kOtherInClub : kSaverInClub;
-            if (const std::string may = accessOf(earlierOwner, path); may != "rw")
-                wrong += std::string(" ") + earlierOwner.who + " may " + may + ";";
+            wrong += accessOtherThan("rw", earlierOwner, path, "after the save");
             if (listed(folder) != " r3.txt")
                 wrong += " the folder holds" + listed(folder) + ";";
             return wrong;

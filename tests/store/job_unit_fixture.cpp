@@ -1,6 +1,6 @@
 #include "job_unit_fixture.h"
 
-#include "child_signal.h"
+#include "child_word.h"
 #include "killed_run.h"
 #include "store/job_put_back.h"
 #include "store/job_unit.h"
@@ -114,7 +114,7 @@ void JobUnitTest::post(const std::string& file, const std::string& memNo, const 
 
 HeldProgram::HeldProgram(std::size_t commit, const std::function<void()>& work)
 {
-    testsupport::Signal held;
+    testsupport::ChildWord held;
     m_child = testsupport::startChild(
         [&] {
             atCommit(commit, work, [&] {

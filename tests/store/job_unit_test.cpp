@@ -72,7 +72,7 @@ TEST_F(JobUnitTest, AnotherProgramEndedBeforeItsMomentFailsWithWhy)
     const Case cases[] = {
         {"throws", [] { throw std::runtime_error("no table to write"); }, "it threw: no table to write"},
         {"exits", [] { _exit(9); }, "the child ended without a word: it exited with 9"},
-        {"is killed", [] { raise(SIGKILL); }, "the child ended without a word: it ended by signal 9"},
+        {"is killed", [] { raise(SIGKILL); }, "the child ended without a word: it was killed by signal 9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,7 +5,7 @@
 // which its opening claims (job_record.h).
 #include "store_test_support.h"
 
-#include "child_signal.h"
+#include "child_word.h"
 #include "file_bytes.h"
 #include "store/column_walk.h"
 #include "store/index_rename.h"
@@ -22,12 +22,12 @@ namespace {
 using namespace storetest;
 namespace fs = std::filesystem;
 
-using testsupport::Signal;
+using testsupport::ChildWord;
 
 // Runs `work` in a child process, which is another program as far as the table
 // file can tell: it must fork before the test opens the table. Its exit code is
 // what `work` returns, 3 when it throws, and why it threw is told on `tells`.
-pid_t startProgram(const std::function<int()>& work, const Signal* tells = nullptr)
+pid_t startProgram(const std::function<int()>& work, const ChildWord* tells = nullptr)
 {
     return testsupport::startChild(work, tells);
 }
@@ -59,7 +59,7 @@ protected:
 
     // Puts two members on file and starts another program that, once `go` is
     // sent, finds member 1 and makes `change` to it.
-    pid_t changeMemberOneOnSignal(Signal& go, const std::function<void(store::Table&)>& change)
+    pid_t changeMemberOneOnWord(ChildWord& go, const std::function<void(store::Table&)>& change)
     {
         {
             store::Table t(folder(), "Members");
@@ -87,7 +87,7 @@ protected:
 TEST_F(TwoPrograms, EveryPostOfBothIsKept)
 {
     constexpr int posts = 300;
-    Signal started;
+    ChildWord started;
     const pid_t other = startProgram([&] {
         store::Table t(folder(), "Members");
         t.open();
@@ -176,8 +176,8 @@ TEST_F(TwoPrograms, AnEditOverARowTheOtherProgramChangedIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         create("Members", membersDef());
-        Signal go;
-        const pid_t other = changeMemberOneOnSignal(go, c.change);
+        ChildWord go;
+        const pid_t other = changeMemberOneOnWord(go, c.change);
         ASSERT_GT(other, 0);
         store::Table t(folder(), "Members");
         t.open();
@@ -205,8 +205,8 @@ TEST_F(TwoPrograms, AnEditOverARowTheOtherProgramChangedIsRefused)
 // other program changed since is refused and keeps the other program's value.
 TEST_F(TwoPrograms, AWalkWriteOverAFieldTheOtherProgramChangedIsRefused)
 {
-    Signal go;
-    const pid_t other = changeMemberOneOnSignal(go, renameToOther);
+    ChildWord go;
+    const pid_t other = changeMemberOneOnWord(go, renameToOther);
     ASSERT_GT(other, 0);
     store::ColumnWalk walk(folder(), "Members", "", {"Name"});
     walk.first();
@@ -241,7 +241,7 @@ TEST_F(TwoPrograms, AnEditInANarrowWalkOverAFieldTheOtherProgramChangedIsRefused
         appendRows(t, rows);
     }
     store::engine().closeAll();
-    Signal go;
+    ChildWord go;
     const pid_t other = startProgram([&] {
         if (!go.wait().empty())
             return 7;
@@ -297,7 +297,7 @@ TEST_F(TwoPrograms, AWaitForTheOtherProgramEndsWithWhyWhenItEndsFirst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Signal started;
+        ChildWord started;
         const pid_t other = startProgram(c.work, &started);
         ASSERT_GT(other, 0);
         EXPECT_EQ(started.wait(other), c.told);
@@ -311,7 +311,7 @@ TEST_F(TwoPrograms, AnIndexRenameWaitsForTheOtherProgramToClose)
 {
     const std::string path = folder() + "/Members.db";
     create("Members", {"Members", membersDef().fields, {ix("", "MemNo", Primary), ix("ByName", "Name")}});
-    Signal opened, done;
+    ChildWord opened, done;
     const pid_t other = startProgram([&] {
         store::Table t(folder(), "Members");
         t.open();
@@ -357,7 +357,7 @@ TEST_F(TwoPrograms, ATableFileWithASecondNameIsRefused)
         appendRows(t, twoMembers());
     }
     store::engine().closeAll();
-    Signal posted, leave;
+    ChildWord posted, leave;
     const pid_t other = startProgram([&] {
         store::Table t(folder(), "Members");
         t.open();

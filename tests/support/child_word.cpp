@@ -1,9 +1,12 @@
-#include "child_signal.h"
+#include "child_word.h"
 
 #include "tied_fork.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,18 +27,29 @@ void writeWord(int fd, const std::string& reason)
         ::_exit(6);
 }
 
-// 0 at the end of the pipe before the first byte, -1 at an end within.
-ssize_t readAll(int fd, void* to, std::size_t size)
+enum class Read { Whole, EndBeforeAny, EndWithin, Failed };
+
+// Reads `size` bytes, a read the process's signal handler broke off asked again.
+Read readAll(int fd, void* to, std::size_t size)
 {
     auto* at = static_cast<char*>(to);
     std::size_t got = 0;
     while (got < size) {
         const ssize_t n = ::read(fd, at + got, size - got);
-        if (n <= 0)
-            return got == 0 && n == 0 ? 0 : -1;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Read::Failed;
+        if (n == 0)
+            return got == 0 ? Read::EndBeforeAny : Read::EndWithin;
         got += static_cast<std::size_t>(n);
     }
-    return static_cast<ssize_t>(got);
+    return Read::Whole;
+}
+
+std::string readFailure()
+{
+    return std::string("the word could not be read: ") + std::strerror(errno);
 }
 
 std::string howItEnded(pid_t sender)
@@ -47,55 +61,69 @@ std::string howItEnded(pid_t sender)
         return "the child ended without a word";
     if (info.si_code == CLD_EXITED)
         return "the child ended without a word: it exited with " + std::to_string(info.si_status);
-    return "the child ended without a word: it ended by signal " + std::to_string(info.si_status);
+    return "the child ended without a word: it was killed by signal " + std::to_string(info.si_status);
 }
 
 }
 
-Signal::Signal()
+ChildWord::ChildWord()
 {
-    if (::pipe(m_fds) != 0)
+    if (::pipe2(m_fds, O_CLOEXEC) != 0)
         m_fds[0] = m_fds[1] = -1;
 }
 
-Signal::~Signal()
+ChildWord::~ChildWord()
 {
     for (const int fd : m_fds)
         if (fd >= 0)
             ::close(fd);
 }
 
-void Signal::send() const
+void ChildWord::send() const
 {
     writeWord(m_fds[1], "");
 }
 
-void Signal::fail(const std::string& reason) const
+void ChildWord::fail(const std::string& reason) const
 {
     writeWord(m_fds[1], reason.empty() ? "it failed without saying why" : reason);
 }
 
-std::string Signal::wait(pid_t sender)
+std::string ChildWord::wait(pid_t sender)
 {
     if (m_fds[0] < 0)
-        return "no pipe for the signal";
+        return "no pipe for the word";
     if (m_fds[1] >= 0) {
         ::close(m_fds[1]);
         m_fds[1] = -1;
     }
     std::uint32_t size = 0;
-    const ssize_t got = readAll(m_fds[0], &size, sizeof size);
-    if (got == 0)
+    switch (readAll(m_fds[0], &size, sizeof size)) {
+    case Read::EndBeforeAny:
         return howItEnded(sender);
-    if (got < 0 || size > kLongestReason)
+    case Read::Failed:
+        return readFailure();
+    case Read::EndWithin:
+        return "the word was cut short";
+    case Read::Whole:
+        break;
+    }
+    if (size > kLongestReason)
         return "the word was cut short";
     std::string reason(size, '\0');
-    if (readAll(m_fds[0], reason.data(), reason.size()) != static_cast<ssize_t>(reason.size()))
+    switch (readAll(m_fds[0], reason.data(), reason.size())) {
+    case Read::Failed:
+        return readFailure();
+    case Read::EndBeforeAny:
+    case Read::EndWithin:
         return "the word was cut short";
+    case Read::Whole:
+        break;
+    }
     return reason;
 }
 
-pid_t startChild(const std::function<int()>& work, const Signal* tells)
+pid_t startChild(const std::function<int()>& work, const ChildWord* tells)
 {
     const pid_t child = tiedFork();
     if (child != 0)

@@ -1,0 +1,87 @@
+// A file's ACL read and given through the system's library, on a tmpfs of the
+// test's own: what is given is read back as given, and a list the library
+// finds invalid is refused with the system's reason, the file left as it was.
+#include "platform/access_list.h"
+
+#include "small_disk.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::AccessEntry;
+using platform::AccessList;
+using Tag = AccessEntry::Tag;
+
+std::string text(const AccessList& acl)
+{
+    static const char* names[] = {"u:", "u:", "g:", "g:", "m:", "o:"};
+    std::string out;
+    for (const AccessEntry& e : acl)
+        out += std::string(names[static_cast<int>(e.tag)])
+            + (e.tag == Tag::User || e.tag == Tag::Group ? std::to_string(e.id) : "") + ":" + std::to_string(e.perm)
+            + " ";
+    return out;
+}
+
+TEST(AccessList, WhatIsGivenIsReadBackAndAnInvalidListIsRefusedUnwritten)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    const AccessList named = {{Tag::Owner, 6, 0}, {Tag::User, 4, 4242}, {Tag::OwningGroup, 4, 0},
+                              {Tag::Group, 2, 4343}, {Tag::Mask, 6, 0}, {Tag::Others, 0, 0}};
+    struct Case {
+        const char* what;
+        AccessList given;
+        int refused;      // errno, 0 when given
+        const char* read; // read back: the list, "" where the mode says all
+    };
+    const Case cases[] = {
+        {"named entries", named, 0, "u::6 u:4242:4 g::4 g:4343:2 m::6 o::0 "},
+        {"the three of the mode alone", {{Tag::Owner, 6, 0}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 4, 0}}, 0, ""},
+        {"a permission above rwx", {{Tag::Owner, 8, 0}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 4, 0}}, EINVAL,
+         ""},
+        {"a user named twice",
+         {{Tag::Owner, 6, 0}, {Tag::User, 4, 4242}, {Tag::User, 6, 4242}, {Tag::OwningGroup, 4, 0},
+          {Tag::Mask, 6, 0}, {Tag::Others, 0, 0}},
+         EINVAL, ""},
+        {"two owner entries", {{Tag::Owner, 6, 0}, {Tag::Owner, 4, 0}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 4, 0}},
+         EINVAL, ""},
+        {"a named user without a mask",
+         {{Tag::Owner, 6, 0}, {Tag::User, 4, 4242}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 0, 0}}, EINVAL, ""},
+        {"no others' entry", {{Tag::Owner, 6, 0}, {Tag::OwningGroup, 4, 0}}, EINVAL, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
+            const std::string path = (disk.folder() / "Results.txt").string();
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0 || ::fchmod(fd, 0644) != 0)
+                return "cannot make the file";
+            const std::error_code ec = platform::giveAccessList(fd, c.given);
+            struct stat st {};
+            ::fstat(fd, &st);
+            ::close(fd);
+            std::string wrong;
+            if (ec.value() != c.refused)
+                wrong += " the library answered \"" + ec.message() + "\";";
+            AccessList read;
+            if (const std::error_code unread = platform::readAccessList(path, read))
+                wrong += " the ACL could not be read: " + unread.message() + ";";
+            if (text(read) != c.read)
+                wrong += " the file's ACL is " + text(read) + ";";
+            const mode_t wantedMode = c.refused ? 0644 : c.read[0] ? 0660 : 0644;
+            if ((st.st_mode & 0777) != wantedMode)
+                wrong += " the file's mode is " + std::to_string(st.st_mode & 0777) + ";";
+            return wrong;
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+}

@@ -1,0 +1,197 @@
+// The ACL a save by another user gives the new file, checked against the kernel's
+// own rule over every ACL of a small world of users and groups: nobody but the
+// saver gains anything, and only those whom no exact ACL could serve lose:
+// members of the new group where it had no entry, and of the earlier group
+// where it had two.
+#include "platform/kept_access.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::AccessEntry;
+using platform::AccessList;
+using Tag = AccessEntry::Tag;
+
+constexpr uid_t kEarlierOwner = 10, kSaver = 20, kNamedUser = 30, kPlainUser = 40;
+constexpr gid_t kEarlierGroup = 100, kNewGroup = 200, kNamedGroup = 300;
+constexpr unsigned kWants[] = {4, 2, 6};   // read, write, both at once
+
+// A user and the groups of the small world they are in, a bit each.
+struct Principal {
+    uid_t uid;
+    unsigned groups;
+};
+constexpr gid_t kGroups[] = {kEarlierGroup, kNewGroup, kNamedGroup};
+
+bool inGroup(const Principal& who, gid_t group)
+{
+    for (std::size_t i = 0; i < std::size(kGroups); ++i)
+        if (kGroups[i] == group)
+            return (who.groups >> i & 1) != 0;
+    return false;
+}
+
+// The requests of kWants the kernel grants `who` on a file of `owner` and
+// `group` with the ACL `acl`, a bit per request, walked as the kernel walks it:
+// owner, named users, then the group class, whose first entry holding the
+// request decides it against the mask; others only where no group entry matched.
+unsigned granted(const AccessList& acl, uid_t owner, gid_t group, const Principal& who)
+{
+    const AccessEntry* ownerEntry = nullptr;
+    const AccessEntry* userEntry = nullptr;
+    const AccessEntry* othersEntry = nullptr;
+    std::optional<unsigned> mask;
+    unsigned groupPerms[8] = {};
+    std::size_t groupEntries = 0;
+    for (const AccessEntry& e : acl) {
+        if (e.tag == Tag::Owner)
+            ownerEntry = &e;
+        else if (e.tag == Tag::User && e.id == who.uid)
+            userEntry = &e;
+        else if (e.tag == Tag::Mask)
+            mask = e.perm;
+        else if (e.tag == Tag::Others)
+            othersEntry = &e;
+        else if ((e.tag == Tag::OwningGroup && inGroup(who, group)) || (e.tag == Tag::Group && inGroup(who, e.id)))
+            groupPerms[groupEntries++] = e.perm;
+    }
+    const auto masked = [&](unsigned perm) { return mask ? perm & *mask : perm; };
+    unsigned result = 0;
+    for (std::size_t i = 0; i < std::size(kWants); ++i) {
+        const unsigned want = kWants[i];
+        const auto holds = [&](unsigned perm) { return (perm & want) == want; };
+        bool answer = false;
+        if (who.uid == owner) {
+            answer = holds(ownerEntry->perm);
+        } else if (userEntry) {
+            answer = holds(masked(userEntry->perm));
+        } else if (groupEntries > 0) {
+            for (std::size_t g = 0; g < groupEntries; ++g)
+                if (holds(groupPerms[g])) {
+                    answer = holds(masked(groupPerms[g]));
+                    break;
+                }
+        } else {
+            answer = holds(othersEntry->perm);
+        }
+        if (answer)
+            result |= 1u << i;
+    }
+    return result;
+}
+
+std::string text(const AccessList& acl)
+{
+    static const char* names[] = {"user::", "user:", "group::", "group:", "mask::", "other::"};
+    std::string out;
+    for (const AccessEntry& e : acl) {
+        out += names[static_cast<int>(e.tag)];
+        if (e.tag == Tag::User || e.tag == Tag::Group)
+            out += std::to_string(e.id) + ":";
+        out += std::to_string(e.perm) + " ";
+    }
+    return out;
+}
+
+// Every ACL of the small world: the owner's entry, named entries (absent or
+// one of a few permissions) for a user, the saver, the earlier group, the new
+// group and another group, the owning group's and others'; a mask where named
+// entries need one.
+std::vector<AccessList> everyAcl()
+{
+    const unsigned perms[] = {0, 2, 4, 6};
+    const std::vector<std::optional<unsigned>> named = {std::nullopt, 0u, 2u, 4u, 6u};
+    const std::vector<std::optional<unsigned>> sometimes = {std::nullopt, 6u};
+    std::vector<AccessList> all;
+    for (const auto& user : sometimes)
+        for (const auto& saver : sometimes)
+            for (const unsigned owning : perms)
+                for (const auto& earlierGroup : named)
+                    for (const auto& newGroup : named)
+                        for (const auto& otherGroup : named)
+                            for (const unsigned others : perms) {
+                                AccessList acl{{Tag::Owner, 6, 0}, {Tag::OwningGroup, owning, 0}, {Tag::Others, others, 0}};
+                                const std::pair<Tag, std::pair<unsigned, std::optional<unsigned>>> entries[] = {
+                                    {Tag::User, {kNamedUser, user}},          {Tag::User, {kSaver, saver}},
+                                    {Tag::Group, {kEarlierGroup, earlierGroup}}, {Tag::Group, {kNewGroup, newGroup}},
+                                    {Tag::Group, {kNamedGroup, otherGroup}}};
+                                for (const auto& [tag, entry] : entries)
+                                    if (entry.second)
+                                        acl.push_back({tag, *entry.second, entry.first});
+                                if (acl.size() == 3) {
+                                    all.push_back(acl);
+                                    continue;
+                                }
+                                for (const unsigned mask : {2u, 4u, 6u}) {
+                                    all.push_back(acl);
+                                    all.back().push_back({Tag::Mask, mask, 0});
+                                }
+                            }
+    return all;
+}
+
+TEST(AccessKeptForAnotherOwner, NobodyButTheSaverGainsAndOnlyTheNewGroupOrADoubledGroupLoses)
+{
+    struct Change {
+        const char* what;
+        uid_t owner;
+        gid_t group;
+    };
+    const Change changes[] = {
+        {"the saver owns it, the group kept", kSaver, kEarlierGroup},
+        {"the owner kept, the group the saver's", kEarlierOwner, kNewGroup},
+        {"the saver owns it in a group of theirs", kSaver, kNewGroup},
+    };
+    std::vector<Principal> principals;
+    for (const uid_t uid : {kEarlierOwner, kSaver, kNamedUser, kPlainUser})
+        for (unsigned groups = 0; groups < 8; ++groups)
+            principals.push_back({uid, groups});
+    std::vector<int> failures(std::size(changes));
+    for (const AccessList& earlier : everyAcl()) {
+        // The earlier group's two entries can become only one of them, and the
+        // new group's members fall back to others' no more where it had an entry.
+        bool doubled = false, newGroupNamed = false;
+        for (const AccessEntry& e : earlier) {
+            doubled = doubled || (e.tag == Tag::Group && e.id == kEarlierGroup);
+            newGroupNamed = newGroupNamed || (e.tag == Tag::Group && e.id == kNewGroup);
+        }
+        const auto named = [&](uid_t uid) {
+            return std::any_of(earlier.begin(), earlier.end(),
+                               [&](const AccessEntry& e) { return e.tag == Tag::User && e.id == uid; });
+        };
+        std::vector<unsigned> before;
+        for (const Principal& p : principals)
+            before.push_back(granted(earlier, kEarlierOwner, kEarlierGroup, p));
+        for (std::size_t c = 0; c < std::size(changes); ++c) {
+            const Change& change = changes[c];
+            const AccessList kept = platform::accessKeptFor(earlier, kEarlierOwner, kEarlierGroup, change.owner,
+                                                            change.group);
+            const bool groupChanged = change.group != kEarlierGroup;
+            for (std::size_t i = 0; i < principals.size(); ++i) {
+                const Principal& p = principals[i];
+                if (p.uid == change.owner)
+                    continue;
+                const unsigned after = granted(kept, change.owner, change.group, p);
+                const bool mayLose = groupChanged && p.uid != kEarlierOwner && !named(p.uid)
+                                     && ((inGroup(p, kNewGroup) && !newGroupNamed)
+                                         || (doubled && inGroup(p, kEarlierGroup)));
+                const bool gains = (after & ~before[i]) != 0, loses = (before[i] & ~after) != 0;
+                if ((gains || (loses && !mayLose)) && ++failures[c] <= 5)
+                    ADD_FAILURE() << change.what << ": user " << p.uid << " in groups " << p.groups << " (a bit each of "
+                                  << kEarlierGroup << ", " << kNewGroup << ", " << kNamedGroup << ") had "
+                                  << before[i] << ", has " << after << "\n  earlier: " << text(earlier)
+                                  << "\n  kept:    " << text(kept);
+            }
+        }
+    }
+    for (std::size_t c = 0; c < std::size(changes); ++c)
+        EXPECT_EQ(failures[c], 0) << changes[c].what;
+}
+
+}
