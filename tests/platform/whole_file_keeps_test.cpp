@@ -11,6 +11,7 @@
 #include "ntfs_image.h"
 #include "read_only_marks.h"
 #include "refused_calls.h"
+#include "root_only.h"
 #include "no_override.h"
 #include "small_disk.h"
 #include "store/write_failures.h"
@@ -143,8 +144,7 @@ std::string layClubFolder(const fs::path& disk, mode_t mode)
 TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
 {
     SKIP_WITHOUT_SMALL_DISKS();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "giving files to other users and saving as them needs root";
+    SKIP_UNLESS_ROOT("giving files to other users and groups and saving over them as root and as a plain user");
     struct Case {
         const char* what;
         uid_t owner;
@@ -282,8 +282,7 @@ std::string saveAs(const Person& person, const std::string& path, const std::str
 TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
 {
     SKIP_WITHOUT_SMALL_DISKS();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "giving files to other users and saving as them needs root";
+    SKIP_UNLESS_ROOT("club members taking turns saving one file in their group's folder");
     struct Access {
         const Person* person;
         const char* may;
@@ -483,8 +482,7 @@ std::string withAccounts(const fs::path& folder, const std::vector<std::pair<con
 TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEveryonesAccess)
 {
     SKIP_WITHOUT_SMALL_DISKS();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "giving files to other users, laying accounts and saving as them needs root";
+    SKIP_UNLESS_ROOT("saving over other users' files on a disk without ACLs, with their accounts laid over /etc");
     struct Case {
         const char* what;
         uid_t owner;

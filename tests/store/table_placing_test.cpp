@@ -11,6 +11,7 @@
 #include "file_systems.h"
 #include "no_override.h"
 #include "read_only_marks.h"
+#include "root_only.h"
 
 #include <filesystem>
 #include <functional>
@@ -61,14 +62,7 @@ testsupport::SmallDiskRun inClubFolder(const std::function<std::string(const fs:
     });
 }
 
-class TablePlacing : public StoreTest {
-protected:
-    void SetUp() override
-    {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "working as two users of a group needs root";
-    }
-};
+class TablePlacing : public StoreTest {};
 
 // A job on the colleague's table in the club's folder, by root or by the member.
 struct MakingAnew {
@@ -124,6 +118,7 @@ std::string madeAnewThenBothWrite(const MakingAnew& job)
 // and SQLite's files beside it while it is open let the group write them too.
 TEST_F(TablePlacing, ANewTableInAClubFolderIsTheGroupsAndTheOtherMemberWritesIt)
 {
+    SKIP_UNLESS_ROOT("making a table as one member of a club's group and writing it as the other");
     SKIP_WITHOUT_SMALL_DISKS();
     const auto run = inClubFolder([](const fs::path& folder) {
         std::string wrong = account(asMember(kMember, [&] {
@@ -154,6 +149,7 @@ TEST_F(TablePlacing, ANewTableInAClubFolderIsTheGroupsAndTheOtherMemberWritesIt)
 // write to it is refused in the store's own words, not SQLite's.
 TEST_F(TablePlacing, AColleaguesTableNotSharedWithTheGroupIsRefusedInTheStoresWords)
 {
+    SKIP_UNLESS_ROOT("keeping a table to one member of a club's group and writing it as the other");
     SKIP_WITHOUT_SMALL_DISKS();
     const auto run = inClubFolder([](const fs::path& folder) {
         std::string told = account(asMember(kColleague, [&] {
@@ -177,6 +173,7 @@ TEST_F(TablePlacing, AColleaguesTableNotSharedWithTheGroupIsRefusedInTheStoresWo
 // Root's job leaves the colleague's table theirs, group-writable as it was.
 TEST_F(TablePlacing, ATableMadeAnewOrReplacedByRootKeepsItsOwnerGroupAndMode)
 {
+    SKIP_UNLESS_ROOT("a table of a club member's that root makes anew or replaces");
     SKIP_WITHOUT_SMALL_DISKS();
     for (const MakingAnew& job : {MakingAnew{"made anew", 0, madeAnew},
                                   MakingAnew{"replaced by a file written aside", 0, replacedByAFileWrittenAside}}) {
@@ -188,6 +185,7 @@ TEST_F(TablePlacing, ATableMadeAnewOrReplacedByRootKeepsItsOwnerGroupAndMode)
 // The member's job on the colleague's table: both still write it after.
 TEST_F(TablePlacing, ATableMadeAnewOrReplacedByTheOtherMemberIsWrittenByBothAfter)
 {
+    SKIP_UNLESS_ROOT("a table of one club member's that the other makes anew or replaces");
     SKIP_WITHOUT_SMALL_DISKS();
     for (const MakingAnew& job : {MakingAnew{"made anew", kMember, madeAnew},
                                   MakingAnew{"replaced by a file written aside", kMember, replacedByAFileWrittenAside}}) {
@@ -282,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(On, MarkedTableStaysOn, testsupport::allFileSystems(), 
 // made anew, replaced, moved or deleted.
 TEST_F(TablePlacing, NothingInAReadOnlyFolderIsMadeOrTakenAwayEvenByRoot)
 {
+    SKIP_UNLESS_ROOT("keeping root, whose override writes anywhere, out of a read-only folder");
     SKIP_WITHOUT_SMALL_DISKS();
     const auto run = testsupport::onSmallDisk(8 << 20, [](testsupport::SmallDisk& disk) {
         const fs::path folder = disk.folder() / "Kestrels";

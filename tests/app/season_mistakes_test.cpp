@@ -1,0 +1,246 @@
+// A season's ordinary mistakes, put right the ways the README gives, on the
+// user's path through the windows: a bird typed wrong or under the wrong member
+// typed again, a wrong release corrected after birds were clocked, a member added
+// twice and a member deleted, and a new season with last season printed from a
+// copy. Each ends with the figures of the race typed right, and every caption
+// and message met on the way is the one the README quotes.
+#include "first_result_fixture.h"
+#include "temp_folder.h"
+#include "typed_keys.h"
+
+#include "racecalc/TRaceCalc1Window.h"
+#include "registers/TMemberWindow.h"
+#include "store/table.h"
+#include "ui/shared_values.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace firstresult;
+using testsupport::click;
+using testsupport::type;
+
+namespace {
+
+// The race's birds as "member ring letters year velocity", in key order.
+std::vector<std::string> raceBirds()
+{
+    store::Table birds(ui::shared().organisationFolder, raceName);
+    birds.open();
+    std::vector<std::string> rows;
+    for (birds.first(); !birds.eof(); birds.next())
+        rows.push_back(birds.asString("MemNo") + " " + birds.asString("RingNo") + " " + birds.asString("Letters")
+                       + " " + birds.asString("Year") + " " + birds.asString("Velocity"));
+    return rows;
+}
+
+// A field of the bird line clicked into and what it holds selected (Ctrl+A).
+void selectField(QLineEdit* field)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+}
+
+// The caption of a field, shown beside it in the window and quoted by the README.
+void expectCaptionQuoted(const QWidget& window, const char* caption)
+{
+    bool shown = false;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        shown = shown || label->text() == QLatin1String(caption);
+    EXPECT_TRUE(shown) << caption << " is not shown";
+    EXPECT_TRUE(readmeQuotes(QLatin1String(caption))) << caption;
+}
+
+// A question answered Yes, whose first sentence (up to its double blank) the
+// README quotes, then the message that the job was done, quoted whole; then
+// the messages are cleared.
+void expectAnsweredAndDone(testsupport::ScriptedMessages& messages, const char* done)
+{
+    const std::vector<std::string> told = messages.texts();
+    ASSERT_EQ(told.size(), 2u);
+    const QString question = QString::fromStdString(told[0]).section(QLatin1String("  "), 0, 0);
+    EXPECT_TRUE(readmeQuotes(question, true)) << told[0];
+    EXPECT_EQ(told[1], done);
+    EXPECT_TRUE(readmeQuotes(QLatin1String(done)));
+    messages.clear();
+}
+
+const std::string rightBird = "101 2400102 ZA 2024 1270.3625";
+
+}
+
+// The bird typed with one thing wrong is deleted and typed again: a wrong number
+// typed whole; a wrong member's bird from "Member Code" on; a wrong letters or
+// year from the member's register, which the wrong entry filled, so the number
+// brings the wrong ring back and the focus into "Hours", and the wrong field is
+// typed over.
+TEST_F(FirstResultTest, ABirdTypedWrongIsDeletedAndTypedAgainAsTheReadmeSays)
+{
+    struct Case {
+        const char* what;
+        const char* memNo;        // the member the bird is first typed under
+        const char* wrongKeys;    // the bird line as first typed
+        const char* wrongRing;    // its ring in the race's result
+        const char* field;        // the field typed over after the number fills the line; none: typed whole
+        const char* againKeys;
+    };
+    // The README's own keys: the example, and the example typed again after a wrong year.
+    const std::string example = readmeKeys(QStringLiteral("clocked at 11:52:40, is typed: "));
+    ASSERT_EQ(example, lofts[0].birdKeys);
+    ASSERT_EQ(readmeKeys(QStringLiteral("with a wrong year is typed again ")), "2400102");
+    const std::string yearAgain = readmeKeys(QStringLiteral("a click into \"Year\", Ctrl+A, "));
+    const Case cases[] = {
+        {"a wrong Number", "101", "2400103\tZA\t2024BB\tC115240", "2400103", nullptr, example.c_str()},
+        {"a wrong member", "102", example.c_str(), "2400102", nullptr, example.c_str()},
+        {"wrong Letters", "101", "2400102\tZB\t2024BB\tC115240", "2400102", "LetEdit", "ZA\t2024BB\tC115240"},
+        {"a wrong Year", "101", "2400102\tZA\t2023BB\tC115240", "2400102", "YearEdit", yearAgain.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        readyToCalculate();
+        auto& calc = openRace();
+        enterMember(calc, c.memNo);
+        testsupport::typeWithTabs(c.wrongKeys);
+        ASSERT_EQ(raceBirds().size(), 1u);
+
+        testsupport::clickGridRow(calc, "DBGrid3", QLatin1String(c.wrongRing), 5);
+        clickQuoted(calc, "Bird1DeleteBitBtn");
+        EXPECT_TRUE(raceBirds().empty());
+        // The member's only bird: the lines and the code are left empty.
+        EXPECT_EQ(calc.MemNoEdit->text(), "");
+        enterMember(calc, "101");
+        if (c.field) {
+            testsupport::typeWithTabs("2400102");
+            EXPECT_EQ(QApplication::focusWidget(), calc.UurEdit);
+            selectField(testsupport::control<QLineEdit>(calc, c.field));
+        }
+        testsupport::typeWithTabs(c.againKeys);
+        EXPECT_EQ(raceBirds(), std::vector<std::string>{rightBird});
+        EXPECT_TRUE(messages.none()) << messages.texts().front();
+        closeRace(calc);
+        exitOption();
+    }
+}
+
+// A release typed on the wrong day at the wrong time, birds clocked under it,
+// then "Change Clock Detail" and "Re-Calculate with New Detail": the velocities
+// and the RaceDate of a race typed right from the start.
+TEST_F(FirstResultTest, AWrongReleaseIsPutRightThroughTheChangedClockDetail)
+{
+    readyToCalculate();
+    auto& calc = openRace(5, "070000");
+    for (const Loft& loft : lofts) {
+        enterMember(calc, loft.memNo);
+        testsupport::typeWithTabs(loft.birdKeys);
+    }
+    ASSERT_NE(raceBirds().front(), rightBird);
+
+    clickOption(calc, "Change Clock Detail");
+    expectCaptionQuoted(calc, "Change Clock Detail");
+    expectCaptionQuoted(calc, "Release Date");
+    expectCaptionQuoted(calc, "Release Time");
+    EXPECT_EQ(calc.ReleaseDEdit->text(), "06/05/2026");
+    EXPECT_EQ(calc.ReleaseTEdit->text(), "07:00:00");
+    type(calc, "ReleaseDEdit", "06/06/2026");
+    type(calc, "ReleaseTEdit", "08:00:00");
+    clickQuoted(calc, "BitBtn6");
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(raceBirds(), (std::vector<std::string>{rightBird, "102 2400215 ZA 2024 1230.0677"}));
+    closeRace(calc);
+
+    printResult("06/06/2026");
+    const Outcome printed = readOutcome();
+    EXPECT_EQ(printed.report.texts("VelocityText"), (QStringList{"1270.3625", "1230.0677", ""}));
+}
+
+// The same code added again is refused, naming its holder. A deleted member leaves
+// the registers, but the member's bird stays in the race flown and prints in its
+// place under the member's name.
+TEST_F(FirstResultTest, AMemberAddedTwiceIsRefusedAndADeletedMembersBirdStaysInTheRace)
+{
+    readyToCalculate();
+    calculateRace();
+
+    click(option(), "MemberButton");
+    auto& members = persistent<TMemberWindow>();
+    type(members, "MemNoEdit", "101");
+    type(members, "LastNameEdit", "Tremblay");
+    clickQuoted(members, "BitBtn2");
+    const std::string taken = "New Member Code allready exists in the name of Tremblay First Delete this record";
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{taken});
+    EXPECT_TRUE(readmeQuotes(QString::fromStdString(taken).section(QLatin1String(" Tremblay"), 0, 0), true));
+    messages.clear();
+
+    testsupport::clickGridRow(members, "MemberDBGrid", "102");
+    messages.answer({true});
+    clickQuoted(members, "AbortBitBtn");
+    expectAnsweredAndDone(messages, "Member removed from all Records!");
+    click(members, "CloseBitBtn");
+    EXPECT_EQ(column("MembersList1", "MemNo"), std::vector<std::string>{"101"});
+    EXPECT_EQ(column("BirdRegister", "MemNo"), std::vector<std::string>{"101"});
+
+    EXPECT_EQ(raceBirds(), (std::vector<std::string>{rightBird, "102 2400215 ZA 2024 1230.0677"}));
+    printResult();
+    const Outcome printed = readOutcome();
+    EXPECT_EQ(printed.report.texts("VelocityText"), (QStringList{"1270.3625", "1230.0677", ""}));
+    EXPECT_TRUE(printed.printed.join(QLatin1Char('|')).contains(QLatin1String("Gagnon")));
+}
+
+// Copied first, cleared for a new season: the registers stay, the programme and
+// the results go, a bird on the register is typed by its number and its time
+// alone, and last season's result prints from the copy as it printed before.
+TEST_F(FirstResultTest, ANewSeasonKeepsTheRegistersAndLastSeasonPrintsFromACopy)
+{
+    const std::filesystem::path base = readyToCalculate();
+    calculateRace();
+    printResult();
+    const Outcome lastSeason = readOutcome();
+    exitOption();
+
+    stop();
+    const testsupport::TempFolder copies;
+    const std::filesystem::path copy = copies.path() / "PavorinData-backup";
+    const std::string cp = "cp -r --preserve=mode,timestamps '" + base.string() + "' '" + copy.string() + "'";
+    ASSERT_EQ(std::system(cp.c_str()), 0) << cp;
+
+    startIn(base);
+    pickClub();
+    modals.then([this](QDialog& clearing) { clickQuoted(clearing, "CheckBox1"); });
+    messages.answer({true});
+    EXPECT_TRUE(readmeQuotes(testsupport::control<QLabel>(option(), "Label3")->text()));
+    click(option(), "Label3");
+    expectAnsweredAndDone(messages, "Data files Cleared for the Season!");
+    EXPECT_FALSE(option().isVisible());
+
+    pickClub();
+    EXPECT_TRUE(column("RaceMap1", "RaceName").empty());
+    EXPECT_EQ(column("MembersList1", "MemNo"), (std::vector<std::string>{"101", "102"}));
+    EXPECT_EQ(column("BirdRegister", "RingNo"), (std::vector<std::string>{"2400102", "2400215"}));
+    addRace();
+    auto& calc = openRace();
+    enterMember(calc, "101");
+    // The README's keys for the cock in a later race: the number fills the line.
+    const std::string later = readmeKeys(QStringLiteral("the same cock in a later race is typed "));
+    ASSERT_EQ(later, "2400102115240");
+    testsupport::typeWithTabs(later.substr(0, 7).c_str());
+    EXPECT_EQ(QApplication::focusWidget(), calc.UurEdit);
+    testsupport::typeWithTabs(later.substr(7).c_str());
+    EXPECT_EQ(raceBirds(), std::vector<std::string>{rightBird});
+    closeRace(calc);
+    exitOption();
+
+    stop();
+    startIn(copy);
+    pickClub();
+    printResult();
+    EXPECT_EQ(readOutcome().printed, lastSeason.printed);
+    exitOption();
+}
