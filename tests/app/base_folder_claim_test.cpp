@@ -1,7 +1,8 @@
 // The start's word when its base folder cannot be the program's: a folder on a
 // network file system is named with the file system and left untouched, a
-// folder another copy holds is named, and the start ends; a local folder it
-// holds lets it run without a word.
+// folder another copy holds is named, and so is a lock file this user may not
+// read, with the way out, and the start ends; a local folder it holds, even one
+// it may only read, lets it run without a word.
 #include "app/base_folder_claim.h"
 #include "club_users.h"
 #include "killed_run.h"
