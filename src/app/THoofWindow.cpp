@@ -3,6 +3,7 @@
 #include "TOrgWindow.h"
 #include "organisation/level_registry.h"
 #include "option_window_working.h"
+#include "read_only_base.h"
 #include "catalogue/organisation_alias.h"
 #include "organisation/organisation_name.h"
 #include "platform/paths.h"
@@ -143,7 +144,10 @@ void THoofWindow::FormCreate()
     }
     const QString current = QDir::currentPath();
     DirectoryListBox1->setFolder(current);
-    organisation::createMissingRegistries(Table1, current.toStdString());
+    // A base folder only read is shown as it is: its missing registries show empty.
+    m_basePlace = app::baseFolderPlace(current.toStdString());
+    if (m_basePlace == store::ReadOnlyPlace::Writable)
+        organisation::createMissingRegistries(Table1, current.toStdString());
 }
 
 void THoofWindow::FormShow()
@@ -155,6 +159,13 @@ void THoofWindow::FormShow()
     ComboBox1->setCurrentIndex(1);
     shared.countryIndex = 1;
     shared.baseFolder = DirectoryListBox1->folder().toStdString();
+    if (m_basePlace != store::ReadOnlyPlace::Writable) {
+        // Nothing is moved out of an older layout where nothing may be written.
+        for (const auto& level : ui::levels)
+            fillLevel(level, organisation::openRegistryIfThere(Table1, shared.baseFolder, level.level));
+        ui::messages().info(app::onlyShownText(DirectoryListBox1->folder(), m_basePlace));
+        return;
+    }
     for (const auto& level : ui::levels) {
         organisation::openRegistry(Table1, shared.baseFolder, level.level);
         const auto migration = app::migrateOlderLayout(Table1, Table2, shared.baseFolder, level.level, *m_mover);
@@ -162,16 +173,17 @@ void THoofWindow::FormShow()
             ui::messages().info(QStringLiteral("Cannot move file %1").arg(QString::fromStdString(migration.refusedEntry)));
             return;
         }
-        fillLevel(level);
+        fillLevel(level, true);
     }
 }
 
-void THoofWindow::fillLevel(const ui::LevelInfo& level)
+void THoofWindow::fillLevel(const ui::LevelInfo& level, bool registryOpen)
 {
     QComboBox* list = listOf(level);
     list->clear();
-    for (const auto& name : organisation::registryNames(Table1))
-        list->addItem(QString::fromStdString(name));
+    if (registryOpen)
+        for (const auto& name : organisation::registryNames(Table1))
+            list->addItem(QString::fromStdString(name));
     // Showing the first entry opens nothing: only a pick does.
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
@@ -185,6 +197,10 @@ void THoofWindow::addOrganisation(const ui::LevelInfo& level)
 {
     if (optionWindowOnScreen())
         return;
+    if (m_basePlace != store::ReadOnlyPlace::Writable) {
+        ui::messages().info(app::addRefusedText(DirectoryListBox1->folder(), m_basePlace));
+        return;
+    }
     {
         TOrgWindow dialog(this);
         ui::showModal(dialog);

@@ -4,6 +4,7 @@
 #pragma once
 #include "layout_migration.h"
 #include "organisation/organisation_opening.h"
+#include "store/read_only_place.h"
 #include "store/table.h"
 #include "ui/levels.h"
 
@@ -79,7 +80,8 @@ private:
     void buildControls();
     void addOrganisation(const ui::LevelInfo& level);
     void keyTyped(const ui::LevelInfo& level);
-    void fillLevel(const ui::LevelInfo& level);
+    // The open registry's names in the level's list; none where `registryOpen` is false.
+    void fillLevel(const ui::LevelInfo& level, bool registryOpen);
     QComboBox* listOf(const ui::LevelInfo& level) const;
     void followOptionWindow();
     // `OpenOrganisation` with its progress caption, hourglass and message; true when opened.
@@ -91,6 +93,8 @@ private:
     app::FileSystemMover m_fileSystemMover;
     app::EntryMover* m_mover = &m_fileSystemMover;
     organisation::AliasRegistration m_registerAlias = organisation::registerAliasWithEngine;
+    // Why nothing may be written in the base folder; Writable where it may.
+    store::ReadOnlyPlace m_basePlace = store::ReadOnlyPlace::Writable;
     bool m_shownOnce = false;
     bool m_closed = false;
 };

@@ -1,19 +1,41 @@
 #include "base_folder_claim.h"
 
 #include "platform/network_folder.h"
+#include "platform/paths.h"
+#include "platform/user_accounts.h"
 
 namespace app {
 
 namespace {
 
-std::optional<QString> lockRefusal(const platform::FolderLock& lock, const QString& folder)
+using platform::FolderLock;
+
+// A lock file this user may not read: made by hand, or by another program with
+// a mode of its own. Whoever may change it is named, with what to do.
+QString unreadableLockText(const FolderLock& lock, const QString& folder)
+{
+    const QString file = QString::fromStdString(platform::joinPath(folder.toStdString(), FolderLock::fileName));
+    const uid_t owner = lock.lockFileOwner();
+    const QString who = owner == 0 ? QStringLiteral("Root")
+                                   : QStringLiteral("Its owner %1 or root")
+                                         .arg(QString::fromStdString(platform::userName(owner)));
+    return QStringLiteral("The lock file %1 may not be read by this user, so the program cannot tell whether another "
+                          "copy of it works in the folder %2. %3 can let every user read it (chmod a+r on it); or, "
+                          "while no copy of the program runs in the folder, anyone who may write in the folder can "
+                          "remove it. The program ends.")
+        .arg(file, folder, who);
+}
+
+std::optional<QString> lockRefusal(const FolderLock& lock, const QString& folder)
 {
     switch (lock.status()) {
-    case platform::FolderLock::Status::Held:
+    case FolderLock::Status::Held:
         return std::nullopt;
-    case platform::FolderLock::Status::Busy:
+    case FolderLock::Status::Busy:
         return QStringLiteral("The folder %1 is in use by another copy of the program. This copy ends.").arg(folder);
-    case platform::FolderLock::Status::Failed:
+    case FolderLock::Status::Unreadable:
+        return unreadableLockText(lock, folder);
+    case FolderLock::Status::Failed:
         break;
     }
     return QStringLiteral("The folder %1 cannot be used by the program: %2. The program ends.")
@@ -40,6 +62,15 @@ BaseFolderClaim::BaseFolderClaim(const QString& folder, const NetworkProbe& prob
     }
     m_lock.emplace(path);
     m_refusal = lockRefusal(*m_lock, folder);
+    if (m_refusal || m_lock->heldAs() == FolderLock::Target::Folder)
+        return;
+    // A start that could make no lock file (a folder this user may only read)
+    // holds the directory itself. A start that may write the folder would make
+    // the lock file, never see that lock, and write the tables the other copy
+    // reads as files nobody changes; so every start holds the directory too, once
+    // it holds the file: of two starts, one finds the other's lock.
+    m_folderLock.emplace(path, FolderLock::Target::Folder);
+    m_refusal = lockRefusal(*m_folderLock, folder);
 }
 
 }

@@ -28,6 +28,8 @@ public:
 
 private:
     std::optional<platform::FolderLock> m_lock;
+    // The directory too, where the lock file is held: see the constructor.
+    std::optional<platform::FolderLock> m_folderLock;
     std::optional<QString> m_refusal;
 };
 

@@ -35,6 +35,10 @@ std::optional<std::string> passFile(const std::string& source, const std::string
         const std::string what = e.what();
         if (startsWith(what, "Cannot open file"))
             return cannotOpen;
+        // Said of the target as one step, with the system's reason kept.
+        for (const std::string start : {"Cannot create file ", "Cannot write file "})
+            if (startsWith(what, (start + target).c_str()))
+                return "Cannot create file " + target + what.substr(start.size() + target.size());
         if (startsWith(what, "Cannot create file") || startsWith(what, "Cannot write file"))
             return "Cannot create file " + target;
         return what;

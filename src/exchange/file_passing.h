@@ -11,8 +11,9 @@ namespace exchange {
 
 // nullopt once `target` holds the copy. Otherwise the message: "Cannot open file "
 // and the source when it cannot be read; the disk named full; the store's refusal
-// of a table another program has open; "Cannot create file " and the target when
-// the copy cannot be written there for any other reason; or the refusal of a copy
+// of a table another program has open; "Cannot create file " and the target, and
+// why (the system's words, or that its folder does not exist), when the copy
+// cannot be written there for any other reason; or the refusal of a copy
 // onto the source itself.
 std::optional<std::string> passFile(const std::string& source, const std::string& target);
 

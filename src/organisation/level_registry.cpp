@@ -38,6 +38,19 @@ void openRegistry(store::Table& table, const std::string& baseFolder, race::Leve
     store::openBound(table, baseFolder, race::names(level).registry);
 }
 
+bool openRegistryIfThere(store::Table& table, const std::string& baseFolder, race::Level level)
+{
+    store::closeAndUnbind(table);
+    table.setDatabase(baseFolder);
+    table.setTableName(race::names(level).registry);
+    if (table.exists()) {
+        openRegistry(table, baseFolder, level);
+        return true;
+    }
+    store::closeAndUnbind(table);
+    return false;
+}
+
 std::vector<std::string> registryNames(store::Table& registry)
 {
     std::vector<std::string> names;

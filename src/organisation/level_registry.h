@@ -19,6 +19,10 @@ void createMissingRegistries(store::Table& work, const std::string& baseFolder);
 // Binds the table to the level's registry in the base folder, in key order, and opens it.
 void openRegistry(store::Table& table, const std::string& baseFolder, race::Level level);
 
+// As openRegistry where the registry is there; where it is not (a base folder
+// only read, where none could be made), false with `table` closed and unbound.
+bool openRegistryIfThere(store::Table& table, const std::string& baseFolder, race::Level level);
+
 // Every name of an open registry, in key order.
 std::vector<std::string> registryNames(store::Table& registry);
 

@@ -56,6 +56,7 @@ FolderClaim::FolderClaim(const std::string& folder)
             + " is in use by another copy of the program, which has this organisation open. Close the "
               "organisation there first, then open it here.";
         return;
+    case platform::FolderLock::Status::Unreadable:   // a lock file, never asked for here
     case platform::FolderLock::Status::Failed:
         break;
     }

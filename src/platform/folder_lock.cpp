@@ -1,4 +1,5 @@
 #include "folder_lock.h"
+#include "new_file_mode.h"
 #include "paths.h"
 
 #include <cerrno>
@@ -10,16 +11,60 @@
 
 namespace platform {
 
+namespace {
+
+// Not handed to programs the program starts: the lock is this process's alone.
+int openFolder(const std::string& folder)
+{
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Failures of making a file that say the folder takes no new file from this user.
+bool folderTakesNoFile(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+}
+
 FolderLock::FolderLock(const std::string& folder, Target target) : m_target(target)
 {
-    // Not handed to programs the program starts: the lock is this process's alone.
-    m_fd = target == Target::LockFile
-        ? ::open(joinPath(folder, fileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)
-        : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (target == Target::LockFile)
+        openLockFile(folder);
+    else
+        m_fd = openFolder(folder);
     if (m_fd < 0) {
-        m_error = std::strerror(errno);
+        if (m_status != Status::Unreadable)
+            m_error = std::strerror(errno);
         return;
     }
+    lock();
+}
+
+void FolderLock::openLockFile(const std::string& folder)
+{
+    const std::string path = joinPath(folder, fileName);
+    // flock needs no write access: a lock file another member of the folder's
+    // group made serves this user as long as they may read it.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fd >= 0 || errno != ENOENT) {
+        struct stat st {};
+        if (m_fd < 0 && errno == EACCES && ::stat(path.c_str(), &st) == 0) {
+            m_status = Status::Unreadable;
+            m_owner = st.st_uid;
+            m_error = std::strerror(EACCES);
+        }
+        return;
+    }
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kNewFileMode);
+    if (m_fd >= 0 || !folderTakesNoFile(errno))
+        return;
+    m_target = Target::Folder;
+    m_fd = openFolder(folder);
+}
+
+void FolderLock::lock()
+{
     if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
         m_status = Status::Held;
         return;

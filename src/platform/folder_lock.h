@@ -7,19 +7,26 @@
 // directory finds it held.
 #pragma once
 #include <string>
+#include <sys/types.h>
 
 namespace platform {
 
 class FolderLock {
 public:
     enum class Status {
-        Held,     // this object holds the folder
-        Busy,     // another process holds it
-        Failed,   // the lock file or the folder cannot be opened or locked: error() says why
+        Held,         // this object holds the folder
+        Busy,         // another process holds it
+        Unreadable,   // the lock file is there and this user may not read it: lockFileOwner() made it
+        Failed,       // the lock file or the folder cannot be opened or locked: error() says why
     };
 
     enum class Target {
-        LockFile,   // `fileName` in the folder, made when missing
+        // `fileName` in the folder, made when missing (as any new file there: the
+        // umask and the folder's default ACL), and locked through a read-only
+        // descriptor, so whoever may read it can take it. Where none is there and
+        // none can be made (a folder this user may not write, a read-only disk),
+        // the directory itself is locked instead.
+        LockFile,
         Folder,     // the directory itself, which must exist
     };
 
@@ -32,16 +39,25 @@ public:
 
     Status status() const { return m_status; }
     const std::string& error() const { return m_error; }
+    // What was locked, or tried last: Folder where a lock file was asked for and
+    // none could be made.
+    Target heldAs() const { return m_target; }
+    // The owner of a lock file this user may not read.
+    uid_t lockFileOwner() const { return m_owner; }
 
     // Whether this lock, held, is on the directory `folder` reaches (through any
     // link). False for a lock file and for a folder that cannot be looked at.
     bool holdsFolder(const std::string& folder) const;
 
 private:
+    void openLockFile(const std::string& folder);
+    void lock();
+
     int m_fd = -1;
     Target m_target = Target::LockFile;
     Status m_status = Status::Failed;
     std::string m_error;
+    uid_t m_owner = 0;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "ended_writes.h"
 #include "folders.h"
 #include "last_error.h"
+#include "new_file_mode.h"
 #include "read_only_mark.h"
 #include "write_all.h"
 
@@ -205,7 +206,7 @@ std::error_code WholeFileWrite::openNamed()
 // to the name as the umask has it, as any other file made there.
 mode_t WholeFileWrite::newFileMode() const
 {
-    return m_earlier ? m_earlier->mode & 0777 : 0666;
+    return m_earlier ? m_earlier->mode & 0777 : kNewFileMode;
 }
 
 std::error_code WholeFileWrite::keepEarlier(int fd) const

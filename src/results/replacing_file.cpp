@@ -21,7 +21,7 @@ ReplacingFile::ReplacingFile(std::string path, store::Unmappable unmappable)
 void ReplacingFile::fail()
 {
     const std::error_code& ec = m_file.error();
-    throw FileWriteError(store::fileWriteFailure(path(), ec, "Cannot write the file " + path() + ": " + ec.message()));
+    throw FileWriteError(store::fileWriteFailure(path(), ec, "Cannot write the file " + path()));
 }
 
 void ReplacingFile::writePending()

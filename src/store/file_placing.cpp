@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "platform/kept_attributes.h"
+#include "platform/new_file_mode.h"
 #include "platform/read_only_mark.h"
 #include "platform/whole_file_write.h"
 #include "table_file.h"
@@ -57,9 +58,8 @@ void refuseRemoval(const std::string& path)
 
 void makeEmptyFile(const std::string& path, const std::string& table)
 {
-    // 0666 as open() is asked by every program: the umask and a default ACL take
-    // from it what the folder's users expect, where SQLite would make it 0644.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Where SQLite would make it 0644 whatever the folder's users expect.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, platform::kNewFileMode);
     if (fd < 0)
         throwFileWriteFailure(table, std::error_code(errno, std::generic_category()), "Cannot create file " + table);
     const auto kept = earlierAttributes(table);

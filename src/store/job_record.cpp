@@ -6,6 +6,7 @@
 #include "file_system_calls.h"
 #include "job_put_back.h"
 #include "table_file.h"
+#include "platform/new_file_mode.h"
 
 #include <atomic>
 #include <cerrno>
@@ -249,7 +250,8 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
         putText(bytes, file.changes);
     }
     putNumber(bytes, checksum(bytes.data(), bytes.size()));
-    m_fd = ::open(unnamed.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    // Another member of the folder's group puts back or removes what a killed run left.
+    m_fd = ::open(unnamed.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, platform::kNewFileMode);
     if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
         failed("Cannot create", errno);
     for (std::size_t at = 0; at < bytes.size();) {

@@ -115,6 +115,19 @@ std::string refusalText(const std::string& path, const std::error_code& ec)
     return {};
 }
 
+// Why, in the system's words; a folder that is not there is named, since the
+// system's "No such file or directory" does not say which.
+std::string systemReason(const std::string& path, const std::error_code& ec)
+{
+    if (!ec)
+        return "the system gave no reason.";
+    const std::string folder = folderOfFile(path);
+    std::error_code looked;
+    if (ec == std::errc::no_such_file_or_directory && !std::filesystem::is_directory(folder, looked))
+        return "the folder " + folder + " does not exist.";
+    return ec.message() + ".";
+}
+
 std::string failureText(const std::string& path, const std::error_code& ec, const std::string& otherwise)
 {
     if (isDiskFull(ec))
@@ -123,7 +136,7 @@ std::string failureText(const std::string& path, const std::error_code& ec, cons
         return nameNotConfirmedText(path);
     if (std::string refused = refusalText(path, ec); !refused.empty())
         return refused;
-    return otherwise;
+    return otherwise + ": " + systemReason(path, ec);
 }
 
 }

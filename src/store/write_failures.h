@@ -26,10 +26,11 @@ std::string folderOfFile(const std::string& path);
 // stop; a save refused before anything was written (platform::WholeFileError) by
 // its reason, read-only said only of what its owner marked so (readOnlyFileText,
 // readOnlyFolderText); a new file whose name the disk did not confirm as
-// nameNotConfirmedText; else `otherwise`. An unfinished file that could not be
+// nameNotConfirmedText; else `otherwise` (no full stop) followed by why, in the
+// system's words, or that the file's folder does not exist. An unfinished file that could not be
 // removed from beside the name (platform::leftBeside) is told after it.
 std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise);
-// The same, "Cannot create file <path>" for any other failure.
+// The same, "Cannot create file <path>: " and why for any other failure.
 std::string fileCreateFailure(const std::string& path, const std::error_code& ec);
 // "The file <path> is read-only: it was not replaced."
 std::string readOnlyFileText(const std::string& path);

@@ -23,7 +23,7 @@ enum class DocxHandOff {
 using DocxWrite = std::function<std::optional<std::string>(const std::string& path)>;
 
 // What to tell of platform::writeDocx's answer for `path`: nullopt when written;
-// else the disk named full, or "Cannot create file " and the path.
+// else the disk named full, or "Cannot create file " and the path, and why.
 std::optional<std::string> docxFailure(const std::string& path, const std::error_code& ec);
 
 // Asks where (`suggestedName` in the folder last used), then writes (so nothing

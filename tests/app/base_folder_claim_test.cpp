@@ -1,11 +1,23 @@
 // The start's word when its base folder cannot be the program's: a folder on a
 // network file system is named with the file system and left untouched, a
-// folder another copy holds is named, and the start ends; a local folder it
-// holds lets it run without a word.
+// folder another copy holds is named, and so is a lock file this user may not
+// read, with the way out, and the start ends; a local folder it holds, even one
+// it may only read, lets it run without a word.
 #include "app/base_folder_claim.h"
+#include "club_users.h"
+#include "killed_run.h"
+#include "no_override.h"
+#include "platform/user_accounts.h"
+#include "small_disk.h"
 #include "temp_folder.h"
+#include "tied_fork.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +63,96 @@ TEST(BaseFolderClaim, ASecondStartOnTheFolderIsRefusedWithItsName)
     ASSERT_TRUE(nowhere.refusal().has_value());
     EXPECT_TRUE(
         nowhere.refusal()->startsWith(QStringLiteral("The folder %1/missing cannot be used by the program: ").arg(folder)));
+}
+
+// The start's claim in a child that has given up root's power over files, as a
+// plain user's start: its refusal, or "" when the folder is the program's.
+std::string claimWithoutOverride(const QString& folder)
+{
+    const auto run = testsupport::runInChild([&]() -> std::string {
+        if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
+            return "cannot give up the override: " + refused;
+        const app::BaseFolderClaim claim(folder, local);
+        return claim.refusal() ? claim.refusal()->toStdString() : "";
+    });
+    return run.ran ? run.output : "the start did not run: " + run.output;
+}
+
+// A lock file this user may not read (made by hand, or by another member with a
+// mode of their own) stops the start with who can help and how; doing what the
+// message says lets the next start through.
+TEST(BaseFolderClaim, ALockFileThatMayNotBeReadIsToldWithAWayOutThatWorks)
+{
+    namespace fs = std::filesystem;
+    struct WayOut {
+        const char* what;
+        std::function<void(const fs::path& lockFile)> take;
+    };
+    const WayOut ways[] = {
+        {"chmod a+r", [](const fs::path& file) { fs::permissions(file, fs::perms::all, fs::perm_options::add); }},
+        {"removed", [](const fs::path& file) { fs::remove(file); }},
+    };
+    for (const WayOut& way : ways) {
+        SCOPED_TRACE(way.what);
+        testsupport::TempFolder base;
+        const QString folder = QString::fromStdString(base.str());
+        const fs::path file = base / platform::FolderLock::fileName;
+        { std::ofstream made(file); }
+        ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+        // As root the file is another member's, whom the message names.
+        const uid_t owner = ::geteuid() == 0 ? testsupport::kMember : ::geteuid();
+        ASSERT_EQ(::chown(file.c_str(), owner, static_cast<gid_t>(-1)), 0);
+
+        EXPECT_EQ(claimWithoutOverride(folder),
+                  QStringLiteral("The lock file %1/Pavorin.lock may not be read by this user, so the program cannot "
+                                 "tell whether another copy of it works in the folder %1. Its owner %2 or root can "
+                                 "let every user read it (chmod a+r on it); or, while no copy of the program runs in "
+                                 "the folder, anyone who may write in the folder can remove it. The program ends.")
+                      .arg(folder, QString::fromStdString(platform::userName(owner)))
+                      .toStdString());
+        way.take(file);
+        EXPECT_EQ(claimWithoutOverride(folder), "");
+    }
+}
+
+// A start that may not write its base folder, and finds no lock file there, holds
+// the folder itself; a start that may write it still finds the folder held, and
+// takes it once the first is gone.
+TEST(BaseFolderClaim, AStartInAFolderItMayOnlyReadKeepsAStartThatMayWriteOut)
+{
+    testsupport::TempFolder base;
+    const QString folder = QString::fromStdString(base.str());
+    ASSERT_EQ(::chmod(base.path().c_str(), 0555), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t reader = testsupport::tiedFork();
+    if (reader == 0) {
+        ::close(ready[0]);
+        const bool plain = testsupport::giveUpFileOverride().empty();
+        const app::BaseFolderClaim claim(folder, local);
+        const char held = plain && !claim.refusal() ? 'H' : '-';
+        if (::write(ready[1], &held, 1) != 1)
+            _exit(3);
+        ::pause();
+        _exit(0);
+    }
+    ::close(ready[1]);
+    char held = 0;
+    const bool answered = ::read(ready[0], &held, 1) == 1;
+    ::close(ready[0]);
+    ASSERT_TRUE(answered && held == 'H');
+    EXPECT_TRUE(base.fileNames().empty());
+
+    // The folder's owner makes it writable again and starts there.
+    ASSERT_EQ(::chmod(base.path().c_str(), 0755), 0);
+    {
+        const app::BaseFolderClaim writer(folder, local);
+        EXPECT_EQ(writer.refusal(),
+                  QStringLiteral("The folder %1 is in use by another copy of the program. This copy ends.").arg(folder));
+    }
+    testsupport::killAndReap(reader);
+    const app::BaseFolderClaim after(folder, local);
+    EXPECT_EQ(after.refusal(), std::nullopt);
 }
 
 }

@@ -123,9 +123,11 @@ TEST_F(TableExportTest, ADriveRootTakesTheFilesStraightIn)
         EXPECT_TRUE(outcome.completed);
         EXPECT_EQ(filesIn(driveFolder('a')), Names{"MembersList1.db"});
     }
-    // A target that cannot be made is named with one separator before the file.
+    // A target that cannot be made is named with one separator before the file,
+    // and its missing folder named.
     const auto outcome = exchange::exportTables(request({2}, "", driveFolder('a') + "/gone/"));
-    EXPECT_EQ(outcome.messages, Names{"Cannot create file " + driveFolder('a') + "/gone/MembersList1.db"});
+    EXPECT_EQ(outcome.messages, Names{"Cannot create file " + driveFolder('a') + "/gone/MembersList1.db: the folder "
+                                      + driveFolder('a') + "/gone does not exist."});
 }
 
 TEST_F(TableExportTest, TheOrganisationFolderIsNeverATarget)
@@ -180,7 +182,8 @@ TEST_F(TableExportTest, ACopyThatBreaksOffLeavesTheOldFileWhole)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(outcome.messages, Names{"Cannot create file " + target + "/MembersList1.db"});
+    // The system's reason is told.
+    EXPECT_EQ(outcome.messages, Names{"Cannot create file " + target + "/MembersList1.db: File too large."});
     EXPECT_EQ(filesIn(target), Names{"MembersList1.db"});
     EXPECT_EQ(fs::file_size(fs::path(target) / "MembersList1.db"), oldSize);
     EXPECT_EQ(rowsIn(target, "MembersList1"), 2);

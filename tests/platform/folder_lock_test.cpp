@@ -3,6 +3,8 @@
 // ended. A folder locked as itself is held whatever link or new name reaches it.
 #include "platform/folder_lock.h"
 #include "killed_run.h"
+#include "no_override.h"
+#include "small_disk.h"
 #include "temp_folder.h"
 #include "tied_fork.h"
 
@@ -10,6 +12,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +112,80 @@ TEST(FolderLock, AFolderThatCannotHoldTheLockFileFails)
         const FolderLock lock((folder / "missing").string(), target);
         EXPECT_EQ(lock.status(), FolderLock::Status::Failed);
         EXPECT_FALSE(lock.error().empty());
+    }
+}
+
+// The lock file is made as any new file of the folder (0666 through the umask),
+// so another member of the folder's group takes it after this one.
+TEST(FolderLock, TheLockFileIsMadeThroughTheUmask)
+{
+    for (const mode_t umask : {mode_t{022}, mode_t{002}, mode_t{077}}) {
+        SCOPED_TRACE(umask);
+        testsupport::TempFolder folder;
+        const auto run = testsupport::runInChild([&] {
+            ::umask(umask);
+            const FolderLock lock(folder.str());
+            return lock.status() == FolderLock::Status::Held ? "" : "not held: " + lock.error();
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+        struct stat st {};
+        ASSERT_EQ(::stat((folder / FolderLock::fileName).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~umask);
+    }
+}
+
+// Whoever may read the lock file takes it: a lock file this user may not write,
+// or a folder that takes no new file, still keeps a second copy out. A lock file
+// this user may not even read is told, with its owner.
+TEST(FolderLock, AReadOnlyLockFileOrFolderStillKeepsASecondCopyOut)
+{
+    struct Case {
+        const char* what;
+        bool lockFileThere;
+        mode_t lockFileMode, folderMode;
+        FolderLock::Status want;
+        FolderLock::Target heldAs;
+    };
+    const Case cases[] = {
+        {"a lock file only read", true, 0444, 0755, FolderLock::Status::Held, FolderLock::Target::LockFile},
+        {"a lock file only read in a folder only read", true, 0444, 0555, FolderLock::Status::Held,
+         FolderLock::Target::LockFile},
+        {"no lock file in a folder only read", false, 0, 0555, FolderLock::Status::Held, FolderLock::Target::Folder},
+        {"a lock file not to be read", true, 0, 0755, FolderLock::Status::Unreadable, FolderLock::Target::LockFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        const std::filesystem::path file = folder / FolderLock::fileName;
+        if (c.lockFileThere) {
+            { std::ofstream made(file); }
+            ASSERT_EQ(::chmod(file.c_str(), c.lockFileMode), 0);
+        }
+        ASSERT_EQ(::chmod(folder.path().c_str(), c.folderMode), 0);
+        const auto run = testsupport::runInChild([&]() -> std::string {
+            if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
+                return "cannot give up the override: " + refused;
+            const FolderLock lock(folder.str());
+            std::string wrong;
+            if (lock.status() != c.want)
+                wrong += " status " + std::to_string(int(lock.status())) + " (" + lock.error() + ")";
+            if (lock.heldAs() != c.heldAs)
+                wrong += " held as another target";
+            if (c.want == FolderLock::Status::Unreadable && lock.lockFileOwner() != ::geteuid())
+                wrong += " the owner is not told";
+            if (c.want == FolderLock::Status::Held) {
+                const FolderLock second(folder.str());
+                if (second.status() != FolderLock::Status::Busy)
+                    wrong += " a second copy is not kept out";
+            }
+            return wrong;
+        });
+        ::chmod(folder.path().c_str(), 0755);
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+        // Nothing was made in a folder that takes no new file.
+        EXPECT_EQ(std::filesystem::exists(file), c.lockFileThere);
     }
 }
 

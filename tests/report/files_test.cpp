@@ -249,13 +249,32 @@ TEST_F(SavedFiles, PngShowsThePage)
     EXPECT_EQ(QImage(png).width(), 1241);   // 794 units at 150 dpi
 }
 
-TEST_F(SavedFiles, AFileThatCannotBeWrittenIsReported)
+// The message says why: a folder that is not there by its name, anything else
+// in the system's words.
+TEST_F(SavedFiles, AFileThatCannotBeWrittenIsReportedWithWhy)
 {
     const report::RenderedReport r = renderSample(awkwardRows());
-    const QString nowhere = QString::fromStdString(path("missing/folder/file"));
-    for (auto format : {report::SaveFormat::Pdf, report::SaveFormat::Text, report::SaveFormat::Html,
-                        report::SaveFormat::Csv})
-        EXPECT_THROW(report::saveReport(r, format, nowhere), report::ReportError);
+    struct Case {
+        std::string file;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"missing/folder/file", "the folder " + path("missing/folder") + " does not exist."},
+        {std::string(300, 'n') + ".pdf", "File name too long."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (auto format : {report::SaveFormat::Pdf, report::SaveFormat::Text, report::SaveFormat::Html,
+                            report::SaveFormat::Csv}) {
+            std::string told = "nothing";
+            try {
+                report::saveReport(r, format, QString::fromStdString(path(c.file)));
+            } catch (const report::ReportError& e) {
+                told = e.what();
+            }
+            EXPECT_EQ(told, "Cannot write " + path(c.file) + ": " + c.why);
+        }
+    }
 }
 
 TEST(SaveChoices, OnlyTheFormatsTheReportAllows)

@@ -165,7 +165,8 @@ TEST_F(YearbookResultDocument, AFailedWriteKeepsTheImportedRowsAndNamesTheFile)
     const std::string nowhere = (m_out / "missing" / "Results.docx").string();
     const auto outcome = results::writeYearbookResultDocument({catalogue::organisationAlias, race::Level::Club}, nowhere);
     EXPECT_FALSE(outcome.written);
-    EXPECT_EQ(outcome.message, "Cannot create file " + nowhere);
+    EXPECT_EQ(outcome.message, "Cannot create file " + nowhere + ": the folder " + (m_out / "missing").string()
+                                   + " does not exist.");
     EXPECT_EQ(rowCount("OldBirdResult"), 1);
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }

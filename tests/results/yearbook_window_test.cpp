@@ -458,7 +458,8 @@ TEST_F(YearbookDocuments, AnEmptyListGivesItsHeadingAndAFailureIsTold)
     m_save.answer = QString::fromStdString(nowhere);
     const auto opened = m_launcher.calls.size();
     click(w(), "BitBtn60");
-    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{"Cannot create file " + nowhere});
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{"Cannot create file " + nowhere + ": the folder " + base()
+                                                           + "/no such folder does not exist."});
     EXPECT_EQ(m_launcher.calls.size(), opened);
 
     m_save.answer.reset();
