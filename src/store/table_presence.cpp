@@ -58,7 +58,9 @@ std::optional<std::string> tableFileAt(const std::string& path)
     struct stat own {};
     if (::lstat(path.c_str(), &own) != 0) {
         const int error = errno;
-        if (error == ENOENT)
+        // A name too long for the file system cannot be there either; making it
+        // fails with that reason by name.
+        if (error == ENOENT || error == ENAMETOOLONG)
             return std::nullopt;
         refuse(path, "cannot be looked at: " + reason(error) + ".");
     }

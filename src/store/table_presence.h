@@ -10,9 +10,10 @@ namespace store {
 
 // The file the name `path` leads to: `path` itself, or for a link the file its
 // links end at (their canonical path); nothing when no entry of that name is
-// there. EngineError naming the table, why and the way out when the name is
-// there but leads to no file: a link whose target is missing or cannot be
-// followed, a folder, anything but a file, or a name the system will not look at.
+// there, or can be (a name too long for the file system). EngineError naming
+// the table, why and the way out when the name is there but leads to no file: a
+// link whose target is missing or cannot be followed, a folder, anything but a
+// file, or a name the system will not look at.
 std::optional<std::string> tableFileAt(const std::string& path);
 
 }
