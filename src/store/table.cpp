@@ -4,6 +4,7 @@
 #include "job_unit.h"
 #include "money.h"
 #include "table_impl.h"
+#include "table_presence.h"
 #include "write_refusal.h"
 #include "platform/paths.h"
 
@@ -112,8 +113,7 @@ std::string Table::filePath() const
 
 bool Table::exists() const
 {
-    std::error_code ec;
-    return fs::is_regular_file(filePath(), ec);
+    return tableFileAt(filePath()).has_value();
 }
 
 void Table::createTable(const TableDef& def)
@@ -182,6 +182,9 @@ void Table::open()
     if (isDbase()) {
         const std::string copy = snapshotPath();
         try {
+            // A table is made through a link to its file: whatever another user left
+            // at this name in the shared temporary folder goes first.
+            removeSnapshot(copy);
             snapshotDbase(path, copy);
         } catch (...) {
             removeSnapshot(copy);

@@ -57,7 +57,10 @@ public:
     bool isDbase() const;
     std::string filePath() const;   // the table's main file, matched without regard to case
 
-    bool exists() const;            // the main file is present
+    // Whether the main file is there (itself or through a link); false only when
+    // nothing of that name is. EngineError naming the table and why when the name
+    // leads to no file: a link to nothing, a link loop, a folder (tableFileAt).
+    bool exists() const;
     // Creates the table from the definition, replacing any table of that name.
     // The definition's own name is ignored; the object's table name is used.
     void createTable(const TableDef& def);

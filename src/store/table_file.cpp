@@ -11,6 +11,7 @@
 #include "progress_watch.h"
 #include "side_files.h"
 #include "table.h"
+#include "table_presence.h"
 #include "write_failures.h"
 #include "write_refusal.h"
 
@@ -475,9 +476,9 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     return file;
 }
 
-void TableFile::create(const std::string& path, const TableDef& defIn, Durability durability, const RowFeed& rows)
+void TableFile::create(const std::string& named, const TableDef& defIn, Durability durability, const RowFeed& rows)
 {
-    const std::string label = tableLabel(path);
+    const std::string label = tableLabel(named);
     TableDef def = defIn;
     if (def.fields.empty())
         throw EngineError("A table needs at least one field.\nTable: " + label);
@@ -502,6 +503,9 @@ void TableFile::create(const std::string& path, const TableDef& defIn, Durabilit
     }
     if (primaries > 1)
         throw EngineError("A table has one primary key.\nTable: " + label);
+    // A link to a table's file is that table: the new file takes the linked file's
+    // place and the link stays. A name that leads nowhere is refused, not replaced.
+    const std::string path = tableFileAt(named).value_or(named);
     checkWritesAllowed(path);
     refusePlacing(path);
 

@@ -134,6 +134,8 @@ public:
     // earlier file there had (mode, owner, group, ACL), else the mode any new
     // file of the folder gets. One there marked read-only, a folder so marked or
     // a file this user may not write is refused by name before anything is written.
+    // A link to a file is followed: the new file takes the linked file's place and
+    // the link stays; a name leading to no file is refused (tableFileAt).
     static void create(const std::string& path, const TableDef& def, Durability durability = Durability::Kept,
                        const RowFeed& rows = nullptr);
     // Writes a file's log back into it, so its main file is complete on its own;

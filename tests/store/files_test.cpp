@@ -252,9 +252,8 @@ TEST_F(Files, CreatingOverAFolderGivesTheReason)
         ADD_FAILURE() << "created";
     } catch (const store::EngineError& e) {
         const std::string message = e.what();
-        // The system's reason in the desktop's language, as the user reads it.
-        const std::string reason = std::generic_category().message(EISDIR);
-        EXPECT_EQ(message.rfind("Cannot create table: " + reason + ".", 0), 0u) << message;
+        EXPECT_EQ(message, "The table " + (m_folder / "Members.db").string()
+                               + " is a folder, not a table's file. Move the folder away or rename it.");
         EXPECT_TRUE(namesTable(e, "Members")) << message;
     }
     EXPECT_TRUE(fs::is_directory(m_folder / "Members.db"));
