@@ -5,6 +5,7 @@
 #include "store/table.h"
 #include "store/text_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -33,21 +34,40 @@ std::string birdText(const store::Table& raceFile)
          + " of " + raceFile.asString("MemberName") + " (" + raceFile.asString("MemNo") + ")";
 }
 
-std::string dateTimeText(double days) { return store::formatDate(days) + " " + store::formatTime(days); }
-
 // The reason the row cannot be timed from the moved release; nothing when it can.
 std::optional<std::string> untimed(const store::Table& raceFile, double date, const VelocityRule& rule)
 {
     const VelocityInputs in = movedInputs(raceFile, date, rule);
     const double release = date + timeOfDay(in.releaseTime);
+    if (!raceFile.isNull("StartClockDateTime") && release <= in.clockStart)
+        return "puts the release at " + store::formatDateTime(release) + ", not after the clock of bird "
+             + birdText(raceFile) + " was started at " + store::formatDateTime(in.clockStart) + ".";
     const double clocked = in.clockedDate + timeOfDay(in.clockTime);
     if (release >= clocked)
-        return "puts the release at " + dateTimeText(release) + ", not before bird " + birdText(raceFile)
-             + " was clocked at " + dateTimeText(clocked) + ".";
+        return "puts the release at " + store::formatDateTime(release) + ", not before bird " + birdText(raceFile)
+             + " was clocked at " + store::formatDateTime(clocked) + ".";
+    const std::optional<double> flown = minutesFlown(in);
+    if (flown && *flown <= 0)
+        return "leaves bird " + birdText(raceFile)
+             + " a flying time of zero or less once its clock variation and dark hours are taken off.";
     const VelocityOutcome outcome = velocity(in);
     if (!outcome.velocity)
         return "leaves bird " + birdText(raceFile) + " without a velocity: " + noVelocityText(outcome.reason) + ".";
     return std::nullopt;
+}
+
+// The time of day of the current clock detail's release; its key's when the
+// time itself was never stored.
+double detailReleaseTime(const store::Table& details)
+{
+    return timeOfDay(details.asDateTime(details.isNull("ReleaseTime") ? "ReleaseDateTime" : "ReleaseTime"));
+}
+
+std::string refusedMove(double date, const std::string& why)
+{
+    return "RaceDate " + store::formatDate(date) + " " + why
+         + " Nothing was stored. Type the date the birds were released, or correct the release in the"
+           " Clock Detail of \"Calculate Races\".";
 }
 
 // The keys first: a detail whose release moves moves in the key order the walk follows.
@@ -61,8 +81,7 @@ void moveClockDetails(store::Table& details, const std::string& raceName, double
     for (const ClockDetailKey& old : moving) {
         if (!details.findKey(old.values()))
             continue;
-        const double time = details.isNull("ReleaseTime") ? timeOfDay(dayCount(old.release))
-                                                          : timeOfDay(details.asDateTime("ReleaseTime"));
+        const double time = detailReleaseTime(details);
         ClockDetailKey moved = old;
         moved.release = date + time;
         if (details.containsKey(moved.values())) {
@@ -78,17 +97,43 @@ void moveClockDetails(store::Table& details, const std::string& raceName, double
 
 }
 
-std::optional<std::string> releaseMoveRefusal(store::Table& raceFile, double date, const VelocityRule& rule)
+ReleaseMoveCheck checkReleaseMove(store::Table& raceFile, store::Table& clockDetails, const std::string& raceName,
+                                  double date, const VelocityRule& rule)
 {
+    ReleaseMoveCheck out;
+    if (clockDetails.findKey({raceName}))
+        for (; !clockDetails.eof() && clockDetails.asString("RaceName") == raceName; clockDetails.next()) {
+            if (!releaseMoves(clockDetails, date))
+                continue;
+            const double time = detailReleaseTime(clockDetails);
+            const double moved = date + time;
+            const double start = clockDetails.asDateTime("StartDateTime");
+            if (!clockDetails.isNull("StartDateTime") && moved <= start) {
+                out.refusal = refusedMove(date, "puts the release at " + store::formatDateTime(moved)
+                                                    + ", not after the clocks were started at "
+                                                    + store::formatDateTime(start) + ".");
+                return out;
+            }
+            if (!clockDetails.isNull("ReleaseDate"))
+                out.moves.push_back({clockDetails.asDateTime("ReleaseDate") + time, moved});
+        }
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
-        if (neverClocked(raceFile) || !releaseMoves(raceFile, date))
+        if (!releaseMoves(raceFile, date))
             continue;
-        if (auto why = untimed(raceFile, date, rule))
-            return "RaceDate " + store::formatDate(date) + " " + *why
-                 + " Nothing was stored. Type the date the birds were released, or correct the release in the"
-                   " Clock Detail of \"Calculate Races\".";
+        const double time = timeOfDay(raceFile.asDateTime("ReleaseTime"));
+        if (!raceFile.isNull("ReleaseDate"))
+            out.moves.push_back({raceFile.asDateTime("ReleaseDate") + time, date + time});
+        if (neverClocked(raceFile))
+            continue;
+        if (auto why = untimed(raceFile, date, rule)) {
+            out.refusal = refusedMove(date, *why);
+            return out;
+        }
+        ++out.retimed;
     }
-    return std::nullopt;
+    std::sort(out.moves.begin(), out.moves.end());
+    out.moves.erase(std::unique(out.moves.begin(), out.moves.end()), out.moves.end());
+    return out;
 }
 
 std::int64_t moveRelease(store::Table& raceFile, store::Table& clockDetails, const std::string& raceName,

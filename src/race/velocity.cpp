@@ -59,19 +59,14 @@ double secFracDeduction(const std::string& f)
 
 VelocityOutcome fourDecimalVelocity(const VelocityInputs& in)
 {
-    const std::optional<double> night = nightMinutes(in);
-    if (!night)
+    const std::optional<double> flown = minutesFlown(in);
+    if (!flown)
         return {std::nullopt, NoVelocity::UnreadableNightTime};
-
-    const double dayOffset =
-        in.clockedDate != in.releaseDate ? inSeconds(in.clockedDate - in.releaseDate) : 0.0;
-    const double clockSeconds = inSeconds(in.clockTime) + dayOffset - clockCorrection(in);
-    const double minutesFlown = (clockSeconds - inSeconds(in.releaseTime)) / 60.0 - *night;
-    if (minutesFlown == 0.0 || !std::isfinite(minutesFlown))
+    const double minutes = *flown;
+    if (minutes == 0.0 || !std::isfinite(minutes))
         return {std::nullopt, NoVelocity::NoFlyingTime};
 
-    const double perMinute = in.unit == "Km" ? in.distance / minutesFlown * 1000.0
-                                              : in.distance / minutesFlown * 1760.0;
+    const double perMinute = in.unit == "Km" ? in.distance / minutes * 1000.0 : in.distance / minutes * 1760.0;
     if (!std::isfinite(perMinute))
         return {std::nullopt, NoVelocity::NoFlyingTime};
     // Rounded as its 15-digit decimal form reads, so 1.00005 goes up.
@@ -79,6 +74,17 @@ VelocityOutcome fourDecimalVelocity(const VelocityInputs& in)
     return {store::readNumberText(text), NoVelocity::NoFlyingTime};
 }
 
+}
+
+std::optional<double> minutesFlown(const VelocityInputs& in)
+{
+    const std::optional<double> night = nightMinutes(in);
+    if (!night)
+        return std::nullopt;
+    const double dayOffset =
+        in.clockedDate != in.releaseDate ? inSeconds(in.clockedDate - in.releaseDate) : 0.0;
+    const double clockSeconds = inSeconds(in.clockTime) + dayOffset - clockCorrection(in);
+    return (clockSeconds - inSeconds(in.releaseTime)) / 60.0 - *night;
 }
 
 VelocityOutcome velocity(const VelocityInputs& in)

@@ -38,6 +38,11 @@ struct VelocityOutcome {
     NoVelocity reason = NoVelocity::NoFlyingTime;   // meaningful only without a velocity
 };
 
+// The minutes flown, with the clock variation and the dark hours taken off: what
+// the velocity divides the distance by. Zero or less when the corrected clocking
+// is not after the release; nothing when the dark hours cannot be read.
+std::optional<double> minutesFlown(const VelocityInputs& in);
+
 // Metres (or yards) per minute, to four decimals, less the Sec Frac deduction;
 // the value as written with 15 significant digits, which is what is stored.
 VelocityOutcome velocity(const VelocityInputs& in);

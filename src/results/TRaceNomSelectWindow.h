@@ -136,6 +136,9 @@ private:
     void turnModeLabelsMaroon();
     // The places and the date checked, refused with the field focused; true when fit.
     bool entriesFit();
+    // The date checked against the race and a move of its release asked about:
+    // true when it may be stored; else refused or declined, with the date focused.
+    bool dateAgreed();
     std::string raceName() const;
 
     std::string m_database;

@@ -190,9 +190,26 @@ bool TRaceNomSelectWindow::entriesFit()
     return false;
 }
 
+bool TRaceNomSelectWindow::dateAgreed()
+{
+    results::PrintDateCheck check;
+    {
+        ui::SavedCursor hourglass;
+        check = results::checkPrintDate(m_database, raceName(),
+                                        {PlaceEdit->text().toStdString(), DatEdit->text().toStdString()});
+    }
+    if (check.refusal)
+        ui::messages().info(QString::fromStdString(*check.refusal));
+    const bool agreed =
+        !check.refusal && (!check.question || ui::messages().confirm(QString::fromStdString(*check.question)));
+    if (!agreed)
+        DatEdit->setFocus();
+    return agreed;
+}
+
 void TRaceNomSelectWindow::BitBtn1Click()
 {
-    if (!entriesFit())
+    if (!entriesFit() || !dateAgreed())
         return;
     const race::Level level = ui::shared().openLevel();
     results::StoredEntries stored;

@@ -31,6 +31,48 @@ std::string printEntriesJob(const std::string& raceName)
     return "The places and race date stored for the print of the race " + raceName;
 }
 
+namespace {
+
+// Only a bird timed again numbers the race again (storePrintEntries).
+std::string retimedText(std::int64_t count)
+{
+    if (count == 0)
+        return "No bird is timed again from it.";
+    return std::to_string(count) + (count == 1 ? " bird is" : " birds are")
+         + " timed again from it, and the race numbered again.";
+}
+
+std::string releaseMoveQuestion(const std::string& raceName, double date, const race::ReleaseMoveCheck& check)
+{
+    std::string moves;
+    for (const race::MovedRelease& move : check.moves)
+        moves += (moves.empty() ? " from " : " and from ") + store::formatDateTime(move.from) + " to "
+               + store::formatDateTime(move.to);
+    return "RaceDate " + store::formatDate(date) + " moves the release of " + raceName + moves + ". "
+         + retimedText(check.retimed) + " Move the release?";
+}
+
+}
+
+PrintDateCheck checkPrintDate(const std::string& database, const std::string& raceName,
+                              const PrintEntries& entries)
+{
+    const auto date = store::parseTypedDate(entries.raceDate, entries.thisYear);
+    if (!date)
+        return {};
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    store::Table clockDetails(database, race::clockDetailTable);
+    clockDetails.open();
+    const race::ReleaseMoveCheck check =
+        race::checkReleaseMove(raceFile, clockDetails, raceName, *date, organisation::velocityRule(database));
+    if (check.refusal)
+        return {check.refusal, std::nullopt};
+    if (check.moves.empty())
+        return {};
+    return {std::nullopt, releaseMoveQuestion(raceName, *date, check)};
+}
+
 StoredEntries storePrintEntries(const std::string& database, const std::string& raceName, race::Level level,
                                 const PrintEntries& entries)
 {
@@ -44,7 +86,7 @@ StoredEntries storePrintEntries(const std::string& database, const std::string& 
     if (date) {
         raceFile.open();
         clockDetails.open();
-        if ((out.refusal = race::releaseMoveRefusal(raceFile, *date, rule)))
+        if ((out.refusal = race::checkReleaseMove(raceFile, clockDetails, raceName, *date, rule).refusal))
             return out;
     }
     // One unit: a kill leaves the places, the race file's releases, velocities and

@@ -37,6 +37,19 @@ std::optional<EntryProblem> checkPrintEntries(const PrintEntries& entries);
 // The storing as the user is told of it should a kill leave it to be put back.
 std::string printEntriesJob(const std::string& raceName);
 
+struct PrintDateCheck {
+    std::optional<std::string> refusal;    // the date, refused by name: nothing may be stored
+    std::optional<std::string> question;   // asked before anything is stored: No stores nothing
+};
+
+// The typed date against the race before anything is stored: refused as
+// storePrintEntries would refuse it; else, when it moves a release the race's
+// rows or clock details hold, the question naming each release it moves from and
+// to and how many birds are timed again. Nothing for an empty date or the race's
+// own.
+PrintDateCheck checkPrintDate(const std::string& database, const std::string& raceName,
+                              const PrintEntries& entries);
+
 struct StoredEntries {
     std::optional<std::string> refusal;   // the date, refused by name: nothing was stored
     std::string places;                    // the places text as it now stands
@@ -48,8 +61,8 @@ struct StoredEntries {
 // date that moves the release times again every clocked bird it moves, with the
 // race's clock details (race/release_move.h), and numbers the race again: its
 // positions, then the level pass of the print options at `level`. A date that
-// would leave a bird without a flying time is refused before anything is
-// written. One job unit over every table written: an engine error propagates
+// checkPrintDate refuses is refused here too, before anything is written; its
+// question is the caller's to ask first. One job unit over every table written: an engine error propagates
 // with nothing stored.
 StoredEntries storePrintEntries(const std::string& database, const std::string& raceName, race::Level level,
                                 const PrintEntries& entries);

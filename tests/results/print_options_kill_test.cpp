@@ -36,7 +36,9 @@ protected:
         addRow("Race", {{"MemNo", "5"}, {"Letters", "ZA"}, {"Year", ""}, {"RingNo", "B2"}, {"MemberName", "M 5"},
                         {"ClubName", "North"}, {"Velocity", 1600.0}});
     }
-    // Every bird clocked a minute after the one before, released on 03/10/2026 at 08:00.
+    // Every bird clocked a minute after the one before, released on 03/10/2026 at
+    // 08:00, on clocks started at 21:00 two days before: a release moved a day
+    // earlier is still after their start.
     void clockEveryBird(const std::string& race)
     {
         const double day = store::encodeDate(2026, 3, 10);
@@ -45,7 +47,7 @@ protected:
         int minute = 0;
         for (rows.first(); !rows.eof(); rows.next(), ++minute) {
             rows.edit();
-            rows.setDateTime("StartClockDateTime", day - 3.0 / 24);
+            rows.setDateTime("StartClockDateTime", day - 27.0 / 24);
             rows.setDateTime("EndClockDateTime", day + 19.0 / 24);
             rows.setDateTime("ReleaseDate", day);
             rows.setDateTime("ReleaseTime", 8.0 / 24);

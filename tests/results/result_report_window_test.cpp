@@ -114,19 +114,23 @@ TEST_F(ResultReports, ClubReportPrintsTheBoardTheFailedLoftsAndTheCaptions)
 
 TEST_F(ResultReports, ARaceDateTypedWithATwoFigureYearPrintsInItsCentury)
 {
-    struct Case { const char* typed; const char* printed; };   // no print: refused
+    // No print: refused. Asked: the date moves the release the case before left,
+    // and the move is agreed to.
+    struct Case { const char* typed; const char* printed; bool asked; };
     const Case cases[] = {
-        {"12/15/26", "12/15/2026"},
-        {"12/15/98", "12/15/1998"},
-        {"12/15/2026", "12/15/2026"},
-        {"2/3/26", "02/03/2026"},
-        {"12/15/0026", nullptr},
+        {"12/15/26", "12/15/2026", false},
+        {"12/15/98", "12/15/1998", true},
+        {"12/15/2026", "12/15/2026", true},
+        {"2/3/26", "02/03/2026", true},
+        {"12/15/0026", nullptr, false},
     };
     raceWithClock(race::Level::Club);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         testsupport::previewed().clear();
         m_messages.clear();
+        if (c.asked)
+            m_messages.answer({true});
         pick("Race");
         type(options(), "PlaceEdit", "5");
         type(options(), "DatEdit", c.typed);
