@@ -10,6 +10,8 @@
 #include "no_override.h"
 #include "read_only_marks.h"
 #include "store/index_rename.h"
+#include "store/job_record.h"
+#include "store/job_unit.h"
 #include "store/table_file.h"
 
 #include <algorithm>
@@ -86,6 +88,11 @@ const Write kWrites[] = {
          tx.commit();
      }); }},
     {"create anew", [](const std::string& f) { store::Table(f, "Members").createTable(membersDef()); }},
+    {"a statement of the store's own", [](const std::string& f) {
+         store::Table table(f, "Members");
+         table.open();
+         store::TableFile::acquire(table.filePath())->exec("DELETE FROM data");
+     }},
     {"replaced by a file written aside", [](const std::string& f) {
          store::Table aside(f, "Aside");
          aside.createTable(membersDef());
@@ -378,6 +385,59 @@ TEST_F(ReadOnlyTable, ACopyFromAMarkedTableIsMadeAndItsIndexesAreNotRenamed)
             << e.what();
     }
     EXPECT_TRUE(readBytes(path()) == before);
+}
+
+// A job over a marked table, which it names as the file it writes most, commits
+// what it wrote elsewhere and writes nothing into the marked one, not even the
+// job's own mark; a write to it inside the job is refused by name and the job
+// keeps nothing; the mark, asked for directly, is refused the same way.
+TEST_F(ReadOnlyTable, AJobOverAMarkedTableWritesNothingIntoIt)
+{
+    create("Others", membersDef());
+    ASSERT_EQ(testsupport::markReadOnly(path(), true), "");
+    const std::string before = readBytes(path());
+    const auto refusedAsMarked = [&](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const store::EngineError& e) {
+            const std::string told = e.what();
+            // A whole sentence, naming the table, and the way out.
+            return told.rfind(markedText(path()) + ": nothing was written to it.", 0) == 0
+                       && told.find("chmod u+w") != std::string::npos && told.back() == '.'
+                ? std::string()
+                : "told \"" + told + "\"";
+        }
+        return std::string("nothing refused");
+    };
+    store::Table marked(folder(), "Members"), others(folder(), "Others");
+    marked.open();
+    others.open();
+    {
+        store::JobUnit job(folder(), "A job that only reads the marked table");
+        job.joinLast(marked);
+        appendRows(others, {{{"MemNo", "3"}, {"Name", "Brown"}}});
+        job.commit();
+    }
+    {
+        store::JobUnit job(folder(), "A job that writes the marked table");
+        job.joinLast(marked);
+        appendRows(others, {{{"MemNo", "4"}, {"Name", "Green"}}});
+        EXPECT_EQ(refusedAsMarked([&] { appendRows(marked, {{{"MemNo", "5"}, {"Name", "White"}}}); }), "");
+    }
+    EXPECT_EQ(column(others, "Name"), std::vector<std::string>{"Brown"});
+    EXPECT_EQ(column(marked, "Name"), (std::vector<std::string>{"Smith", "Jones"}));
+    {
+        const auto file = store::TableFile::acquire(path());
+        store::JobRecord record(folder(), "A job's mark", path(), {});
+        file->beginUnit(nullptr);
+        EXPECT_EQ(refusedAsMarked([&] { record.markCommit(*file); }), "");
+        file->rollbackUnit();
+        record.remove();
+    }
+    marked.close();
+    others.close();
+    store::engine().closeAll();
+    EXPECT_TRUE(readBytes(path()) == before) << "the marked table was written";
 }
 
 }
