@@ -5,6 +5,7 @@
 // table still reads, and nothing is left beside it.
 #include "store_test_support.h"
 
+#include "club_users.h"
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "no_override.h"
@@ -247,6 +248,48 @@ TEST_F(ReadOnlyTable, InAReadOnlyFolderOrOnAReadOnlyDiskATableShowsAndTakesNoWri
                 ASSERT_TRUE(run.ran) << run.output;
                 EXPECT_EQ(run.output, "");
             }
+}
+
+// A member of the club whom the permissions leave out, of the folder or of the
+// table file, though neither is marked: the table shows, and every write is
+// refused by name with who can let the member in, nothing written.
+TEST_F(ReadOnlyTable, WhereThePermissionsLeaveThisUserOutATableShowsAndTakesNoWrite)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "working as a member of the club needs root";
+    struct Place {
+        const char* what;
+        mode_t folderMode;
+        std::string why;   // what the refusal says after the table's path
+    };
+    const Place places[] = {
+        {"a folder only its owner writes", 0755, " is in the folder {}, in which this user may not write"},
+        {"a table only its owner writes", 0777, " may not be written by this user"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        const auto run = testsupport::onSmallDisk(8 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
+            const fs::path season = disk.folder() / "Season";
+            fs::create_directory(season);
+            if (const std::string refused = testsupport::shareWithTheClub(season); !refused.empty())
+                return refused;
+            const std::string f = season.string(), file = f + "/Members.db";
+            writeBytes(file, m_table);
+            if (::chmod(file.c_str(), 0644) != 0 || ::chmod(f.c_str(), place.folderMode) != 0)
+                return std::string("chmod: ") + std::strerror(errno);
+            std::string why = place.why;
+            if (const auto at = why.find("{}"); at != std::string::npos)
+                why.replace(at, 2, f);
+            const auto member = testsupport::asMember(testsupport::kMember, [&] {
+                return everyWriteRefused(f, {{"The table " + file + why, "root can do it"},
+                                             {"The table " + f + "/Aside.db" + why, "root can do it"}});
+            });
+            return member.ran ? member.output : "the member's run failed: " + member.output;
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
 }
 
 // A run killed after a post leaves its log beside the table; in a folder that
