@@ -16,12 +16,6 @@ bool windowsReadOnly(const std::string& path)
 
 }
 
-bool hasReadOnlyMark(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && hasReadOnlyMark(path, st);
-}
-
 bool hasReadOnlyMark(const std::string& path, const struct stat& st)
 {
     return hasReadOnlyMode(st) || windowsReadOnly(path);

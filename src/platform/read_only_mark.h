@@ -14,11 +14,7 @@ inline constexpr const char* windowsAttributesName = "system.ntfs_attrib_be";
 // Whether the mode `st` has lets nobody write: the mark a folder can carry.
 bool hasReadOnlyMode(const struct stat& st);
 
-// Whether the file or folder at `path` (a link followed) carries the mark; false
-// when nothing is there.
-bool hasReadOnlyMark(const std::string& path);
-
-// The same, for `path` whose status is `st` already.
+// Whether the file or folder at `path`, whose status is `st`, carries the mark.
 bool hasReadOnlyMark(const std::string& path, const struct stat& st);
 
 }

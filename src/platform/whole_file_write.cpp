@@ -1,11 +1,11 @@
 #include "whole_file_write.h"
 
+#include "change_refusal.h"
 #include "disk_sync.h"
 #include "ended_writes.h"
 #include "folders.h"
 #include "last_error.h"
 #include "new_file_mode.h"
-#include "read_only_mark.h"
 #include "write_all.h"
 
 #include <cerrno>
@@ -43,27 +43,32 @@ bool noUnnamedFiles(int error)
 // there, null when there is none.
 std::error_code refusal(const std::string& path, const std::string& folder, const struct stat* earlier)
 {
-    // The owner's marks hold for everyone: root's override would write otherwise.
-    // A folder's is its mode's alone: Windows' read-only attribute on a folder
-    // only tells Explorer that it has settings of its own.
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && hasReadOnlyMode(st))
+    // The new file is made in the folder and named there, over the earlier one.
+    switch (fileChangeRefusal(path, earlier)) {
+    case ChangeRefusal::None:
+        break;
+    case ChangeRefusal::DiskReadOnly:
+        return std::make_error_code(std::errc::read_only_file_system);
+    case ChangeRefusal::FolderMarked:
         return WholeFileError::FolderMarkedReadOnly;
-    // The new file is made in the folder and named there: asked as the system grants it.
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
+    case ChangeRefusal::FolderNotPermitted:
         return WholeFileError::FolderNotPermitted;
-    if (!earlier)
-        return {};
-    if (hasReadOnlyMark(path, *earlier))
+    case ChangeRefusal::FileMarkedByMode:
+    case ChangeRefusal::FileMarkedByAttribute:
         return WholeFileError::MarkedReadOnly;
     // Renaming over a file needs only the folder's permission: the file's own is
-    // asked, with the effective ids, groups and ACL, as the system grants a write.
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    // asked all the same, so that no save gains a write the system refuses.
+    case ChangeRefusal::FileNotPermitted:
         return WholeFileError::NotPermitted;
+    }
+    if (!earlier)
+        return {};
     // A folder with the sticky bit (one shared by all, as /tmp) lets only the
     // file's owner, the folder's or root give its name to another file.
+    struct stat st {};
     const uid_t self = ::geteuid();
-    if ((st.st_mode & S_ISVTX) != 0 && self != 0 && earlier->st_uid != self && st.st_uid != self)
+    if (::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) != 0 && self != 0 && earlier->st_uid != self
+        && st.st_uid != self)
         return WholeFileError::OwnersOnlyFolder;
     return {};
 }

@@ -27,8 +27,9 @@
 namespace platform {
 
 // Why a save may not put a file at `path` (a link there followed), asked before
-// anything is written: the folder or the file marked read-only, or a file this
-// process may not write; empty when it may. Whether the earlier owner's and
+// anything is written: the one answer (change_refusal.h) as a WholeFileError, a
+// read-only disk as EROFS, or a folder with the sticky bit that keeps another
+// user's file; empty when it may. Whether the earlier owner's and
 // group's access can be kept is found only once the new file is made (the file
 // system may give every file one owner, or take no ACL).
 std::error_code saveRefusal(const std::string& path);

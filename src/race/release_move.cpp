@@ -144,6 +144,11 @@ std::int64_t moveRelease(store::Table& raceFile, store::Table& clockDetails, con
     for (raceFile.first(); !raceFile.eof(); raceFile.next()) {
         const bool retime = releaseMoves(raceFile, date) && !neverClocked(raceFile);
         const double releaseTime = raceFile.asDateTime("ReleaseTime");
+        // A row released at the date already is left as it is, so that a race
+        // file only read prints under its own date.
+        if (!releaseMoves(raceFile, date) && !raceFile.isNull("ReleaseDateTime")
+            && raceFile.asDateTime("ReleaseDateTime") == date + timeOfDay(releaseTime))
+            continue;
         // A plain value, not an optional: the optimiser takes an optional's value
         // as maybe unset here.
         double moved = 0;

@@ -90,12 +90,19 @@ RaceFileUpkeep tidyRaceFile(const std::string& database, const std::string& race
     const CountFields fields = countFields(level);
 
     RaceFileUpkeep out;
+    // A race file only read is shown as it is stored; its clock details still
+    // come back, into a table of their own.
+    const bool tidied = !raceFile.onlyRead();
     // Each distinct clock detail once, in the order first met.
     std::set<std::vector<store::Value>> seen;
     std::vector<ClockedUnder> details;
     store::Transaction unit(raceFile);
     for (raceFile.first(); !raceFile.eof();) {
         if (blankRing(raceFile)) {
+            if (!tidied) {
+                raceFile.next();
+                continue;
+            }
             raceFile.deleteRow();   // on to the row that followed
             ++out.blankRowsDeleted;
             continue;
@@ -106,7 +113,7 @@ RaceFileUpkeep tidyRaceFile(const std::string& database, const std::string& race
             if (seen.insert(detail.key.values()).second)
                 details.push_back(std::move(detail));
         }
-        if (stageCounts(raceFile, fields, counts))
+        if (tidied && stageCounts(raceFile, fields, counts))
             ++out.countsWritten;
         raceFile.next();
     }
@@ -122,6 +129,8 @@ std::int64_t writeLevelCounts(const std::string& database, const std::string& ra
     raceFile.open();
     const CountFields fields = countFields(level);
     std::int64_t written = 0;
+    if (raceFile.onlyRead())
+        return written;
     store::Transaction unit(raceFile);
     for (raceFile.first(); !raceFile.eof(); raceFile.next())
         if (stageCounts(raceFile, fields, counts))

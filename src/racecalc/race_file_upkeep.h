@@ -29,12 +29,13 @@ struct RaceFileUpkeep {
 // they carry no clock values) gets its `ClockDetailRace` row when it has none,
 // with `Used` "Y" and the race's counts; and the level's `<Level>Members` and
 // `<Level>Pigeons` take the race's counts. Engine errors propagate; the race file
-// is then as it was.
+// is then as it was. A race file only read (store::Table::onlyRead) is left as
+// stored: only its clock details come back.
 RaceFileUpkeep tidyRaceFile(const std::string& database, const std::string& raceName, race::Level level,
                             const RaceCounts& counts);
 
 // `<Level>Members` and `<Level>Pigeons` of every row := the counts, written where
-// they differ, as one unit. Returns the rows written.
+// they differ, as one unit. Returns the rows written: none for a race file only read.
 std::int64_t writeLevelCounts(const std::string& database, const std::string& raceName, race::Level level,
                               const RaceCounts& counts);
 

@@ -56,7 +56,10 @@ Preparation prepareRace(const std::string& database, const std::string& raceName
 
     store::Table(database, "ClubTemp").emptyTable();
     store::Table(database, "SchemeTemp").emptyTable();
-    deleteBlankFirstRow(database, raceName);
+    // A race file only read is printed as it is stored: neither tidied nor numbered.
+    const bool tidied = !raceFile.onlyRead();
+    if (tidied)
+        deleteBlankFirstRow(database, raceName);
 
     Preparation out;
     store::Table programme(database, race::raceProgrammeTable);
@@ -78,7 +81,8 @@ Preparation prepareRace(const std::string& database, const std::string& raceName
         out.membersDiffer = programme.asInteger("Members") != out.sums.members;
         out.pigeonsDiffer = programme.asInteger("Pigeons") != out.sums.pigeons;
     }
-    out.pass = race::levelCoefficientPass(database, raceName, level, race::RowsWithoutMember::Delete);
+    if (tidied)
+        out.pass = race::levelCoefficientPass(database, raceName, level, race::RowsWithoutMember::Delete);
     job.commit();
     return out;
 }

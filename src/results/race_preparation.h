@@ -32,7 +32,8 @@ struct Preparation {
 // order) when its `MemberName` is empty; reads the race date; collects the units'
 // totals into `ClubTemp` (at a club only the club itself, `ownName`); compares the
 // sums with the programme; runs the level pass. Engine errors propagate with
-// nothing written.
+// nothing written. A race file only read (store::Table::onlyRead) is printed as
+// stored: its first row stays and no level pass runs.
 Preparation prepareRace(const std::string& database, const std::string& raceName, race::Level level,
                         const std::string& ownName);
 

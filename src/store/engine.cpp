@@ -219,10 +219,14 @@ void moveTableFile(const std::string& from, const std::string& to)
     letGo(to);
     const OpenLock source = TableFile::settle(from);
     const OpenLock target = TableFile::holdAlone(to);
-    takeAttributesOf(to, from);
+    const auto had = giveTargetsAttributes(from, to);
     std::error_code ec;
     renamePath(from, to, ec);
     if (ec) {
+        // The copy keeps the earlier file's own; a copy that fails leaves the
+        // file to be moved as it was.
+        if (had)
+            putBackAttributes(from, *had);
         // Onto another disk: the copy clears what lay beside the earlier file once in its place.
         copyKeepingEarlier(from, to);
         fs::remove(from, ec);
@@ -292,7 +296,7 @@ void replaceTableFile(const std::string& from, const std::string& to)
     // The old file's log goes into it first: left beside the new file it would be
     // taken for that file's.
     const OpenLock target = TableFile::settle(to);
-    takeAttributesOf(to, from);
+    giveTargetsAttributes(from, to);
     syncToDisk(from, label);
     renameOrThrow(from, to, "Cannot replace the table", label);
     removeSideFiles(from);

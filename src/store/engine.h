@@ -63,10 +63,11 @@ inline Engine& engine() { return Engine::instance(); }
 // onto a file this user may not otherwise write saying so; one from a table only
 // read where it lies (read_only_place.h) whose log beside it holds a commit is
 // refused by name, the main file alone lacking the log's rows. A table file
-// marked read-only, or one in a folder so marked, is neither deleted nor moved,
-// and nothing is moved onto it (file_placing.h), whoever runs. A file moved or
-// put in place over an earlier one takes what that one had (mode, owner, group,
-// ACL). Each throws EngineError naming the path on failure (DiskFull naming the
+// that may only be read where it lies (marked read-only, one this user may not
+// write, in a folder or on a disk that takes no write) is neither deleted nor
+// moved, and nothing is moved onto it (file_placing.h), whoever runs. A file
+// moved or put in place over an earlier one takes what that one had (mode, owner,
+// group, ACL); a move that fails leaves both files as they were. Each throws EngineError naming the path on failure (DiskFull naming the
 // folder when the disk is full; NameNotConfirmed when the copy is in place but
 // the folder's sync failed); deleteTableFile returns false instead when asked to
 // pass over.

@@ -1,9 +1,10 @@
 #include "file_placing.h"
 
 #include "errors.h"
+#include "platform/change_refusal.h"
 #include "platform/kept_attributes.h"
+#include "platform/last_error.h"
 #include "platform/new_file_mode.h"
-#include "platform/read_only_mark.h"
 #include "platform/whole_file_write.h"
 #include "table_file.h"
 #include "write_failures.h"
@@ -21,12 +22,6 @@ namespace store {
 
 namespace {
 
-bool folderMarked(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(folderOfFile(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) && platform::hasReadOnlyMode(st);
-}
-
 // What the file at `earlier` gives the file that takes its place; none when nothing is there.
 std::optional<platform::KeptAttributes> earlierAttributes(const std::string& earlier)
 {
@@ -40,20 +35,20 @@ std::optional<platform::KeptAttributes> earlierAttributes(const std::string& ear
 
 void refusePlacing(const std::string& path)
 {
-    refuseMarkedTable(path);
+    refuseTableOnlyRead(path);
+    // What is left is a save's own: a folder whose sticky bit keeps another's file.
     if (const std::error_code refused = platform::saveRefusal(path))
         throwFileWriteFailure(path, refused, "Cannot create file " + path);
 }
 
 bool markedToStay(const std::string& path)
 {
-    return platform::hasReadOnlyMark(path) || folderMarked(path);
+    return platform::isOwnersMark(platform::fileChangeRefusal(path));
 }
 
 void refuseRemoval(const std::string& path)
 {
-    // A folder marked read-only is a place only read: refused there too.
-    refuseMarkedTable(path);
+    refuseTableOnlyRead(path);
 }
 
 void makeEmptyFile(const std::string& path, const std::string& table)
@@ -61,7 +56,7 @@ void makeEmptyFile(const std::string& path, const std::string& table)
     // Where SQLite would make it 0644 whatever the folder's users expect.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, platform::kNewFileMode);
     if (fd < 0)
-        throwFileWriteFailure(table, std::error_code(errno, std::generic_category()), "Cannot create file " + table);
+        throwFileWriteFailure(table, platform::lastError(), "Cannot create file " + table);
     const auto kept = earlierAttributes(table);
     const std::error_code ec = kept ? platform::giveKeptAttributes(fd, *kept) : std::error_code();
     ::close(fd);
@@ -72,18 +67,36 @@ void makeEmptyFile(const std::string& path, const std::string& table)
     throwFileWriteFailure(table, ec, "Cannot create file " + table);
 }
 
-void takeAttributesOf(const std::string& to, const std::string& from)
+namespace {
+
+void giveAttributes(const std::string& path, const platform::KeptAttributes& attributes, const std::string& named)
 {
-    const auto kept = earlierAttributes(to);
-    if (!kept)
-        return;
-    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throwFileWriteFailure(from, std::error_code(errno, std::generic_category()), "Cannot open file " + from);
-    const std::error_code ec = platform::giveKeptAttributes(fd, *kept);
+        throwFileWriteFailure(path, platform::lastError(), "Cannot open file " + path);
+    const std::error_code ec = platform::giveKeptAttributes(fd, attributes);
     ::close(fd);
     if (ec)
-        throwFileWriteFailure(to, ec, "Cannot replace file " + to);
+        throwFileWriteFailure(named, ec, "Cannot replace file " + named);
+}
+
+}
+
+std::optional<platform::KeptAttributes> giveTargetsAttributes(const std::string& from, const std::string& to)
+{
+    const auto target = earlierAttributes(to);
+    if (!target)
+        return std::nullopt;
+    auto had = earlierAttributes(from);
+    if (!had)
+        throwFileWriteFailure(from, platform::lastError(), "Cannot open file " + from);
+    giveAttributes(from, *target, to);
+    return had;
+}
+
+void putBackAttributes(const std::string& path, const platform::KeptAttributes& had)
+{
+    giveAttributes(path, had, path);
 }
 
 }

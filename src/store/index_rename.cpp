@@ -60,7 +60,7 @@ void renameIndexes(const std::string& path, const std::vector<IndexRename>& rena
     // Before SQLite sees the file, so a foreign file is never written to.
     if (!TableFile::isOurs(path, &why))
         throw EngineError(why + ".\nTable: " + label);
-    refuseMarkedTable(path);
+    refuseTableOnlyRead(path);
     // Held alone to the end: another program opening the file meanwhile waits.
     const OpenLock alone = TableFile::settle(path);
     {

@@ -115,6 +115,9 @@ void JobUnit::take(const std::shared_ptr<TableFile>& file, bool last)
         m_outer->take(file, last);
         return;
     }
+    // A file only read takes no write, the unit's mark neither: it cannot be the
+    // unit's commit, and its part ends as a reading's does.
+    last = last && !file->onlyRead();
     if (std::any_of(m_files.begin(), m_files.end(), [&](const Member& m) { return m.file == file; })) {
         if (last && m_last != file)
             file->fail("The file joined the job before it could commit last");

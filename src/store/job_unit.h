@@ -41,7 +41,9 @@ public:
     void join(Table& table);
     // As join, for the file the job writes most (at most one per unit): it commits
     // last, its commit is the unit's, and its changes need no recording (see
-    // job_record.h). Without one the unit takes the file it recorded most.
+    // job_record.h). Without one the unit takes the file it recorded most. A
+    // file only read (read_only_place.h) joins as join does: its writes are
+    // refused by name, so the unit never marks it.
     void joinLast(Table& table);
 
     // Commits every file of the unit as one. EngineError, with every file as

@@ -1,11 +1,11 @@
 #include "read_only_place.h"
 
+#include "errors.h"
 #include "platform/ascii_case.h"
+#include "platform/change_refusal.h"
 #include "platform/folders.h"
-#include "platform/read_only_mark.h"
+#include "platform/user_accounts.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -13,24 +13,17 @@ namespace store {
 
 namespace {
 
-ReadOnlyPlace folderPlace(const std::string& path)
+// Who makes the file or folder at `path` writable, and how: this user as its
+// owner (or root) with `ownCommand`; else its owner or root with `otherCommand`,
+// which lets this user in.
+std::string byWhom(const std::string& path, const std::string& ownCommand, const std::string& otherCommand)
 {
-    const std::string folder = platform::folderOf(path);
-    // The effective ids, groups and ACL, as SQLite meets them making its log;
-    // a read-only mount answers so before any permission is looked at. A folder
-    // that is not there is told of by whatever goes on to write in it.
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
-        if (errno == EROFS)
-            return ReadOnlyPlace::Disk;
-        if (errno == EACCES || errno == EPERM)
-            return ReadOnlyPlace::Folder;
-        return ReadOnlyPlace::Writable;
-    }
-    // Root passes the check above; a folder nobody may write is read-only for it too.
     struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0 && platform::hasReadOnlyMode(st))
-        return ReadOnlyPlace::Folder;
-    return ReadOnlyPlace::Writable;
+    const uid_t self = ::geteuid();
+    if (::stat(path.c_str(), &st) != 0 || st.st_uid == self || self == 0)
+        return "(" + ownCommand + ", as its owner)";
+    const std::string owner = st.st_uid == 0 ? "root" : platform::userName(st.st_uid) + " (its owner) or root";
+    return "(" + otherCommand + "): " + owner + " can do it";
 }
 
 // A name as the shell takes it, quoted where it holds anything but plain letters.
@@ -57,43 +50,60 @@ std::string copyInPlace(const std::string& path)
     return "cp " + file + " " + copy + " && mv " + copy + " " + file;
 }
 
+ReadOnlyPlace placeOf(platform::ChangeRefusal refusal)
+{
+    using platform::ChangeRefusal;
+    switch (refusal) {
+    case ChangeRefusal::None: return ReadOnlyPlace::Writable;
+    case ChangeRefusal::DiskReadOnly: return ReadOnlyPlace::Disk;
+    case ChangeRefusal::FolderMarked: return ReadOnlyPlace::Folder;
+    case ChangeRefusal::FolderNotPermitted: return ReadOnlyPlace::FolderNotPermitted;
+    case ChangeRefusal::FileMarkedByMode: return ReadOnlyPlace::MarkedByMode;
+    case ChangeRefusal::FileMarkedByAttribute: return ReadOnlyPlace::MarkedByAttribute;
+    case ChangeRefusal::FileNotPermitted: return ReadOnlyPlace::NotPermitted;
+    }
+    return ReadOnlyPlace::Writable;
+}
+
 }
 
 ReadOnlyPlace readOnlyPlace(const std::string& path, const struct stat& st)
 {
-    // The place first: where nothing can be made beside the file, a marked one is
-    // read as it lies too, its log never read through.
-    if (const ReadOnlyPlace place = folderPlace(path); place != ReadOnlyPlace::Writable)
-        return place;
-    if (platform::hasReadOnlyMode(st))
-        return ReadOnlyPlace::MarkedByMode;
-    if (platform::hasReadOnlyMark(path, st))
-        return ReadOnlyPlace::MarkedByAttribute;
-    return ReadOnlyPlace::Writable;
+    return placeOf(platform::fileChangeRefusal(path, &st));
 }
 
 ReadOnlyPlace readOnlyPlace(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? readOnlyPlace(path, st) : folderPlace(path);
+    return placeOf(platform::fileChangeRefusal(path));
 }
 
 std::string readOnlyTableText(const std::string& path, ReadOnlyPlace place)
 {
     const std::string reopened = "A table open at the time takes writes once it is opened again.";
+    const std::string folder = platform::folderOf(path);
+    const std::string elsewhere = ", or copy the organisation to a folder this user may write. ";
+    const std::string ownersWrite = "chmod u+w on it", groupsWrite = "chmod g+w on it, for a group this user is in";
     switch (place) {
     case ReadOnlyPlace::MarkedByMode:
         return "The table " + path + " is marked read-only: nothing was written to it. To write it, make the file "
-               "writable (chmod u+w on it, as its owner). " + reopened;
+               "writable " + byWhom(path, ownersWrite, ownersWrite) + ". " + reopened;
     case ReadOnlyPlace::MarkedByAttribute:
         return "The table " + path + " is marked read-only: nothing was written to it. To write it, clear its "
                "Read-only attribute in the file's Properties under Windows; here, where chmod does not change it, "
                "put a copy of the file in its place with this command in its folder:\n"
                + copyInPlace(path) + "\n" + reopened;
+    case ReadOnlyPlace::NotPermitted:
+        return "The table " + path + " may not be written by this user (its permissions leave them out): nothing "
+               "was written to it. To write it, let this user write the file " + byWhom(path, ownersWrite, groupsWrite)
+               + ". " + reopened;
     case ReadOnlyPlace::Folder:
-        return "The table " + path + " is in the folder " + platform::folderOf(path) + ", which is read-only for "
-               "this user: nothing was written to it. To write it, make the folder writable (chmod u+w on it, as its "
-               "owner), or copy the organisation to a folder this user may write. " + reopened;
+        return "The table " + path + " is in the folder " + folder + ", which is read-only for this user: nothing "
+               "was written to it. To write it, make the folder writable " + byWhom(folder, ownersWrite, ownersWrite)
+               + elsewhere + reopened;
+    case ReadOnlyPlace::FolderNotPermitted:
+        return "The table " + path + " is in the folder " + folder + ", in which this user may not write (its "
+               "permissions leave them out): nothing was written to it. To write it, let this user write in the "
+               "folder " + byWhom(folder, ownersWrite, groupsWrite) + elsewhere + reopened;
     case ReadOnlyPlace::Disk:
         return "The table " + path + " is on a disk that is read-only (mounted read-only or write-protected): "
                "nothing was written to it. To write it, mount the disk for writing or take off its write "
@@ -102,6 +112,12 @@ std::string readOnlyTableText(const std::string& path, ReadOnlyPlace place)
         break;
     }
     return {};
+}
+
+void refuseTableOnlyRead(const std::string& path)
+{
+    if (const ReadOnlyPlace place = readOnlyPlace(path); place != ReadOnlyPlace::Writable)
+        throw EngineError(readOnlyTableText(path, place));
 }
 
 }

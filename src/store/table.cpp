@@ -283,6 +283,11 @@ void Table::dropSnapshot()
     m_impl->shownPath.clear();
 }
 
+bool Table::onlyRead() const
+{
+    return isOpen() && m_impl->file && m_impl->file->onlyRead();
+}
+
 void Table::checkWritable() const
 {
     if (isOpen() && !m_impl->snapshot.empty())

@@ -71,11 +71,17 @@ public:
     void createTable(const TableDef& def, const std::vector<std::vector<std::pair<std::string, Value>>>& rows);
     void emptyTable();              // rows go, layout stays; the table may be open or closed
 
-    // A table file its owner marked read-only (no write bit in its mode, or
-    // Windows' read-only attribute) opens for reading: every write to it (append,
-    // edit, delete, post, emptying, rebuilding, creating it anew) raises EngineError
+    // A table file that may only be read where it lies (read_only_place.h: its
+    // owner marked it read-only, this user may not write it, or its folder or
+    // disk takes no write) opens for reading: every write to it (append, edit,
+    // delete, post, emptying, rebuilding, creating it anew) raises EngineError
     // naming the file and how to make it writable, before anything is written.
     void open();
+    // Whether the open table's file may only be read where it lies (marked
+    // read-only, or in a folder or on a disk that takes no write): every write
+    // to it is refused, so work that only tidies it leaves it as it is. False
+    // while closed.
+    bool onlyRead() const;
     void openExclusive();           // refused while another object holds the file
     void close();                   // drops an unposted edit
     bool isOpen() const { return m_state != State::Inactive; }

@@ -262,9 +262,10 @@ void Connection::exec(const std::string& sql, const std::string& label) const
 {
     char* err = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        sqlite3_free(err);
+        refuseIfSqliteWasRefused(m_db);
         // sqlite3_exec's own text is the connection's last failure.
         const std::string msg = sqliteFailureText(m_db);
-        sqlite3_free(err);
         if (isDiskFull(m_db))
             throw DiskFull(diskFullText(m_db) + ".\nTable: " + label);
         throw EngineError(msg + ".\nTable: " + label);
@@ -273,7 +274,8 @@ void Connection::exec(const std::string& sql, const std::string& label) const
 
 // ---- Statement
 
-Statement::Statement(sqlite3* db, const std::string& sql, const std::string& label) : m_db(db)
+Statement::Statement(sqlite3* db, const std::string& sql, const std::string& label, const TableFile* file)
+    : m_db(db)
 {
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_st, nullptr) != SQLITE_OK) {
         const std::string msg = sqliteFailureText(db);
@@ -283,6 +285,8 @@ Statement::Statement(sqlite3* db, const std::string& sql, const std::string& lab
             throw DiskFull(diskFullText(db) + ".\nTable: " + label);
         throw EngineError("Cannot read table: " + msg + ".\nTable: " + label);
     }
+    if (file && m_st && !sqlite3_stmt_readonly(m_st))
+        m_writes = file;
 }
 
 Statement::~Statement()
@@ -326,6 +330,8 @@ void Statement::bind(int pos, const Value& v)
 
 bool Statement::step()
 {
+    if (m_writes)
+        m_writes->refuseIfReadOnly();
     const int rc = sqlite3_step(m_st);
     if (rc == SQLITE_ROW)
         return true;
@@ -335,6 +341,7 @@ bool Statement::step()
     const std::string msg = sqliteFailureText(m_db);
     const bool full = isDiskFull(m_db);
     sqlite3_reset(m_st);
+    refuseIfSqliteWasRefused(m_db);
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
         throw KeyViolation("Key violation.");
     if (full)
@@ -711,7 +718,7 @@ Statement& TableFile::prepare(const std::string& sql)
         it->second->reset();
         return *it->second;
     }
-    auto owned = std::make_unique<Statement>(m_db.get(), sql, tableLabel(m_path));
+    auto owned = std::make_unique<Statement>(m_db.get(), sql, tableLabel(m_path), this);
     Statement& ref = *owned;
     m_statements.emplace(sql, std::move(owned));
     return ref;
@@ -727,13 +734,16 @@ std::size_t StatementKeyHash::operator()(const StatementKey& key) const
 
 PreparedStatement& TableFile::addPrepared(const StatementKey& key, StatementText text)
 {
-    PreparedStatement prepared{std::make_unique<Statement>(m_db.get(), text.sql, tableLabel(m_path)),
+    PreparedStatement prepared{std::make_unique<Statement>(m_db.get(), text.sql, tableLabel(m_path), this),
                                std::move(text.from), text.nullTail};
     return m_keyed.emplace(key, std::move(prepared)).first->second;
 }
 
 void TableFile::exec(const std::string& sql)
 {
+    // Asked as a statement's step asks it; only a file only read pays for the look.
+    if (m_readOnly != ReadOnlyPlace::Writable && Statement(m_db.get(), sql, tableLabel(m_path), this).writes())
+        refuseIfReadOnly();
     m_db.exec(sql, tableLabel(m_path));
 }
 
@@ -742,10 +752,14 @@ void TableFile::beginUnit(Table* table)
     if (m_inUnit)
         fail("Table is already in a transaction");
     checkConnection();
-    // A unit on a file only read only reads: its writes are refused one by one.
-    if (m_readOnly == ReadOnlyPlace::Writable)
+    // A unit on a file only read only reads, so it takes no writer's lock: its
+    // writes are refused one by one.
+    if (m_readOnly != ReadOnlyPlace::Writable) {
+        exec("BEGIN");
+    } else {
         prepareMark();
-    exec("BEGIN IMMEDIATE");
+        exec("BEGIN IMMEDIATE");
+    }
     m_inUnit = true;
     m_unitTable = table;
 }
@@ -820,12 +834,6 @@ void TableFile::refuseIfReadOnly() const
         throw EngineError(readOnlyTableText(tableLabel(m_path), m_readOnly));
 }
 
-void refuseMarkedTable(const std::string& path)
-{
-    if (const ReadOnlyPlace place = readOnlyPlace(path); place != ReadOnlyPlace::Writable)
-        throw EngineError(readOnlyTableText(tableLabel(path), place));
-}
-
 void TableFile::fail(const std::string& what) const
 {
     throw EngineError(what + ".\nTable: " + tableLabel(m_path));
@@ -835,6 +843,7 @@ void TableFile::failSqlite(const std::string& what) const
 {
     if (isDiskFull(m_db.get()))
         throw DiskFull(what + ": " + diskFullText(folderOfFile(m_path)) + ".\nTable: " + tableLabel(m_path));
+    refuseIfSqliteWasRefused(m_db.get());
     throw EngineError(what + ": " + sqliteFailureText(m_db.get()) + ".\nTable: " + tableLabel(m_path));
 }
 

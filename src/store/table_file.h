@@ -49,11 +49,16 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+class TableFile;
+
 // A prepared statement, finalized when it goes. It must go before its connection.
 class Statement {
 public:
-    // EngineError naming `label` when SQLite cannot prepare the SQL.
-    Statement(sqlite3* db, const std::string& sql, const std::string& label);
+    // EngineError naming `label` when SQLite cannot prepare the SQL. A statement
+    // on `file` that would write (as SQLite judges it) asks the file's
+    // refuseIfReadOnly before each step: no statement writes a file only read,
+    // whatever path it comes by.
+    Statement(sqlite3* db, const std::string& sql, const std::string& label, const TableFile* file = nullptr);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -69,6 +74,8 @@ public:
     // duplicate key) with SQLite's message, and the statement is reset.
     bool step();
     void reset();
+    // Whether stepping it writes the file it was made for.
+    bool writes() const { return m_writes != nullptr; }
     std::int64_t columnInt(int col) const;
     Value column(int col, FieldType type) const;
     // As column, into a value kept from an earlier read: text already there
@@ -78,6 +85,7 @@ public:
 private:
     sqlite3* m_db;
     sqlite3_stmt* m_st = nullptr;
+    const TableFile* m_writes = nullptr;   // the file it writes, when it writes
 };
 
 // What a cached statement is, in place of its text: its kind, then the numbers
@@ -170,6 +178,8 @@ public:
     // EngineError (readOnlyTableText) when the file could only be read where it
     // lay when it was opened: called before any write.
     void refuseIfReadOnly() const;
+    // Whether the file could only be read where it lay when it was opened.
+    bool onlyRead() const { return m_readOnly != ReadOnlyPlace::Writable; }
 
     // A cached prepared statement, reset and ready for binding.
     Statement& prepare(const std::string& sql);
@@ -276,11 +286,6 @@ std::string sqlIndexName(int position);
 // How messages name a table: its path, the one given, not a copy (every value
 // written or read may need it for a message).
 const std::string& tableLabel(const std::string& path);
-
-// EngineError (readOnlyTableText) when the table file at `path` may only be read
-// where it lies, or its folder takes no new file (read_only_place.h): for a change
-// to a file nobody has open, or the making of one.
-void refuseMarkedTable(const std::string& path);
 
 // Removes the files SQLite keeps beside a table file (log, shared memory, journal)
 // and the program's mark of its log: left behind, they would be taken for the

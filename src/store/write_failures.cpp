@@ -1,6 +1,7 @@
 #include "write_failures.h"
 
 #include "errors.h"
+#include "read_only_place.h"
 #include "text_format.h"
 #include "platform/folders.h"
 #include "platform/user_accounts.h"
@@ -185,12 +186,19 @@ bool isDiskFull(sqlite3* db)
 
 std::string sqliteFailureText(sqlite3* db)
 {
-    // A table file the system lets this user read but not write (a colleague's,
-    // not shared with the group) opens for reading and refuses at the first write.
-    if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_READONLY)
-        return "this user may not write the table's file, so nothing was written to it; its owner or root can "
-               "let this user write it (chmod g+w on it, for a group this user is in)";
     return sqlite3_errmsg(db);
+}
+
+void refuseIfSqliteWasRefused(sqlite3* db)
+{
+    // Every write is asked of the one answer first (read_only_place.h); this is
+    // for a file whose answer changed after it was opened.
+    if ((sqlite3_extended_errcode(db) & 0xff) != SQLITE_READONLY)
+        return;
+    const char* file = sqlite3_db_filename(db, "main");
+    const std::string path = file ? file : "";
+    const ReadOnlyPlace place = readOnlyPlace(path);
+    throw EngineError(readOnlyTableText(path, place == ReadOnlyPlace::Writable ? ReadOnlyPlace::NotPermitted : place));
 }
 
 std::string diskFullText(sqlite3* db)

@@ -49,9 +49,13 @@ bool isDiskFullErrno(int error);
 // a full disk.
 bool isDiskFull(const std::error_code& ec);
 bool isDiskFull(sqlite3* db);
-// SQLite's last failure on `db` in the store's words where SQLite's would leave
-// the user puzzled ("attempt to write a readonly database"), else SQLite's own.
+// SQLite's last failure on `db` in SQLite's own words, for a message that names
+// the table after them.
 std::string sqliteFailureText(sqlite3* db);
+// EngineError naming the table file `db` has open, why it may only be read and
+// the way to write it (readOnlyTableText), when SQLite's last failure on `db` is
+// a write it refused as read-only; nothing otherwise.
+void refuseIfSqliteWasRefused(sqlite3* db);
 // A size as the user reads it: "12 KB", "3.4 MB".
 std::string sizeText(std::uintmax_t bytes);
 

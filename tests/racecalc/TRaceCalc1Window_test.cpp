@@ -1,6 +1,9 @@
 // "Calculate Races" driven by its controls' names: whole sessions at each level,
 // showing, picking, refusing and switching races, the options grid, and closing.
 #include "race_calc_window_fixture.h"
+#include "file_bytes.h"
+#include "read_only_marks.h"
+#include "typed_keys.h"
 
 #include "catalogue/race_file.h"
 #include "racecalc/TFileNameWindow.h"
@@ -12,6 +15,7 @@
 #include "ui/flag_label.h"
 #include "ui/shared_values.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -20,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -338,6 +343,50 @@ TEST_F(RaceCalcWindowTest, PickingARaceWithBirdsFillsTheClockDetailFieldsFromIts
     EXPECT_TRUE(w().isInFront(w().Panel6));
     EXPECT_EQ(w().DBGrid3->rowsShown(), 1);
     EXPECT_TRUE(messages.none());
+}
+
+// A race file its owner marked read-only opens as it is stored, to be shown: its
+// member and bird fields come up with nothing said, no row is tidied away or
+// given the programme's counts, and a bird typed is refused with the program's
+// message naming the file and this user's way to write it; the file stays byte
+// for byte as it was.
+TEST_F(RaceCalcWindowTest, AMarkedRaceFileOpensAndABirdTypedIsRefusedByName)
+{
+    addProgrammeRace(kimberley, 2, 20);
+    store::Table(folder(), kimberley).createTable(catalogue::raceFileDef(kimberley, m_level));
+    addRow(kimberley, {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "100"},
+                       {"MemberName", "Jan Smit"}, {"Velocity", 2000.0},
+                       {"StartClockDateTime", startDay() + store::encodeTime(21, 0, 0)},
+                       {"EndClockDateTime", releaseDay() + store::encodeTime(19, 0, 0)},
+                       {"BirdClockDate", releaseDay()},
+                       {"ReleaseDateTime", releaseDay() + store::encodeTime(8, 0, 0)},
+                       {"ReleaseDate", releaseDay()},
+                       {"NightTimeN", "00:00:00"}});
+    // A row without a full ring, which picking a writable race deletes.
+    addRow(kimberley, {{"MemNo", "2"}, {"MemberName", "Piet Botha"}});
+    const std::string file = store::Table(folder(), kimberley).filePath();
+    ASSERT_EQ(testsupport::markReadOnly(file, true), "");
+    const std::string before = testsupport::readBytes(file);
+
+    show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    pickRace(kimberley);
+    EXPECT_TRUE(messages.none()) << testing::PrintToString(messages.texts());
+    EXPECT_EQ(ui::shared().currentRaceName, kimberley);
+    EXPECT_TRUE(w().isInFront(w().Panel14));
+    EXPECT_TRUE(w().MemNoEdit->isVisible());
+    EXPECT_TRUE(w().RingEdit->isVisible());
+    EXPECT_EQ(w().DBGrid3->rowsShown(), 2);
+
+    QTest::mouseClick(w().MemNoEdit, Qt::LeftButton);
+    testsupport::typeWithTabs("1\t2\t0\t");
+    ASSERT_EQ(QApplication::focusWidget(), w().RingEdit);
+    testsupport::typeWithTabs("101\tZA\t2026BC\tH104000");
+    ASSERT_FALSE(messages.none());
+    const std::string told = messages.texts().back();
+    EXPECT_THAT(told, testing::StartsWith("The table " + file + " is marked read-only: nothing was written to it."));
+    EXPECT_THAT(told, testing::HasSubstr("chmod u+w"));
+    EXPECT_TRUE(testsupport::readBytes(file) == before) << "the marked race file was written";
 }
 
 }

@@ -3,7 +3,9 @@
 // report previewed with its captions, its columns and its save formats.
 #include "results_fixture.h"
 
+#include "file_bytes.h"
 #include "previewed.h"
+#include "read_only_marks.h"
 #include "report/rendered.h"
 #include "report/save_report.h"
 #include "results/TRaceNomSelectWindow.h"
@@ -149,6 +151,61 @@ TEST_F(ResultReports, ARaceDateTypedWithATwoFigureYearPrintsInItsCentury)
         EXPECT_EQ(shown().texts("QRLabel5"), QStringList{c.printed});
     }
     EXPECT_EQ(column("RaceMap1", "RaceDate"), std::vector<std::string>{"02/03/2026"});
+}
+
+// A race file its owner marked read-only, with the race date in the programme and
+// on its rows, is printed as it is stored: the print options show with nothing
+// said and the result previews with the places the file holds; the file stays
+// byte for byte as it was.
+TEST_F(ResultReports, AMarkedRaceFileShowsItsPrintOptionsAndPrintsAsStored)
+{
+    raceWithClock(race::Level::Club);
+    const double raceDay = *store::parseTypedDate("06/02/2026", 2026);
+    store::Table programme(folder(), "RaceMap1");
+    programme.open();
+    ASSERT_TRUE(programme.findKey({std::string("Race")}));
+    programme.edit();
+    programme.setDateTime("RaceDate", raceDay);
+    programme.post();
+    programme.close();
+    {
+        store::Table race(folder(), "Race");
+        race.open();
+        for (race.first(); !race.eof(); race.next()) {
+            race.edit();
+            race.setDateTime("ReleaseDate", raceDay);
+            race.setDateTime("ReleaseDateTime", raceDay + race.asDateTime("ReleaseTime"));
+            race.post();
+        }
+    }
+    // Numbered once while writable, as its last print left it.
+    printNormal("5", "");
+    const std::string file = store::Table(folder(), "Race").filePath();
+    ASSERT_EQ(testsupport::markReadOnly(file, true), "");
+    const std::string before = testsupport::readBytes(file);
+
+    // Whatever else is said (the counts checked against the programme), no write is refused.
+    const auto refusalTold = [&] {
+        const auto texts = m_messages.texts();
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(file) != std::string::npos || text.find("read") != std::string::npos;
+        });
+    };
+    m_messages.clear();
+    testsupport::previewed().clear();
+    pick("Race");
+    EXPECT_FALSE(refusalTold()) << testing::PrintToString(m_messages.texts());
+    ASSERT_TRUE(options().isVisible());
+    EXPECT_EQ(options().DatEdit->text(), "06/02/2026");
+    type(options(), "PlaceEdit", "5");
+    click(options(), "BitBtn1");
+    EXPECT_FALSE(refusalTold()) << testing::PrintToString(m_messages.texts());
+    ASSERT_EQ(testsupport::previewed().reports().size(), 1u);
+    EXPECT_EQ(shown().texts("PosText"), (QStringList{"1", "2", "", "", ""}));
+    EXPECT_EQ(shown().texts("NameText"), (QStringList{"Member 1", "Member 2", "LOFTS THAT DID NOT MAKE THE BOARD",
+                                                      "LOFTS THAT FAILED TO RING OUT", "Member 3"}));
+    EXPECT_EQ(shown().texts("QRLabel5"), QStringList{"06/02/2026"});
+    EXPECT_TRUE(testsupport::readBytes(file) == before) << "the marked race file was written";
 }
 
 // The values of one comma-separated record; every value is quoted.

@@ -4,6 +4,7 @@
 // failed says the disk is full. The table runs past the copy's block of 1 MiB.
 #include "store_test_support.h"
 
+#include "club_users.h"
 #include "file_bytes.h"
 #include "replacement_sweep.h"
 #include "store/disk_fault_counter.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +85,31 @@ TEST_F(CopyOnAFullDisk, AMoveThatFailsKeepsTheEarlierFilesLog)
     store::Table earlier(folder(), "Earlier");
     earlier.open();
     EXPECT_EQ(earlier.recordCount(), 2);
+}
+
+// A move whose rename is refused and whose copy then fails leaves both files as
+// they were: the one to be moved keeps its own owner, group and mode, not the
+// earlier file's it would have taken over, and each keeps its bytes.
+TEST_F(CopyOnAFullDisk, AMoveThatFailsLeavesBothFilesAsTheyWere)
+{
+    create("Members", membersDef());
+    create("Earlier", membersDef());
+    store::engine().closeAll();
+    const std::string moving = folder() + "/Members.db", earlier = folder() + "/Earlier.db";
+    ASSERT_EQ(::chmod(moving.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(earlier.c_str(), 0664), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(earlier.c_str(), testsupport::kMember, testsupport::kClubGroup), 0);
+    }
+    const std::string movingWas = testsupport::ownership(moving), earlierWas = testsupport::ownership(earlier);
+    const std::string movingBytes = testsupport::readBytes(moving), earlierBytes = testsupport::readBytes(earlier);
+    store::armDiskFaults([](std::size_t) { return true; });
+    EXPECT_THROW(store::moveTableFile(moving, earlier), store::DiskFull);
+    store::disarmDiskFaults();
+    EXPECT_EQ(testsupport::ownership(moving), movingWas);
+    EXPECT_EQ(testsupport::ownership(earlier), earlierWas);
+    EXPECT_TRUE(testsupport::readBytes(moving) == movingBytes) << "the file to be moved changed";
+    EXPECT_TRUE(testsupport::readBytes(earlier) == earlierBytes) << "the earlier file changed";
 }
 
 }

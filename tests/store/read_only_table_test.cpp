@@ -5,11 +5,14 @@
 // table still reads, and nothing is left beside it.
 #include "store_test_support.h"
 
+#include "club_users.h"
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "no_override.h"
 #include "read_only_marks.h"
 #include "store/index_rename.h"
+#include "store/job_record.h"
+#include "store/job_unit.h"
 #include "store/table_file.h"
 
 #include <algorithm>
@@ -86,6 +89,11 @@ const Write kWrites[] = {
          tx.commit();
      }); }},
     {"create anew", [](const std::string& f) { store::Table(f, "Members").createTable(membersDef()); }},
+    {"a statement of the store's own", [](const std::string& f) {
+         store::Table table(f, "Members");
+         table.open();
+         store::TableFile::acquire(table.filePath())->exec("DELETE FROM data");
+     }},
     {"replaced by a file written aside", [](const std::string& f) {
          store::Table aside(f, "Aside");
          aside.createTable(membersDef());
@@ -242,6 +250,48 @@ TEST_F(ReadOnlyTable, InAReadOnlyFolderOrOnAReadOnlyDiskATableShowsAndTakesNoWri
             }
 }
 
+// A member of the club whom the permissions leave out, of the folder or of the
+// table file, though neither is marked: the table shows, and every write is
+// refused by name with who can let the member in, nothing written.
+TEST_F(ReadOnlyTable, WhereThePermissionsLeaveThisUserOutATableShowsAndTakesNoWrite)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "working as a member of the club needs root";
+    struct Place {
+        const char* what;
+        mode_t folderMode;
+        std::string why;   // what the refusal says after the table's path
+    };
+    const Place places[] = {
+        {"a folder only its owner writes", 0755, " is in the folder {}, in which this user may not write"},
+        {"a table only its owner writes", 0777, " may not be written by this user"},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        const auto run = testsupport::onSmallDisk(8 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
+            const fs::path season = disk.folder() / "Season";
+            fs::create_directory(season);
+            if (const std::string refused = testsupport::shareWithTheClub(season); !refused.empty())
+                return refused;
+            const std::string f = season.string(), file = f + "/Members.db";
+            writeBytes(file, m_table);
+            if (::chmod(file.c_str(), 0644) != 0 || ::chmod(f.c_str(), place.folderMode) != 0)
+                return std::string("chmod: ") + std::strerror(errno);
+            std::string why = place.why;
+            if (const auto at = why.find("{}"); at != std::string::npos)
+                why.replace(at, 2, f);
+            const auto member = testsupport::asMember(testsupport::kMember, [&] {
+                return everyWriteRefused(f, {{"The table " + file + why, "root can do it"},
+                                             {"The table " + f + "/Aside.db" + why, "root can do it"}});
+            });
+            return member.ran ? member.output : "the member's run failed: " + member.output;
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
 // A run killed after a post leaves its log beside the table; in a folder that
 // takes no write it cannot be read in, nor read through without SQLite's shared
 // memory: the table is refused by name, not shown without the log's rows.
@@ -378,6 +428,59 @@ TEST_F(ReadOnlyTable, ACopyFromAMarkedTableIsMadeAndItsIndexesAreNotRenamed)
             << e.what();
     }
     EXPECT_TRUE(readBytes(path()) == before);
+}
+
+// A job over a marked table, which it names as the file it writes most, commits
+// what it wrote elsewhere and writes nothing into the marked one, not even the
+// job's own mark; a write to it inside the job is refused by name and the job
+// keeps nothing; the mark, asked for directly, is refused the same way.
+TEST_F(ReadOnlyTable, AJobOverAMarkedTableWritesNothingIntoIt)
+{
+    create("Others", membersDef());
+    ASSERT_EQ(testsupport::markReadOnly(path(), true), "");
+    const std::string before = readBytes(path());
+    const auto refusedAsMarked = [&](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const store::EngineError& e) {
+            const std::string told = e.what();
+            // A whole sentence, naming the table, and the way out.
+            return told.rfind(markedText(path()) + ": nothing was written to it.", 0) == 0
+                       && told.find("chmod u+w") != std::string::npos && told.back() == '.'
+                ? std::string()
+                : "told \"" + told + "\"";
+        }
+        return std::string("nothing refused");
+    };
+    store::Table marked(folder(), "Members"), others(folder(), "Others");
+    marked.open();
+    others.open();
+    {
+        store::JobUnit job(folder(), "A job that only reads the marked table");
+        job.joinLast(marked);
+        appendRows(others, {{{"MemNo", "3"}, {"Name", "Brown"}}});
+        job.commit();
+    }
+    {
+        store::JobUnit job(folder(), "A job that writes the marked table");
+        job.joinLast(marked);
+        appendRows(others, {{{"MemNo", "4"}, {"Name", "Green"}}});
+        EXPECT_EQ(refusedAsMarked([&] { appendRows(marked, {{{"MemNo", "5"}, {"Name", "White"}}}); }), "");
+    }
+    EXPECT_EQ(column(others, "Name"), std::vector<std::string>{"Brown"});
+    EXPECT_EQ(column(marked, "Name"), (std::vector<std::string>{"Smith", "Jones"}));
+    {
+        const auto file = store::TableFile::acquire(path());
+        store::JobRecord record(folder(), "A job's mark", path(), {});
+        file->beginUnit(nullptr);
+        EXPECT_EQ(refusedAsMarked([&] { record.markCommit(*file); }), "");
+        file->rollbackUnit();
+        record.remove();
+    }
+    marked.close();
+    others.close();
+    store::engine().closeAll();
+    EXPECT_TRUE(readBytes(path()) == before) << "the marked table was written";
 }
 
 }

@@ -146,7 +146,8 @@ TEST_F(TablePlacing, ANewTableInAClubFolderIsTheGroupsAndTheOtherMemberWritesIt)
 }
 
 // A colleague's table they keep to themselves (0644) shows to the member, and a
-// write to it is refused in the store's own words, not SQLite's.
+// write to it is refused in the store's own words, not SQLite's: a whole
+// sentence naming the table, and who can let this member write it.
 TEST_F(TablePlacing, AColleaguesTableNotSharedWithTheGroupIsRefusedInTheStoresWords)
 {
     SKIP_UNLESS_ROOT("keeping a table to one member of a club's group and writing it as the other");
@@ -162,11 +163,12 @@ TEST_F(TablePlacing, AColleaguesTableNotSharedWithTheGroupIsRefusedInTheStoresWo
         return told;
     });
     ASSERT_TRUE(run.ran) << run.output;
-    EXPECT_NE(run.output.find(" appending 2 fails: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("this user may not write the table's file, so nothing was written to it; its owner "
-                              "or root can let this user write it"),
-              std::string::npos)
-        << run.output;
+    for (const std::string said : {" appending 2 fails: The table ",
+                                   "/Kestrels/Members.db may not be written by this user (its permissions leave "
+                                   "them out): nothing was written to it. To write it, let this user write the file "
+                                   "(chmod g+w on it, for a group this user is in): ",
+                                   "4245 (its owner) or root can do it. "})
+        EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("readonly"), std::string::npos) << run.output;
 }
 
