@@ -45,4 +45,9 @@ inline bool isReadOnlyPlace(ReadOnlyPlace place)
 // opened again, the reason being read as it opens.
 std::string readOnlyTableText(const std::string& path, ReadOnlyPlace place);
 
+// What opening the table at `path` is told when no file is there and its place
+// (Folder or Disk) takes none: that it is missing and cannot be made there, so
+// what needs it cannot be shown. Empty for any other place.
+std::string missingTableText(const std::string& path, ReadOnlyPlace place);
+
 }
