@@ -40,8 +40,8 @@ std::string reasonText(const std::string& folder, store::ReadOnlyPlace why, cons
             return "The organisation in " + folder + " can only be shown: its tables are marked read-only." + refused
                 + wayOut;
         return "The organisation in " + folder + " can only be shown in part: " + std::to_string(marked.marked)
-            + " of its " + std::to_string(marked.all)
-            + " tables are marked read-only, among them its register of tables (FilesData.db). A change to a marked "
+            + " of its " + std::to_string(marked.all) + (marked.marked == 1 ? " tables is" : " tables are")
+            + " marked read-only, among them its register of tables (FilesData.db). A change to a marked "
               "table is refused before anything is written, the others take changes, nothing new is made in its "
               "folder, and the tables the program fills as it works are made in a folder of its own, which goes "
               "when the organisation is left."
