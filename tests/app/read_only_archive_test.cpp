@@ -2,18 +2,21 @@
 // organisation's folder this user may not write, on a disk mounted read-only, or
 // with every table marked read-only. The program starts, the organisation opens
 // with one message saying it can only be shown and why, the Member Register shows
-// its rows, a change is refused by name, and the folder is after as it was
-// before, byte for byte and name for name. Each case runs in a child of its own
-// (a mount of its own, and a plain user who has given up root's override), the
-// organisation built beforehand by the program itself.
+// its rows, a change is refused by name, a race's result prints and is saved as
+// PDF elsewhere, and the folder is after as it was before, byte for byte and name
+// for name. Each case runs in a child of its own (a mount of its own, and a plain
+// user who has given up root's override), the organisation built beforehand by
+// the program itself.
 #include "first_result_fixture.h"
 
 #include "file_bytes.h"
 #include "no_override.h"
+#include "previewed.h"
 #include "small_disk.h"
 #include "temp_folder.h"
 
 #include "registers/TMemberWindow.h"
+#include "report/save_report.h"
 #include "store/engine.h"
 #include "store/read_only_place.h"
 #include "store/table.h"
@@ -122,6 +125,7 @@ protected:
     std::vector<std::string> openArchive()
     {
         messages.clear();
+        testsupport::previewed().clear();
         startProgram(windowOrder());
         pick("ClubCombo", club);
         return messages.texts();
@@ -168,6 +172,20 @@ protected:
         return wrong;
     }
 
+    // The race's result previewed from Race Results and saved as PDF into `out`.
+    std::string resultPrintsAndSaves(const fs::path& out)
+    {
+        messages.clear();
+        printResult();
+        if (testsupport::previewed().reports().empty()) {
+            const std::string told = messages.texts().empty() ? "nothing" : messages.texts()[0];
+            return " no result was previewed (told \"" + told + "\");";
+        }
+        const fs::path pdf = out / "result.pdf";
+        report::saveReport(testsupport::previewed().last(), report::SaveFormat::Pdf, QString::fromStdString(pdf));
+        return testsupport::readBytes(pdf).rfind("%PDF", 0) == 0 ? "" : " no PDF was saved;";
+    }
+
     // For each place and as root and as a plain user, in a child of its own: the
     // place made, the program started and the organisation opened with its one
     // message, then `shown` run on it; after the program ends, the folder must be
@@ -208,6 +226,7 @@ protected:
     }
 
     fs::path m_folder;
+    testsupport::TempFolder m_out;
 };
 
 // The organisation opens with its one message, the tables every opening empties
@@ -217,6 +236,14 @@ TEST_F(ReadOnlyArchive, ItOpensShowsItsMembersAndRefusesAChangeByNameLeavingTheP
 {
     SKIP_WITHOUT_SMALL_DISKS();
     inEveryPlace([this](const Place& place) { return memberRegisterShowsAndRefuses(place); });
+}
+
+// Race Results shows the race's result, which prints and is saved as PDF to a
+// folder this user may write.
+TEST_F(ReadOnlyArchive, ARaceResultPrintsAndIsSavedElsewhere)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    inEveryPlace([this](const Place&) { return resultPrintsAndSaves(m_out.path()); });
 }
 
 // A table the catalogue would make, missing in a folder this user may not write:
