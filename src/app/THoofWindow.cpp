@@ -280,6 +280,8 @@ bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string
         ui::messages().info(QStringLiteral("Error creating Alias"));
         return false;
     }
+    if (!opening.shownOnly.empty())
+        ui::messages().info(QString::fromStdString(opening.shownOnly));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "option_window_redev.h"
 
+#include "organisation/organisation_opening.h"
 #include "race/level.h"
 #include "race/settled_races.h"
 #include "store/table.h"
@@ -8,7 +9,8 @@ namespace app {
 
 bool redevStepDue(const std::string& database, const std::string& level)
 {
-    if (race::findLevel(level) != race::Level::Club)
+    // A league rebuilt writes it: an organisation only shown is shown as it is.
+    if (race::findLevel(level) != race::Level::Club || organisation::organisationOnlyShown())
         return false;
     store::Table league(database, "RedevShort");
     league.open();

@@ -1,5 +1,6 @@
 #include "option_window_showing.h"
 
+#include "organisation/organisation_opening.h"
 #include "race/level.h"
 #include "store/table.h"
 
@@ -9,7 +10,7 @@ bool beginFirstOpening(const std::string& database, const std::string& organisat
 {
     store::Table fixList(database, "FixList");
     fixList.open();
-    if (!fixList.isEmpty())
+    if (!fixList.isEmpty() || organisation::organisationOnlyShown())
         return false;
     fixList.append();
     fixList.setString("OrgName", organisationName);
@@ -38,7 +39,7 @@ int seedRacePlaces(const std::string& database)
 {
     store::Table places(database, "RacePlaces");
     places.open();
-    if (!places.isEmpty())
+    if (!places.isEmpty() || organisation::organisationOnlyShown())
         return 0;
     store::Table races(database, "RaceMap1");
     races.open();

@@ -1,6 +1,7 @@
 // The table work of the main option window's showing step: the `FixList` row of a
 // first opening and the seeding of `RacePlaces`.
-// Each call opens what it needs and closes it again; engine errors propagate.
+// Each call opens what it needs and closes it again; engine errors propagate. An
+// organisation that can only be shown is only read: neither writes there.
 #pragma once
 #include <string>
 

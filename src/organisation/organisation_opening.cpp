@@ -4,6 +4,8 @@
 #include "level_registry.h"
 #include "organisation_claim.h"
 #include "platform/ended_writes.h"
+#include "platform/run_scratch_folder.h"
+#include "shown_only.h"
 #include "catalogue/organisation_alias.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
@@ -11,6 +13,21 @@
 #include "store/job_put_back.h"
 
 namespace organisation {
+
+namespace {
+
+bool& onlyShownNow()
+{
+    static bool onlyShown = false;
+    return onlyShown;
+}
+
+}
+
+bool organisationOnlyShown()
+{
+    return onlyShownNow();
+}
 
 void dropOrganisationAlias()
 {
@@ -24,6 +41,8 @@ void leaveOrganisation()
 {
     dropOrganisationAlias();
     releaseOpenOrganisationClaim();
+    platform::removeRunScratchFolder();
+    onlyShownNow() = false;
 }
 
 void registerAliasWithEngine(const std::string& alias, const std::string& folder)
@@ -43,23 +62,39 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
         opening.refusal = *claim.refusal();
         return opening;
     }
+    // The one look that tells an organisation that can only be shown: its register
+    // of tables, the first table every opening needs, judged with its place.
+    opening.onlyShown = store::readOnlyPlace(store::Table(place.folder, catalogue::kFilesDataTable).filePath());
+    const bool onlyShown = opening.onlyShown != store::ReadOnlyPlace::Writable;
     // What a save killed part way left in the folder goes before anything else is
     // written there; a file another copy of the program is still writing stays.
     // Every name there is the program's: each save there clears the whole folder.
     platform::ownFolderNames(place.folder);
-    platform::clearEndedWrites(place.folder);
+    if (!onlyShown)
+        platform::clearEndedWrites(place.folder);
     if (claimed)
         claimed();
 
     store::closeAndUnbind(filesData);
     // Every table of every window closes, and every alias of the run goes with them.
     store::engine().closeAll();
+    // The scratch tables of the organisation open before, closed with the rest.
+    platform::removeRunScratchFolder();
     // Only now is the organisation open before let go: its tables are closed.
     keepOpenOrganisationClaim(std::move(claim));
+    onlyShownNow() = onlyShown;
 
     // Before the catalogue: a table it brings up to a newer layout would no
-    // longer take the changes recorded in the old one.
-    opening.undoneJobs = store::putBackText(store::putBackUnfinishedJobs(place.folder));
+    // longer take the changes recorded in the old one. Where nothing may be
+    // written the jobs wait, and the user is told.
+    if (onlyShown) {
+        const bool marked = !store::isReadOnlyPlace(opening.onlyShown);
+        opening.shownOnly = shownOnlyText(place.folder, opening.onlyShown,
+                                          marked ? markedTables(place.folder) : MarkedTables{},
+                                          store::unfinishedJobsWaiting(place.folder));
+    } else {
+        opening.undoneJobs = store::putBackText(store::putBackUnfinishedJobs(place.folder));
+    }
 
     try {
         registerAlias(catalogue::organisationAlias, place.folder);
@@ -71,6 +106,7 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     catalogue::CatalogueContext context;
     context.level = place.level;
     context.countryIndex = place.countryIndex;
+    context.onlyShown = onlyShown;
     catalogue::applyTableCatalogue(catalogue::organisationAlias, context, filesData);
     return opening;
 }

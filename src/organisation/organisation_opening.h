@@ -6,6 +6,7 @@
 // and the hourglass, sets the shared values and speaks the result.
 #pragma once
 #include "race/level.h"
+#include "store/read_only_place.h"
 #include "store/table.h"
 
 #include <functional>
@@ -18,8 +19,13 @@ namespace organisation {
 void dropOrganisationAlias();
 
 // Leaving the organisation: its alias and this program's claim on its folder go,
-// so another program may open it.
+// so another program may open it, and so does the run's folder of scratch tables.
 void leaveOrganisation();
+
+// Whether the open organisation can only be shown (Opening::onlyShown): the steps
+// of its showing that would write (a first opening's row, a league rebuilt, rows
+// seeded) pass over it. False once it is left.
+bool organisationOnlyShown();
 
 // Registers the alias on the folder for this run; throws EngineError when refused.
 using AliasRegistration = std::function<void(const std::string& alias, const std::string& folder)>;
@@ -47,6 +53,13 @@ struct Opening {
     std::string undoneJobs;
     // FolderInUse: the message naming the folder.
     std::string refusal;
+    // Why the organisation can only be shown (its folder or disk takes no write,
+    // or its register of tables is marked read-only); Writable when it may be changed.
+    store::ReadOnlyPlace onlyShown = store::ReadOnlyPlace::Writable;
+    // The one message telling the user so (shown_only.h), with any job that waits
+    // unfinished; empty when the organisation may be changed. Nothing was then
+    // written or made in its folder, and no job was put back.
+    std::string shownOnly;
 };
 
 // The caller's steps once the folder is claimed and before any table closes: the
@@ -64,7 +77,11 @@ using ClaimedSteps = std::function<void()>;
 // the folder is made, so a level folder deleted by hand makes the catalogue's
 // first table fail (with no claim: nobody can hold a folder that is not there). An
 // engine error while a job is put back or the catalogue is applied propagates, the
-// entries before it staying applied.
+// entries before it staying applied. One look at the register of tables
+// (FilesData) tells whether the organisation can be written: where its folder or
+// disk takes no write, or it is marked read-only, nothing is cleared, put back,
+// made or registered in the folder, and its scratch tables are made in the run's
+// own folder (`onlyShown`, `shownOnly`).
 Opening openOrganisation(const OpeningPlace& place, store::Table& filesData,
                          const AliasRegistration& registerAlias = registerAliasWithEngine,
                          const ClaimedSteps& claimed = {});

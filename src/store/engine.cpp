@@ -29,9 +29,17 @@ Engine& Engine::instance()
     return engine;
 }
 
+const Engine::Alias* Engine::findAlias(const std::string& name) const
+{
+    for (const auto& a : m_aliases)
+        if (platform::sameNoCase(a.name, name))
+            return &a;
+    return nullptr;
+}
+
 bool Engine::hasAlias(const std::string& name) const
 {
-    return std::any_of(m_aliases.begin(), m_aliases.end(), [&](const Alias& a) { return platform::sameNoCase(a.name, name); });
+    return findAlias(name) != nullptr;
 }
 
 void Engine::addAlias(const std::string& name, const std::string& folder, Driver driver)
@@ -39,7 +47,7 @@ void Engine::addAlias(const std::string& name, const std::string& folder, Driver
     if (name.empty() || folder.empty())
         throw EngineError("An alias needs a name and a folder.");
     deleteAlias(name);
-    m_aliases.push_back({name, folder, driver});
+    m_aliases.push_back({name, folder, driver, {}, {}});
 }
 
 void Engine::deleteAlias(const std::string& name)
@@ -50,18 +58,39 @@ void Engine::deleteAlias(const std::string& name)
 
 std::string Engine::aliasFolder(const std::string& name) const
 {
-    for (const auto& a : m_aliases)
-        if (platform::sameNoCase(a.name, name))
-            return a.folder;
-    return {};
+    const Alias* alias = findAlias(name);
+    return alias ? alias->folder : std::string();
 }
 
 Driver Engine::aliasDriver(const std::string& name) const
 {
-    for (const auto& a : m_aliases)
-        if (platform::sameNoCase(a.name, name))
-            return a.driver;
-    return Driver::Paradox;
+    const Alias* alias = findAlias(name);
+    return alias ? alias->driver : Driver::Paradox;
+}
+
+void Engine::placeTablesAside(const std::string& alias, const std::string& folder, const std::vector<std::string>& tables)
+{
+    auto at = std::find_if(m_aliases.begin(), m_aliases.end(), [&](const Alias& a) { return platform::sameNoCase(a.name, alias); });
+    if (at == m_aliases.end() || folder.empty())
+        throw EngineError("Tables can be placed aside only for a known alias, in a folder.");
+    at->asideFolder = folder;
+    at->asideTables.insert(at->asideTables.end(), tables.begin(), tables.end());
+}
+
+std::string Engine::tableFolder(const std::string& alias, const std::string& table) const
+{
+    const Alias* found = findAlias(alias);
+    if (!found)
+        return {};
+    if (found->asideTables.empty())
+        return found->folder;
+    const std::string_view name = table.size() > 3 && platform::sameNoCase(table.substr(table.size() - 3), ".db")
+        ? std::string_view(table).substr(0, table.size() - 3)
+        : std::string_view(table);
+    for (const auto& aside : found->asideTables)
+        if (platform::sameNoCase(aside, name))
+            return found->asideFolder;
+    return found->folder;
 }
 
 void Engine::closeAll()

@@ -28,6 +28,15 @@ public:
     void deleteAlias(const std::string& name);          // unknown name: nothing happens
     std::string aliasFolder(const std::string& name) const;   // "" when unknown
     Driver aliasDriver(const std::string& name) const;
+    // Places the named tables of the alias in `folder` instead of the alias's
+    // own: where the tables an opening makes anew cannot be made beside the
+    // others, every table object bound to the alias and one of these names
+    // reaches the copy there. Names are matched without regard to case, with or
+    // without ".db". The placing goes with the alias (deleteAlias, addAlias of
+    // that name, closeAll).
+    void placeTablesAside(const std::string& alias, const std::string& folder, const std::vector<std::string>& tables);
+    // The folder the alias's table of that name lies in: the alias's own unless placed aside.
+    std::string tableFolder(const std::string& alias, const std::string& table) const;
     // Aliases live for the running program only, so there is nothing to store.
     void saveConfiguration() {}
 
@@ -44,7 +53,13 @@ public:
 
 private:
     Engine() = default;
-    struct Alias { std::string name, folder; Driver driver; };
+    struct Alias {
+        std::string name, folder;
+        Driver driver;
+        std::string asideFolder;
+        std::vector<std::string> asideTables;
+    };
+    const Alias* findAlias(const std::string& name) const;
     std::vector<Alias> m_aliases;
     std::vector<Table*> m_tables;
 };

@@ -247,6 +247,35 @@ PutBackReport putBackBeforeJob(const std::string& folder)
     return putBack(folder, false);
 }
 
+std::vector<std::string> unfinishedJobsWaiting(const std::string& folder)
+{
+    std::vector<DeadRecord> records;
+    for (const auto& path : recordFiles(folder, true)) {
+        DeadRecord record;
+        record.path = path;
+        record.fd = ::open(record.path.c_str(), O_RDONLY | O_CLOEXEC);
+        // A running job's record is held; one never named had nothing committed.
+        if (record.fd < 0 || ::flock(record.fd, LOCK_SH | LOCK_NB) != 0 || isUnnamedRecord(record.path.filename().string()))
+            continue;
+        record.reading = readRecord(readAll(record.fd), folder);
+        records.push_back(std::move(record));
+    }
+    std::vector<const DeadRecord*> newestFirst;
+    for (const auto& record : records)
+        newestFirst.push_back(&record);
+    const auto written = [](const DeadRecord* r) { return r->reading.whole ? r->reading.whole->written : 0; };
+    std::stable_sort(newestFirst.begin(), newestFirst.end(),
+                     [&](const DeadRecord* a, const DeadRecord* b) { return written(a) > written(b); });
+    std::vector<std::string> jobs, notes;
+    for (const DeadRecord* record : newestFirst) {
+        // A job whose last commit happened has nothing to put back.
+        if (record->reading.finished && finished(*record->reading.finished, notes))
+            continue;
+        jobs.push_back(record->reading.whole ? record->reading.whole->job : record->reading.job);
+    }
+    return jobs;
+}
+
 std::string putBackText(const PutBackReport& report)
 {
     std::string text;

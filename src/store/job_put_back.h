@@ -49,6 +49,11 @@ PutBackReport putBackUnfinishedJobs(const std::string& folder);
 // found by the opening, which comes first).
 PutBackReport putBackBeforeJob(const std::string& folder);
 
+// The jobs a kill left unfinished in `folder` that putBackUnfinishedJobs would
+// put back, found without writing anything: for a folder only read, where they
+// wait. The job's name of each ("" where it cannot be read), newest first.
+std::vector<std::string> unfinishedJobsWaiting(const std::string& folder);
+
 // The report as the user reads it; empty when there is nothing to tell.
 std::string putBackText(const PutBackReport& report);
 

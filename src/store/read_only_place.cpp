@@ -120,4 +120,16 @@ void refuseTableOnlyRead(const std::string& path)
         throw EngineError(readOnlyTableText(path, place));
 }
 
+std::string missingTableText(const std::string& path, ReadOnlyPlace place)
+{
+    const std::string where = place == ReadOnlyPlace::Disk
+        ? "its folder is on a disk that is read-only"
+        : "its folder " + platform::folderOf(path) + " is read-only for this user";
+    if (!isReadOnlyPlace(place))
+        return {};
+    return "The table " + path + " is missing, and it cannot be made because " + where
+        + ": what needs it cannot be shown, and the rest of the organisation can only be shown. Put the table "
+          "back, or copy the organisation to a folder this user may write and open it there.";
+}
+
 }

@@ -57,4 +57,9 @@ std::string readOnlyTableText(const std::string& path, ReadOnlyPlace place);
 // or removal of one.
 void refuseTableOnlyRead(const std::string& path);
 
+// What opening the table at `path` is told when no file is there and its place
+// (Folder or Disk) takes none: that it is missing and cannot be made there, so
+// what needs it cannot be shown. Empty for any other place.
+std::string missingTableText(const std::string& path, ReadOnlyPlace place);
+
 }

@@ -91,7 +91,7 @@ void Table::setTableName(const std::string& name)
 std::string Table::folder() const
 {
     if (engine().hasAlias(m_database))
-        return engine().aliasFolder(m_database);
+        return engine().tableFolder(m_database, m_tableName);
     return m_database.empty() ? std::string(".") : m_database;
 }
 

@@ -51,7 +51,7 @@ public:
     const std::string& database() const { return m_database; }
     void setTableName(const std::string& name);
     const std::string& tableName() const { return m_tableName; }
-    std::string folder() const;     // the folder the database resolves to
+    std::string folder() const;     // the folder the file lies in: the database's, or where its alias places the table
     // A dBASE table: its alias has the Dbase driver or its name ends in ".dbf".
     // It is read only; writes raise EngineError.
     bool isDbase() const;

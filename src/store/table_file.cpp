@@ -437,6 +437,8 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
         const int error = errno;
         if (error != ENOENT && error != ENOTDIR)
             throw EngineError("Cannot open table: " + std::generic_category().message(error) + ".\nTable: " + label);
+        if (const std::string missing = missingTableText(path, readOnlyPlace(path)); !missing.empty())
+            throw EngineError(missing);
         throw EngineError("Table does not exist.\nTable: " + label);
     }
     const ReadOnlyPlace readOnly = readOnlyPlace(path, st);

@@ -65,6 +65,38 @@ TEST_F(Engine, AliasAndFolderReachTheSameFile)
     EXPECT_TRUE(fs::equivalent(viaAlias.filePath(), viaFolder.filePath()));
 }
 
+// Tables placed aside for an alias are reached there by every object bound to
+// the alias and that name, however the name is cased or ended; the alias's other
+// tables, and objects bound to the folder, stay in the alias's folder; the
+// placing goes with the alias.
+TEST_F(Engine, TablesPlacedAsideAreReachedThereThroughTheAliasOnly)
+{
+    auto& e = store::engine();
+    const std::string aside = (m_folder / "aside").string();
+    fs::create_directory(aside);
+    e.addAlias("Pavset1", folder());
+    e.placeTablesAside("pavSET1", aside, {"OldClubs"});
+    store::Table(e.aliasFolder("Pavset1"), "Members").createTable(membersDef());
+    for (const char* name : {"OldClubs", "oldclubs.db", "OLDCLUBS"}) {
+        SCOPED_TRACE(name);
+        store::Table scratch("Pavset1", name);
+        EXPECT_EQ(scratch.folder(), aside);
+        scratch.createTable(membersDef());
+        EXPECT_EQ(dbFiles(aside), Keys{"OldClubs.db"});
+    }
+    EXPECT_EQ(dbFiles(folder()), Keys{"Members.db"});
+    EXPECT_EQ(store::Table("Pavset1", "OldClubs1").folder(), folder());
+    EXPECT_EQ(store::Table(folder(), "OldClubs").folder(), folder());
+    EXPECT_THROW(e.placeTablesAside("Pavset2", aside, {"OldClubs"}), store::EngineError);
+
+    e.addAlias("Pavset1", folder());
+    EXPECT_EQ(store::Table("Pavset1", "OldClubs").folder(), folder());
+    e.placeTablesAside("Pavset1", aside, {"OldClubs"});
+    e.closeAll();
+    e.addAlias("Pavset1", folder());
+    EXPECT_EQ(store::Table("Pavset1", "OldClubs").folder(), folder());
+}
+
 TEST_F(Engine, CloseAllClosesEveryTableAndDropsAliases)
 {
     create("Members", membersDef());

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -115,6 +116,37 @@ TEST_F(JobPutBackTest, AFileMarkedReadOnlySinceIsRefusedByNameAndPutBackOnceWrit
     fs::permissions(beta, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(putBackNames(), std::vector<std::string>{kJob});
     EXPECT_EQ(everything(), before);
+}
+
+// In a folder this user may not write, an unfinished job waits: it is named,
+// nothing is written or removed there, and it is put back once the folder can be
+// written. A job killed after its last commit has ended and is not named.
+TEST_F(JobPutBackTest, InAReadOnlyFolderAnUnfinishedJobIsNamedAndWaitsUntouched)
+{
+    struct Case {
+        std::size_t killedAfter;   // 0: after the job ended
+        std::vector<std::string> waiting;
+    };
+    for (const Case& c : {Case{1, {kJob}}, Case{0, {}}}) {
+        SCOPED_TRACE(c.killedAfter);
+        reset();
+        killedJob(c.killedAfter);
+        const auto folderBytes = [&] {
+            std::map<std::string, std::string> bytes;
+            for (const auto& entry : fs::recursive_directory_iterator(folder()))
+                bytes[entry.path().string()] = entry.is_regular_file() ? bytesOf(entry.path()) : "";
+            return bytes;
+        };
+        const auto bytes = folderBytes();
+        fs::permissions(folder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        EXPECT_EQ(store::unfinishedJobsWaiting(folder()), c.waiting);
+        store::engine().closeAll();
+        fs::permissions(folder(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(folderBytes(), bytes);
+        EXPECT_EQ(putBackNames(), c.waiting);
+        EXPECT_EQ(everything(), c.waiting.empty() ? after : before);
+    }
 }
 
 TEST_F(JobPutBackTest, AFileDeletedSinceHasNothingToPutBackAndTheOthersArePutBack)

@@ -1,0 +1,20 @@
+// A private folder of this run, for tables the program makes and empties itself
+// where the place they belong takes no new file. It lies among the system's
+// temporary files, is this user's alone (0700), is held by a lock while the run
+// has it, and goes when let go or when the run ends. One that a killed run left
+// (its lock free) is removed by the next run that makes one.
+#pragma once
+#include <string>
+#include <system_error>
+
+namespace platform {
+
+// The run's folder, made on first need. Empty with `error` set when it cannot
+// be made.
+std::string runScratchFolder(std::error_code& error);
+
+// Removes the run's folder with everything in it; nothing when there is none.
+// Whatever lies in it must be closed first.
+void removeRunScratchFolder();
+
+}

@@ -1,0 +1,294 @@
+// Last season's archive opened through the program as a user opens it: the
+// organisation's folder this user may not write, on a disk mounted read-only, or
+// with every table marked read-only. The program starts, the organisation opens
+// with one message saying it can only be shown and why, the Member Register shows
+// its rows, a change is refused by name, a race's result prints and is saved as
+// PDF elsewhere, and the folder is after as it was before, byte for byte and name
+// for name. Each case runs in a child of its own (a mount of its own, and a plain
+// user who has given up root's override), the organisation built beforehand by
+// the program itself.
+#include "first_result_fixture.h"
+
+#include "file_bytes.h"
+#include "no_override.h"
+#include "previewed.h"
+#include "small_disk.h"
+#include "temp_folder.h"
+
+#include "registers/TMemberWindow.h"
+#include "report/save_report.h"
+#include "store/engine.h"
+#include "store/read_only_place.h"
+#include "store/table.h"
+#include "ui/data_grid.h"
+#include "ui/shared_values.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::click;
+using testsupport::type;
+
+const QString club = QStringLiteral("Club Colombophile de Québec");
+
+std::string failed(const char* what)
+{
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// The folder as a read-only mount of its own (the mount's flags that a user
+// namespace locks kept), seen in this child's mount namespace alone.
+std::string mountReadOnly(const fs::path& folder)
+{
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) != 0)
+        return failed("statvfs");
+    struct Flag {
+        unsigned long shown, mounted;
+    };
+    const Flag locked[] = {{ST_NOSUID, MS_NOSUID}, {ST_NODEV, MS_NODEV}, {ST_NOEXEC, MS_NOEXEC},
+                           {ST_NOATIME, MS_NOATIME}, {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}};
+    unsigned long kept = 0;
+    for (const Flag& flag : locked)
+        if (disk.f_flag & flag.shown)
+            kept |= flag.mounted;
+    if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        return failed("bind mount");
+    if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | kept, nullptr) != 0)
+        return failed("remount read-only");
+    return {};
+}
+
+std::string markEveryTable(const fs::path& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".db" && ::chmod(entry.path().c_str(), 0444) != 0)
+            return failed("chmod");
+    return {};
+}
+
+struct Place {
+    const char* what;
+    store::ReadOnlyPlace why;
+    // Makes the organisation's folder take no write: "" when done.
+    std::string (*make)(const fs::path& folder);
+    // What the opening's message says of why, and of the way to write it.
+    const char* reason;
+    const char* wayOut;
+};
+
+const Place places[] = {
+    {"a folder this user may not write", store::ReadOnlyPlace::Folder,
+     [](const fs::path& folder) { return ::chmod(folder.c_str(), 0555) == 0 ? std::string() : failed("chmod"); },
+     "its folder is read-only for this user", "chmod -R u+w on the folder"},
+    {"a disk mounted read-only", store::ReadOnlyPlace::Disk, mountReadOnly,
+     "it is on a disk that is read-only", "mount the disk for writing"},
+    {"every table marked read-only", store::ReadOnlyPlace::MarkedByMode, markEveryTable,
+     "its tables are marked read-only", "chmod u+w *.db in its folder"},
+};
+
+// The modes of the folder and of everything in it, to be put back after a case.
+std::map<fs::path, fs::perms> modesUnder(const fs::path& folder)
+{
+    std::map<fs::path, fs::perms> modes{{folder, fs::status(folder).permissions()}};
+    for (const auto& entry : fs::directory_iterator(folder))
+        modes[entry.path()] = entry.status().permissions();
+    return modes;
+}
+
+void putBack(const std::map<fs::path, fs::perms>& modes)
+{
+    for (const auto& [path, mode] : modes)
+        fs::permissions(path, mode);
+}
+
+class ReadOnlyArchive : public FirstResultTest {
+protected:
+    void SetUp() override
+    {
+        FirstResultTest::SetUp();
+        firstResult();
+        m_folder = ui::shared().organisationFolder;
+        stop();
+    }
+
+    // The program started afresh and the club picked in its list; what the
+    // opening told, each message.
+    std::vector<std::string> openArchive()
+    {
+        messages.clear();
+        testsupport::previewed().clear();
+        startProgram(windowOrder());
+        pick("ClubCombo", club);
+        return messages.texts();
+    }
+
+    // What is wrong with the opening's one message for `place`: "" when it is one
+    // message that says the organisation can only be shown, why, and how to write it.
+    static std::string toldOnce(const std::vector<std::string>& told, const Place& place)
+    {
+        if (told.size() != 1) {
+            std::string all;
+            for (const auto& text : told)
+                all += " \"" + text + "\"";
+            return " the opening told " + std::to_string(told.size()) + " messages:" + all + ";";
+        }
+        for (const char* words : {"can only be shown", place.reason, place.wayOut})
+            if (told[0].find(words) == std::string::npos)
+                return " the opening's message does not say \"" + std::string(words) + "\": " + told[0] + ";";
+        return {};
+    }
+
+    // The Member Register shows the two members, and a third typed in is refused
+    // with the message naming the members' table and why.
+    std::string memberRegisterShowsAndRefuses(const Place& place)
+    {
+        messages.clear();
+        click(option(), "MemberButton");
+        auto& members = persistent<TMemberWindow>();
+        auto* grid = testsupport::control<ui::DataGrid>(members, "MemberDBGrid");
+        std::string wrong;
+        QStringList shown;
+        for (int row = 0; row < grid->rowsShown(); ++row)
+            shown << grid->cellText(row, 0);
+        if (shown != QStringList{"101", "102"})
+            wrong += " the register shows \"" + shown.join(' ').toStdString() + "\";";
+        type(members, "MemNoEdit", "103");
+        type(members, "LastNameEdit", "Roy");
+        click(members, "BitBtn2");
+        const std::string table = store::Table(m_folder.string(), "MembersList1").filePath();
+        if (messages.texts() != std::vector<std::string>{store::readOnlyTableText(table, place.why)})
+            wrong += " adding a member is told \"" + (messages.texts().empty() ? "nothing" : messages.texts()[0])
+                + "\";";
+        click(members, "CloseBitBtn");
+        return wrong;
+    }
+
+    // The race's result previewed from Race Results and saved as PDF into `out`.
+    std::string resultPrintsAndSaves(const fs::path& out)
+    {
+        messages.clear();
+        printResult();
+        if (testsupport::previewed().reports().empty()) {
+            const std::string told = messages.texts().empty() ? "nothing" : messages.texts()[0];
+            return " no result was previewed (told \"" + told + "\");";
+        }
+        const fs::path pdf = out / "result.pdf";
+        report::saveReport(testsupport::previewed().last(), report::SaveFormat::Pdf, QString::fromStdString(pdf));
+        return testsupport::readBytes(pdf).rfind("%PDF", 0) == 0 ? "" : " no PDF was saved;";
+    }
+
+    // For each place and as root and as a plain user, in a child of its own: the
+    // place made, the program started and the organisation opened with its one
+    // message, then `shown` run on it; after the program ends, the folder must be
+    // as before. Fails the test with what was wrong.
+    void inEveryPlace(const std::function<std::string(const Place&)>& shown)
+    {
+        for (const Place& place : places)
+            for (const bool asRoot : {true, false}) {
+                SCOPED_TRACE(std::string(place.what) + (asRoot ? ", as root" : ", as a plain user"));
+                const auto modes = modesUnder(m_folder);
+                const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
+                    if (const std::string refused = place.make(m_folder); !refused.empty())
+                        return "cannot make " + std::string(place.what) + ": " + refused;
+                    if (!asRoot)
+                        if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
+                            return "cannot give up the override: " + refused;
+                    const auto before = testsupport::folderBytes(m_folder);
+                    std::string wrong = toldOnce(openArchive(), place);
+                    // The tables every opening empties lie in the run's own folder, this user's alone.
+                    const fs::path scratch = store::Table("Pavset1", "OldClubs").folder();
+                    if (scratch == m_folder || !fs::exists(scratch / "OldClubs.db")
+                        || (fs::status(scratch).permissions() & fs::perms::all) != fs::perms::owner_all)
+                        wrong += " the scratch tables are not in a private folder of the run: " + scratch.string() + ";";
+                    wrong += shown(place);
+                    stop();
+                    if (fs::exists(scratch))
+                        wrong += " the run's folder stays after the program ended;";
+                    if (testsupport::folderBytes(m_folder) != before)
+                        wrong += " the organisation's folder is not as it was;";
+                    if (::testing::Test::HasFailure())
+                        wrong += " a step failed (see above);";
+                    return wrong;
+                });
+                putBack(modes);
+                ASSERT_TRUE(run.ran) << run.output;
+                EXPECT_EQ(run.output, "");
+            }
+    }
+
+    fs::path m_folder;
+    testsupport::TempFolder m_out;
+};
+
+// The organisation opens with its one message, the tables every opening empties
+// lie in the run's own folder (this user's alone, gone when the program ends),
+// and the Member Register shows its rows and refuses a new member by name.
+TEST_F(ReadOnlyArchive, ItOpensShowsItsMembersAndRefusesAChangeByNameLeavingThePlaceAsItWas)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    inEveryPlace([this](const Place& place) { return memberRegisterShowsAndRefuses(place); });
+}
+
+// Race Results shows the race's result, which prints and is saved as PDF to a
+// folder this user may write.
+TEST_F(ReadOnlyArchive, ARaceResultPrintsAndIsSavedElsewhere)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    inEveryPlace([this](const Place&) { return resultPrintsAndSaves(m_out.path()); });
+}
+
+// A table the catalogue would make, missing in a folder this user may not write:
+// nothing is made, and what needs it names it: the Member Register its members'
+// table, the opening itself the register of tables it cannot do without.
+TEST_F(ReadOnlyArchive, ATableMissingInAReadOnlyFolderIsNamedAndNotMade)
+{
+    struct Case {
+        const char* table;
+        bool opens;   // the opening goes through, with its one message
+    };
+    const Case cases[] = {{"MembersList1", true}, {"FilesData", false}};
+    const Place& folderPlace = places[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const fs::path table = store::Table(m_folder.string(), c.table).filePath();
+        const std::string bytes = testsupport::readBytes(table);
+        fs::remove(table);
+        const auto modes = modesUnder(m_folder);
+        const auto run = testsupport::runInChild([&]() -> std::string {
+            if (const std::string refused = folderPlace.make(m_folder); !refused.empty())
+                return "cannot make the folder read-only: " + refused;
+            const auto before = testsupport::folderBytes(m_folder);
+            const std::vector<std::string> told = openArchive();
+            const std::string missing = store::missingTableText(table, store::ReadOnlyPlace::Folder);
+            std::string wrong;
+            if (c.opens) {
+                wrong += toldOnce(told, folderPlace);
+                messages.clear();
+                click(option(), "MemberButton");
+                if (messages.texts().empty() || messages.texts()[0] != missing)
+                    wrong += " the Member Register does not name its missing table;";
+            } else if (told != std::vector<std::string>{missing}) {
+                wrong += " the opening does not name the missing table: \"" + (told.empty() ? "" : told[0]) + "\";";
+            }
+            stop();
+            if (testsupport::folderBytes(m_folder) != before)
+                wrong += " the organisation's folder is not as it was;";
+            return wrong;
+        });
+        putBack(modes);
+        testsupport::writeBytes(table, bytes);
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+}
