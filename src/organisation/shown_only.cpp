@@ -3,7 +3,7 @@
 #include "platform/ascii_case.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
-#include "platform/read_only_mark.h"
+#include "platform/change_refusal.h"
 
 namespace organisation {
 
@@ -21,6 +21,7 @@ std::string reasonText(const std::string& folder, store::ReadOnlyPlace why, cons
                                 "folder of its own, which goes when the organisation is left.";
     switch (why) {
     case store::ReadOnlyPlace::Folder:
+    case store::ReadOnlyPlace::FolderNotPermitted:
         return "The organisation in " + folder + " can only be shown: its folder is read-only for this user." + refused
             + " To change it, make the folder and its tables writable (chmod -R u+w on the folder, as its owner), or "
               "copy the organisation to a folder this user may write, then open it again.";
@@ -30,18 +31,24 @@ std::string reasonText(const std::string& folder, store::ReadOnlyPlace why, cons
             + " To change it, mount the disk for writing or take off its write protection, or copy the organisation "
               "to a writable disk, then open it again.";
     case store::ReadOnlyPlace::MarkedByMode:
-    case store::ReadOnlyPlace::MarkedByAttribute: {
+    case store::ReadOnlyPlace::MarkedByAttribute:
+    case store::ReadOnlyPlace::NotPermitted: {
         const std::string wayOut = why == store::ReadOnlyPlace::MarkedByMode
             ? " To change it, make its tables writable (chmod u+w *.db in its folder, as their owner), then open it "
               "again."
-            : " To change it, clear the Read-only attribute of its tables in their Properties under Windows, or copy "
-              "the organisation to a folder on another disk, then open it again.";
+            : why == store::ReadOnlyPlace::MarkedByAttribute
+            ? " To change it, clear the Read-only attribute of its tables in their Properties under Windows, or copy "
+              "the organisation to a folder on another disk, then open it again."
+            : " To change it, their owner or root can let this user write them (chmod g+w *.db in its folder, for a "
+              "group this user is in), or copy the organisation to a folder this user may write, then open it again.";
+        const std::string state = why == store::ReadOnlyPlace::NotPermitted ? "not writable for this user"
+                                                                             : "marked read-only";
         if (marked.marked >= marked.all)
-            return "The organisation in " + folder + " can only be shown: its tables are marked read-only." + refused
+            return "The organisation in " + folder + " can only be shown: its tables are " + state + "." + refused
                 + wayOut;
         return "The organisation in " + folder + " can only be shown in part: " + std::to_string(marked.marked)
-            + " of its " + std::to_string(marked.all) + (marked.marked == 1 ? " tables is" : " tables are")
-            + " marked read-only, among them its register of tables (FilesData.db). A change to a marked "
+            + " of its " + std::to_string(marked.all) + (marked.marked == 1 ? " tables is " : " tables are ")
+            + state + ", among them its register of tables (FilesData.db). A change to such a "
               "table is refused before anything is written, the others take changes, nothing new is made in its "
               "folder, and the tables the program fills as it works are made in a folder of its own, which goes "
               "when the organisation is left."
@@ -62,7 +69,7 @@ MarkedTables markedTables(const std::string& folder)
         if (!isTableFile(name))
             continue;
         ++tables.all;
-        if (platform::hasReadOnlyMark(platform::joinPath(folder, name)))
+        if (platform::fileChangeRefusal(platform::joinPath(folder, name)) != platform::ChangeRefusal::None)
             ++tables.marked;
     }
     return tables;

@@ -10,7 +10,8 @@
 
 namespace organisation {
 
-// The tables of a folder marked read-only, of all the table files in it.
+// The tables of a folder this user may not change (marked read-only, or not
+// writable for this user), of all the table files in it.
 struct MarkedTables {
     int marked = 0;
     int all = 0;

@@ -100,9 +100,14 @@ StoredEntries storePrintEntries(const std::string& database, const std::string& 
     if (racePlaces.findKey({raceName})) {
         if (out.places.empty())
             out.places = "0";
-        racePlaces.edit();
-        racePlaces.setInteger("Places", *store::parseInteger(out.places));
-        racePlaces.post();
+        // Only a change is written: printing again as stored writes nothing, so a
+        // race of an organisation that can only be shown still prints.
+        const std::int64_t places = *store::parseInteger(out.places);
+        if (racePlaces.isNull("Places") || racePlaces.asInteger("Places") != places) {
+            racePlaces.edit();
+            racePlaces.setInteger("Places", places);
+            racePlaces.post();
+        }
     }
 
     if (date) {

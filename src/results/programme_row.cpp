@@ -23,6 +23,9 @@ bool setProgrammeDate(const std::string& database, const std::string& raceName, 
     races.open();
     if (!races.findKey({raceName}))
         return false;
+    // The same date is not written again: a print as stored writes nothing.
+    if (!races.isNull("RaceDate") && races.asDateTime("RaceDate") == date)
+        return true;
     races.edit();
     races.setDateTime("RaceDate", date);
     races.post();

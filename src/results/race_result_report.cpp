@@ -35,6 +35,9 @@ std::int64_t keepPlaceCount(const std::string& database, std::int64_t places)
     store::Table count(database, "Skoon3");
     count.open();
     count.first();
+    // The same count is not written again, so a print as stored writes nothing.
+    if (count.hasRow() && !count.isNull("Nommer") && count.asInteger("Nommer") == places)
+        return places;
     if (count.hasRow())
         count.edit();
     else

@@ -75,6 +75,22 @@ std::string markEveryTable(const fs::path& folder)
     return {};
 }
 
+// The whole base folder, the organisation's with it, as an archived season's
+// copy with every write bit taken off (chmod -R a-w).
+std::string markWholeBase(const fs::path& folder)
+{
+    const fs::path base = folder.parent_path().parent_path();
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        fs::permissions(it->path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove | fs::perm_options::nofollow, ec);
+    if (!ec)
+        fs::permissions(base, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove, ec);
+    return ec ? "chmod -R a-w: " + ec.message() : std::string();
+}
+
 struct Place {
     const char* what;
     store::ReadOnlyPlace why;
@@ -83,6 +99,8 @@ struct Place {
     // What the opening's message says of why, and of the way to write it.
     const char* reason;
     const char* wayOut;
+    // The base folder is read-only too: the start says so once before the opening.
+    bool wholeBase = false;
 };
 
 const Place places[] = {
@@ -93,14 +111,17 @@ const Place places[] = {
      "it is on a disk that is read-only", "mount the disk for writing"},
     {"every table marked read-only", store::ReadOnlyPlace::MarkedByMode, markEveryTable,
      "its tables are marked read-only", "chmod u+w *.db in its folder"},
+    {"the whole base folder read-only", store::ReadOnlyPlace::Folder, markWholeBase,
+     "its folder is read-only for this user", "chmod -R u+w on the folder", true},
 };
 
-// The modes of the folder and of everything in it, to be put back after a case.
+// The modes of the folder and of everything under it, to be put back after a case.
 std::map<fs::path, fs::perms> modesUnder(const fs::path& folder)
 {
     std::map<fs::path, fs::perms> modes{{folder, fs::status(folder).permissions()}};
-    for (const auto& entry : fs::directory_iterator(folder))
-        modes[entry.path()] = entry.status().permissions();
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.is_symlink())
+            modes[entry.path()] = entry.status().permissions();
     return modes;
 }
 
@@ -133,8 +154,14 @@ protected:
 
     // What is wrong with the opening's one message for `place`: "" when it is one
     // message that says the organisation can only be shown, why, and how to write it.
-    static std::string toldOnce(const std::vector<std::string>& told, const Place& place)
+    static std::string toldOnce(std::vector<std::string> told, const Place& place)
     {
+        if (place.wholeBase) {
+            if (told.empty() || told[0].find("The base folder ") != 0
+                || told[0].find("can only be shown") == std::string::npos)
+                return " the start did not say first that the base folder can only be shown;";
+            told.erase(told.begin());
+        }
         if (told.size() != 1) {
             std::string all;
             for (const auto& text : told)
@@ -195,7 +222,7 @@ protected:
         for (const Place& place : places)
             for (const bool asRoot : {true, false}) {
                 SCOPED_TRACE(std::string(place.what) + (asRoot ? ", as root" : ", as a plain user"));
-                const auto modes = modesUnder(m_folder);
+                const auto modes = modesUnder(m_folder.parent_path().parent_path());
                 const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
                     if (const std::string refused = place.make(m_folder); !refused.empty())
                         return "cannot make " + std::string(place.what) + ": " + refused;
