@@ -16,9 +16,6 @@ using store::Table;
 
 namespace {
 
-// Creates the entry's table when its rule says so, born with its default rows
-// and, when `takeOver`, the rows of the older table it replaces: a table made
-// once is never filled again, so a kill must not find it there empty.
 // Where the alias's scratch tables go when they cannot be made beside the rest.
 void placeScratchAside(const std::string& alias, const std::vector<std::string>& tables)
 {
