@@ -3,6 +3,8 @@
 // finds invalid is refused with the system's reason, the file left as it was.
 #include "platform/access_list.h"
 
+#include "access_list_text.h"
+
 #include "small_disk.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +20,6 @@ using platform::AccessEntry;
 using platform::AccessList;
 using Tag = AccessEntry::Tag;
 
-std::string text(const AccessList& acl)
-{
-    static const char* names[] = {"u:", "u:", "g:", "g:", "m:", "o:"};
-    std::string out;
-    for (const AccessEntry& e : acl)
-        out += std::string(names[static_cast<int>(e.tag)])
-            + (e.tag == Tag::User || e.tag == Tag::Group ? std::to_string(e.id) : "") + ":" + std::to_string(e.perm)
-            + " ";
-    return out;
-}
-
 TEST(AccessList, WhatIsGivenIsReadBackAndAnInvalidListIsRefusedUnwritten)
 {
     SKIP_WITHOUT_SMALL_DISKS();
@@ -41,7 +32,7 @@ TEST(AccessList, WhatIsGivenIsReadBackAndAnInvalidListIsRefusedUnwritten)
         const char* read; // read back: the list, "" where the mode says all
     };
     const Case cases[] = {
-        {"named entries", named, 0, "u::6 u:4242:4 g::4 g:4343:2 m::6 o::0 "},
+        {"named entries", named, 0, "user::6 user:4242:4 group::4 group:4343:2 mask::6 other::0 "},
         {"the three of the mode alone", {{Tag::Owner, 6, 0}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 4, 0}}, 0, ""},
         {"a permission above rwx", {{Tag::Owner, 8, 0}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 4, 0}}, EINVAL,
          ""},
@@ -72,8 +63,8 @@ TEST(AccessList, WhatIsGivenIsReadBackAndAnInvalidListIsRefusedUnwritten)
             AccessList read;
             if (const std::error_code unread = platform::readAccessList(path, read))
                 wrong += " the ACL could not be read: " + unread.message() + ";";
-            if (text(read) != c.read)
-                wrong += " the file's ACL is " + text(read) + ";";
+            if (accessListText(read) != c.read)
+                wrong += " the file's ACL is " + accessListText(read) + ";";
             const mode_t wantedMode = c.refused ? 0644 : c.read[0] ? 0660 : 0644;
             if ((st.st_mode & 0777) != wantedMode)
                 wrong += " the file's mode is " + std::to_string(st.st_mode & 0777) + ";";

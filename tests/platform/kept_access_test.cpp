@@ -5,6 +5,8 @@
 // where it had two.
 #include "platform/kept_access.h"
 
+#include "access_list_text.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,7 @@ using platform::AccessEntry;
 using platform::AccessList;
 using Tag = AccessEntry::Tag;
 
-constexpr uid_t kEarlierOwner = 10, kSaver = 20, kNamedUser = 30, kPlainUser = 40;
+constexpr uid_t kEarlierOwner = 10, kModelSaver = 20, kNamedUser = 30, kPlainUser = 40;
 constexpr gid_t kEarlierGroup = 100, kNewGroup = 200, kNamedGroup = 300;
 constexpr unsigned kWants[] = {4, 2, 6};   // read, write, both at once
 
@@ -86,19 +88,6 @@ unsigned granted(const AccessList& acl, uid_t owner, gid_t group, const Principa
     return result;
 }
 
-std::string text(const AccessList& acl)
-{
-    static const char* names[] = {"user::", "user:", "group::", "group:", "mask::", "other::"};
-    std::string out;
-    for (const AccessEntry& e : acl) {
-        out += names[static_cast<int>(e.tag)];
-        if (e.tag == Tag::User || e.tag == Tag::Group)
-            out += std::to_string(e.id) + ":";
-        out += std::to_string(e.perm) + " ";
-    }
-    return out;
-}
-
 // Every ACL of the small world: the owner's entry, named entries (absent or
 // one of a few permissions) for a user, the saver, the earlier group, the new
 // group and another group, the owning group's and others'; a mask where named
@@ -118,7 +107,7 @@ std::vector<AccessList> everyAcl()
                             for (const unsigned others : perms) {
                                 AccessList acl{{Tag::Owner, 6, 0}, {Tag::OwningGroup, owning, 0}, {Tag::Others, others, 0}};
                                 const std::pair<Tag, std::pair<unsigned, std::optional<unsigned>>> entries[] = {
-                                    {Tag::User, {kNamedUser, user}},          {Tag::User, {kSaver, saver}},
+                                    {Tag::User, {kNamedUser, user}},          {Tag::User, {kModelSaver, saver}},
                                     {Tag::Group, {kEarlierGroup, earlierGroup}}, {Tag::Group, {kNewGroup, newGroup}},
                                     {Tag::Group, {kNamedGroup, otherGroup}}};
                                 for (const auto& [tag, entry] : entries)
@@ -144,12 +133,12 @@ TEST(AccessKeptForAnotherOwner, NobodyButTheSaverGainsAndOnlyTheNewGroupOrADoubl
         gid_t group;
     };
     const Change changes[] = {
-        {"the saver owns it, the group kept", kSaver, kEarlierGroup},
+        {"the saver owns it, the group kept", kModelSaver, kEarlierGroup},
         {"the owner kept, the group the saver's", kEarlierOwner, kNewGroup},
-        {"the saver owns it in a group of theirs", kSaver, kNewGroup},
+        {"the saver owns it in a group of theirs", kModelSaver, kNewGroup},
     };
     std::vector<Principal> principals;
-    for (const uid_t uid : {kEarlierOwner, kSaver, kNamedUser, kPlainUser})
+    for (const uid_t uid : {kEarlierOwner, kModelSaver, kNamedUser, kPlainUser})
         for (unsigned groups = 0; groups < 8; ++groups)
             principals.push_back({uid, groups});
     std::vector<int> failures(std::size(changes));
@@ -185,8 +174,8 @@ TEST(AccessKeptForAnotherOwner, NobodyButTheSaverGainsAndOnlyTheNewGroupOrADoubl
                 if ((gains || (loses && !mayLose)) && ++failures[c] <= 5)
                     ADD_FAILURE() << change.what << ": user " << p.uid << " in groups " << p.groups << " (a bit each of "
                                   << kEarlierGroup << ", " << kNewGroup << ", " << kNamedGroup << ") had "
-                                  << before[i] << ", has " << after << "\n  earlier: " << text(earlier)
-                                  << "\n  kept:    " << text(kept);
+                                  << before[i] << ", has " << after << "\n  earlier: " << accessListText(earlier)
+                                  << "\n  kept:    " << accessListText(kept);
             }
         }
     }
