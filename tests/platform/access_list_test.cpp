@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -23,8 +24,11 @@ using Tag = AccessEntry::Tag;
 TEST(AccessList, WhatIsGivenIsReadBackAndAnInvalidListIsRefusedUnwritten)
 {
     SKIP_WITHOUT_SMALL_DISKS();
-    const AccessList named = {{Tag::Owner, 6, 0}, {Tag::User, 4, 4242}, {Tag::OwningGroup, 4, 0},
-                              {Tag::Group, 2, 4343}, {Tag::Mask, 6, 0}, {Tag::Others, 0, 0}};
+    // Root's ids name the user and group: the only ones the small disk's namespace
+    // maps for a plain user's run, where the kernel refuses an ACL naming others.
+    constexpr std::uint32_t user = 0, group = 0;
+    const AccessList named = {{Tag::Owner, 6, 0}, {Tag::User, 4, user}, {Tag::OwningGroup, 4, 0},
+                              {Tag::Group, 2, group}, {Tag::Mask, 6, 0}, {Tag::Others, 0, 0}};
     struct Case {
         const char* what;
         AccessList given;
@@ -32,18 +36,18 @@ TEST(AccessList, WhatIsGivenIsReadBackAndAnInvalidListIsRefusedUnwritten)
         const char* read; // read back: the list, "" where the mode says all
     };
     const Case cases[] = {
-        {"named entries", named, 0, "user::6 user:4242:4 group::4 group:4343:2 mask::6 other::0 "},
+        {"named entries", named, 0, "user::6 user:0:4 group::4 group:0:2 mask::6 other::0 "},
         {"the three of the mode alone", {{Tag::Owner, 6, 0}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 4, 0}}, 0, ""},
         {"a permission above rwx", {{Tag::Owner, 8, 0}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 4, 0}}, EINVAL,
          ""},
         {"a user named twice",
-         {{Tag::Owner, 6, 0}, {Tag::User, 4, 4242}, {Tag::User, 6, 4242}, {Tag::OwningGroup, 4, 0},
+         {{Tag::Owner, 6, 0}, {Tag::User, 4, user}, {Tag::User, 6, user}, {Tag::OwningGroup, 4, 0},
           {Tag::Mask, 6, 0}, {Tag::Others, 0, 0}},
          EINVAL, ""},
         {"two owner entries", {{Tag::Owner, 6, 0}, {Tag::Owner, 4, 0}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 4, 0}},
          EINVAL, ""},
         {"a named user without a mask",
-         {{Tag::Owner, 6, 0}, {Tag::User, 4, 4242}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 0, 0}}, EINVAL, ""},
+         {{Tag::Owner, 6, 0}, {Tag::User, 4, user}, {Tag::OwningGroup, 4, 0}, {Tag::Others, 0, 0}}, EINVAL, ""},
         {"no others' entry", {{Tag::Owner, 6, 0}, {Tag::OwningGroup, 4, 0}}, EINVAL, ""},
     };
     for (const Case& c : cases) {
