@@ -13,11 +13,13 @@
 #include "racecalc/member_distance.h"
 #include "registers/TBirdRegisterWindow.h"
 #include "registers/TMemberWindow.h"
+#include "registers/TNewRacePointWindow.h"
 #include "store/table.h"
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -420,10 +422,13 @@ TEST_F(FirstResultTest, ANumberTheRegisterHoldsTwiceTakesNoTimeUntilTheRightBird
 
 // A race begun in one run is gone on with in a later one: picked in the race
 // list, it shows "Options to Choose from", and "Member Code" takes the next
-// member under the race's one clock detail, as in the run that began it.
+// member under the race's one clock detail. Once the race has a second clock
+// detail, each member's code brings the list of details forward, none in use,
+// and a click on one goes on to "Birds Shipped".
 TEST_F(FirstResultTest, ARaceBegunInOneRunIsGoneOnWithInALaterRun)
 {
     const std::filesystem::path base = readyToCalculate();
+    EXPECT_TRUE(readmeQuotes(persistent<TNewRacePointWindow>().windowTitle()));
     auto& first = openRace();
     enterMember(first, lofts[0].memNo);
     testsupport::typeWithTabs(lofts[0].birdKeys);
@@ -441,9 +446,48 @@ TEST_F(FirstResultTest, ARaceBegunInOneRunIsGoneOnWithInALaterRun)
     EXPECT_TRUE(messages.none()) << messages.texts().front();
     expectCaptionQuoted(calc, "Options to Choose from");
     EXPECT_TRUE(calc.isInFront(calc.Panel14));
+    const std::vector<std::string> both{rightBird, "102 2400215 ZA 2024 1230.0677"};
     enterMember(calc, lofts[1].memNo);
     testsupport::typeWithTabs(lofts[1].birdKeys);
     EXPECT_TRUE(messages.none()) << messages.texts().front();
-    EXPECT_EQ(raceBirds(), (std::vector<std::string>{rightBird, "102 2400215 ZA 2024 1230.0677"}));
+    EXPECT_EQ(raceBirds(), both);
+
+    // A second detail: the clocks started an hour later.
+    clickOption(calc, "Add New Clock Detail");
+    calc.BasketDatePicker->setDate(QDate(2026, 6, 5));
+    calc.ReleaseDatePicker->setDate(QDate(2026, 6, 6));
+    for (QDateEdit* day : {calc.EndClockDatePicker, calc.BirdClockedDatePicker})
+        day->setDate(QDate(2026, 6, 6));
+    type(calc, "SHEdit", "22");
+    click(calc, "AddClockBitBtn");
+    ASSERT_TRUE(messages.none()) << messages.texts().front();
+    ASSERT_EQ(calc.ClockDetailDBGrid->rowsShown(), 2);
+
+    QTest::mouseClick(calc.MemNoEdit, Qt::LeftButton);
+    QTest::keyClick(calc.MemNoEdit, Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeWithTabs("102\t");
+    EXPECT_EQ(QApplication::focusWidget(), calc.ClockDetailDBGrid);
+    expectCaptionQuoted(calc, "Select Clock Detail to Use");
+    EXPECT_TRUE(calc.isInFront(calc.Panel5));
+    EXPECT_TRUE(calc.Label78->text().isEmpty()) << calc.Label78->text().toStdString();
+    int started21 = -1;
+    for (int row = 0; row < calc.ClockDetailDBGrid->rowsShown(); ++row)
+        for (int column = 0; column < calc.ClockDetailDBGrid->model()->columnCount(); ++column)
+            if (calc.ClockDetailDBGrid->cellText(row, column).contains(QLatin1String("21:00")))
+                started21 = row;
+    ASSERT_GE(started21, 0);
+    const QModelIndex detail = calc.ClockDetailDBGrid->model()->index(started21, 0);
+    QTest::mouseClick(calc.ClockDetailDBGrid->viewport(), Qt::LeftButton, {},
+                      calc.ClockDetailDBGrid->visualRect(detail).center());
+    EXPECT_EQ(QApplication::focusWidget(), calc.ShipEdit);
+    testsupport::typeWithTabs("1\t0\t");
+    EXPECT_EQ(QApplication::focusWidget(), calc.RingEdit);
+    // The bird is in the register now: its number fills the line.
+    testsupport::typeWithTabs("2400215115612");
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(raceBirds(), both);
+
+    clickOption(calc, "Select Clock Detail");
+    EXPECT_TRUE(calc.isInFront(calc.Panel5));
     closeRace(calc);
 }
