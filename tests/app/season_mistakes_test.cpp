@@ -1,9 +1,11 @@
 // A season's ordinary mistakes, put right the ways the README gives, on the
 // user's path through the windows: a bird typed wrong or under the wrong member
-// typed again, a wrong release corrected after birds were clocked, a member added
-// twice and a member deleted, and a new season with last season printed from a
-// copy. Each ends with the figures of the race typed right, and every caption
-// and message met on the way is the one the README quotes.
+// typed again, the bird of a number registered twice picked and the wrong ring
+// removed from the register, a wrong release corrected after birds were
+// clocked, a member added twice and a member deleted, a race gone on with in a
+// later run, and a new season with last season printed from a copy. Each ends
+// with the figures of the race typed right, and every caption and message met
+// on the way is the one the README quotes.
 #include "first_result_fixture.h"
 #include "temp_folder.h"
 #include "typed_keys.h"
@@ -12,6 +14,7 @@
 #include "racecalc/bird_line.h"
 #include "racecalc/member_distance.h"
 #include "registers/TBirdRegisterWindow.h"
+#include "registers/TDistanceCalcWindow.h"
 #include "registers/TMemberWindow.h"
 #include "registers/TNewRacePointWindow.h"
 #include "store/table.h"
@@ -19,6 +22,7 @@
 #include "ui/shared_values.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -265,6 +269,19 @@ TEST_F(FirstResultTest, AMemberAddedTwiceIsRefusedAndADeletedMembersBirdStaysInT
 TEST_F(FirstResultTest, ANewSeasonKeepsTheRegistersAndLastSeasonPrintsFromACopy)
 {
     const std::filesystem::path base = readyToCalculate();
+    // A break point on file, whose co-ordinates the clearing empties.
+    click(option(), "Distancebutton");
+    modals.then([](QDialog& breakPoint) {
+        const char* const boxes[] = {"Lat1Edit", "Lat2Edit", "Lat3Edit", "Long1Edit", "Long2Edit", "Long3Edit"};
+        const char* const values[] = {"45", "50", "0", "75", "30", "0"};
+        for (int i = 0; i < 6; ++i)
+            type(breakPoint, boxes[i], values[i]);
+        click(breakPoint, "BitBtn1");
+    });
+    clickQuoted(persistent<TDistanceCalcWindow>(), "BitBtn4");
+    EXPECT_TRUE(readmeQuotes(testsupport::control<QPushButton>(persistent<TDistanceCalcWindow>(), "BitBtn7")->text()));
+    click(persistent<TDistanceCalcWindow>(), "BitBtn1");
+    ASSERT_EQ(column("BreakPoint", "Lat1"), std::vector<std::string>{"45"});
     calculateRace();
     printResult();
     const Outcome lastSeason = readOutcome();
@@ -285,6 +302,16 @@ TEST_F(FirstResultTest, ANewSeasonKeepsTheRegistersAndLastSeasonPrintsFromACopy)
     expectAnsweredAndDone(messages, "Data files Cleared for the Season!");
     EXPECT_FALSE(option().isVisible());
 
+    pickClub();
+    EXPECT_EQ(column("BreakPoint", "Lat1"), std::vector<std::string>{""});
+    // A second clearing in the run: the box is still ticked, and a click asks and clears again.
+    modals.then([this](QDialog& clearing) {
+        EXPECT_TRUE(testsupport::control<QCheckBox>(clearing, "CheckBox1")->isChecked());
+        clickQuoted(clearing, "CheckBox1");
+    });
+    messages.answer({true});
+    click(option(), "Label3");
+    expectAnsweredAndDone(messages, "Data files Cleared for the Season!");
     pickClub();
     EXPECT_TRUE(column("RaceMap1", "RaceName").empty());
     EXPECT_EQ(column("MembersList1", "MemNo"), (std::vector<std::string>{"101", "102"}));
