@@ -16,6 +16,7 @@
 #include "clock_in_use.h"
 #include "clock_import_mode.h"
 #include "entry_settings.h"
+#include "ring_lookup.h"
 
 #include "catalogue/organisation_alias.h"
 #include "catalogue/race_file.h"
@@ -333,6 +334,9 @@ private:
     bool fieldsQuiet() const;   // "Lookup" or the clock import: the line's checks rest
     bool lookingUp() const;
     void ringCheck();
+    // A line still holding the guess among several birds of its number is told so,
+    // and the focus goes to the member's bird list to pick the bird (true).
+    bool guessRefused();
     // The text a field is left with; a refusal is told and keeps the focus there (false).
     bool settleLeftField(QLineEdit* field, const racecalc::LeftTimeField& left);
     void timeOnlyBird();
@@ -404,6 +408,7 @@ private:
     bool m_raceBasketed = false;
     ClockImportMode m_clockImportMode = ClockImportMode::None;
     std::optional<racecalc::ClockDetailInUse> m_clockInUse;
+    racecalc::RingGuess m_ringGuess;   // the bird line filled from the first of several birds
 
     // The choice of a bird's pools: the normal pool and the progressive stake clicked last.
     std::string m_normalPool;

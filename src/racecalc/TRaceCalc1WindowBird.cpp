@@ -1,6 +1,7 @@
 // The bird line of "Calculate Races": the checks of each field as it changes, is
 // entered and is left, the time-only bird, and leaving the seconds, which enters
-// the bird. The checks rest while another part loads a bird into the line
+// the bird. A number the member has several birds of takes no clock time until
+// the bird is picked in the list at the left. The checks rest while another part loads a bird into the line
 // ("Lookup") or the clock import fills it.
 #include "TRaceCalc1Window.h"
 
@@ -13,6 +14,7 @@
 #include "registers/TBirdWindow.h"
 #include "registers/bird_registration.h"
 #include "registers/bird_warning.h"
+#include "ui/data_grid.h"
 #include "ui/data_source.h"
 #include "ui/flag_label.h"
 #include "ui/shared_values.h"
@@ -122,31 +124,32 @@ void TRaceCalc1Window::RingEditChange()
         empty(RingEdit);
         return;
     }
-    const std::string memNo = str(MemNoEdit);
-    RegTable.setIndexName("");
-    if (RegTable.findKey({memNo, ringNo})) {
-        const std::string letters = RegTable.asString("Letters"), year = RegTable.asString("Year");
-        const std::string colour = RegTable.asString("Colour"), sex = RegTable.asString("Sex");
-        const store::Bookmark found = RegTable.bookmark();
-        RegTable.next();
-        const bool single = RegTable.eof() || RegTable.asString("MemNo") != memNo
-                         || RegTable.asString("RingNo") != ringNo;
-        RegTable.gotoBookmark(found);
-        m_offeredSource->rowMoved();
-        LetEdit->setText(QString::fromStdString(letters));
-        YearEdit->setText(QString::fromStdString(year));
-        ColorEdit->setText(QString::fromStdString(colour));
-        SexEdit->setText(QString::fromStdString(sex));
+    const racecalc::RingFound found = racecalc::findRing(RegTable, str(MemNoEdit), ringNo);
+    m_offeredSource->rowMoved();
+    m_ringGuess.clear();   // the focus passes "Hours" while the line fills: no guess yet
+    if (found.match != racecalc::RingMatch::None) {
+        LetEdit->setText(QString::fromStdString(found.bird.letters));
+        YearEdit->setText(QString::fromStdString(found.bird.year));
+        ColorEdit->setText(QString::fromStdString(found.bird.colour));
+        SexEdit->setText(QString::fromStdString(found.bird.sex));
         Edit4->setText(QStringLiteral("00"));
-        if (single)
-            focusField(UurEdit);
-        else
-            tell(racecalc::moreThanOneBirdText);
-    } else if (RegTable.findNearest({memNo, ringNo})) {
-        m_offeredSource->rowMoved();
+        m_ringGuess.found(found);
+        if (guessRefused())
+            return;
+        focusField(UurEdit);
     }
     if (RingEdit->text().size() == 8)
         focusField(LetEdit);
+}
+
+bool TRaceCalc1Window::guessRefused()
+{
+    if (!m_ringGuess.holds(birdLine()))
+        return false;
+    tell(racecalc::moreThanOneBirdText);
+    bringToFront(Panel10);
+    focusField(MemberDBGrid);
+    return true;
 }
 
 void TRaceCalc1Window::LetEditEnter()
@@ -246,6 +249,8 @@ bool TRaceCalc1Window::settleLeftField(QLineEdit* field, const racecalc::LeftTim
 
 void TRaceCalc1Window::ringCheck()
 {
+    if (guessRefused())
+        return;
     if (const auto missing = racecalc::missingRingPart(str(RingEdit), str(LetEdit), str(YearEdit))) {
         tell(racecalc::missingRingPartText(*missing));
         QLineEdit* fields[] = {RingEdit, LetEdit, YearEdit};
@@ -255,7 +260,7 @@ void TRaceCalc1Window::ringCheck()
 
 void TRaceCalc1Window::UurEditEnter()
 {
-    if (fieldsQuiet())
+    if (fieldsQuiet() || guessRefused())
         return;
     if (registers::registrationRequired(m_settings.regOption)
         && ColorEdit->text() != QLatin1String(racecalc::timeColour)) {
@@ -331,6 +336,8 @@ void TRaceCalc1Window::SekEditExit()
         return;
     Edit4->setText(QString::fromStdString(race::normalisedSecFrac(str(Edit4))));
 
+    if (guessRefused())
+        return;
     const racecalc::BirdLine line = birdLine();
     const racecalc::EntryRace entry = entryRace();
     const racecalc::BirdCheck check = racecalc::checkBird(database, line, entry, entryMember(), m_clockInUse);

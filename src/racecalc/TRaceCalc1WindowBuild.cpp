@@ -480,6 +480,9 @@ void TRaceCalc1Window::connectHandlers()
                    &TRaceCalc1Window::ClockDetailDBGridCellClick);
     connectHandler(this, MemberDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::MemberDBGridCellClick);
     connectHandler(this, BasketDBGrid, &ui::DataGrid::cellClicked, &TRaceCalc1Window::BasketDBGridCellClick);
+    // Enter picks too, so a bird is picked from the keyboard where a number has several.
+    connectHandler(this, MemberDBGrid, &QAbstractItemView::activated, &TRaceCalc1Window::MemberDBGridCellClick);
+    connectHandler(this, BasketDBGrid, &QAbstractItemView::activated, &TRaceCalc1Window::BasketDBGridCellClick);
 
     const std::pair<QLineEdit*, Handler> changes[] = {
         {RingEdit, &TRaceCalc1Window::RingEditChange}, {LetEdit, &TRaceCalc1Window::LetEditChange},

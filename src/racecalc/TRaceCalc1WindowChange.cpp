@@ -65,6 +65,7 @@ bool TRaceCalc1Window::resultShowsWindowsRace()
 
 void TRaceCalc1Window::showBirdLine(const racecalc::LoadedBird& bird)
 {
+    m_ringGuess.clear();   // a bird of the race, loaded: the user's own
     const std::pair<QLineEdit*, const std::string*> fields[] = {
         {LetEdit, &bird.key.letters}, {YearEdit, &bird.key.year}, {RingEdit, &bird.key.ringNo},
         {ColorEdit, &bird.colour},    {SexEdit, &bird.sex}};

@@ -1,7 +1,7 @@
 // The member line of "Calculate Races": entering a member code loads the member,
 // the distance to the race's station, the member's birds in the race, the birds
 // offered for picking and the clock detail in use; a bird picked from the
-// offered list goes into the bird line.
+// offered list (clicked, or Enter on it) goes into the bird line.
 #include "TRaceCalc1Window.h"
 
 #include "entry_texts.h"
@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -205,10 +206,16 @@ void TRaceCalc1Window::pickBird(ui::DataGrid* grid)
 {
     if (!RegTable.hasRow())
         return;
-    // Each text set reacts as typing would (the ring is looked up in the list
-    // again), so the picked row is read first.
+    // Each text set reacts as typing would, so the picked row is read first. The
+    // ring is set quietly: its look-up would fill in the first bird of the number
+    // again, not the one picked.
+    m_ringGuess.clear();
+    {
+        const QSignalBlocker quiet(RingEdit);
+        RingEdit->setText(QString::fromStdString(RegTable.asString("RingNo")));
+    }
     const std::pair<QLineEdit*, const char*> fields[] = {
-        {LetEdit, "Letters"}, {YearEdit, "Year"}, {RingEdit, "RingNo"}, {ColorEdit, "Colour"}, {SexEdit, "Sex"}};
+        {LetEdit, "Letters"}, {YearEdit, "Year"}, {ColorEdit, "Colour"}, {SexEdit, "Sex"}};
     std::vector<std::pair<QLineEdit*, QString>> picked;
     for (const auto& [field, from] : fields)
         picked.emplace_back(field, QString::fromStdString(RegTable.asString(from)));

@@ -1,27 +1,40 @@
 // A season's ordinary mistakes, put right the ways the README gives, on the
 // user's path through the windows: a bird typed wrong or under the wrong member
-// typed again, a wrong release corrected after birds were clocked, a member added
-// twice and a member deleted, and a new season with last season printed from a
-// copy. Each ends with the figures of the race typed right, and every caption
-// and message met on the way is the one the README quotes.
+// typed again, the bird of a number registered twice picked and the wrong ring
+// removed from the register, a wrong release corrected after birds were
+// clocked, a member added twice and a member deleted, a race gone on with in a
+// later run, and a new season with last season printed from a copy. Each ends
+// with the figures of the race typed right, and every caption and message met
+// on the way is the one the README quotes.
 #include "first_result_fixture.h"
 #include "temp_folder.h"
 #include "typed_keys.h"
 
 #include "racecalc/TRaceCalc1Window.h"
+#include "racecalc/bird_line.h"
+#include "racecalc/member_distance.h"
+#include "registers/TBirdRegisterWindow.h"
+#include "registers/TDistanceCalcWindow.h"
 #include "registers/TMemberWindow.h"
+#include "registers/TNewRacePointWindow.h"
 #include "store/table.h"
+#include "ui/data_grid.h"
 #include "ui/shared_values.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace firstresult;
@@ -71,6 +84,35 @@ void expectAnsweredAndDone(testsupport::ScriptedMessages& messages, const char* 
     EXPECT_EQ(told[1], done);
     EXPECT_TRUE(readmeQuotes(QLatin1String(done)));
     messages.clear();
+}
+
+// A click of the mouse on the first row of a grid whose cells hold the texts given
+// by column.
+void clickRow(const QWidget& window, const char* name, const std::vector<std::pair<int, QString>>& cells)
+{
+    auto* grid = testsupport::control<ui::DataGrid>(window, name);
+    ASSERT_NE(grid, nullptr);
+    for (int row = 0; row < grid->rowsShown(); ++row) {
+        bool matches = true;
+        for (const auto& [column, text] : cells)
+            matches = matches && grid->cellText(row, column) == text;
+        if (!matches)
+            continue;
+        const QModelIndex cell = grid->model()->index(row, cells.front().first);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        return;
+    }
+    ADD_FAILURE() << "no such row in " << name;
+}
+
+// The cells of the row a grid stands on, joined by blanks.
+QString currentRow(const ui::DataGrid& grid)
+{
+    QStringList cells;
+    for (int column = 0; column < grid.model()->columnCount(); ++column)
+        cells << grid.cellText(grid.currentIndex().row(), column);
+    return cells.join(QLatin1Char(' '));
 }
 
 const std::string rightBird = "101 2400102 ZA 2024 1270.3625";
@@ -192,6 +234,33 @@ TEST_F(FirstResultTest, AMemberAddedTwiceIsRefusedAndADeletedMembersBirdStaysInT
     const Outcome printed = readOutcome();
     EXPECT_EQ(printed.report.texts("VelocityText"), (QStringList{"1270.3625", "1230.0677", ""}));
     EXPECT_TRUE(printed.printed.join(QLatin1Char('|')).contains(QLatin1String("Gagnon")));
+
+    // Clicked in the result, the bird finds no distance of its member's; its two
+    // messages change nothing, and the bird is deleted as any other.
+    click(option(), "CalcRaceButton");
+    auto& calc = persistent<TRaceCalc1Window>();
+    calc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
+    testsupport::clickGridRow(calc, "DBGrid1", raceName, 1);
+    const auto told = [this](const char* message) {
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
+        EXPECT_TRUE(readmeQuotes(QLatin1String(message))) << message;
+        messages.clear();
+    };
+    testsupport::clickGridRow(calc, "DBGrid3", "2400215", 5);
+    told(racecalc::stationNotFoundText);
+    EXPECT_EQ(QApplication::focusWidget(), calc.DistanceEdit);
+    QTest::mouseClick(calc.UurEdit, Qt::LeftButton);
+    told(racecalc::distanceNotUpdatedText);
+    EXPECT_EQ(raceBirds(), (std::vector<std::string>{rightBird, "102 2400215 ZA 2024 1230.0677"}));
+
+    testsupport::clickGridRow(calc, "DBGrid3", "2400215", 5);
+    told(racecalc::stationNotFoundText);
+    EXPECT_TRUE(readmeQuotes(calc.Bird1DeleteBitBtn->text()));
+    QTest::mouseClick(calc.Bird1DeleteBitBtn, Qt::LeftButton);
+    told(racecalc::distanceNotUpdatedText);
+    EXPECT_EQ(raceBirds(), std::vector<std::string>{rightBird});
+    closeRace(calc);
 }
 
 // Copied first, cleared for a new season: the registers stay, the programme and
@@ -200,6 +269,19 @@ TEST_F(FirstResultTest, AMemberAddedTwiceIsRefusedAndADeletedMembersBirdStaysInT
 TEST_F(FirstResultTest, ANewSeasonKeepsTheRegistersAndLastSeasonPrintsFromACopy)
 {
     const std::filesystem::path base = readyToCalculate();
+    // A break point on file, whose co-ordinates the clearing empties.
+    click(option(), "Distancebutton");
+    modals.then([](QDialog& breakPoint) {
+        const char* const boxes[] = {"Lat1Edit", "Lat2Edit", "Lat3Edit", "Long1Edit", "Long2Edit", "Long3Edit"};
+        const char* const values[] = {"45", "50", "0", "75", "30", "0"};
+        for (int i = 0; i < 6; ++i)
+            type(breakPoint, boxes[i], values[i]);
+        click(breakPoint, "BitBtn1");
+    });
+    clickQuoted(persistent<TDistanceCalcWindow>(), "BitBtn4");
+    EXPECT_TRUE(readmeQuotes(testsupport::control<QPushButton>(persistent<TDistanceCalcWindow>(), "BitBtn7")->text()));
+    click(persistent<TDistanceCalcWindow>(), "BitBtn1");
+    ASSERT_EQ(column("BreakPoint", "Lat1"), std::vector<std::string>{"45"});
     calculateRace();
     printResult();
     const Outcome lastSeason = readOutcome();
@@ -220,6 +302,16 @@ TEST_F(FirstResultTest, ANewSeasonKeepsTheRegistersAndLastSeasonPrintsFromACopy)
     expectAnsweredAndDone(messages, "Data files Cleared for the Season!");
     EXPECT_FALSE(option().isVisible());
 
+    pickClub();
+    EXPECT_EQ(column("BreakPoint", "Lat1"), std::vector<std::string>{""});
+    // A second clearing in the run: the box is still ticked, and a click asks and clears again.
+    modals.then([this](QDialog& clearing) {
+        EXPECT_TRUE(testsupport::control<QCheckBox>(clearing, "CheckBox1")->isChecked());
+        clickQuoted(clearing, "CheckBox1");
+    });
+    messages.answer({true});
+    click(option(), "Label3");
+    expectAnsweredAndDone(messages, "Data files Cleared for the Season!");
     pickClub();
     EXPECT_TRUE(column("RaceMap1", "RaceName").empty());
     EXPECT_EQ(column("MembersList1", "MemNo"), (std::vector<std::string>{"101", "102"}));
@@ -243,4 +335,186 @@ TEST_F(FirstResultTest, ANewSeasonKeepsTheRegistersAndLastSeasonPrintsFromACopy)
     printResult();
     EXPECT_EQ(readOutcome().printed, lastSeason.printed);
     exitOption();
+}
+
+// A wrong Year put right as the README says leaves both rings in the member's
+// register. The number then brings the README's message and the focus into the
+// member's bird list, on the first of them; no time is stored, typed into the
+// list or into the clock fields clicked, until the bird is picked there, by a
+// click or by Enter. The picked ring is stored. "DELETE Selected Record" in
+// "Bird Registration" then removes the wrong ring at once, and the number fills
+// the line by itself again.
+TEST_F(FirstResultTest, ANumberTheRegisterHoldsTwiceTakesNoTimeUntilTheRightBirdIsPicked)
+{
+    readyToCalculate();
+    auto& calc = openRace();
+    enterMember(calc, "101");
+    testsupport::typeWithTabs("2400102\tZA\t2023BB\tC115240");
+    testsupport::clickGridRow(calc, "DBGrid3", "2400102", 5);
+    click(calc, "Bird1DeleteBitBtn");
+    enterMember(calc, "101");
+    testsupport::typeWithTabs("2400102");
+    selectField(calc.YearEdit);
+    testsupport::typeWithTabs(readmeKeys(QStringLiteral("a click into \"Year\", Ctrl+A, ")).c_str());
+    ASSERT_EQ(raceBirds(), std::vector<std::string>{rightBird});
+    ASSERT_EQ(column("BirdRegister", "Year"), (std::vector<std::string>{"2023", "2024"}));
+    ASSERT_TRUE(messages.none()) << messages.texts().front();
+
+    const std::vector<std::string> moreThanOne{racecalc::moreThanOneBirdText};
+    EXPECT_TRUE(readmeQuotes(QLatin1String(racecalc::moreThanOneBirdText)));
+    const std::string time = readmeKeys(QStringLiteral("in the list, and its time "));
+    ASSERT_EQ(time, "115240");
+    struct Case {
+        const char* what;
+        std::function<void()> pick;
+    };
+    const Case cases[] = {
+        {"a click on the right ring", [&] { clickRow(calc, "MemberDBGrid", {{0, "2400102"}, {2, "2024"}}); }},
+        {"Down Arrow and Enter", [&] {
+             QTest::keyClick(calc.MemberDBGrid, Qt::Key_Down);
+             QTest::keyClick(calc.MemberDBGrid, Qt::Key_Return);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::clickGridRow(calc, "DBGrid3", "2400102", 5);
+        click(calc, "Bird1DeleteBitBtn");
+        ASSERT_TRUE(raceBirds().empty());
+        enterMember(calc, "101");
+        testsupport::typeWithTabs("2400102");
+        EXPECT_EQ(messages.texts(), moreThanOne);
+        messages.clear();
+        EXPECT_EQ(QApplication::focusWidget(), calc.MemberDBGrid);
+        EXPECT_TRUE(calc.isInFront(calc.Panel10));
+        EXPECT_EQ(currentRow(*calc.MemberDBGrid), "2400102 ZA 2023 C");
+
+        // The time typed on goes into the list, not into a bird.
+        testsupport::typeWithTabs(time.c_str());
+        EXPECT_TRUE(raceBirds().empty());
+        EXPECT_TRUE(messages.none());
+        // A clock field clicked into sends the focus back to the list.
+        for (QLineEdit* field : {calc.UurEdit, calc.SekEdit}) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), moreThanOne);
+            messages.clear();
+            EXPECT_EQ(QApplication::focusWidget(), calc.MemberDBGrid);
+        }
+        EXPECT_TRUE(raceBirds().empty());
+
+        c.pick();
+        EXPECT_EQ(QApplication::focusWidget(), calc.UurEdit);
+        EXPECT_EQ(calc.YearEdit->text(), "2024");
+        testsupport::typeWithTabs(time.c_str());
+        EXPECT_EQ(raceBirds(), std::vector<std::string>{rightBird});
+        EXPECT_TRUE(messages.none()) << messages.texts().front();
+    }
+    closeRace(calc);
+
+    modals.then([this](QDialog& criteria) { clickQuoted(criteria, "BitBtn1"); });
+    click(option(), "BirdRegButton");
+    auto& birds = persistent<TBirdRegisterWindow>();
+    EXPECT_TRUE(readmeQuotes(birds.windowTitle()));
+    expectCaptionQuoted(birds, "Select Member from Register");
+    testsupport::pickEntry(birds, "MemberDBLookupComboBox", "Tremblay");
+    clickRow(birds, "DBGrid1", {{0, "101"}, {2, "2023"}, {3, "2400102"}});
+    clickQuoted(birds, "DeleteBitBtn");
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(column("BirdRegister", "Year"), std::vector<std::string>{"2024"});
+    // A bird registered before its first race: the ring number goes up by one.
+    expectCaptionQuoted(birds, "Ring Number");
+    const std::pair<const char*, const char*> fields[] = {
+        {"LetEdit", "ZA"}, {"YearEdit", "2024"}, {"RingEdit", "2400150"}, {"SexEdit", "H"}, {"ColorEdit", "BB"}};
+    for (const auto& [field, text] : fields)
+        type(birds, field, text);
+    clickQuoted(birds, "AddBitBtn");
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(column("BirdRegister", "RingNo"), (std::vector<std::string>{"2400102", "2400150"}));
+    EXPECT_EQ(birds.RingEdit->text(), "2400151");
+    clickQuoted(birds, "CompleteBitBtn");
+
+    click(option(), "CalcRaceButton");
+    calc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
+    testsupport::clickGridRow(calc, "DBGrid1", raceName, 1);
+    testsupport::clickGridRow(calc, "DBGrid3", "2400102", 5);
+    click(calc, "Bird1DeleteBitBtn");
+    enterMember(calc, "101");
+    testsupport::typeWithTabs("2400102");
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(QApplication::focusWidget(), calc.UurEdit);
+    testsupport::typeWithTabs(time.c_str());
+    EXPECT_EQ(raceBirds(), std::vector<std::string>{rightBird});
+    closeRace(calc);
+}
+
+// A race begun in one run is gone on with in a later one: picked in the race
+// list, it shows "Options to Choose from", and "Member Code" takes the next
+// member under the race's one clock detail. Once the race has a second clock
+// detail, each member's code brings the list of details forward, none in use,
+// and a click on one goes on to "Birds Shipped".
+TEST_F(FirstResultTest, ARaceBegunInOneRunIsGoneOnWithInALaterRun)
+{
+    const std::filesystem::path base = readyToCalculate();
+    EXPECT_TRUE(readmeQuotes(persistent<TNewRacePointWindow>().windowTitle()));
+    auto& first = openRace();
+    enterMember(first, lofts[0].memNo);
+    testsupport::typeWithTabs(lofts[0].birdKeys);
+    closeRace(first);
+    exitOption();
+
+    stop();
+    startIn(base);
+    pickClub();
+    click(option(), "CalcRaceButton");
+    auto& calc = persistent<TRaceCalc1Window>();
+    calc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
+    testsupport::clickGridRow(calc, "DBGrid1", raceName, 1);
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    expectCaptionQuoted(calc, "Options to Choose from");
+    EXPECT_TRUE(calc.isInFront(calc.Panel14));
+    const std::vector<std::string> both{rightBird, "102 2400215 ZA 2024 1230.0677"};
+    enterMember(calc, lofts[1].memNo);
+    testsupport::typeWithTabs(lofts[1].birdKeys);
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(raceBirds(), both);
+
+    // A second detail: the clocks started an hour later.
+    clickOption(calc, "Add New Clock Detail");
+    calc.BasketDatePicker->setDate(QDate(2026, 6, 5));
+    calc.ReleaseDatePicker->setDate(QDate(2026, 6, 6));
+    for (QDateEdit* day : {calc.EndClockDatePicker, calc.BirdClockedDatePicker})
+        day->setDate(QDate(2026, 6, 6));
+    type(calc, "SHEdit", "22");
+    click(calc, "AddClockBitBtn");
+    ASSERT_TRUE(messages.none()) << messages.texts().front();
+    ASSERT_EQ(calc.ClockDetailDBGrid->rowsShown(), 2);
+
+    QTest::mouseClick(calc.MemNoEdit, Qt::LeftButton);
+    QTest::keyClick(calc.MemNoEdit, Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeWithTabs("102\t");
+    EXPECT_EQ(QApplication::focusWidget(), calc.ClockDetailDBGrid);
+    expectCaptionQuoted(calc, "Select Clock Detail to Use");
+    EXPECT_TRUE(calc.isInFront(calc.Panel5));
+    EXPECT_TRUE(calc.Label78->text().isEmpty()) << calc.Label78->text().toStdString();
+    int started21 = -1;
+    for (int row = 0; row < calc.ClockDetailDBGrid->rowsShown(); ++row)
+        for (int column = 0; column < calc.ClockDetailDBGrid->model()->columnCount(); ++column)
+            if (calc.ClockDetailDBGrid->cellText(row, column).contains(QLatin1String("21:00")))
+                started21 = row;
+    ASSERT_GE(started21, 0);
+    const QModelIndex detail = calc.ClockDetailDBGrid->model()->index(started21, 0);
+    QTest::mouseClick(calc.ClockDetailDBGrid->viewport(), Qt::LeftButton, {},
+                      calc.ClockDetailDBGrid->visualRect(detail).center());
+    EXPECT_EQ(QApplication::focusWidget(), calc.ShipEdit);
+    testsupport::typeWithTabs("1\t0\t");
+    EXPECT_EQ(QApplication::focusWidget(), calc.RingEdit);
+    // The bird is in the register now: its number fills the line.
+    testsupport::typeWithTabs("2400215115612");
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(raceBirds(), both);
+
+    clickOption(calc, "Select Clock Detail");
+    EXPECT_TRUE(calc.isInFront(calc.Panel5));
+    closeRace(calc);
 }

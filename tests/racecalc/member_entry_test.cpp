@@ -4,9 +4,11 @@
 #include "race_entry_fixture.h"
 
 #include "catalogue/race_file.h"
+#include "racecalc/bird_entry.h"
 #include "racecalc/calc_tables.h"
 #include "racecalc/member_distance.h"
 #include "racecalc/member_entry.h"
+#include "racecalc/ring_lookup.h"
 #include "store/table.h"
 
 #include <gmock/gmock.h>
@@ -148,6 +150,58 @@ TEST_F(MemberEntryTest, TheBirdsOfferedAreTheBasketedOnesOfTheRaceOrTheRegistere
     EXPECT_THAT(column(racecalc::offeredBirdsTable, "Letters"), ElementsAre("GP"));
     EXPECT_EQ(racecalc::offerBirds(db(), kimberley, "2", true), 0);
     EXPECT_EQ(rowCount(racecalc::offeredBirdsTable), 0);
+}
+
+// A number the member has one bird of fills the line; one of several makes the
+// line a guess, which a picked bird, another member or a letters or year typed
+// over ends.
+TEST_F(MemberEntryTest, ANumberOfSeveralBirdsMakesTheLineAGuess)
+{
+    addRegistered("1", "100", "ZA", "2023");
+    addRegistered("1", "100", "ZA", "2024");
+    addRegistered("1", "101");
+    ASSERT_EQ(racecalc::offerBirds(db(), kimberley, "1", false), 3);
+    store::Table offered(db(), racecalc::offeredBirdsTable);
+    offered.open();
+    struct Case {
+        const char* ringNo;
+        racecalc::RingMatch match;
+        const char* year;      // of the bird found, and of the row the list stands on
+    };
+    const Case cases[] = {
+        {"100", racecalc::RingMatch::Several, "2023"},
+        {"101", racecalc::RingMatch::One, "2026"},
+        {"099", racecalc::RingMatch::None, "2023"},   // the list on the nearest ring, 100
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ringNo);
+        const racecalc::RingFound found = racecalc::findRing(offered, "1", c.ringNo);
+        EXPECT_EQ(found.match, c.match);
+        EXPECT_EQ(offered.asString("Year"), c.year);
+        if (c.match != racecalc::RingMatch::None) {
+            EXPECT_EQ(found.bird.year, c.year);
+        }
+    }
+
+    racecalc::RingGuess guess;
+    guess.found(racecalc::findRing(offered, "1", "100"));
+    racecalc::BirdLine line;
+    line.memNo = "1";
+    line.ringNo = "100";
+    line.letters = "ZA";
+    line.year = "2023";
+    EXPECT_TRUE(guess.holds(line));
+    racecalc::BirdLine typedOver = line;
+    typedOver.year = "2024";
+    EXPECT_FALSE(guess.holds(typedOver));
+    racecalc::BirdLine otherMember = line;
+    otherMember.memNo = "2";
+    EXPECT_FALSE(guess.holds(otherMember));
+    guess.found(racecalc::findRing(offered, "1", "101"));
+    EXPECT_FALSE(guess.holds(line));
+    guess.found(racecalc::findRing(offered, "1", "100"));
+    guess.clear();
+    EXPECT_FALSE(guess.holds(line));
 }
 
 TEST_F(MemberEntryTest, ATimeOnlyBirdNeverTakesTheRingOfAnEarlierOne)
