@@ -143,10 +143,10 @@ std::string raceNameCaseText(const std::string& other)
 
 std::string keptRaceFileText(const std::string& path)
 {
-    return "The race file " + path + " is already in the organisation's folder, but no race on the programme has "
-           "its name: it was kept from an earlier season (or left by a race taken off the programme), and a race of "
-           "that name would take its birds for its own. Give the race another name, or move that file out of the "
-           "folder (to last season's copy) and add the race again.";
+    return "This Race Name is that of a race file no race on the programme has: " + path
+           + ". It was kept from an earlier season (or left by a race taken off the programme), and a race of that "
+             "name would take its birds for its own. Give the race another name, or move that file out of the "
+             "folder (to last season's copy) and add the race again.";
 }
 
 std::optional<std::string> typedRaceNameProblem(const std::string& typed)
