@@ -330,8 +330,13 @@ void TRaceAddWindow::TypeButtonClick(std::size_t type)
 {
     const auto verdict =
         registers::addRace(catalogue::organisationAlias, m_station, str(RaceNameEdit->text()), registers::raceTypes.at(type));
-    if (verdict.fault == registers::RaceFault::BadName) {
-        refuseName(verdict.message, RaceNameEdit, m_refusedRaceName);
+    const bool nameRefused = verdict.fault == registers::RaceFault::BadName;
+    if (nameRefused || verdict.fault == registers::RaceFault::KeptFile) {
+        // The station stays picked: another name is typed and the type clicked again.
+        if (nameRefused)
+            refuseName(verdict.message, RaceNameEdit, m_refusedRaceName);
+        else
+            tell(verdict.message);
         clearTypeButtons();
         RaceNameEdit->setFocus();
         return;
@@ -377,7 +382,7 @@ void TRaceAddWindow::RenameOkBtnClick()
         NewNameEdit->setFocus();
         return;
     }
-    if (verdict.fault == registers::RaceFault::OnRecord) {
+    if (verdict.fault == registers::RaceFault::OnRecord || verdict.fault == registers::RaceFault::KeptFile) {
         tell(verdict.message);
         NewNameEdit->setFocus();
         return;

@@ -70,6 +70,14 @@ std::optional<RaceVerdict> findRace(store::Table& races, const RaceKey& race)
     return std::nullopt;
 }
 
+// A race file of the name that no race on the programme has, named in the refusal.
+std::optional<RaceVerdict> keptFileRefusal(const std::string& database, const std::string& name)
+{
+    if (!race::raceFileExists(database, name))
+        return std::nullopt;
+    return refused(RaceFault::KeptFile, keptRaceFileText(store::Table(database, name).filePath()));
+}
+
 bool settled(const store::Table& races) { return race::readFlown(races.asString("Flown")) == race::Flown::Settled; }
 
 // The programme and both tables of race places as one job, so that a race's new
@@ -133,6 +141,14 @@ std::string raceNameCaseText(const std::string& other)
            " is already on the List: Race Names may not differ in capital letters only. Please correct";
 }
 
+std::string keptRaceFileText(const std::string& path)
+{
+    return "This Race Name is that of a race file no race on the programme has: " + path
+           + ". It was kept from an earlier season (or left by a race taken off the programme), and a race of that "
+             "name would take its birds for its own. Give the race another name, or move that file out of the "
+             "folder (to last season's copy) and add the race again.";
+}
+
 std::optional<std::string> typedRaceNameProblem(const std::string& typed)
 {
     const std::string name = trimmedText(typed);
@@ -147,11 +163,16 @@ std::optional<RaceVerdict> newRaceRefusal(store::Table& races, const std::string
         return refused(RaceFault::BadName, *problem);
     if (races.findKey({name, type}))
         return refused(RaceFault::OnList, raceOnListText);
+    // The name under another type: the race file is that race's.
+    bool onProgramme = false;
     for (races.first(); !races.eof(); races.next()) {
         const std::string other = races.asString("RaceName");
         if (other != name && platform::sameNoCase(other, name))
             return refused(RaceFault::CaseClash, raceNameCaseText(other));
+        onProgramme = onProgramme || other == name;
     }
+    if (!onProgramme)
+        return keptFileRefusal(races.database(), name);
     return std::nullopt;
 }
 
@@ -214,6 +235,10 @@ RaceVerdict renameRace(const std::string& database, const RaceKey& race, const s
         if (other == name || (!itself && platform::sameNoCase(other, name)))
             return refused(RaceFault::OnRecord, raceOnRecordText);
     }
+    // In other capitals only, the file found is the race's own.
+    if (!platform::sameNoCase(name, race.name))
+        if (auto kept = keptFileRefusal(database, name))
+            return *kept;
     const bool shared = nameSharedWithAnother(database, race);
 
     RaceWithPlaces unit(database, *races, raceRenameJob(race.name));

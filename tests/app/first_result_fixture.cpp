@@ -198,13 +198,13 @@ void FirstResultTest::calculateDistances()
     EXPECT_TRUE(messages.none());
 }
 
-TRaceCalc1Window& FirstResultTest::openRace(int releaseDay, const char* releaseTime)
+TRaceCalc1Window& FirstResultTest::openRace(int releaseDay, const char* releaseTime, const char* race)
 {
     click(option(), "CalcRaceButton");
     auto& calc = persistent<TRaceCalc1Window>();
     calc.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&calc));
-    testsupport::clickGridRow(calc, "DBGrid1", raceName, 1);
+    testsupport::clickGridRow(calc, "DBGrid1", QLatin1String(race), 1);
 
     type(calc, "WeatherEdit", "Sunny, calm");
     type(calc, "WindEdit", "Overcast");

@@ -76,7 +76,8 @@ protected:
     void calculateDistances();
     // "Calculate Races" with the race picked, its release and clock details added
     // (the release on `releaseDay` at `releaseTime`, the birds clocked on June 6, 2026).
-    TRaceCalc1Window& openRace(int releaseDay = 6, const char* releaseTime = "080000");
+    TRaceCalc1Window& openRace(int releaseDay = 6, const char* releaseTime = "080000",
+                               const char* race = firstresult::raceName);
     // Clicks "Member Code", selects what it holds and types the member with one
     // bird shipped and no variation: the focus then stands in "Number".
     void enterMember(TRaceCalc1Window& calc, const char* memNo);

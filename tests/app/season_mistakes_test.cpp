@@ -3,9 +3,11 @@
 // typed again, the bird of a number registered twice picked and the wrong ring
 // removed from the register, a wrong release corrected after birds were
 // clocked, a member added twice and a member deleted, a race gone on with in a
-// later run, and a new season with last season printed from a copy. Each ends
-// with the figures of the race typed right, and every caption and message met
-// on the way is the one the README quotes.
+// later run, a new season with last season printed from a copy, and a race
+// file the clearing kept left to last season. Each ends with the figures of the
+// race typed right, and every caption and message met on the way is the one the
+// README quotes.
+#include "file_bytes.h"
 #include "first_result_fixture.h"
 #include "temp_folder.h"
 #include "typed_keys.h"
@@ -17,6 +19,8 @@
 #include "registers/TDistanceCalcWindow.h"
 #include "registers/TMemberWindow.h"
 #include "registers/TNewRacePointWindow.h"
+#include "registers/TRaceAddWindow.h"
+#include "results/TRaceResultWindow.h"
 #include "store/table.h"
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
@@ -44,9 +48,9 @@ using testsupport::type;
 namespace {
 
 // The race's birds as "member ring letters year velocity", in key order.
-std::vector<std::string> raceBirds()
+std::vector<std::string> raceBirds(const char* race = raceName)
 {
-    store::Table birds(ui::shared().organisationFolder, raceName);
+    store::Table birds(ui::shared().organisationFolder, race);
     birds.open();
     std::vector<std::string> rows;
     for (birds.first(); !birds.eof(); birds.next())
@@ -116,6 +120,15 @@ QString currentRow(const ui::DataGrid& grid)
 }
 
 const std::string rightBird = "101 2400102 ZA 2024 1270.3625";
+
+// The race names a window's race grid shows, in its order.
+std::vector<std::string> racesListed(const ui::DataGrid& grid)
+{
+    std::vector<std::string> names;
+    for (int row = 0; row < grid.rowsShown(); ++row)
+        names.push_back(grid.cellText(row, 1).toStdString());
+    return names;
+}
 
 }
 
@@ -517,4 +530,80 @@ TEST_F(FirstResultTest, ARaceBegunInOneRunIsGoneOnWithInALaterRun)
     clickOption(calc, "Select Clock Detail");
     EXPECT_TRUE(calc.isInFront(calc.Panel5));
     closeRace(calc);
+}
+
+// A race file marked read-only before the clearing, as the README marks it, stays
+// last season's: the new season's race of its name is refused in "Race Program"
+// by name before anything is stored, nothing of it shows in "Calculate Races" or
+// "Race Results", and the file keeps its bytes; under another name the race is
+// flown afresh.
+TEST_F(FirstResultTest, ARaceFileKeptByTheClearingIsNotTakenOverByTheNewSeason)
+{
+    const std::filesystem::path base = readyToCalculate();
+    calculateRace();
+    const std::filesystem::path kept = std::filesystem::path(ui::shared().organisationFolder) / "Trois-Rivieres Open.db";
+    exitOption();
+    stop();
+    namespace fs = std::filesystem;
+    fs::permissions(kept, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const std::string bytes = testsupport::readBytes(kept);
+
+    startIn(base);
+    pickClub();
+    modals.then([this](QDialog& clearing) { clickQuoted(clearing, "CheckBox1"); });
+    messages.answer({true});
+    click(option(), "Label3");
+    ASSERT_EQ(messages.texts().size(), 2u);
+    const std::string cleared = messages.texts()[1];
+    const std::string clearedButKept = "Data files Cleared for the Season, but for the files below.";
+    EXPECT_EQ(cleared.rfind(clearedButKept, 0), 0u) << cleared;
+    EXPECT_TRUE(readmeQuotes(QString::fromStdString(clearedButKept)));
+    EXPECT_EQ(cleared.substr(cleared.rfind('\n') + 1), "Trois-Rivieres Open.db");
+    messages.clear();
+
+    pickClub();
+    clickQuoted(option(), "RaceProgramButton");
+    auto& programme = persistent<TRaceAddWindow>();
+    testsupport::clickGridRow(programme, "DBGrid1", "Trois-Rivières");
+    // In any capitals: the file would be the same.
+    for (const char* name : {raceName, "TROIS-RIVIERES OPEN"}) {
+        SCOPED_TRACE(name);
+        type(programme, "RaceNameEdit", name);
+        click(programme, "NormalRadio");
+        ASSERT_EQ(messages.texts().size(), 1u);
+        const QString refusal = QString::fromStdString(messages.texts().front());
+        EXPECT_TRUE(refusal.contains(QString::fromStdString(kept.string()))) << refusal.toStdString();
+        EXPECT_TRUE(readmeQuotes(refusal.section(QString::fromStdString(kept.string()), 0, 0), true))
+            << refusal.toStdString();
+        messages.clear();
+        EXPECT_EQ(programme.focusWidget(), programme.RaceNameEdit);
+        EXPECT_TRUE(column("RaceMap1", "RaceName").empty());
+        EXPECT_TRUE(column("RacePlaces", "RaceName").empty());
+    }
+    const char* const renamed = "Trois-Rivieres 2027";
+    type(programme, "RaceNameEdit", renamed);
+    click(programme, "NormalRadio");
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    click(programme, "CloseBtn");
+    EXPECT_EQ(column("RaceMap1", "RaceName"), std::vector<std::string>{renamed});
+
+    auto& calc = openRace(6, "080000", renamed);
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(racesListed(*calc.DBGrid1), std::vector<std::string>{renamed});
+    EXPECT_TRUE(raceBirds(renamed).empty());
+    // The bird on the register: its number fills the line.
+    enterMember(calc, "101");
+    testsupport::typeWithTabs("2400102");
+    testsupport::typeWithTabs("115240");
+    EXPECT_EQ(raceBirds(renamed), std::vector<std::string>{rightBird});
+    closeRace(calc);
+
+    clickQuoted(option(), "RaceResultButton");
+    auto& results = persistent<TRaceResultWindow>();
+    EXPECT_EQ(racesListed(*results.DBGrid1), std::vector<std::string>{renamed});
+    click(results, "BackBitBtn");
+    exitOption();
+    stop();
+    EXPECT_TRUE(testsupport::readBytes(kept) == bytes);
 }

@@ -2,6 +2,7 @@
 // `Clubs` rule, what a present row keeps, and a bad file refused whole.
 #include "import_fixture.h"
 
+#include "catalogue/race_file.h"
 #include "exchange/register_import.h"
 #include "file_bytes.h"
 #include "platform/paths.h"
@@ -116,7 +117,8 @@ TEST_F(RegisterImport, RaceProgramme)
         return FieldValues{{"RaceName", name}, {"RaceType", type}, {"Flown", "Y"}, {"RacePoint", "Kimberley"}};
     };
     giveFile("RaceMap1", {race("Kimberley", "Normal Program Races"), race("Kimberley", "Special Races"),
-                          race("../Up", "Normal Program Races"), race("beaufort", "Normal Program Races")});
+                          race("../Up", "Normal Program Races"), race("beaufort", "Normal Program Races"),
+                          race("3 Wesselsbron", "Normal Program Races")});
     const auto refused = importFile("RaceMap1.db");
     EXPECT_FALSE(refused.imported);
     EXPECT_EQ(refused.message, exchange::noDistancesText);
@@ -124,6 +126,8 @@ TEST_F(RegisterImport, RaceProgramme)
 
     addRow("DistanceRecord", {{"MemNo", "1"}, {"RaceName", "Kimberley"}});
     addRow("RaceMap1", {{"RaceName", "Beaufort"}, {"RaceType", "Normal Program Races"}});
+    // A race file kept from an earlier season: no race of the programme has it.
+    store::Table(folder(), "3 Wesselsbron").createTable(catalogue::raceFileDef("3 Wesselsbron", race::Level::Club));
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const auto outcome = importFile("RACEMAP1.DB");
@@ -131,6 +135,7 @@ TEST_F(RegisterImport, RaceProgramme)
         EXPECT_EQ(outcome.message.rfind("File Imported.", 0), 0u);
         EXPECT_NE(outcome.message.find("../Up"), std::string::npos);
         EXPECT_NE(outcome.message.find("beaufort"), std::string::npos);
+        EXPECT_NE(outcome.message.find("3 Wesselsbron: This Race Name is that of a race file "), std::string::npos);
         EXPECT_EQ(column("RaceMap1", "RaceType"),
                   (std::vector<std::string>{"Normal Program Races", "Normal Program Races", "Special Races"}));
         EXPECT_EQ(column("RaceMap1", "Flown"), (std::vector<std::string>{"", "Y", "Y"}));

@@ -1,5 +1,6 @@
 // The race programme's table work: races added, renamed and deleted with their
 // place rows, the race-name rule at entry, and every refusal with what stays.
+#include "file_bytes.h"
 #include "registers_fixture.h"
 
 #include "catalogue/race_file.h"
@@ -213,15 +214,62 @@ TEST_F(RaceProgrammeTest, SettledRacesAndRacesWithEntriesKeepTheirNames)
         const auto verdict = registers::renameRace(folder(), {"Karoo", normal}, "Noupoort");
         EXPECT_EQ(verdict.fault, c.fault);
         EXPECT_EQ(column("RaceMap1", "RaceName"), Column{"Karoo"});
-        for (const char* table : {"Karoo", "BirdBasket", "Nominations", "ClubNormalPools1"})
+        for (const char* table : {"BirdBasket", "Nominations", "ClubNormalPools1"})
             if (tableExists(table))
                 store::Table(folder(), table).emptyTable();
+        // Left with the race taken off the programme, it would keep the name from the next case.
+        if (tableExists("Karoo"))
+            store::deleteTableFile(store::Table(folder(), "Karoo").filePath());
     }
 
     // An empty race file is no entry; it stays under the old name.
+    store::Table(folder(), "Karoo").createTable(catalogue::raceFileDef("Karoo", race::Level::Club));
     EXPECT_TRUE(registers::renameRefusal(folder(), {"Karoo", normal}).ok());
     EXPECT_TRUE(registers::renameRace(folder(), {"Karoo", normal}, "Noupoort").ok());
     EXPECT_TRUE(tableExists("Karoo"));
+}
+
+// A race file no race on the programme has (kept by a clearing, or left by a race
+// taken off the programme) is not taken over by a race added or renamed to its
+// name, in any capitals; the file is named and left as it was. Under the name of
+// a race on the programme, the file is that race's.
+TEST_F(RaceProgrammeTest, ARaceFileNoRaceOnTheProgrammeHasKeepsItsNameFromNewRaces)
+{
+    store::Table(folder(), "3 Wesselsbron").createTable(catalogue::raceFileDef("3 Wesselsbron", race::Level::Club));
+    addRow("3 Wesselsbron", {{"MemNo", "1"}, {"RingNo", "5"}});
+    store::engine().closeAll();
+    const std::filesystem::path kept = std::filesystem::path(folder()) / "3 Wesselsbron.db";
+    const std::string bytes = testsupport::readBytes(kept);
+    const std::string told = registers::keptRaceFileText(kept.string());
+    EXPECT_NE(told.find(kept.string()), std::string::npos);
+    add("Karoo");
+    const Column before = races();
+
+    struct Case { const char* what; bool rename; std::string name; };
+    const Case cases[] = {
+        {"added", false, "3 Wesselsbron"},
+        {"added in other capitals", false, " 3 WESSELSBRON "},
+        {"renamed to it", true, "3 Wesselsbron"},
+        {"renamed to it in other capitals", true, "3 wesselsbron"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto verdict = c.rename ? registers::renameRace(folder(), {"Karoo", normal}, c.name)
+                                      : registers::addRace(folder(), "Colesburg", c.name, special);
+        EXPECT_EQ(verdict.fault, RaceFault::KeptFile);
+        EXPECT_EQ(verdict.message, told);
+        EXPECT_EQ(races(), before);
+        EXPECT_EQ(column("RacePlaces", "RaceName"), Column{"Karoo"});
+        store::engine().closeAll();
+        EXPECT_EQ(testsupport::readBytes(kept), bytes);
+    }
+
+    // A race's own file: under its name in another type, and under its name in other capitals.
+    store::Table(folder(), "Karoo").createTable(catalogue::raceFileDef("Karoo", race::Level::Club));
+    EXPECT_TRUE(registers::addRace(folder(), "Colesburg", "Karoo", special).ok());
+    add("Beaufort");
+    store::Table(folder(), "Beaufort").createTable(catalogue::raceFileDef("Beaufort", race::Level::Club));
+    EXPECT_TRUE(registers::renameRace(folder(), {"Beaufort", normal}, "BEAUFORT").ok());
 }
 
 TEST_F(RaceProgrammeTest, DeleteTakesThePlacesRowsUnlessAnotherRaceHasTheName)
