@@ -14,34 +14,34 @@ bool isTableFile(const std::string& name)
     return name.size() > 3 && platform::sameNoCase(std::string_view(name).substr(name.size() - 3), ".db");
 }
 
-std::string reasonText(const std::string& folder, store::ReadOnlyPlace why, const MarkedTables& marked)
+std::string reasonText(const std::string& folder, platform::ChangeRefusal why, const MarkedTables& marked)
 {
     const std::string refused = " Every change to it is refused before anything is written, nothing is made "
                                 "in its folder, and the tables the program fills as it works are made in a "
                                 "folder of its own, which goes when the organisation is left.";
     switch (why) {
-    case store::ReadOnlyPlace::Folder:
-    case store::ReadOnlyPlace::FolderNotPermitted:
+    case platform::ChangeRefusal::FolderMarked:
+    case platform::ChangeRefusal::FolderNotPermitted:
         return "The organisation in " + folder + " can only be shown: its folder is read-only for this user." + refused
             + " To change it, make the folder and its tables writable (chmod -R u+w on the folder, as its owner), or "
               "copy the organisation to a folder this user may write, then open it again.";
-    case store::ReadOnlyPlace::Disk:
+    case platform::ChangeRefusal::DiskReadOnly:
         return "The organisation in " + folder + " can only be shown: it is on a disk that is read-only (mounted "
                "read-only or write-protected)." + refused
             + " To change it, mount the disk for writing or take off its write protection, or copy the organisation "
               "to a writable disk, then open it again.";
-    case store::ReadOnlyPlace::MarkedByMode:
-    case store::ReadOnlyPlace::MarkedByAttribute:
-    case store::ReadOnlyPlace::NotPermitted: {
-        const std::string wayOut = why == store::ReadOnlyPlace::MarkedByMode
+    case platform::ChangeRefusal::FileMarkedByMode:
+    case platform::ChangeRefusal::FileMarkedByAttribute:
+    case platform::ChangeRefusal::FileNotPermitted: {
+        const std::string wayOut = why == platform::ChangeRefusal::FileMarkedByMode
             ? " To change it, make its tables writable (chmod u+w *.db in its folder, as their owner), then open it "
               "again."
-            : why == store::ReadOnlyPlace::MarkedByAttribute
+            : why == platform::ChangeRefusal::FileMarkedByAttribute
             ? " To change it, clear the Read-only attribute of its tables in their Properties under Windows, or copy "
               "the organisation to a folder on another disk, then open it again."
             : " To change it, their owner or root can let this user write them (chmod g+w *.db in its folder, for a "
               "group this user is in), or copy the organisation to a folder this user may write, then open it again.";
-        const std::string state = why == store::ReadOnlyPlace::NotPermitted ? "not writable for this user"
+        const std::string state = why == platform::ChangeRefusal::FileNotPermitted ? "not writable for this user"
                                                                              : "marked read-only";
         if (marked.marked >= marked.all)
             return "The organisation in " + folder + " can only be shown: its tables are " + state + "." + refused
@@ -54,7 +54,7 @@ std::string reasonText(const std::string& folder, store::ReadOnlyPlace why, cons
               "when the organisation is left."
             + wayOut;
     }
-    case store::ReadOnlyPlace::Writable:
+    case platform::ChangeRefusal::None:
         break;
     }
     return {};
@@ -75,7 +75,7 @@ MarkedTables markedTables(const std::string& folder)
     return tables;
 }
 
-std::string shownOnlyText(const std::string& folder, store::ReadOnlyPlace why, const MarkedTables& marked,
+std::string shownOnlyText(const std::string& folder, platform::ChangeRefusal why, const MarkedTables& marked,
                           const std::vector<std::string>& waitingJobs)
 {
     std::string text = reasonText(folder, why, marked);
