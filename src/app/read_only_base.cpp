@@ -1,5 +1,6 @@
 #include "read_only_base.h"
 
+#include "platform/change_refusal_words.h"
 #include "platform/folder_lock.h"
 #include "platform/paths.h"
 
@@ -11,18 +12,16 @@ namespace {
 QString reasonText(platform::ChangeRefusal place)
 {
     return place == platform::ChangeRefusal::DiskReadOnly
-        ? QStringLiteral("it is on a disk that is read-only (mounted read-only or write-protected)")
+        ? QStringLiteral("it is ") + QString::fromStdString(platform::placeReasonText(place))
         : QStringLiteral("it is a folder this user may not write in");
 }
 
-QString wayOutText(platform::ChangeRefusal place)
+// The folder with everything in it, as a table's refusal there would say.
+QString wayOutText(const QString& folder, platform::ChangeRefusal place)
 {
-    return place == platform::ChangeRefusal::DiskReadOnly
-        ? QStringLiteral("mount the disk for writing or take off its write protection, or copy the folder to a "
-                         "writable disk and start the program there.")
-        : QStringLiteral("make the folder and everything in it writable for this user (chmod -R u+w on it, as its "
-                         "owner; g+w for a group this user is in), or copy the folder to a folder this user may "
-                         "write and start the program there.");
+    const std::string inIt = platform::joinPath(folder.toStdString(), platform::FolderLock::fileName);
+    return QString::fromStdString(platform::wayOutText(place, inIt, platform::Reach::Tables, "the folder"))
+        + QStringLiteral(" and start the program there.");
 }
 
 }
@@ -41,14 +40,14 @@ QString onlyShownText(const QString& folder, platform::ChangeRefusal place)
         return {};
     return QStringLiteral("The base folder %1 can only be shown: %2. The program shows what it holds and "
                           "adds or changes nothing in it. To write in it, %3")
-        .arg(folder, reasonText(place), wayOutText(place));
+        .arg(folder, reasonText(place), wayOutText(folder, place));
 }
 
 QString addRefusedText(const QString& folder, platform::ChangeRefusal place)
 {
     return QStringLiteral("No organisation can be added to the base folder %1, since %2: nothing was written. To add "
                           "one, %3")
-        .arg(folder, reasonText(place), wayOutText(place));
+        .arg(folder, reasonText(place), wayOutText(folder, place));
 }
 
 }

@@ -3,7 +3,8 @@
 // its disk is mounted read-only (platform/change_refusal.h, the answer every
 // writer asks). Such a table is opened so that nothing is written or made beside
 // it, and every write to it is refused by a message that names the table, the
-// reason and the way to make it writable. Internal to the store.
+// reason and the way to make it writable (platform/change_refusal_words.h, as
+// the opening and the start say it). Internal to the store.
 #pragma once
 #include "platform/change_refusal.h"
 

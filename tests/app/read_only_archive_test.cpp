@@ -110,7 +110,7 @@ const Place places[] = {
     {"a disk mounted read-only", platform::ChangeRefusal::DiskReadOnly, mountReadOnly,
      "it is on a disk that is read-only", "mount the disk for writing"},
     {"every table marked read-only", platform::ChangeRefusal::FileMarkedByMode, markEveryTable,
-     "its tables are marked read-only", "chmod u+w *.db in its folder"},
+     "its tables are marked read-only", "chmod u+w *.[dD][bB] in its folder"},
     {"the whole base folder read-only", platform::ChangeRefusal::FolderMarked, markWholeBase,
      "its folder is read-only for this user", "chmod -R u+w on the folder", true},
 };
