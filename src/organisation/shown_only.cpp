@@ -21,13 +21,13 @@ std::string reasonText(const std::string& folder, platform::ChangeRefusal why, c
     const std::string refused = " Every change to it is refused before anything is written, nothing is made "
                                 "in its folder, and the tables the program fills as it works are made in a "
                                 "folder of its own, which goes when the organisation is left.";
+    if (why == platform::ChangeRefusal::None)
+        return {};
     // The register of tables stands for them all: the opening judged it first.
     const std::string wayOut = " To change it, "
         + platform::wayOutText(why, store::Table(folder, catalogue::kFilesDataTable).filePath(),
                                platform::Reach::Tables, "the organisation")
         + ", then open it again.";
-    if (why == platform::ChangeRefusal::None)
-        return {};
     if (platform::isPlaceRefusal(why)) {
         const std::string where = why == platform::ChangeRefusal::DiskReadOnly ? "it is " : "its folder is ";
         return "The organisation in " + folder + " can only be shown: " + where + platform::placeReasonText(why) + "."
