@@ -146,7 +146,7 @@ void THoofWindow::FormCreate()
     DirectoryListBox1->setFolder(current);
     // A base folder only read is shown as it is: its missing registries show empty.
     m_basePlace = app::baseFolderPlace(current.toStdString());
-    if (m_basePlace == store::ReadOnlyPlace::Writable)
+    if (m_basePlace == platform::ChangeRefusal::None)
         organisation::createMissingRegistries(Table1, current.toStdString());
 }
 
@@ -159,7 +159,7 @@ void THoofWindow::FormShow()
     ComboBox1->setCurrentIndex(1);
     shared.countryIndex = 1;
     shared.baseFolder = DirectoryListBox1->folder().toStdString();
-    if (m_basePlace != store::ReadOnlyPlace::Writable) {
+    if (m_basePlace != platform::ChangeRefusal::None) {
         // Nothing is moved out of an older layout where nothing may be written.
         for (const auto& level : ui::levels)
             fillLevel(level, organisation::openRegistryIfThere(Table1, shared.baseFolder, level.level));
@@ -197,7 +197,7 @@ void THoofWindow::addOrganisation(const ui::LevelInfo& level)
 {
     if (optionWindowOnScreen())
         return;
-    if (m_basePlace != store::ReadOnlyPlace::Writable) {
+    if (m_basePlace != platform::ChangeRefusal::None) {
         ui::messages().info(app::addRefusedText(DirectoryListBox1->folder(), m_basePlace));
         return;
     }

@@ -4,7 +4,7 @@
 #pragma once
 #include "layout_migration.h"
 #include "organisation/organisation_opening.h"
-#include "store/read_only_place.h"
+#include "platform/change_refusal.h"
 #include "store/table.h"
 #include "ui/levels.h"
 
@@ -94,7 +94,7 @@ private:
     app::EntryMover* m_mover = &m_fileSystemMover;
     organisation::AliasRegistration m_registerAlias = organisation::registerAliasWithEngine;
     // Why nothing may be written in the base folder; Writable where it may.
-    store::ReadOnlyPlace m_basePlace = store::ReadOnlyPlace::Writable;
+    platform::ChangeRefusal m_basePlace = platform::ChangeRefusal::None;
     bool m_shownOnce = false;
     bool m_closed = false;
 };

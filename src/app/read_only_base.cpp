@@ -1,5 +1,6 @@
 #include "read_only_base.h"
 
+#include "platform/change_refusal_words.h"
 #include "platform/folder_lock.h"
 #include "platform/paths.h"
 
@@ -8,47 +9,45 @@ namespace app {
 namespace {
 
 // Why, as the rest of a sentence about the folder.
-QString reasonText(store::ReadOnlyPlace place)
+QString reasonText(platform::ChangeRefusal place)
 {
-    return place == store::ReadOnlyPlace::Disk
-        ? QStringLiteral("it is on a disk that is read-only (mounted read-only or write-protected)")
+    return place == platform::ChangeRefusal::DiskReadOnly
+        ? QStringLiteral("it is ") + QString::fromStdString(platform::placeReasonText(place))
         : QStringLiteral("it is a folder this user may not write in");
 }
 
-QString wayOutText(store::ReadOnlyPlace place)
+// The folder with everything in it, as a table's refusal there would say.
+QString wayOutText(const QString& folder, platform::ChangeRefusal place)
 {
-    return place == store::ReadOnlyPlace::Disk
-        ? QStringLiteral("mount the disk for writing or take off its write protection, or copy the folder to a "
-                         "writable disk and start the program there.")
-        : QStringLiteral("make the folder and everything in it writable for this user (chmod -R u+w on it, as its "
-                         "owner; g+w for a group this user is in), or copy the folder to a folder this user may "
-                         "write and start the program there.");
+    const std::string inIt = platform::joinPath(folder.toStdString(), platform::FolderLock::fileName);
+    return QString::fromStdString(platform::wayOutText(place, inIt, platform::Reach::Tables, "the folder"))
+        + QStringLiteral(" and start the program there.");
 }
 
 }
 
-store::ReadOnlyPlace baseFolderPlace(const std::string& folder)
+platform::ChangeRefusal baseFolderPlace(const std::string& folder)
 {
     // The folder's and its disk's reasons only: a lock file marked read-only in a
     // writable folder leaves the folder to be written.
-    const store::ReadOnlyPlace place = store::readOnlyPlace(platform::joinPath(folder, platform::FolderLock::fileName));
-    return store::isReadOnlyPlace(place) ? place : store::ReadOnlyPlace::Writable;
+    const platform::ChangeRefusal place = platform::fileChangeRefusal(platform::joinPath(folder, platform::FolderLock::fileName));
+    return platform::isPlaceRefusal(place) ? place : platform::ChangeRefusal::None;
 }
 
-QString onlyShownText(const QString& folder, store::ReadOnlyPlace place)
+QString onlyShownText(const QString& folder, platform::ChangeRefusal place)
 {
-    if (!store::isReadOnlyPlace(place))
+    if (!platform::isPlaceRefusal(place))
         return {};
     return QStringLiteral("The base folder %1 can only be shown: %2. The program shows what it holds and "
                           "adds or changes nothing in it. To write in it, %3")
-        .arg(folder, reasonText(place), wayOutText(place));
+        .arg(folder, reasonText(place), wayOutText(folder, place));
 }
 
-QString addRefusedText(const QString& folder, store::ReadOnlyPlace place)
+QString addRefusedText(const QString& folder, platform::ChangeRefusal place)
 {
     return QStringLiteral("No organisation can be added to the base folder %1, since %2: nothing was written. To add "
                           "one, %3")
-        .arg(folder, reasonText(place), wayOutText(place));
+        .arg(folder, reasonText(place), wayOutText(folder, place));
 }
 
 }

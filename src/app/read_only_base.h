@@ -3,22 +3,22 @@
 // made, moved or changed in it; the start says so once, and a new organisation
 // is refused before anything is written.
 #pragma once
-#include "store/read_only_place.h"
+#include "platform/change_refusal.h"
 
 #include <QString>
 #include <string>
 
 namespace app {
 
-// Why nothing may be written in the base folder: ReadOnlyPlace::Folder or
-// ReadOnlyPlace::Disk, else Writable. One access check and a stat or two.
-store::ReadOnlyPlace baseFolderPlace(const std::string& folder);
+// Why nothing may be written in the base folder: its folder's or its disk's
+// reason (isPlaceRefusal), else None. One access check and a stat or two.
+platform::ChangeRefusal baseFolderPlace(const std::string& folder);
 
 // The start's one message for a base folder that can only be shown: which, why,
-// and the way to write it. Empty for Writable.
-QString onlyShownText(const QString& folder, store::ReadOnlyPlace place);
+// and the way to write it. Empty for None.
+QString onlyShownText(const QString& folder, platform::ChangeRefusal place);
 
 // What a click on an Add label is told there, before anything is asked or written.
-QString addRefusedText(const QString& folder, store::ReadOnlyPlace place);
+QString addRefusedText(const QString& folder, platform::ChangeRefusal place);
 
 }

@@ -64,8 +64,8 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     }
     // The one look that tells an organisation that can only be shown: its register
     // of tables, the first table every opening needs, judged with its place.
-    opening.onlyShown = store::readOnlyPlace(store::Table(place.folder, catalogue::kFilesDataTable).filePath());
-    const bool onlyShown = opening.onlyShown != store::ReadOnlyPlace::Writable;
+    opening.onlyShown = platform::fileChangeRefusal(store::Table(place.folder, catalogue::kFilesDataTable).filePath());
+    const bool onlyShown = opening.onlyShown != platform::ChangeRefusal::None;
     // What a save killed part way left in the folder goes before anything else is
     // written there; a file another copy of the program is still writing stays.
     // Every name there is the program's: each save there clears the whole folder.
@@ -88,7 +88,7 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     // longer take the changes recorded in the old one. Where nothing may be
     // written the jobs wait, and the user is told.
     if (onlyShown) {
-        const bool marked = !store::isReadOnlyPlace(opening.onlyShown);
+        const bool marked = !platform::isPlaceRefusal(opening.onlyShown);
         opening.shownOnly = shownOnlyText(place.folder, opening.onlyShown,
                                           marked ? markedTables(place.folder) : MarkedTables{},
                                           store::unfinishedJobsWaiting(place.folder));

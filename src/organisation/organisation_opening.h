@@ -6,7 +6,7 @@
 // and the hourglass, sets the shared values and speaks the result.
 #pragma once
 #include "race/level.h"
-#include "store/read_only_place.h"
+#include "platform/change_refusal.h"
 #include "store/table.h"
 
 #include <functional>
@@ -55,7 +55,7 @@ struct Opening {
     std::string refusal;
     // Why the organisation can only be shown (its folder or disk takes no write,
     // or its register of tables is marked read-only); Writable when it may be changed.
-    store::ReadOnlyPlace onlyShown = store::ReadOnlyPlace::Writable;
+    platform::ChangeRefusal onlyShown = platform::ChangeRefusal::None;
     // The one message telling the user so (shown_only.h), with any job that waits
     // unfinished; empty when the organisation may be changed. Nothing was then
     // written or made in its folder, and no job was put back.

@@ -3,7 +3,7 @@
 // refused, and the way to write it; with any job a kill left unfinished there,
 // which cannot be put back until the organisation can be written.
 #pragma once
-#include "store/read_only_place.h"
+#include "platform/change_refusal.h"
 
 #include <string>
 #include <vector>
@@ -21,10 +21,10 @@ struct MarkedTables {
 MarkedTables markedTables(const std::string& folder);
 
 // The message for the organisation in `folder`, shown only for `why` (never
-// Writable); `marked` counts its marked tables where `why` is a mark, and
+// None); `marked` counts its marked tables where `why` is a mark, and
 // `waitingJobs` names the unfinished jobs that wait there ("" for a name that
 // cannot be read).
-std::string shownOnlyText(const std::string& folder, store::ReadOnlyPlace why, const MarkedTables& marked,
+std::string shownOnlyText(const std::string& folder, platform::ChangeRefusal why, const MarkedTables& marked,
                           const std::vector<std::string>& waitingJobs);
 
 }

@@ -48,4 +48,12 @@ inline bool isOwnersMark(ChangeRefusal refusal)
         || refusal == ChangeRefusal::FileMarkedByAttribute;
 }
 
+// Whether the reason is the place rather than the file: nothing may be made in
+// its folder or on its disk, not even a log beside the file.
+inline bool isPlaceRefusal(ChangeRefusal refusal)
+{
+    return refusal == ChangeRefusal::DiskReadOnly || refusal == ChangeRefusal::FolderMarked
+        || refusal == ChangeRefusal::FolderNotPermitted;
+}
+
 }

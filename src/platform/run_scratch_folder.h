@@ -2,7 +2,11 @@
 // where the place they belong takes no new file. It lies among the system's
 // temporary files, is this user's alone (0700), is held by a lock while the run
 // has it, and goes when let go or when the run ends. One that a killed run left
-// (its lock free) is removed by the next run that makes one.
+// (its lock free) is removed by the next run that makes one. Not in
+// $XDG_RUNTIME_DIR, though that is emptied at logout: it is memory that cannot be
+// swapped, meant for small files, its files may be swept after six hours
+// untouched (under a long session's tables), and a run killed mid-session would
+// leave its tables there until logout all the same.
 #pragma once
 #include <string>
 #include <system_error>

@@ -1,114 +1,38 @@
 #include "read_only_place.h"
 
 #include "errors.h"
-#include "platform/ascii_case.h"
-#include "platform/change_refusal.h"
+#include "platform/change_refusal_words.h"
 #include "platform/folders.h"
-#include "platform/user_accounts.h"
-
-#include <filesystem>
-#include <unistd.h>
 
 namespace store {
 
-namespace {
-
-// Who makes the file or folder at `path` writable, and how: this user as its
-// owner (or root) with `ownCommand`; else its owner or root with `otherCommand`,
-// which lets this user in.
-std::string byWhom(const std::string& path, const std::string& ownCommand, const std::string& otherCommand)
-{
-    struct stat st {};
-    const uid_t self = ::geteuid();
-    if (::stat(path.c_str(), &st) != 0 || st.st_uid == self || self == 0)
-        return "(" + ownCommand + ", as its owner)";
-    const std::string owner = st.st_uid == 0 ? "root" : platform::userName(st.st_uid) + " (its owner) or root";
-    return "(" + otherCommand + "): " + owner + " can do it";
-}
-
-// A name as the shell takes it, quoted where it holds anything but plain letters.
-std::string shellWord(const std::string& name)
-{
-    bool plain = !name.empty();
-    for (const char c : name)
-        plain = plain && (platform::isAsciiLetterOrDigit(c) || c == '.' || c == '_' || c == '-');
-    if (plain)
-        return name;
-    std::string quoted = "'";
-    for (const char c : name)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// ntfs-3g mounted plainly takes chmod and changes nothing, and sets the attribute
-// only through a tool (setfattr) a desktop may lack. A new file made by cp has no
-// Read-only attribute, and mv puts it in the marked one's place.
-std::string copyInPlace(const std::string& path)
-{
-    const std::string name = std::filesystem::path(path).filename().string();
-    const std::string copy = shellWord(name + ".copy"), file = shellWord(name);
-    return "cp " + file + " " + copy + " && mv " + copy + " " + file;
-}
-
-ReadOnlyPlace placeOf(platform::ChangeRefusal refusal)
-{
-    using platform::ChangeRefusal;
-    switch (refusal) {
-    case ChangeRefusal::None: return ReadOnlyPlace::Writable;
-    case ChangeRefusal::DiskReadOnly: return ReadOnlyPlace::Disk;
-    case ChangeRefusal::FolderMarked: return ReadOnlyPlace::Folder;
-    case ChangeRefusal::FolderNotPermitted: return ReadOnlyPlace::FolderNotPermitted;
-    case ChangeRefusal::FileMarkedByMode: return ReadOnlyPlace::MarkedByMode;
-    case ChangeRefusal::FileMarkedByAttribute: return ReadOnlyPlace::MarkedByAttribute;
-    case ChangeRefusal::FileNotPermitted: return ReadOnlyPlace::NotPermitted;
-    }
-    return ReadOnlyPlace::Writable;
-}
-
-}
-
-ReadOnlyPlace readOnlyPlace(const std::string& path, const struct stat& st)
-{
-    return placeOf(platform::fileChangeRefusal(path, &st));
-}
-
-ReadOnlyPlace readOnlyPlace(const std::string& path)
-{
-    return placeOf(platform::fileChangeRefusal(path));
-}
-
-std::string readOnlyTableText(const std::string& path, ReadOnlyPlace place)
+std::string readOnlyTableText(const std::string& path, platform::ChangeRefusal place)
 {
     const std::string reopened = "A table open at the time takes writes once it is opened again.";
     const std::string folder = platform::folderOf(path);
-    const std::string elsewhere = ", or copy the organisation to a folder this user may write. ";
-    const std::string ownersWrite = "chmod u+w on it", groupsWrite = "chmod g+w on it, for a group this user is in";
+    const std::string wayOut = platform::wayOutText(place, path, platform::Reach::File, "the organisation");
     switch (place) {
-    case ReadOnlyPlace::MarkedByMode:
-        return "The table " + path + " is marked read-only: nothing was written to it. To write it, make the file "
-               "writable " + byWhom(path, ownersWrite, ownersWrite) + ". " + reopened;
-    case ReadOnlyPlace::MarkedByAttribute:
-        return "The table " + path + " is marked read-only: nothing was written to it. To write it, clear its "
-               "Read-only attribute in the file's Properties under Windows; here, where chmod does not change it, "
-               "put a copy of the file in its place with this command in its folder:\n"
-               + copyInPlace(path) + "\n" + reopened;
-    case ReadOnlyPlace::NotPermitted:
+    case platform::ChangeRefusal::FileMarkedByMode:
+        return "The table " + path + " is marked read-only: nothing was written to it. To write it, " + wayOut + ". "
+            + reopened;
+    case platform::ChangeRefusal::FileMarkedByAttribute:
+        return "The table " + path + " is marked read-only: nothing was written to it. To write it, " + wayOut + "\n"
+            + reopened;
+    case platform::ChangeRefusal::FileNotPermitted:
         return "The table " + path + " may not be written by this user (its permissions leave them out): nothing "
-               "was written to it. To write it, let this user write the file " + byWhom(path, ownersWrite, groupsWrite)
-               + ". " + reopened;
-    case ReadOnlyPlace::Folder:
-        return "The table " + path + " is in the folder " + folder + ", which is read-only for this user: nothing "
-               "was written to it. To write it, make the folder writable " + byWhom(folder, ownersWrite, ownersWrite)
-               + elsewhere + reopened;
-    case ReadOnlyPlace::FolderNotPermitted:
+               "was written to it. To write it, " + wayOut + ". " + reopened;
+    case platform::ChangeRefusal::FolderMarked:
+        return "The table " + path + " is in the folder " + folder + ", which is "
+            + platform::placeReasonText(place) + ": nothing was written to it. To write it, " + wayOut
+            + ". " + reopened;
+    case platform::ChangeRefusal::FolderNotPermitted:
         return "The table " + path + " is in the folder " + folder + ", in which this user may not write (its "
-               "permissions leave them out): nothing was written to it. To write it, let this user write in the "
-               "folder " + byWhom(folder, ownersWrite, groupsWrite) + elsewhere + reopened;
-    case ReadOnlyPlace::Disk:
-        return "The table " + path + " is on a disk that is read-only (mounted read-only or write-protected): "
-               "nothing was written to it. To write it, mount the disk for writing or take off its write "
-               "protection, or copy the organisation to a writable disk. " + reopened;
-    case ReadOnlyPlace::Writable:
+               "permissions leave them out): nothing was written to it. To write it, " + wayOut
+            + ". " + reopened;
+    case platform::ChangeRefusal::DiskReadOnly:
+        return "The table " + path + " is " + platform::placeReasonText(place) + ": nothing was written to it. To "
+               "write it, " + wayOut + ". " + reopened;
+    case platform::ChangeRefusal::None:
         break;
     }
     return {};
@@ -116,16 +40,16 @@ std::string readOnlyTableText(const std::string& path, ReadOnlyPlace place)
 
 void refuseTableOnlyRead(const std::string& path)
 {
-    if (const ReadOnlyPlace place = readOnlyPlace(path); place != ReadOnlyPlace::Writable)
+    if (const platform::ChangeRefusal place = platform::fileChangeRefusal(path); place != platform::ChangeRefusal::None)
         throw EngineError(readOnlyTableText(path, place));
 }
 
-std::string missingTableText(const std::string& path, ReadOnlyPlace place)
+std::string missingTableText(const std::string& path, platform::ChangeRefusal place)
 {
-    const std::string where = place == ReadOnlyPlace::Disk
+    const std::string where = place == platform::ChangeRefusal::DiskReadOnly
         ? "its folder is on a disk that is read-only"
         : "its folder " + platform::folderOf(path) + " is read-only for this user";
-    if (!isReadOnlyPlace(place))
+    if (!platform::isPlaceRefusal(place))
         return {};
     return "The table " + path + " is missing, and it cannot be made because " + where
         + ": what needs it cannot be shown, and the rest of the organisation can only be shown. Put the table "

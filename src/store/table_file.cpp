@@ -54,7 +54,7 @@ const char* sqlType(FieldType t)
 
 // A file only read whose log holds a commit, whoever wrote it, is not whole on
 // its own, and folding the log in would write the file.
-void refuseIfLogWaits(const std::string& path, ReadOnlyPlace place)
+void refuseIfLogWaits(const std::string& path, platform::ChangeRefusal place)
 {
     if (logHoldsACommit(path))
         throw EngineError("Rows posted to the table wait in its log " + path + "-wal, and reading them in would "
@@ -82,11 +82,11 @@ std::string immutableUri(const std::string& path)
 // SQLite's is then made that was not there. Every other such file is read as it
 // lies, nothing made beside it, SQLite taking no lock: no program of ours writes
 // it meanwhile, and this process's shared hold keeps any from settling it.
-Connection readingConnection(const std::string& path, const std::string& key, ReadOnlyPlace place,
+Connection readingConnection(const std::string& path, const std::string& key, platform::ChangeRefusal place,
                              const std::string& label)
 {
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
-    if (!isReadOnlyPlace(place) && (logHoldsACommit(path) || sqliteHasItOpen(path)))
+    if (!platform::isPlaceRefusal(place) && (logHoldsACommit(path) || sqliteHasItOpen(path)))
         return Connection(path, flags, label);
     return Connection(immutableUri(key), flags | SQLITE_OPEN_URI, label);
 }
@@ -437,11 +437,11 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
         const int error = errno;
         if (error != ENOENT && error != ENOTDIR)
             throw EngineError("Cannot open table: " + std::generic_category().message(error) + ".\nTable: " + label);
-        if (const std::string missing = missingTableText(path, readOnlyPlace(path)); !missing.empty())
+        if (const std::string missing = missingTableText(path, platform::fileChangeRefusal(path)); !missing.empty())
             throw EngineError(missing);
         throw EngineError("Table does not exist.\nTable: " + label);
     }
-    const ReadOnlyPlace readOnly = readOnlyPlace(path, st);
+    const platform::ChangeRefusal readOnly = platform::fileChangeRefusal(path, &st);
     std::string why;
     // Checked before SQLite sees the file, so a foreign file is never written to.
     if (!isOurs(path, &why))
@@ -452,14 +452,14 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // log is its posts. A marked file's own log is read through: folding it in
     // would write the file. Where nothing can be written nothing is settled, and
     // a log that cannot be read through is told, not passed over.
-    if (isReadOnlyPlace(readOnly))
+    if (platform::isPlaceRefusal(readOnly))
         refuseIfLogWaits(path, readOnly);
     else if (lock.alone())
-        settleSideFiles(path, readOnly == ReadOnlyPlace::Writable ? OwnLog::ReadIn : OwnLog::Keep);
+        settleSideFiles(path, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep);
     lock.share();
     // A connection for reading only: SQLite then writes nothing of the file, not
     // even a log folded back at the close, whoever runs.
-    Connection db = readOnly == ReadOnlyPlace::Writable
+    Connection db = readOnly == platform::ChangeRefusal::None
         ? Connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, label)
         : readingConnection(path, key, readOnly, label);
     sqlite3_busy_timeout(db.get(), 5000);
@@ -473,7 +473,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // being killed right after (not a power cut); the last close folds the WAL
     // back into the file. A file born with us is in WAL mode already; one only
     // read is left in whatever mode it is.
-    if (readOnly == ReadOnlyPlace::Writable)
+    if (readOnly == platform::ChangeRefusal::None)
         file->exec("PRAGMA journal_mode=WAL");
     file->exec("PRAGMA synchronous=NORMAL");
     // Room for a large race file's pages: with less, a walk that writes rows out
@@ -563,7 +563,7 @@ OpenLock TableFile::settle(const std::string& path)
         if (file->inUnit())
             file->fail("Table is in a transaction");
         // A connection only reading has no log to fold back.
-        if (file->m_readOnly != ReadOnlyPlace::Writable)
+        if (file->m_readOnly != platform::ChangeRefusal::None)
             refuseIfLogWaits(path, file->m_readOnly);
         else
             file->checkpoint();
@@ -575,10 +575,10 @@ OpenLock TableFile::settle(const std::string& path)
     OpenLock lock = OpenLock::takeAlone(path, tableLabel(path));
     lock.refuseSecondName(tableLabel(path));
     // Nothing is settled where nothing can be written.
-    const ReadOnlyPlace readOnly = readOnlyPlace(path);
-    if (!isReadOnlyPlace(readOnly))
-        settleSideFiles(path, readOnly == ReadOnlyPlace::Writable ? OwnLog::ReadIn : OwnLog::Keep);
-    if (readOnly != ReadOnlyPlace::Writable)
+    const platform::ChangeRefusal readOnly = platform::fileChangeRefusal(path);
+    if (!platform::isPlaceRefusal(readOnly))
+        settleSideFiles(path, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep);
+    if (readOnly != platform::ChangeRefusal::None)
         refuseIfLogWaits(path, readOnly);
     return lock;
 }
@@ -619,7 +619,7 @@ TableFile::~TableFile()
     // Nothing beside a file only read is touched.
     m_db.close();
     std::error_code ec;
-    if (m_readOnly == ReadOnlyPlace::Writable && !fs::exists(m_path + "-wal", ec))
+    if (m_readOnly == platform::ChangeRefusal::None && !fs::exists(m_path + "-wal", ec))
         fs::remove(logMarkPath(m_path), ec);
     auto& files = liveFiles();
     auto it = files.find(m_key);
@@ -744,7 +744,7 @@ PreparedStatement& TableFile::addPrepared(const StatementKey& key, StatementText
 void TableFile::exec(const std::string& sql)
 {
     // Asked as a statement's step asks it; only a file only read pays for the look.
-    if (m_readOnly != ReadOnlyPlace::Writable && Statement(m_db.get(), sql, tableLabel(m_path), this).writes())
+    if (m_readOnly != platform::ChangeRefusal::None && Statement(m_db.get(), sql, tableLabel(m_path), this).writes())
         refuseIfReadOnly();
     m_db.exec(sql, tableLabel(m_path));
 }
@@ -756,7 +756,7 @@ void TableFile::beginUnit(Table* table)
     checkConnection();
     // A unit on a file only read only reads, so it takes no writer's lock: its
     // writes are refused one by one.
-    if (m_readOnly != ReadOnlyPlace::Writable) {
+    if (m_readOnly != platform::ChangeRefusal::None) {
         exec("BEGIN");
     } else {
         prepareMark();
@@ -832,7 +832,7 @@ void TableFile::checkpoint()
 
 void TableFile::refuseIfReadOnly() const
 {
-    if (m_readOnly != ReadOnlyPlace::Writable)
+    if (m_readOnly != platform::ChangeRefusal::None)
         throw EngineError(readOnlyTableText(tableLabel(m_path), m_readOnly));
 }
 

@@ -179,7 +179,7 @@ public:
     // lay when it was opened: called before any write.
     void refuseIfReadOnly() const;
     // Whether the file could only be read where it lay when it was opened.
-    bool onlyRead() const { return m_readOnly != ReadOnlyPlace::Writable; }
+    bool onlyRead() const { return m_readOnly != platform::ChangeRefusal::None; }
 
     // A cached prepared statement, reset and ready for binding.
     Statement& prepare(const std::string& sql);
@@ -253,7 +253,7 @@ private:
     std::uint64_t m_generation = 1;
     bool m_inUnit = false;
     bool m_markMade = false;         // the log's mark is there to be overwritten (side_files.h)
-    ReadOnlyPlace m_readOnly = ReadOnlyPlace::Writable;   // else opened for reading only: see acquire
+    platform::ChangeRefusal m_readOnly = platform::ChangeRefusal::None;   // else opened for reading only: see acquire
     Table* m_unitTable = nullptr;
     int m_logFrames = 0;             // frames in the log after the last commit; 0 after a checkpoint
     std::uint64_t m_logSalts = 0;    // the salts of the log last marked

@@ -191,14 +191,14 @@ std::string sqliteFailureText(sqlite3* db)
 
 void refuseIfSqliteWasRefused(sqlite3* db)
 {
-    // Every write is asked of the one answer first (read_only_place.h); this is
+    // Every write is asked of the one answer first (change_refusal.h); this is
     // for a file whose answer changed after it was opened.
     if ((sqlite3_extended_errcode(db) & 0xff) != SQLITE_READONLY)
         return;
     const char* file = sqlite3_db_filename(db, "main");
     const std::string path = file ? file : "";
-    const ReadOnlyPlace place = readOnlyPlace(path);
-    throw EngineError(readOnlyTableText(path, place == ReadOnlyPlace::Writable ? ReadOnlyPlace::NotPermitted : place));
+    const platform::ChangeRefusal place = platform::fileChangeRefusal(path);
+    throw EngineError(readOnlyTableText(path, place == platform::ChangeRefusal::None ? platform::ChangeRefusal::FileNotPermitted : place));
 }
 
 std::string diskFullText(sqlite3* db)

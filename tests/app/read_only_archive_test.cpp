@@ -93,7 +93,7 @@ std::string markWholeBase(const fs::path& folder)
 
 struct Place {
     const char* what;
-    store::ReadOnlyPlace why;
+    platform::ChangeRefusal why;
     // Makes the organisation's folder take no write: "" when done.
     std::string (*make)(const fs::path& folder);
     // What the opening's message says of why, and of the way to write it.
@@ -104,14 +104,14 @@ struct Place {
 };
 
 const Place places[] = {
-    {"a folder this user may not write", store::ReadOnlyPlace::Folder,
+    {"a folder this user may not write", platform::ChangeRefusal::FolderMarked,
      [](const fs::path& folder) { return ::chmod(folder.c_str(), 0555) == 0 ? std::string() : failed("chmod"); },
      "its folder is read-only for this user", "chmod -R u+w on the folder"},
-    {"a disk mounted read-only", store::ReadOnlyPlace::Disk, mountReadOnly,
+    {"a disk mounted read-only", platform::ChangeRefusal::DiskReadOnly, mountReadOnly,
      "it is on a disk that is read-only", "mount the disk for writing"},
-    {"every table marked read-only", store::ReadOnlyPlace::MarkedByMode, markEveryTable,
-     "its tables are marked read-only", "chmod u+w *.db in its folder"},
-    {"the whole base folder read-only", store::ReadOnlyPlace::Folder, markWholeBase,
+    {"every table marked read-only", platform::ChangeRefusal::FileMarkedByMode, markEveryTable,
+     "its tables are marked read-only", "chmod u+w *.[dD][bB] in its folder"},
+    {"the whole base folder read-only", platform::ChangeRefusal::FolderMarked, markWholeBase,
      "its folder is read-only for this user", "chmod -R u+w on the folder", true},
 };
 
@@ -295,7 +295,7 @@ TEST_F(ReadOnlyArchive, ATableMissingInAReadOnlyFolderIsNamedAndNotMade)
                 return "cannot make the folder read-only: " + refused;
             const auto before = testsupport::folderBytes(m_folder);
             const std::vector<std::string> told = openArchive();
-            const std::string missing = store::missingTableText(table, store::ReadOnlyPlace::Folder);
+            const std::string missing = store::missingTableText(table, platform::ChangeRefusal::FolderMarked);
             std::string wrong;
             if (c.opens) {
                 wrong += toldOnce(told, folderPlace);

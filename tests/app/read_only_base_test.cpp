@@ -90,7 +90,7 @@ protected:
     }
 
     // The start in the read-only folder: what differs from what is wanted.
-    std::string startReadOnly(const fs::path& folder, store::ReadOnlyPlace why)
+    std::string startReadOnly(const fs::path& folder, platform::ChangeRefusal why)
     {
         const QString base = QString::fromStdString(folder.string());
         const auto before = tree(folder);
@@ -128,7 +128,7 @@ TEST_F(ReadOnlyBase, TheProgramStartsToShowAndWritesNothing)
         const char* what;
         // Makes the folder on the disk take no write from this process: "" when done.
         std::function<std::string(const fs::path& disk, const fs::path& folder)> make;
-        store::ReadOnlyPlace why;
+        platform::ChangeRefusal why;
         bool lockFileKept;
         bool rootOnly;
     };
@@ -138,7 +138,7 @@ TEST_F(ReadOnlyBase, TheProgramStartsToShowAndWritesNothing)
              const std::string chmod = takeWriteBits(folder);
              return chmod.empty() ? testsupport::giveUpFileOverride() : chmod;
          },
-         store::ReadOnlyPlace::Folder, false, false},
+         platform::ChangeRefusal::FolderMarked, false, false},
         {"a tree nobody may write, as another user",
          [](const fs::path& disk, const fs::path& folder) {
              const std::string chmod = takeWriteBits(folder);
@@ -152,13 +152,13 @@ TEST_F(ReadOnlyBase, TheProgramStartsToShowAndWritesNothing)
                  return failed("becoming another user");
              return std::string();
          },
-         store::ReadOnlyPlace::Folder, true, true},
+         platform::ChangeRefusal::FolderMarked, true, true},
         {"a disk mounted read-only",
          [](const fs::path& disk, const fs::path&) {
              const unsigned long flags = MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV;
              return ::mount(nullptr, disk.c_str(), nullptr, flags, nullptr) == 0 ? "" : failed("remount");
          },
-         store::ReadOnlyPlace::Disk, false, false},
+         platform::ChangeRefusal::DiskReadOnly, false, false},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.what);

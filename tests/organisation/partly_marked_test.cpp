@@ -63,7 +63,7 @@ TEST_F(PartlyMarked, AMarkedRegisterOfTablesOpensToShowAndCountsTheMarked)
         ASSERT_EQ(::chmod(table(name).c_str(), 0444), 0);
     const auto before = testsupport::folderBytes(m_folder.path());
     const organisation::Opening opening = open();
-    EXPECT_EQ(opening.onlyShown, store::ReadOnlyPlace::MarkedByMode);
+    EXPECT_EQ(opening.onlyShown, platform::ChangeRefusal::FileMarkedByMode);
     EXPECT_TRUE(organisation::organisationOnlyShown());
     EXPECT_NE(opening.shownOnly.find("can only be shown in part: 2 of its "), std::string::npos) << opening.shownOnly;
     EXPECT_NE(opening.shownOnly.find(" tables are marked read-only"), std::string::npos) << opening.shownOnly;

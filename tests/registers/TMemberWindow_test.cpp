@@ -248,7 +248,7 @@ TEST_F(MemberWindowTest, AddingToAMembersTableMarkedReadOnlyIsRefusedByName)
     showWindow();
     typeMember("106", "Piet", "Botha");
     click(w(), "BitBtn2");
-    EXPECT_EQ(messages.texts(), Column{store::readOnlyTableText(path, store::ReadOnlyPlace::MarkedByMode)});
+    EXPECT_EQ(messages.texts(), Column{store::readOnlyTableText(path, platform::ChangeRefusal::FileMarkedByMode)});
     EXPECT_EQ(everything(), before);
     EXPECT_TRUE(testsupport::readBytes(path) == bytes) << "the marked table was written";
 }

@@ -208,7 +208,8 @@ TEST_F(ReadOnlyTable, InAReadOnlyFolderOrOnAReadOnlyDiskATableShowsAndTakesNoWri
          [&](const fs::path&, const fs::path& season) {
              return ::chmod(season.c_str(), 0555) == 0 ? "" : failed("chmod");
          },
-         " is in the folder {}, which is read-only for this user", "make the folder writable"},
+         " is in the folder {}, which is read-only for this user",
+         "make the folder and everything in it writable (chmod -R u+w on the folder"},
         {"a disk mounted read-only",
          [&](const fs::path& disk, const fs::path&) {
              const unsigned long flags = MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV;
@@ -313,7 +314,8 @@ TEST_F(ReadOnlyTable, ALogHoldingRowsInAReadOnlyFolderIsToldNotPassedOver)
     store::engine().closeAll();
     const std::string listed = testsupport::listed(folder());
     ::chmod(folder().c_str(), 0755);
-    const Refusal logWaits{"Rows posted to the table wait in its log " + path() + "-wal", "make the folder writable"};
+    const Refusal logWaits{"Rows posted to the table wait in its log " + path() + "-wal",
+                           "make the folder and everything in it writable"};
     EXPECT_TRUE(toldAs(told, logWaits)) << told;
     EXPECT_TRUE(toldAs(told, {"The table " + path() + " is in the folder " + folder() + ", which is read-only", ""}))
         << told;
