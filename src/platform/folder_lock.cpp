@@ -57,7 +57,15 @@ void FolderLock::openLockFile(const std::string& folder)
         return;
     }
     m_fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kNewFileMode);
-    if (m_fd >= 0 || !folderTakesNoFile(errno))
+    if (m_fd >= 0) {
+        if (const std::error_code ec = shareNewEntry(m_fd, folder)) {
+            ::close(m_fd);
+            m_fd = -1;
+            errno = ec.value();
+        }
+        return;
+    }
+    if (!folderTakesNoFile(errno))
         return;
     m_target = Target::Folder;
     m_fd = openFolder(folder);

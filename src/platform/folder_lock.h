@@ -21,8 +21,8 @@ public:
     };
 
     enum class Target {
-        // `fileName` in the folder, made when missing (as any new file there: the
-        // umask and the folder's default ACL), and locked through a read-only
+        // `fileName` in the folder, made when missing (as any new file there:
+        // new_file_mode.h), and locked through a read-only
         // descriptor, so whoever may read it can take it. Where none is there and
         // none can be made (a folder this user may not write, a read-only disk),
         // the directory itself is locked instead.
