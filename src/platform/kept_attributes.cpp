@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string_view>
 #include <sys/types.h>
 #include <sys/xattr.h>
@@ -146,16 +147,19 @@ std::error_code giveAccess(int fd, const KeptAttributes& kept)
             return ec;
         return giveMode(fd, kept.mode);
     }
-    const AccessList entries = accessKeptFor(kept.acl.empty() ? modeEntries(kept.mode) : kept.acl, kept.owner,
-                                             kept.group, st.st_uid, st.st_gid);
+    const OwnerChange change{kept.owner, kept.group, st.st_uid, st.st_gid, kept.ownAccess,
+                             ownerChanged ? groupsOf(kept.owner) : std::nullopt};
+    const AccessList entries = accessKeptFor(kept.acl.empty() ? modeEntries(kept.mode) : kept.acl, change);
     const std::error_code ec = giveAccessList(fd, entries);
     if (!ec)
         return giveMode(fd, modeShowing(entries, kept.mode));
     if (!notSupported(ec))
         return ec;
     const bool ownerInGroup = ownerChanged && userInGroup(kept.owner, st.st_gid);
+    // The saver, the new owner, keeps what they could do.
+    const mode_t mode = ownerChanged ? kept.mode | mode_t{kept.ownAccess} << 6 : kept.mode;
     if (kept.acl.empty() && accessKeptByModeAlone(kept.mode, ownerChanged, groupChanged, ownerInGroup))
-        return giveMode(fd, kept.mode);
+        return giveMode(fd, mode);
     return ownerChanged ? WholeFileError::OwnerNotKept : WholeFileError::GroupNotKept;
 }
 
@@ -176,6 +180,9 @@ KeptAttributes keptAttributes(const std::string& path, const struct stat& st)
     kept.owner = st.st_uid;
     kept.group = st.st_gid;
     kept.unread = readAccessList(path, kept.acl);
+    for (const auto& [request, bit] : {std::pair{R_OK, 4u}, std::pair{W_OK, 2u}, std::pair{X_OK, 1u}})
+        if (::faccessat(AT_FDCWD, path.c_str(), request, AT_EACCESS) == 0)
+            kept.ownAccess |= bit;
     kept.windowsAttributes = attribute(path, windowsAttributesName);
     if (!kept.unread)
         kept.unread = readUserAttributes(path, kept.userAttributes);
