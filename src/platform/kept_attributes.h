@@ -46,6 +46,14 @@ KeptAttributes keptAttributes(const std::string& path, const struct stat& st);
 // that is let be unless its own mode lets more in than the earlier file's.
 std::error_code giveKeptAttributes(int fd, const KeptAttributes& kept);
 
+// What giveKeptAttributes returns where the file system has no room for the
+// new file's ACL, or for one of its user's extended attributes, while the disk
+// has room (or where the value is larger than any the system takes): the value
+// is the system's error number (ENOSPC, E2BIG), and no such error compares
+// equal to a full disk.
+const std::error_category& accessListDoesNotFitCategory();
+const std::error_category& attributeDoesNotFitCategory();
+
 // Windows' attributes given again to the file open as `fd` once it has its final
 // name: ntfs-3g's hide_dot_files sets or clears "hidden" by the name's first dot.
 std::error_code giveWindowsAttributes(int fd, const KeptAttributes& kept);
