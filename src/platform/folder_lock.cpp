@@ -1,4 +1,5 @@
 #include "folder_lock.h"
+#include "lock_holder.h"
 #include "new_file_mode.h"
 #include "paths.h"
 
@@ -79,6 +80,8 @@ void FolderLock::lock()
     }
     const int error = errno;
     m_status = error == EWOULDBLOCK ? Status::Busy : Status::Failed;
+    if (m_status == Status::Busy)
+        m_holder = lockHoldersUser(m_fd);
     m_error = std::strerror(error);
     ::close(m_fd);
     m_fd = -1;

@@ -6,6 +6,7 @@
 // nothing is added among its tables and any link or new name reaching the same
 // directory finds it held.
 #pragma once
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -44,6 +45,8 @@ public:
     Target heldAs() const { return m_target; }
     // The owner of a lock file this user may not read.
     uid_t lockFileOwner() const { return m_owner; }
+    // The user whose process holds the lock, where Busy and the system tells (lock_holder.h).
+    std::optional<uid_t> holder() const { return m_holder; }
 
     // Whether this lock, held, is on the directory `folder` reaches (through any
     // link). False for a lock file and for a folder that cannot be looked at.
@@ -58,6 +61,7 @@ private:
     Status m_status = Status::Failed;
     std::string m_error;
     uid_t m_owner = 0;
+    std::optional<uid_t> m_holder;
 };
 
 }
