@@ -5,6 +5,7 @@
 #include "last_error.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +38,11 @@ std::error_code shareNewEntry(const std::string& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return lastError();
-    const std::error_code ec = shareNewEntry(fd, folderOf(path));
+    // A folder's path may end in a separator: its folder is the one above it still.
+    std::filesystem::path entry = std::filesystem::path(path).lexically_normal();
+    if (!entry.has_filename())
+        entry = entry.parent_path();
+    const std::error_code ec = shareNewEntry(fd, folderOf(entry.string()));
     ::close(fd);
     return ec;
 }
