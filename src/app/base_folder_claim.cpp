@@ -26,13 +26,24 @@ QString unreadableLockText(const FolderLock& lock, const QString& folder)
         .arg(file, folder, who);
 }
 
+// Another copy holds the folder: whose, where the system tells, and what to do.
+QString inUseText(const FolderLock& lock, const QString& folder)
+{
+    const QString whose = lock.holder() ? QStringLiteral(", started by %1")
+                                              .arg(QString::fromStdString(platform::userName(*lock.holder())))
+                                        : QString();
+    return QStringLiteral("The folder %1 is in use by another copy of the program%2. Close the program there, then "
+                          "start it here again. This copy ends.")
+        .arg(folder, whose);
+}
+
 std::optional<QString> lockRefusal(const FolderLock& lock, const QString& folder)
 {
     switch (lock.status()) {
     case FolderLock::Status::Held:
         return std::nullopt;
     case FolderLock::Status::Busy:
-        return QStringLiteral("The folder %1 is in use by another copy of the program. This copy ends.").arg(folder);
+        return inUseText(lock, folder);
     case FolderLock::Status::Unreadable:
         return unreadableLockText(lock, folder);
     case FolderLock::Status::Failed:

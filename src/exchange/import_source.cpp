@@ -26,9 +26,7 @@ SourceOpening openImportSource(store::Table& source, store::ForeignCopy& copy, c
     }
     store::engine().deleteAlias(dbaseAlias);
     try {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec || !fs::is_directory(folder))
+        if (!platform::makeFolders(folder))
             return SourceOpening::AliasFailed;
         store::engine().addAlias(dbaseAlias, folder, store::Driver::Dbase);
     } catch (const store::EngineError&) {

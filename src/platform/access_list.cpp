@@ -123,6 +123,12 @@ std::error_code readAccessList(const std::string& path, AccessList& entries)
     return {};
 }
 
+bool hasDefaultAccessList(const std::string& folder)
+{
+    const Acl acl(::acl_get_file(folder.c_str(), ACL_TYPE_DEFAULT));
+    return acl && ::acl_entries(acl.get()) > 0;
+}
+
 std::error_code giveAccessList(int fd, const AccessList& entries)
 {
     acl_t made = ::acl_init(static_cast<int>(entries.size()));

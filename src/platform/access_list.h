@@ -26,6 +26,10 @@ AccessList modeEntries(mode_t mode);
 // system's error, `entries` empty.
 std::error_code readAccessList(const std::string& path, AccessList& entries);
 
+// Whether the folder at `folder` has a default ACL, which gives every file made
+// in it its access in place of the umask. False where it cannot be read.
+bool hasDefaultAccessList(const std::string& folder);
+
 // Gives the file open as `fd` the ACL `entries`, which also sets the permission
 // bits it shows. EINVAL where the library finds it no valid ACL (an entry missing
 // or twice, a permission above 7), the file system's refusal (ENOTSUP where it

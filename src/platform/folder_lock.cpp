@@ -1,4 +1,5 @@
 #include "folder_lock.h"
+#include "lock_holder.h"
 #include "new_file_mode.h"
 #include "paths.h"
 
@@ -57,7 +58,15 @@ void FolderLock::openLockFile(const std::string& folder)
         return;
     }
     m_fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kNewFileMode);
-    if (m_fd >= 0 || !folderTakesNoFile(errno))
+    if (m_fd >= 0) {
+        if (const std::error_code ec = shareNewEntry(m_fd, folder)) {
+            ::close(m_fd);
+            m_fd = -1;
+            errno = ec.value();
+        }
+        return;
+    }
+    if (!folderTakesNoFile(errno))
         return;
     m_target = Target::Folder;
     m_fd = openFolder(folder);
@@ -71,6 +80,8 @@ void FolderLock::lock()
     }
     const int error = errno;
     m_status = error == EWOULDBLOCK ? Status::Busy : Status::Failed;
+    if (m_status == Status::Busy)
+        m_holder = lockHoldersUser(m_fd);
     m_error = std::strerror(error);
     ::close(m_fd);
     m_fd = -1;

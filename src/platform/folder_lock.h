@@ -6,6 +6,7 @@
 // nothing is added among its tables and any link or new name reaching the same
 // directory finds it held.
 #pragma once
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -21,8 +22,8 @@ public:
     };
 
     enum class Target {
-        // `fileName` in the folder, made when missing (as any new file there: the
-        // umask and the folder's default ACL), and locked through a read-only
+        // `fileName` in the folder, made when missing (as any new file there:
+        // new_file_mode.h), and locked through a read-only
         // descriptor, so whoever may read it can take it. Where none is there and
         // none can be made (a folder this user may not write, a read-only disk),
         // the directory itself is locked instead.
@@ -44,6 +45,8 @@ public:
     Target heldAs() const { return m_target; }
     // The owner of a lock file this user may not read.
     uid_t lockFileOwner() const { return m_owner; }
+    // The user whose process holds the lock, where Busy and the system tells (lock_holder.h).
+    std::optional<uid_t> holder() const { return m_holder; }
 
     // Whether this lock, held, is on the directory `folder` reaches (through any
     // link). False for a lock file and for a folder that cannot be looked at.
@@ -58,6 +61,7 @@ private:
     Status m_status = Status::Failed;
     std::string m_error;
     uid_t m_owner = 0;
+    std::optional<uid_t> m_holder;
 };
 
 }

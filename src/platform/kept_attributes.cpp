@@ -8,8 +8,11 @@
 #include "whole_file_error.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -94,6 +97,40 @@ std::error_code setAttribute(int fd, const char* name, const std::vector<char>& 
     return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? std::error_code() : lastError();
 }
 
+// Says what was refused when the file system has no room for an attribute of
+// `size` bytes while the disk has room for it and a block to hold it: the
+// attribute does not fit, the disk is not full. A value too large for any
+// attribute (E2BIG) never fits.
+std::error_code fitted(int fd, std::error_code ec, std::size_t size, const std::error_category& refused)
+{
+    if (ec == std::errc::argument_list_too_long)
+        return {ec.value(), refused};
+    struct statvfs disk {};
+    if (ec != std::errc::no_space_on_device || ::fstatvfs(fd, &disk) != 0)
+        return ec;
+    const std::uintmax_t room = std::uintmax_t{disk.f_bavail} * disk.f_frsize;
+    return room < size + disk.f_bsize ? ec : std::error_code(ec.value(), refused);
+}
+
+// An ACL's size as the system stores it: a header and an entry of 8 bytes each.
+std::size_t aclSize(const AccessList& entries)
+{
+    return 4 + 8 * entries.size();
+}
+
+class DoesNotFitCategory : public std::error_category {
+public:
+    explicit DoesNotFitCategory(const char* what) : m_what(what) {}
+    const char* name() const noexcept override { return m_what; }
+    std::string message(int value) const override
+    {
+        return std::string(m_what) + ": " + std::generic_category().message(value);
+    }
+
+private:
+    const char* m_what;
+};
+
 bool notSupported(const std::error_code& ec)
 {
     return ec == std::errc::operation_not_supported || ec == std::errc::not_supported;
@@ -143,19 +180,22 @@ std::error_code giveAccess(int fd, const KeptAttributes& kept)
     if (!ownerChanged && !groupChanged) {
         // One the folder's default ACL gave the new file is not the earlier file's.
         if (const std::error_code ec = kept.acl.empty() ? dropAccessList(fd) : giveAccessList(fd, kept.acl))
-            return ec;
+            return fitted(fd, ec, aclSize(kept.acl), accessListDoesNotFitCategory());
         return giveMode(fd, kept.mode);
     }
-    const AccessList entries = accessKeptFor(kept.acl.empty() ? modeEntries(kept.mode) : kept.acl, kept.owner,
-                                             kept.group, st.st_uid, st.st_gid);
+    const OwnerChange change{kept.owner, kept.group, st.st_uid, st.st_gid, kept.ownAccess,
+                             ownerChanged ? groupsOf(kept.owner) : std::nullopt};
+    const AccessList entries = accessKeptFor(kept.acl.empty() ? modeEntries(kept.mode) : kept.acl, change);
     const std::error_code ec = giveAccessList(fd, entries);
     if (!ec)
         return giveMode(fd, modeShowing(entries, kept.mode));
     if (!notSupported(ec))
-        return ec;
+        return fitted(fd, ec, aclSize(entries), accessListDoesNotFitCategory());
     const bool ownerInGroup = ownerChanged && userInGroup(kept.owner, st.st_gid);
+    // The saver, the new owner, keeps what they could do.
+    const mode_t mode = ownerChanged ? kept.mode | mode_t{kept.ownAccess} << 6 : kept.mode;
     if (kept.acl.empty() && accessKeptByModeAlone(kept.mode, ownerChanged, groupChanged, ownerInGroup))
-        return giveMode(fd, kept.mode);
+        return giveMode(fd, mode);
     return ownerChanged ? WholeFileError::OwnerNotKept : WholeFileError::GroupNotKept;
 }
 
@@ -163,10 +203,22 @@ std::error_code giveUserAttributes(int fd, const KeptAttributes& kept)
 {
     for (const auto& [name, value] : kept.userAttributes)
         if (const std::error_code ec = setAttribute(fd, name.c_str(), value))
-            return ec;
+            return fitted(fd, ec, name.size() + value.size(), attributeDoesNotFitCategory());
     return {};
 }
 
+}
+
+const std::error_category& accessListDoesNotFitCategory()
+{
+    static const DoesNotFitCategory category("the file's access list (ACL) does not fit its file system");
+    return category;
+}
+
+const std::error_category& attributeDoesNotFitCategory()
+{
+    static const DoesNotFitCategory category("an extended attribute of the file does not fit its file system");
+    return category;
 }
 
 KeptAttributes keptAttributes(const std::string& path, const struct stat& st)
@@ -176,6 +228,9 @@ KeptAttributes keptAttributes(const std::string& path, const struct stat& st)
     kept.owner = st.st_uid;
     kept.group = st.st_gid;
     kept.unread = readAccessList(path, kept.acl);
+    for (const auto& [request, bit] : {std::pair{R_OK, 4u}, std::pair{W_OK, 2u}, std::pair{X_OK, 1u}})
+        if (::faccessat(AT_FDCWD, path.c_str(), request, AT_EACCESS) == 0)
+            kept.ownAccess |= bit;
     kept.windowsAttributes = attribute(path, windowsAttributesName);
     if (!kept.unread)
         kept.unread = readUserAttributes(path, kept.userAttributes);

@@ -20,6 +20,7 @@ struct KeptAttributes {
     uid_t owner = 0;
     gid_t group = 0;
     AccessList acl;                        // empty: none beyond the mode
+    unsigned ownAccess = 0;                // what this process may do with it: rwx as 4, 2, 1
     std::vector<char> windowsAttributes;   // system.ntfs_attrib_be; empty: none shown
     // Each user.* extended attribute, by name.
     std::vector<std::pair<std::string, std::vector<char>>> userAttributes;
@@ -33,9 +34,10 @@ struct KeptAttributes {
 KeptAttributes keptAttributes(const std::string& path, const struct stat& st);
 
 // Gives the new file open as `fd` what it keeps, and the owner and group where
-// this process may. Where it may not, the earlier owner and group get named
-// entries of the ACL with the access they had, no user or group but the new
-// owner gaining any (kept_access.h); where the file system takes no ACL and the
+// this process may. Where it may not, the saver keeps at least the access they
+// had, and the earlier owner and group keep theirs through named entries of the
+// ACL where the groups they are in would not give it them, no user or group but
+// the new owner gaining any (kept_access.h); where the file system takes no ACL and the
 // mode alone would not give everyone just what they had,
 // WholeFileError::OwnerNotKept or GroupNotKept. Else the system's error of the
 // step refused (what the earlier file has could not be read, or the system's
@@ -43,6 +45,14 @@ KeptAttributes keptAttributes(const std::string& path, const struct stat& st);
 // has one mode for every file (FAT, ntfs-3g mounted plainly) may refuse a mode:
 // that is let be unless its own mode lets more in than the earlier file's.
 std::error_code giveKeptAttributes(int fd, const KeptAttributes& kept);
+
+// What giveKeptAttributes returns where the file system has no room for the
+// new file's ACL, or for one of its user's extended attributes, while the disk
+// has room (or where the value is larger than any the system takes): the value
+// is the system's error number (ENOSPC, E2BIG), and no such error compares
+// equal to a full disk.
+const std::error_category& accessListDoesNotFitCategory();
+const std::error_category& attributeDoesNotFitCategory();
 
 // Windows' attributes given again to the file open as `fd` once it has its final
 // name: ntfs-3g's hide_dot_files sets or clears "hidden" by the name's first dot.

@@ -26,25 +26,29 @@ std::string nameOf(Id id, Lookup lookup, char* Entry::*name, const char* kind)
 
 }
 
-bool userInGroup(uid_t user, gid_t group)
+std::optional<std::vector<gid_t>> groupsOf(uid_t user)
 {
     std::vector<char> buffer(kEntryRoom);
     struct passwd entry {};
     struct passwd* found = nullptr;
     if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
-        return false;
-    if (found->pw_gid == group)
-        return true;
+        return std::nullopt;
     int count = 64;
     std::vector<gid_t> groups(static_cast<std::size_t>(count));
     if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
         // count now says how many there are.
         groups.resize(static_cast<std::size_t>(count));
         if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
-            return false;
+            return std::nullopt;
     }
     groups.resize(static_cast<std::size_t>(count));
-    return std::find(groups.begin(), groups.end(), group) != groups.end();
+    return groups;
+}
+
+bool userInGroup(uid_t user, gid_t group)
+{
+    const std::optional<std::vector<gid_t>> groups = groupsOf(user);
+    return groups && std::find(groups->begin(), groups->end(), group) != groups->end();
 }
 
 std::string userName(uid_t id)

@@ -1,9 +1,15 @@
 // Users and groups as the system's accounts name them.
 #pragma once
+#include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace platform {
+
+// The groups the user `user` is in, their primary group among them, as the
+// accounts say; none for a user the accounts do not know.
+std::optional<std::vector<gid_t>> groupsOf(uid_t user);
 
 // Whether the user `user` is a member of `group`, as their primary group or
 // their list of groups says; false for a user the accounts do not know.

@@ -208,15 +208,16 @@ std::error_code WholeFileWrite::openNamed()
 }
 
 // Made no more readable than the earlier file, even for a moment; a file new
-// to the name as the umask has it, as any other file made there.
+// to the name as any other file made there (new_file_mode.h).
 mode_t WholeFileWrite::newFileMode() const
 {
     return m_earlier ? m_earlier->mode & 0777 : kNewFileMode;
 }
 
+// The earlier file's attributes, or a new file's share of a shared folder.
 std::error_code WholeFileWrite::keepEarlier(int fd) const
 {
-    return m_earlier ? giveKeptAttributes(fd, *m_earlier) : std::error_code();
+    return m_earlier ? giveKeptAttributes(fd, *m_earlier) : shareNewEntry(fd, m_folder);
 }
 
 void WholeFileWrite::clearLeftovers() const

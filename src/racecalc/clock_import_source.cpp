@@ -1,10 +1,8 @@
 #include "clock_import_source.h"
 
+#include "platform/folders.h"
 #include "store/engine.h"
 #include "store/errors.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace racecalc {
 
@@ -13,10 +11,8 @@ bool registerOtherSource(const std::string& folder)
     store::Engine& engine = store::engine();
     engine.deleteAlias(otherSourceAlias);
     engine.saveConfiguration();
-    if (!folder.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-    }
+    if (!folder.empty())
+        platform::makeFolders(folder);
     try {
         engine.addAlias(otherSourceAlias, folder, store::Driver::Paradox);
     } catch (const store::EngineError&) {

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "platform/change_refusal.h"
+#include "platform/folders.h"
 #include "platform/kept_attributes.h"
 #include "platform/last_error.h"
 #include "platform/new_file_mode.h"
@@ -58,7 +59,8 @@ void makeEmptyFile(const std::string& path, const std::string& table)
     if (fd < 0)
         throwFileWriteFailure(table, platform::lastError(), "Cannot create file " + table);
     const auto kept = earlierAttributes(table);
-    const std::error_code ec = kept ? platform::giveKeptAttributes(fd, *kept) : std::error_code();
+    const std::error_code ec = kept ? platform::giveKeptAttributes(fd, *kept)
+                                    : platform::shareNewEntry(fd, platform::folderOf(path));
     ::close(fd);
     if (!ec)
         return;

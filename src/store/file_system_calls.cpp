@@ -2,6 +2,7 @@
 
 #include "disk_fault_counter.h"
 #include "platform/disk_sync.h"
+#include "platform/new_file_mode.h"
 #include "platform/write_all.h"
 
 #include <cerrno>
@@ -73,7 +74,10 @@ bool createNewFolder(const fs::path& folder, std::error_code& ec)
         ec = std::make_error_code(std::errc::no_space_on_device);
         return false;
     }
-    return fs::create_directory(folder, ec);
+    if (!fs::create_directory(folder, ec))
+        return false;
+    ec = platform::shareNewEntry(folder.string());
+    return !ec;
 }
 
 }

@@ -18,8 +18,9 @@ void renamePath(const std::filesystem::path& from, const std::filesystem::path& 
 void copyInPlace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
 // The file or folder's content on disk (platform::syncToDisk); false with errno set when not.
 bool syncPath(const std::string& path);
-// Makes the folder. True when this call made it; false when it was there already
-// (`ec` clear) or could not be made (`ec` says why).
+// Makes the folder, shared as its folder asks (platform/new_file_mode.h). True
+// when this call made it; false when it was there already (`ec` clear) or could
+// not be made (`ec` says why).
 bool createNewFolder(const std::filesystem::path& folder, std::error_code& ec);
 
 }

@@ -254,6 +254,8 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
     m_fd = ::open(unnamed.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, platform::kNewFileMode);
     if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
         failed("Cannot create", errno);
+    if (const std::error_code shared = platform::shareNewEntry(m_fd, records))
+        failed("Cannot create", shared.value());
     for (std::size_t at = 0; at < bytes.size();) {
         if (diskOperationFails())
             failed("Cannot write", ENOSPC);

@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "file_system_calls.h"
 #include "table_file.h"
+#include "platform/new_file_mode.h"
 
 #include <sqlite3.h>
 
@@ -157,7 +158,10 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, std::erro
             return false;
         }
     }
-    renamePath(fresh, mark, failure);
+    // As any new file of the folder, so that another member of a shared one overwrites it in place.
+    failure = platform::shareNewEntry(fresh);
+    if (!failure)
+        renamePath(fresh, mark, failure);
     if (failure)
         fs::remove(fresh, removed);
     return !failure;

@@ -4,6 +4,7 @@
 #include "read_only_place.h"
 #include "text_format.h"
 #include "platform/folders.h"
+#include "platform/kept_attributes.h"
 #include "platform/user_accounts.h"
 #include "platform/whole_file_write.h"
 
@@ -116,6 +117,25 @@ std::string refusalText(const std::string& path, const std::error_code& ec)
     return {};
 }
 
+// The new file's ACL or one of its extended attributes has no room on its file
+// system while the disk has: said so, with the system's words and the way out;
+// "" for any other failure.
+std::string doesNotFitText(const std::string& path, const std::error_code& ec)
+{
+    const std::string said = " (the system said: " + std::generic_category().message(ec.value()) + ").";
+    if (ec.category() == platform::accessListDoesNotFitCategory()) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return "The file " + path + " was not replaced: its access list (ACL) does not fit its file system, though "
+            "the disk has room" + said + " " + ownerOrRoot(st.st_uid, "its owner") + " can take entries out of it "
+            "(setfacl -x) so that it fits.";
+    }
+    if (ec.category() == platform::attributeDoesNotFitCategory())
+        return "The file " + path + " was not replaced: one of its extended attributes does not fit its file system, "
+            "though the disk has room" + said + " Removing the attributes it need not keep (setfattr -x) lets it fit.";
+    return {};
+}
+
 // Why, in the system's words; a folder that is not there is named, since the
 // system's "No such file or directory" does not say which.
 std::string systemReason(const std::string& path, const std::error_code& ec)
@@ -137,6 +157,8 @@ std::string failureText(const std::string& path, const std::error_code& ec, cons
         return nameNotConfirmedText(path);
     if (std::string refused = refusalText(path, ec); !refused.empty())
         return refused;
+    if (std::string unfitting = doesNotFitText(path, ec); !unfitting.empty())
+        return unfitting;
     return otherwise + ": " + systemReason(path, ec);
 }
 

@@ -26,7 +26,9 @@ std::string folderOfFile(const std::string& path);
 // stop; a save refused before anything was written (platform::WholeFileError) by
 // its reason, read-only said only of what its owner marked so (readOnlyFileText,
 // readOnlyFolderText); a new file whose name the disk did not confirm as
-// nameNotConfirmedText; else `otherwise` (no full stop) followed by why, in the
+// nameNotConfirmedText; an ACL or extended attribute the file system has no
+// room for while the disk has as that, in the system's words and with the way
+// out; else `otherwise` (no full stop) followed by why, in the
 // system's words, or that the file's folder does not exist. An unfinished file that could not be
 // removed from beside the name (platform::leftBeside) is told after it.
 std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise);

@@ -1,8 +1,9 @@
 // The start's word when its base folder cannot be the program's: a folder on a
 // network file system is named with the file system and left untouched, a
-// folder another copy holds is named, and so is a lock file this user may not
-// read, with the way out, and the start ends; a local folder it holds, even one
-// it may only read, lets it run without a word.
+// folder another copy holds is named with the user who started that copy and
+// the way out, and so is a lock file this user may not read, and the start
+// ends; a local folder it holds, even one it may only read, lets it run without
+// a word.
 #include "app/base_folder_claim.h"
 #include "club_users.h"
 #include "killed_run.h"
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,17 +49,66 @@ TEST(BaseFolderClaim, AFolderOnANetworkFileSystemIsRefusedBeforeAnythingIsWritte
     EXPECT_EQ(next.refusal(), std::nullopt);
 }
 
-TEST(BaseFolderClaim, ASecondStartOnTheFolderIsRefusedWithItsName)
+// The start's word when another copy holds the folder: the user who started it, and the way out.
+QString inUseText(const QString& folder, uid_t holder)
+{
+    return QStringLiteral("The folder %1 is in use by another copy of the program, started by %2. Close the program "
+                          "there, then start it here again. This copy ends.")
+        .arg(folder, QString::fromStdString(platform::userName(holder)));
+}
+
+// A start held in a child until it is killed, as `uid` where that is not this
+// user (a member of the club's group, the folder shared with it): its pid once
+// it holds the folder, or -1.
+pid_t startHeldBy(uid_t uid, const QString& folder)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = testsupport::tiedFork();
+    if (child == 0) {
+        ::close(ready[0]);
+        const gid_t groups[] = {static_cast<gid_t>(uid), testsupport::kClubGroup};
+        const bool became = uid == ::geteuid()
+                            || (::setgroups(2, groups) == 0 && ::setgid(static_cast<gid_t>(uid)) == 0
+                                && ::setuid(uid) == 0);
+        const app::BaseFolderClaim claim(folder, local);
+        const char held = became && !claim.refusal() ? 'H' : '-';
+        if (::write(ready[1], &held, 1) != 1)
+            _exit(3);
+        ::pause();
+        _exit(0);
+    }
+    ::close(ready[1]);
+    char held = 0;
+    const bool answered = child > 0 && ::read(ready[0], &held, 1) == 1;
+    ::close(ready[0]);
+    if (answered && held == 'H')
+        return child;
+    if (child > 0)
+        testsupport::killAndReap(child);
+    return -1;
+}
+
+// A second start names the user whose copy holds the folder (another member's,
+// where root can make one) and says what to do; once that copy ends, the next
+// start is the program's.
+TEST(BaseFolderClaim, ASecondStartOnTheFolderIsToldWhoseCopyHoldsItAndWhatToDo)
 {
     testsupport::TempFolder base;
     const QString folder = QString::fromStdString(base.str());
-    const app::BaseFolderClaim first(folder);   // the program's own look at the file system
-    EXPECT_EQ(first.refusal(), std::nullopt);
+    const uid_t holder = ::geteuid() == 0 ? testsupport::kMember : ::geteuid();
+    if (holder != ::geteuid()) {
+        ASSERT_EQ(testsupport::shareWithTheClub(base.path()), "");
+    }
+    const pid_t first = startHeldBy(holder, folder);
+    ASSERT_GT(first, 0);
 
-    const app::BaseFolderClaim second(folder, local);
-    ASSERT_TRUE(second.refusal().has_value());
-    EXPECT_EQ(*second.refusal(),
-              QStringLiteral("The folder %1 is in use by another copy of the program. This copy ends.").arg(folder));
+    const app::BaseFolderClaim second(folder);   // the program's own look at the file system
+    EXPECT_EQ(second.refusal(), inUseText(folder, holder));
+    testsupport::killAndReap(first);
+    const app::BaseFolderClaim after(folder, local);
+    EXPECT_EQ(after.refusal(), std::nullopt);
 
     const app::BaseFolderClaim nowhere(folder + "/missing", local);
     ASSERT_TRUE(nowhere.refusal().has_value());
@@ -147,8 +198,7 @@ TEST(BaseFolderClaim, AStartInAFolderItMayOnlyReadKeepsAStartThatMayWriteOut)
     ASSERT_EQ(::chmod(base.path().c_str(), 0755), 0);
     {
         const app::BaseFolderClaim writer(folder, local);
-        EXPECT_EQ(writer.refusal(),
-                  QStringLiteral("The folder %1 is in use by another copy of the program. This copy ends.").arg(folder));
+        EXPECT_EQ(writer.refusal(), inUseText(folder, ::geteuid()));
     }
     testsupport::killAndReap(reader);
     const app::BaseFolderClaim after(folder, local);

@@ -1,7 +1,7 @@
 // Two members of a club's group take turns with the program in one base folder
-// (the group's, set-group-ID, each member with umask 002): whatever either start
-// makes there, the lock file among it, the other member may write after it, and
-// a user outside the group may write nothing.
+// (the group's, set-group-ID), one with Debian's umask 022, the other with 002:
+// whatever either start makes there, the lock file among it, the other member
+// may write after it, and a user outside the group may write nothing.
 #include "main_window_fixture.h"
 
 #include "app/THoofOpsie.h"
@@ -22,29 +22,13 @@ namespace {
 
 constexpr uid_t kOutsider = 4249;
 
-// Every entry of the tree (the folder too) that this process may write, or may
-// not, as `writable` asks: " <path>" each, "" when none.
-std::string entriesWhereWriting(const fs::path& folder, bool writable)
-{
-    std::string account;
-    const auto check = [&](const fs::path& entry) {
-        const bool may = ::faccessat(AT_FDCWD, entry.c_str(), W_OK, AT_EACCESS) == 0;
-        if (may == writable)
-            account += " " + entry.string();
-    };
-    check(folder);
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        check(entry.path());
-    return account;
-}
-
 // What is wrong with the folder's access after a start: each member may write
 // everything in it, the outsider nothing.
 std::string accessAccount(const fs::path& folder)
 {
     std::string wrong;
     for (const uid_t member : {testsupport::kMember, testsupport::kColleague}) {
-        const auto run = testsupport::asMember(member, [&] { return entriesWhereWriting(folder, false); });
+        const auto run = testsupport::asMember(member, [&] { return testsupport::entriesWhereWriting(folder, false); });
         if (!run.ran || !run.output.empty())
             wrong += "\nuser " + std::to_string(member) + " may not write:" + run.output;
     }
@@ -52,7 +36,7 @@ std::string accessAccount(const fs::path& folder)
         const gid_t own[] = {kOutsider};
         if (::setgroups(1, own) != 0 || ::setgid(kOutsider) != 0 || ::setuid(kOutsider) != 0)
             return std::string(" cannot become the outsider");
-        return entriesWhereWriting(folder, true);
+        return testsupport::entriesWhereWriting(folder, true);
     });
     if (!outsider.ran || !outsider.output.empty())
         wrong += "\nthe outsider may write:" + outsider.output;
@@ -63,7 +47,7 @@ class SharedBaseFolder : public MainWindowTest {
 protected:
     // The program's start as the member: its claim on the base folder, the main
     // window's showing, and then `work`. "" when all went well, else what did not.
-    std::string startAs(uid_t member, const std::function<std::string()>& work)
+    std::string startAs(uid_t member, const std::function<std::string()>& work, mode_t umask = 002)
     {
         const auto run = testsupport::asMember(member, [&]() -> std::string {
             const app::BaseFolderClaim claim(QString::fromStdString(base().string()));
@@ -75,7 +59,7 @@ protected:
             for (const std::string& text : messages.texts())
                 wrong += "\nsaid: " + text;
             return wrong;
-        });
+        }, umask);
         return run.ran ? run.output : "the start did not run: " + run.output;
     }
 
@@ -98,11 +82,13 @@ TEST_F(SharedBaseFolder, EachMemberMayWriteWhatTheOthersStartMade)
         GTEST_SKIP() << "the club's two members can be made only by root";
     ASSERT_EQ(testsupport::shareWithTheClub(base()), "");
 
-    EXPECT_EQ(startAs(testsupport::kMember,
-                      [&] {
-                          add("ClubLable", QStringLiteral("Kestrels"));
-                          return open("ClubCombo", QStringLiteral("Kestrels"), 1);
-                      }),
+    EXPECT_EQ(startAs(
+                  testsupport::kMember,
+                  [&] {
+                      add("ClubLable", QStringLiteral("Kestrels"));
+                      return open("ClubCombo", QStringLiteral("Kestrels"), 1);
+                  },
+                  022),
               "");
     EXPECT_EQ(testsupport::ownership(base() / "Pavorin.lock"), "4242:4343 0664");
     EXPECT_EQ(accessAccount(base()), "");
@@ -121,10 +107,8 @@ TEST_F(SharedBaseFolder, EachMemberMayWriteWhatTheOthersStartMade)
               "");
     EXPECT_EQ(accessAccount(base()), "");
 
-    EXPECT_EQ(startAs(testsupport::kMember,
-                      [&] {
-                          return open("SecCombo", QStringLiteral("Northern"), 2);
-                      }),
+    EXPECT_EQ(startAs(
+                  testsupport::kMember, [&] { return open("SecCombo", QStringLiteral("Northern"), 2); }, 022),
               "");
     EXPECT_EQ(accessAccount(base()), "");
 }

@@ -1,8 +1,9 @@
 // The ACL a save by another user gives the new file, checked against the kernel's
 // own rule over every ACL of a small world of users and groups: nobody but the
-// saver gains anything, and only those whom no exact ACL could serve lose:
-// members of the new group where it had no entry, and of the earlier group
-// where it had two.
+// saver gains anything, the saver loses nothing, and only those whom no exact
+// ACL could serve lose: members of the new group where it had no entry, and of
+// the earlier group where it had two. The earlier owner keeps an entry of their
+// own only where the groups they are in would not serve them.
 #include "platform/kept_access.h"
 
 #include "access_list_text.h"
@@ -125,6 +126,24 @@ std::vector<AccessList> everyAcl()
     return all;
 }
 
+// The rwx bits (4, 2) of a `granted` answer.
+unsigned permissionBits(unsigned grantedRequests)
+{
+    return ((grantedRequests & 1) != 0 ? 4u : 0u) | ((grantedRequests & 2) != 0 ? 2u : 0u);
+}
+
+std::vector<gid_t> groupsOf(unsigned groups)
+{
+    std::vector<gid_t> in;
+    for (std::size_t i = 0; i < std::size(kGroups); ++i)
+        if ((groups >> i & 1) != 0)
+            in.push_back(kGroups[i]);
+    return in;
+}
+
+// The earlier owner's groups: a bit each of kGroups, or none known.
+constexpr unsigned kUnknownGroups = 8;
+
 TEST(AccessKeptForAnotherOwner, NobodyButTheSaverGainsAndOnlyTheNewGroupOrADoubledGroupLoses)
 {
     struct Change {
@@ -137,8 +156,9 @@ TEST(AccessKeptForAnotherOwner, NobodyButTheSaverGainsAndOnlyTheNewGroupOrADoubl
         {"the owner kept, the group the saver's", kEarlierOwner, kNewGroup},
         {"the saver owns it in a group of theirs", kModelSaver, kNewGroup},
     };
+    constexpr uid_t kUids[] = {kEarlierOwner, kModelSaver, kNamedUser, kPlainUser};
     std::vector<Principal> principals;
-    for (const uid_t uid : {kEarlierOwner, kModelSaver, kNamedUser, kPlainUser})
+    for (const uid_t uid : kUids)
         for (unsigned groups = 0; groups < 8; ++groups)
             principals.push_back({uid, groups});
     std::vector<int> failures(std::size(changes));
@@ -159,23 +179,65 @@ TEST(AccessKeptForAnotherOwner, NobodyButTheSaverGainsAndOnlyTheNewGroupOrADoubl
             before.push_back(granted(earlier, kEarlierOwner, kEarlierGroup, p));
         for (std::size_t c = 0; c < std::size(changes); ++c) {
             const Change& change = changes[c];
-            const AccessList kept = platform::accessKeptFor(earlier, kEarlierOwner, kEarlierGroup, change.owner,
-                                                            change.group);
-            const bool groupChanged = change.group != kEarlierGroup;
-            for (std::size_t i = 0; i < principals.size(); ++i) {
-                const Principal& p = principals[i];
-                if (p.uid == change.owner)
+            const bool ownerChanged = change.owner != kEarlierOwner, groupChanged = change.group != kEarlierGroup;
+            // Where the owner changes, each world of the earlier owner's groups
+            // (paired with one of the saver's) gives a kept ACL of its own.
+            for (unsigned world = 0; world <= (ownerChanged ? kUnknownGroups : 0); ++world) {
+                const unsigned earlierOwnersGroups = world, saversGroups = world % 8;
+                platform::OwnerChange asked{kEarlierOwner, kEarlierGroup, change.owner, change.group, 0, std::nullopt};
+                if (ownerChanged)
+                    asked.ownerHad = permissionBits(before[1 * 8 + saversGroups]);
+                if (earlierOwnersGroups != kUnknownGroups)
+                    asked.earlierOwnersGroups = groupsOf(earlierOwnersGroups);
+                const AccessList kept = platform::accessKeptFor(earlier, asked);
+                const auto fail = [&](const Principal& p, unsigned had, unsigned has, const std::string& why) {
+                    if (++failures[c] <= 5)
+                        ADD_FAILURE() << change.what << ": user " << p.uid << " in groups " << p.groups
+                                      << " (a bit each of " << kEarlierGroup << ", " << kNewGroup << ", "
+                                      << kNamedGroup << ") had " << had << ", has " << has << why
+                                      << "\n  earlier: " << accessListText(earlier)
+                                      << "\n  kept:    " << accessListText(kept);
+                };
+                for (std::size_t i = 0; i < principals.size(); ++i) {
+                    const Principal& p = principals[i];
+                    const unsigned after = granted(kept, change.owner, change.group, p);
+                    // The saver as the new owner keeps at least what they could do.
+                    if (p.uid == change.owner) {
+                        if (p.groups == saversGroups && (before[i] & ~after) != 0)
+                            fail(p, before[i], after, " (the saver lost)");
+                        continue;
+                    }
+                    // The earlier owner is in the groups the world says, where it says any.
+                    if (ownerChanged && p.uid == kEarlierOwner && world != kUnknownGroups && p.groups != world)
+                        continue;
+                    const bool mayLose = groupChanged && p.uid != kEarlierOwner && !named(p.uid)
+                                         && ((inGroup(p, kNewGroup) && !newGroupNamed)
+                                             || (doubled && inGroup(p, kEarlierGroup)));
+                    const bool gains = (after & ~before[i]) != 0, loses = (before[i] & ~after) != 0;
+                    if (gains || (loses && !mayLose))
+                        fail(p, before[i], after, "");
+                }
+                if (!ownerChanged)
                     continue;
-                const unsigned after = granted(kept, change.owner, change.group, p);
-                const bool mayLose = groupChanged && p.uid != kEarlierOwner && !named(p.uid)
-                                     && ((inGroup(p, kNewGroup) && !newGroupNamed)
-                                         || (doubled && inGroup(p, kEarlierGroup)));
-                const bool gains = (after & ~before[i]) != 0, loses = (before[i] & ~after) != 0;
-                if ((gains || (loses && !mayLose)) && ++failures[c] <= 5)
-                    ADD_FAILURE() << change.what << ": user " << p.uid << " in groups " << p.groups << " (a bit each of "
-                                  << kEarlierGroup << ", " << kNewGroup << ", " << kNamedGroup << ") had "
-                                  << before[i] << ", has " << after << "\n  earlier: " << accessListText(earlier)
-                                  << "\n  kept:    " << accessListText(kept);
+                // The earlier owner has an entry of their own only where their
+                // groups are unknown or would not give them just what they had:
+                // one who leaves the group then loses what it gave them.
+                AccessList without;
+                bool entry = false;
+                for (const AccessEntry& e : kept) {
+                    const bool theirs = e.tag == Tag::User && e.id == kEarlierOwner;
+                    entry = entry || theirs;
+                    if (!theirs)
+                        without.push_back(e);
+                }
+                const Principal earlierOwner{kEarlierOwner, world % 8};
+                const bool needed = world == kUnknownGroups
+                                    || granted(without, change.owner, change.group, earlierOwner)
+                                           != before[earlierOwner.groups];
+                if (entry != needed)
+                    fail(earlierOwner, before[earlierOwner.groups], granted(kept, change.owner, change.group, earlierOwner),
+                         entry ? " (an entry of their own their groups make needless)"
+                               : " (no entry of their own where one is needed)");
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,15 +36,29 @@ std::string shareWithTheClub(const fs::path& folder)
     return {};
 }
 
-SmallDiskRun asMember(uid_t uid, const std::function<std::string()>& work)
+SmallDiskRun asMember(uid_t uid, const std::function<std::string()>& work, mode_t umask)
 {
     return runInChild([&] {
         const gid_t groups[] = {static_cast<gid_t>(uid), kClubGroup};
         if (::setgroups(2, groups) != 0 || ::setgid(static_cast<gid_t>(uid)) != 0 || ::setuid(uid) != 0)
             return failed("cannot become user " + std::to_string(uid));
-        ::umask(002);
+        ::umask(umask);
         return work();
     });
+}
+
+std::string entriesWhereWriting(const fs::path& folder, bool writable)
+{
+    std::string account;
+    const auto check = [&](const fs::path& entry) {
+        const bool may = ::faccessat(AT_FDCWD, entry.c_str(), W_OK, AT_EACCESS) == 0;
+        if (may == writable)
+            account += " " + entry.string();
+    };
+    check(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        check(entry.path());
+    return account;
 }
 
 std::string ownership(const fs::path& file)

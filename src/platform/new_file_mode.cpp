@@ -1,0 +1,50 @@
+#include "new_file_mode.h"
+
+#include "access_list.h"
+#include "folders.h"
+#include "last_error.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool sharedWithGroup(const std::string& folder)
+{
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISGID) != 0
+        && (st.st_mode & S_IWGRP) != 0 && !hasDefaultAccessList(folder);
+}
+
+std::error_code shareNewEntry(int fd, const std::string& folder)
+{
+    if (!sharedWithGroup(folder))
+        return {};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return lastError();
+    // The set-group-ID bit a new folder took from its folder is kept, so what is made in it is shared too.
+    const mode_t mode = st.st_mode & 07777;
+    const mode_t shared = mode | ((mode & S_IRWXU) >> 3);
+    if (shared == mode || ::fchmod(fd, shared) == 0)
+        return {};
+    return lastError();
+}
+
+std::error_code shareNewEntry(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return lastError();
+    // A folder's path may end in a separator: its folder is the one above it still.
+    std::filesystem::path entry = std::filesystem::path(path).lexically_normal();
+    if (!entry.has_filename())
+        entry = entry.parent_path();
+    const std::error_code ec = shareNewEntry(fd, folderOf(entry.string()));
+    ::close(fd);
+    return ec;
+}
+
+}
