@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -213,8 +214,8 @@ protected:
     }
 
     // "Calculate Races" with the race picked: its clock detail and its two birds
-    // shown with nothing said, and a bird typed for a member refused with the
-    // message naming the table it would have written.
+    // shown with nothing said, and each change refused with the one message
+    // naming the table it would have written.
     std::string raceShowsAndRefusesABird(const Place& place)
     {
         messages.clear();
@@ -240,13 +241,48 @@ protected:
         if (shown != QStringList{"Tremblay 2400102", "Gagnon 2400215"})
             wrong += " the race shows \"" + shown.join(", ").toStdString() + "\";";
 
-        messages.clear();
-        enterMember(calc, "101");
-        testsupport::typeWithTabs("2400103\tZA\t2024BB\tC120000");
-        const std::string file = store::Table(m_folder.string(), firstresult::raceName).filePath();
-        if (messages.texts().empty() || messages.texts().back() != store::readOnlyTableText(file, place.why))
-            wrong += " a bird typed is told \"" + (messages.texts().empty() ? "nothing" : messages.texts().back())
-                + "\";";
+        // Each change, and the tables whose refusals name it, in order: a member
+        // entered (typed, or clicked in the result) first fills the list of birds
+        // offered, a table the organisation keeps.
+        struct Change {
+            const char* what;
+            std::vector<const char*> tables;
+            std::function<void()> make;
+        };
+        const Change changes[] = {
+            {"a bird typed", {"BirdList", firstresult::raceName},
+             [&] {
+                 enterMember(calc, "101");
+                 testsupport::typeWithTabs("2400103\tZA\t2024BB\tC120000");
+             }},
+            {"a clock detail added", {"RaceMap1"},
+             [&] {
+                 testsupport::clickGridRow(calc, "DBGrid7", QStringLiteral("Add New Clock Detail"));
+                 type(calc, "RHEdit", "9");
+                 click(calc, "AddClockBitBtn");
+             }},
+            {"the race calculated again", {firstresult::raceName},
+             [&] { testsupport::clickGridRow(calc, "DBGrid7", QStringLiteral("Re-Calculate Race")); }},
+            {"a bird deleted", {"BirdList", firstresult::raceName},
+             [&] {
+                 testsupport::clickGridRow(calc, "DBGrid3", QStringLiteral("Gagnon"), 1);
+                 click(calc, "Bird1DeleteBitBtn");
+             }},
+        };
+        for (const Change& change : changes) {
+            messages.clear();
+            change.make();
+            std::vector<std::string> refusals;
+            for (const char* table : change.tables)
+                refusals.push_back(
+                    store::readOnlyTableText(store::Table(m_folder.string(), table).filePath(), place.why));
+            if (messages.texts() != refusals) {
+                wrong += " " + std::string(change.what) + " is told";
+                for (const std::string& told : messages.texts())
+                    wrong += " \"" + told + "\"";
+                wrong += ";";
+            }
+        }
         messages.clear();
         click(calc, "BitBtn7");
         return wrong;
@@ -368,9 +404,9 @@ TEST_F(ReadOnlyArchive, ItOpensShowsItsMembersAndRefusesAChangeByNameLeavingTheP
     inEveryPlace([this](const Place& place) { return memberRegisterShowsAndRefuses(place); });
 }
 
-// "Calculate Races" shows the race as it was last calculated, and a bird typed
-// into it is refused by name.
-TEST_F(ReadOnlyArchive, ARaceShowsItsBirdsInCalculateRacesAndABirdTypedIsRefusedByName)
+// "Calculate Races" shows the race as it was last calculated, and a change to it
+// (a bird typed, a clock detail added, a recalculation, a deletion) is refused by name.
+TEST_F(ReadOnlyArchive, ARaceShowsItsBirdsInCalculateRacesAndAChangeIsRefusedByName)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     inEveryPlace([this](const Place& place) { return raceShowsAndRefusesABird(place); });
