@@ -246,7 +246,8 @@ void TRaceCalc1Window::DBGrid1CellClick()
         store::openBound(GebruikTable, database, m_race.name, m_indexes.velocity);
         m_resultSource->refresh();
     });
-    const racecalc::RaceOpening opening = racecalc::selectRace(database, level(), key, ui::shared().organisationOnlyShown);
+    const racecalc::RaceOpening opening =
+        racecalc::selectRace(database, level(), key, ui::shared().organisationOnlyShown);
     m_raceSource->refresh();
     if (opening.result == racecalc::Opening::Refused) {
         refused = true;

@@ -241,29 +241,28 @@ protected:
         if (shown != QStringList{"Tremblay 2400102", "Gagnon 2400215"})
             wrong += " the race shows \"" + shown.join(", ").toStdString() + "\";";
 
-        // Each change, and the tables whose refusals name it, in order: a member
-        // entered (typed, or clicked in the result) first fills the list of birds
-        // offered, a table the organisation keeps.
+        // Each change, and the table whose refusal names it. The member entered
+        // first (typed, or clicked in the result) is shown with its birds.
         struct Change {
             const char* what;
-            std::vector<const char*> tables;
+            const char* table;
             std::function<void()> make;
         };
         const Change changes[] = {
-            {"a bird typed", {"BirdList", firstresult::raceName},
+            {"a bird typed", firstresult::raceName,
              [&] {
                  enterMember(calc, "101");
                  testsupport::typeWithTabs("2400103\tZA\t2024BB\tC120000");
              }},
-            {"a clock detail added", {"RaceMap1"},
+            {"a clock detail added", "RaceMap1",
              [&] {
                  testsupport::clickGridRow(calc, "DBGrid7", QStringLiteral("Add New Clock Detail"));
                  type(calc, "RHEdit", "9");
                  click(calc, "AddClockBitBtn");
              }},
-            {"the race calculated again", {firstresult::raceName},
+            {"the race calculated again", firstresult::raceName,
              [&] { testsupport::clickGridRow(calc, "DBGrid7", QStringLiteral("Re-Calculate Race")); }},
-            {"a bird deleted", {"BirdList", firstresult::raceName},
+            {"a bird deleted", firstresult::raceName,
              [&] {
                  testsupport::clickGridRow(calc, "DBGrid3", QStringLiteral("Gagnon"), 1);
                  click(calc, "Bird1DeleteBitBtn");
@@ -272,11 +271,8 @@ protected:
         for (const Change& change : changes) {
             messages.clear();
             change.make();
-            std::vector<std::string> refusals;
-            for (const char* table : change.tables)
-                refusals.push_back(
-                    store::readOnlyTableText(store::Table(m_folder.string(), table).filePath(), place.why));
-            if (messages.texts() != refusals) {
+            const std::string file = store::Table(m_folder.string(), change.table).filePath();
+            if (messages.texts() != std::vector<std::string>{store::readOnlyTableText(file, place.why)}) {
                 wrong += " " + std::string(change.what) + " is told";
                 for (const std::string& told : messages.texts())
                     wrong += " \"" + told + "\"";
