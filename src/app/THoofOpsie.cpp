@@ -161,15 +161,15 @@ void THoofOpsie::FormShow()
     // up, since other windows take KlubTag as this organisation's name.
     KlubTag->clear();
     HoofLable->clear();
-    if (app::beginFirstOpening(database, shared.organisationName()))
+    if (app::beginFirstOpening(database, shared.organisationName(), shared.organisationOnlyShown))
         askFirstOpeningQuestions();
     KlubTag->setText(qs(organisation::fixedOrganisationName(database)));
     const ui::LevelInfo* level = shared.level();
     HoofLable->setText(level ? QString::fromUtf8(level->title) : QString());
     Label10->setVisible(level && level->level == race::Level::Club);
-    if (app::redevStepDue(database, shared.organisationLevel))
+    if (app::redevStepDue(database, shared.organisationLevel, shared.organisationOnlyShown))
         runRedevStep();
-    app::seedRacePlaces(database);
+    app::seedRacePlaces(database, shared.organisationOnlyShown);
 }
 
 void THoofOpsie::askFirstOpeningQuestions()

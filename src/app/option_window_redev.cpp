@@ -1,16 +1,15 @@
 #include "option_window_redev.h"
 
-#include "organisation/organisation_opening.h"
 #include "race/level.h"
 #include "race/settled_races.h"
 #include "store/table.h"
 
 namespace app {
 
-bool redevStepDue(const std::string& database, const std::string& level)
+bool redevStepDue(const std::string& database, const std::string& level, bool onlyShown)
 {
     // A league rebuilt writes it: an organisation only shown is shown as it is.
-    if (race::findLevel(level) != race::Level::Club || organisation::organisationOnlyShown())
+    if (race::findLevel(level) != race::Level::Club || onlyShown)
         return false;
     store::Table league(database, "RedevShort");
     league.open();

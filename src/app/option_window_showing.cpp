@@ -1,16 +1,15 @@
 #include "option_window_showing.h"
 
-#include "organisation/organisation_opening.h"
 #include "race/level.h"
 #include "store/table.h"
 
 namespace app {
 
-bool beginFirstOpening(const std::string& database, const std::string& organisationName)
+bool beginFirstOpening(const std::string& database, const std::string& organisationName, bool onlyShown)
 {
     store::Table fixList(database, "FixList");
     fixList.open();
-    if (!fixList.isEmpty() || organisation::organisationOnlyShown())
+    if (!fixList.isEmpty() || onlyShown)
         return false;
     fixList.append();
     fixList.setString("OrgName", organisationName);
@@ -35,11 +34,11 @@ MemberListWindow firstOpeningMemberList(const std::string& level)
     return MemberListWindow::None;
 }
 
-int seedRacePlaces(const std::string& database)
+int seedRacePlaces(const std::string& database, bool onlyShown)
 {
     store::Table places(database, "RacePlaces");
     places.open();
-    if (!places.isEmpty() || organisation::organisationOnlyShown())
+    if (!places.isEmpty() || onlyShown)
         return 0;
     store::Table races(database, "RaceMap1");
     races.open();

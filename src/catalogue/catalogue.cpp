@@ -34,7 +34,8 @@ void createEntryTable(Table& work, const CatalogueEntry& entry, const CatalogueC
 {
     work.close();
     work.setTableName(entry.name());
-    if (entry.rule == CreateRule::WhenMissing && (context.onlyShown || work.exists()))
+    const bool setAside = context.onlyShown && entry.setAsideWhenShown();
+    if (entry.rule == CreateRule::WhenMissing && !setAside && (context.onlyShown || work.exists()))
         return;
     std::vector<DefaultRow> rows;
     if (entry.defaults)
@@ -72,7 +73,7 @@ void applyTableCatalogue(const std::string& database, const CatalogueContext& co
     if (context.onlyShown) {
         std::vector<std::string> scratch;
         for (const CatalogueEntry& entry : catalogue)
-            if (entry.rule == CreateRule::Scratch)
+            if (entry.setAsideWhenShown())
                 scratch.push_back(entry.name());
         placeScratchAside(database, scratch);
     }

@@ -36,7 +36,8 @@ Family basketingFamily()
                      text("Sex", 1), text("MemberName", 35)},
                     nominations}),
               {primary("MemNo;RingNo;Letters;Year")})
-            .registered(),
+            .registered()
+            .refilledToShow(),
         table("BirdBasket", basket, {primary("RaceName;MemNo;RingNo;Letters;Year")}).registered(),
         scratch("BasketTemp", basket, {primary("RaceName;MemNo;RingNo;Letters;Year")}),
         table("HenBasketNumber", basketNumber, {primary("BasketNo")}),

@@ -79,6 +79,7 @@ public:
     Entry defaults(DefaultRowsFn rows) &&;
     Entry indexesForLevel(void (*adjust)(TableDef&, race::Level)) &&;
     Entry takesOver(TakeOver from) &&;
+    Entry refilledToShow() &&;
 
     operator CatalogueEntry() && { return std::move(m_entry); }
 

@@ -126,5 +126,11 @@ Entry Entry::takesOver(TakeOver from) &&
     return std::move(*this);
 }
 
+Entry Entry::refilledToShow() &&
+{
+    m_entry.refilledToShow = true;
+    return std::move(*this);
+}
+
 }
 }

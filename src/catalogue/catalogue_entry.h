@@ -54,10 +54,16 @@ struct CatalogueEntry {
     // Rewrites index fields that follow the organisation level; nullptr when none do.
     void (*indexesForLevel)(store::TableDef& def, race::Level level) = nullptr;
     TakeOver takeOver = TakeOver::None;
+    // Kept, but emptied and filled again by the window that shows it (the birds
+    // offered for a member): where the organisation can only be shown, it is
+    // made empty in the run's own folder, as a scratch table is.
+    bool refilledToShow = false;
 
     const std::string& name() const { return def.name; }
     bool isRegistered() const { return !registration.empty(); }
     bool appliesAt(race::Level level) const { return (levels & levels::bit(level)) != 0; }
+    // Made in the run's own folder where the organisation can only be shown.
+    bool setAsideWhenShown() const { return rule == CreateRule::Scratch || refilledToShow; }
     // The layout this entry creates at the level.
     store::TableDef layoutAt(race::Level level) const;
 };

@@ -14,21 +14,6 @@
 
 namespace organisation {
 
-namespace {
-
-bool& onlyShownNow()
-{
-    static bool onlyShown = false;
-    return onlyShown;
-}
-
-}
-
-bool organisationOnlyShown()
-{
-    return onlyShownNow();
-}
-
 void dropOrganisationAlias()
 {
     if (store::engine().hasAlias(catalogue::organisationAlias)) {
@@ -42,7 +27,6 @@ void leaveOrganisation()
     dropOrganisationAlias();
     releaseOpenOrganisationClaim();
     platform::removeRunScratchFolder();
-    onlyShownNow() = false;
 }
 
 void registerAliasWithEngine(const std::string& alias, const std::string& folder)
@@ -82,7 +66,6 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     platform::removeRunScratchFolder();
     // Only now is the organisation open before let go: its tables are closed.
     keepOpenOrganisationClaim(std::move(claim));
-    onlyShownNow() = onlyShown;
 
     // Before the catalogue: a table it brings up to a newer layout would no
     // longer take the changes recorded in the old one. Where nothing may be

@@ -22,11 +22,6 @@ void dropOrganisationAlias();
 // so another program may open it, and so does the run's folder of scratch tables.
 void leaveOrganisation();
 
-// Whether the open organisation can only be shown (Opening::onlyShown): the steps
-// of its showing that would write (a first opening's row, a league rebuilt, rows
-// seeded) pass over it. False once it is left.
-bool organisationOnlyShown();
-
 // Registers the alias on the folder for this run; throws EngineError when refused.
 using AliasRegistration = std::function<void(const std::string& alias, const std::string& folder)>;
 
@@ -54,7 +49,10 @@ struct Opening {
     // FolderInUse: the message naming the folder.
     std::string refusal;
     // Why the organisation can only be shown (its folder or disk takes no write,
-    // or its register of tables is marked read-only); Writable when it may be changed.
+    // or its register of tables is marked read-only); None when it may be
+    // changed. The caller hands it to the windows, whose steps that would write
+    // (a first opening's row, a league rebuilt, rows seeded, a race marked open)
+    // pass over such an organisation.
     platform::ChangeRefusal onlyShown = platform::ChangeRefusal::None;
     // The one message telling the user so (shown_only.h), with any job that waits
     // unfinished; empty when the organisation may be changed. Nothing was then

@@ -43,6 +43,10 @@ Renumbered renumberPositions(const std::string& database, const std::string& rac
     const bool clubToo = numbering == Numbering::PositionAndClubPosition;
 
     Renumbered out;
+    // A print's closing numbering of a race file only read (last season's
+    // archive) has nothing to undo: no limit could mark it, so it is passed over.
+    if (numbersSpesPosition(numbering) && raceFile.onlyRead())
+        return out;
     store::Transaction unit(raceFile);
     std::vector<std::string> fields{"Letters", numbersSpesPosition(numbering) ? "SpesPosition" : "Position"};
     if (clubToo)

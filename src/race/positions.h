@@ -45,7 +45,8 @@ struct Renumbered {
 };
 
 // Renumbers the race file of `raceName` in `database` (alias or folder). Engine
-// errors propagate with nothing changed.
+// errors propagate with nothing changed. `SpesPosition` of a race file only read
+// (store::Table::onlyRead) is left as stored.
 Renumbered renumberPositions(const std::string& database, const std::string& raceName, Numbering numbering);
 
 // For a batch over several races (a print or a certificate run, which marks

@@ -166,7 +166,7 @@ void TRaceCalc1Window::FormShow()
 {
     closeTables();
     bindTables();
-    racecalc::prepareShowing(database);
+    racecalc::prepareShowing(database, ui::shared().organisationOnlyShown);
     for (store::Table* table : {&RaceListTable, &BRegTable, &MemTable, &NominationTable, &BasketTable, &RegTable,
                                 &SpecialTable, &OptionTable, &DistanceTable, &NomLTable, &NomTTable,
                                 &NomTempTable, &ClockRaceTable, &FixTable})
@@ -209,7 +209,9 @@ void TRaceCalc1Window::FormClose()
         refreshAll();
         return;
     }
-    race::settleFlownFlags(database);
+    // An organisation that can only be shown had no race marked open here.
+    if (!ui::shared().organisationOnlyShown)
+        race::settleFlownFlags(database);
     closeTables();
     refreshAll();
     if (!Label80->is(QLatin1String(doneFlag)))
@@ -244,7 +246,8 @@ void TRaceCalc1Window::DBGrid1CellClick()
         store::openBound(GebruikTable, database, m_race.name, m_indexes.velocity);
         m_resultSource->refresh();
     });
-    const racecalc::RaceOpening opening = racecalc::selectRace(database, level(), key);
+    const racecalc::RaceOpening opening =
+        racecalc::selectRace(database, level(), key, ui::shared().organisationOnlyShown);
     m_raceSource->refresh();
     if (opening.result == racecalc::Opening::Refused) {
         refused = true;

@@ -83,8 +83,12 @@ ClockDetailAdding addClockDetail(store::Table& clockDetails, const std::string& 
     }
 
     store::Table races(database, race::raceProgrammeTable);
-    if (findRaceRow(races, race))
+    if (findRaceRow(races, race)) {
         out.counts = {races.asInteger("Members"), races.asInteger("Pigeons")};
+        // Begun first: a programme that may only be read refuses the detail by
+        // name before it is added.
+        races.edit();
+    }
 
     clockDetails.append();
     clockDetails.setString("RaceName", race.name);
@@ -102,7 +106,6 @@ ClockDetailAdding addClockDetail(store::Table& clockDetails, const std::string& 
     out.added = race::ClockDetailValues::ofClockDetail(clockDetails);
 
     if (races.hasRow()) {
-        races.edit();
         races.setFloat("RaceDate", dayOf(entry.releaseDate));
         races.post();
     }

@@ -26,13 +26,15 @@ EntrySettings readEntrySettings(const std::string& database)
     return settings;
 }
 
-void prepareShowing(const std::string& database)
+void prepareShowing(const std::string& database, bool onlyShown)
 {
-    race::refreshFlownFlags(database);
-    registers::BlankRowPurge(database, registers::membersTable, "MemberName");
-    registers::BlankRowPurge(database, registers::distancesTable, "RaceName");
-    registers::BlankRowPurge(database, registers::distancesTable, "MemberName");
-    registers::BlankRowPurge(database, race::raceProgrammeTable, "RaceName");
+    if (!onlyShown) {
+        race::refreshFlownFlags(database);
+        registers::BlankRowPurge(database, registers::membersTable, "MemberName");
+        registers::BlankRowPurge(database, registers::distancesTable, "RaceName");
+        registers::BlankRowPurge(database, registers::distancesTable, "MemberName");
+        registers::BlankRowPurge(database, race::raceProgrammeTable, "RaceName");
+    }
     // The details are rebuilt from the race files as races are picked.
     for (const char* scratch : {clockDetailsTable, memberBirdsTable})
         store::Table(database, scratch).emptyTable();

@@ -20,7 +20,9 @@ EntrySettings readEntrySettings(const std::string& database);
 // Before a showing: the races' `Flown` flags refreshed from their race files;
 // members without a name, distance rows without a station or a member name, and
 // races without a name deleted; and the clock details and the member's birds of
-// the last showing emptied (`ClockDetailRace`, `RaceTemp2`). Engine errors propagate.
-void prepareShowing(const std::string& database);
+// the last showing emptied (`ClockDetailRace`, `RaceTemp2`). An organisation
+// that can only be shown (`onlyShown`, as its opening found) is shown as stored:
+// only those two, the run's own, are emptied. Engine errors propagate.
+void prepareShowing(const std::string& database, bool onlyShown);
 
 }

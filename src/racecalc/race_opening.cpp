@@ -96,12 +96,15 @@ std::string raceSelectionJob(const std::string& raceName)
     return "Selection of the race " + raceName + " in Calculate Races";
 }
 
-RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key)
+RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key,
+                       bool onlyShown)
 {
     RaceOpening out;
     out.race = readProgrammeRow(database, key).value_or(ProgrammeRow{key, {}, {}, {}, {}});
     const auto markOpen = [&] {
-        race::markRaceOpen(database, key.name, key.type);
+        // An organisation that can only be shown keeps its programme as stored.
+        if (!onlyShown)
+            race::markRaceOpen(database, key.name, key.type);
         clearNominationCopy(database);
     };
     if (race::raceFileExists(database, key.name)) {

@@ -54,9 +54,12 @@ std::string raceSelectionJob(const std::string& raceName);
 // an existing race file tidied (race_file_upkeep.h) with the counts of the row
 // picked, a missing one made; then, unless refused, `RaceBasketed` and the offers
 // (pool templates with rows). The flag and the tidying are one job unit: after an
-// error or a kill both are written or neither. Engine errors other than the
-// creation's propagate.
-RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key);
+// error or a kill both are written or neither. In an organisation that can only
+// be shown (`onlyShown`, as its opening found) no flag is written and its race
+// files, only read, are not tidied. Engine errors other than the creation's
+// propagate.
+RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key,
+                       bool onlyShown = false);
 
 // Going back to a race picked earlier: its first programme row by name; `Flown`
 // and the rows are not touched; a missing race file is made; then, unless

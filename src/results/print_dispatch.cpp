@@ -73,8 +73,17 @@ PrintDateCheck checkPrintDate(const std::string& database, const std::string& ra
     return {std::nullopt, releaseMoveQuestion(raceName, *date, check)};
 }
 
+std::optional<std::int64_t> storedPlaces(const std::string& database, const std::string& raceName)
+{
+    store::Table racePlaces(database, "RacePlaces");
+    racePlaces.open();
+    if (!racePlaces.findKey({raceName}) || racePlaces.isNull("Places"))
+        return std::nullopt;
+    return racePlaces.asInteger("Places");
+}
+
 StoredEntries storePrintEntries(const std::string& database, const std::string& raceName, race::Level level,
-                                const PrintEntries& entries)
+                                const PrintEntries& entries, bool onlyShown)
 {
     const auto date = store::parseTypedDate(entries.raceDate, entries.thisYear);
     const race::VelocityRule rule = organisation::velocityRule(database);
@@ -100,10 +109,10 @@ StoredEntries storePrintEntries(const std::string& database, const std::string& 
     if (racePlaces.findKey({raceName})) {
         if (out.places.empty())
             out.places = "0";
-        // Only a change is written: printing again as stored writes nothing, so a
-        // race of an organisation that can only be shown still prints.
+        // Only a change is written, and none where the organisation can only be
+        // shown: its result prints with any number, as last season's archive.
         const std::int64_t places = *store::parseInteger(out.places);
-        if (racePlaces.isNull("Places") || racePlaces.asInteger("Places") != places) {
+        if (!onlyShown && (racePlaces.isNull("Places") || racePlaces.asInteger("Places") != places)) {
             racePlaces.edit();
             racePlaces.setInteger("Places", places);
             racePlaces.post();

@@ -7,6 +7,7 @@
 #include "race/print_mode.h"
 #include "store/text_format.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ struct PrintDateCheck {
 PrintDateCheck checkPrintDate(const std::string& database, const std::string& raceName,
                               const PrintEntries& entries);
 
+// The number of places last stored for the race (its `RacePlaces` row's
+// `Places`); none without a row or a number there. Engine errors propagate.
+std::optional<std::int64_t> storedPlaces(const std::string& database, const std::string& raceName);
+
 struct StoredEntries {
     std::optional<std::string> refusal;   // the date, refused by name: nothing was stored
     std::string places;                    // the places text as it now stands
@@ -63,9 +68,11 @@ struct StoredEntries {
 // positions, then the level pass of the print options at `level`. A date that
 // checkPrintDate refuses is refused here too, before anything is written; its
 // question is the caller's to ask first. One job unit over every table written: an engine error propagates
-// with nothing stored.
+// with nothing stored. In an organisation that can only be shown (`onlyShown`, as
+// its opening found) the places are not stored: the result prints with the
+// number typed, read as above.
 StoredEntries storePrintEntries(const std::string& database, const std::string& raceName, race::Level level,
-                                const PrintEntries& entries);
+                                const PrintEntries& entries, bool onlyShown);
 
 struct PrintModes {
     race::PrintMode nominations = race::PrintMode::None;

@@ -35,8 +35,9 @@ std::int64_t keepPlaceCount(const std::string& database, std::int64_t places)
     store::Table count(database, "Skoon3");
     count.open();
     count.first();
-    // The same count is not written again, so a print as stored writes nothing.
-    if (count.hasRow() && !count.isNull("Nommer") && count.asInteger("Nommer") == places)
+    // The same count is not written again, so a print as stored writes nothing;
+    // where the table may only be read (last season's archive) none is kept.
+    if (count.onlyRead() || (count.hasRow() && !count.isNull("Nommer") && count.asInteger("Nommer") == places))
         return places;
     if (count.hasRow())
         count.edit();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
+TEST(RedevCallPoint, DueOnlyForAWritableClubWithAnEmptyLeagueAndASettledRace)
 {
     testsupport::ProgramState state;
     testsupport::TempFolder folder;
@@ -20,6 +20,7 @@ TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
         bool leagueRow;
         std::vector<std::string> flown;
         bool due;
+        bool onlyShown = false;
     };
     const Case cases[] = {
         {"one settled race", "Club", false, {"Y"}, true},
@@ -31,6 +32,7 @@ TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
         {"division", "Divv", false, {"Y"}, false},
         {"federation", "Fedd", false, {"Y"}, false},
         {"combine", "Comb", false, {"Y"}, false},
+        {"an organisation that can only be shown", "Club", false, {"Y"}, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -53,6 +55,6 @@ TEST(RedevCallPoint, DueOnlyForAClubWithAnEmptyLeagueAndASettledRace)
             races.post();
         }
         races.close();
-        EXPECT_EQ(app::redevStepDue(folder.str(), c.level), c.due);
+        EXPECT_EQ(app::redevStepDue(folder.str(), c.level, c.onlyShown), c.due);
     }
 }

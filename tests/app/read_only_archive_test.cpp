@@ -15,18 +15,32 @@
 #include "small_disk.h"
 #include "temp_folder.h"
 
+#include "racecalc/TRaceCalc1Window.h"
 #include "registers/TMemberWindow.h"
 #include "report/save_report.h"
+#include "results/TRaceNomSelectWindow.h"
+#include "results/TRaceResultWindow.h"
 #include "store/engine.h"
 #include "store/read_only_place.h"
 #include "store/table.h"
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -199,18 +213,139 @@ protected:
         return wrong;
     }
 
-    // The race's result previewed from Race Results and saved as PDF into `out`.
-    std::string resultPrintsAndSaves(const fs::path& out)
+    // "Calculate Races" with the race picked: its clock detail and its two birds
+    // shown with nothing said, and each change refused with the one message
+    // naming the table it would have written.
+    std::string raceShowsAndRefusesABird(const Place& place)
     {
         messages.clear();
-        printResult();
+        auto& calc = persistent<TRaceCalc1Window>();
+        // Unpainted: a large fill in this forked child would wait forever for the
+        // painting threads the test's process had running. Clicks and keys still land.
+        calc.setUpdatesEnabled(false);
+        click(option(), "CalcRaceButton");
+        calc.activateWindow();
+        if (!QTest::qWaitForWindowActive(&calc))
+            return " \"Calculate Races\" is not on screen;";
+        testsupport::clickGridRow(calc, "DBGrid1", QLatin1String(firstresult::raceName), 1);
+        std::string wrong;
+        if (!messages.none())
+            wrong += " picking the race is told \"" + messages.texts()[0] + "\";";
+        const QString release = calc.RHEdit->text() + ':' + calc.RMEdit->text();
+        if (release != QLatin1String("8:00") || calc.ReleaseDatePicker->date() != QDate(2026, 6, 6))
+            wrong += " the clock detail shows a release at " + release.toStdString() + " on "
+                + calc.ReleaseDatePicker->date().toString(Qt::ISODate).toStdString() + ";";
+        QStringList shown;
+        for (int row = 0; row < calc.DBGrid3->rowsShown(); ++row)
+            shown << calc.DBGrid3->cellText(row, 1) + ' ' + calc.DBGrid3->cellText(row, 5);
+        if (shown != QStringList{"Tremblay 2400102", "Gagnon 2400215"})
+            wrong += " the race shows \"" + shown.join(", ").toStdString() + "\";";
+
+        // Each change, and the table whose refusal names it. The member entered
+        // first (typed, or clicked in the result) is shown with its birds.
+        struct Change {
+            const char* what;
+            const char* table;
+            std::function<void()> make;
+        };
+        const Change changes[] = {
+            {"a bird typed", firstresult::raceName,
+             [&] {
+                 enterMember(calc, "101");
+                 testsupport::typeWithTabs("2400103\tZA\t2024BB\tC120000");
+             }},
+            {"a clock detail added", "RaceMap1",
+             [&] {
+                 testsupport::clickGridRow(calc, "DBGrid7", QStringLiteral("Add New Clock Detail"));
+                 type(calc, "RHEdit", "9");
+                 click(calc, "AddClockBitBtn");
+             }},
+            {"the race calculated again", firstresult::raceName,
+             [&] { testsupport::clickGridRow(calc, "DBGrid7", QStringLiteral("Re-Calculate Race")); }},
+            {"a bird deleted", firstresult::raceName,
+             [&] {
+                 testsupport::clickGridRow(calc, "DBGrid3", QStringLiteral("Gagnon"), 1);
+                 click(calc, "Bird1DeleteBitBtn");
+             }},
+        };
+        for (const Change& change : changes) {
+            messages.clear();
+            change.make();
+            const std::string file = store::Table(m_folder.string(), change.table).filePath();
+            if (messages.texts() != std::vector<std::string>{store::readOnlyTableText(file, place.why)}) {
+                wrong += " " + std::string(change.what) + " is told";
+                for (const std::string& told : messages.texts())
+                    wrong += " \"" + told + "\"";
+                wrong += ";";
+            }
+        }
+        messages.clear();
+        click(calc, "BitBtn7");
+        return wrong;
+    }
+
+    // The race's result printed from Race Results with `typed` places, saved as
+    // PDF into `out` and read back: "" when the print options showed `stored` as
+    // they opened and the saved result lists `typed` places on its board.
+    std::string resultPrintsAndSaves(const fs::path& out, const char* stored, const char* typed)
+    {
+        messages.clear();
+        click(option(), "RaceResultButton");
+        testsupport::clickGridRow(persistent<TRaceResultWindow>(), "DBGrid1", QLatin1String(firstresult::raceName), 1);
+        auto& options = persistent<TRaceNomSelectWindow>();
+        std::string wrong;
+        if (options.PlaceEdit->text() != QLatin1String(stored))
+            wrong += " \"Number of Places\" shows \"" + options.PlaceEdit->text().toStdString() + "\";";
+        type(options, "PlaceEdit", typed);
+        click(options, "BitBtn1");
         if (testsupport::previewed().reports().empty()) {
             const std::string told = messages.texts().empty() ? "nothing" : messages.texts()[0];
-            return " no result was previewed (told \"" + told + "\");";
+            return wrong + " no result was previewed (told \"" + told + "\");";
         }
         const fs::path pdf = out / "result.pdf";
         report::saveReport(testsupport::previewed().last(), report::SaveFormat::Pdf, QString::fromStdString(pdf));
-        return testsupport::readBytes(pdf).rfind("%PDF", 0) == 0 ? "" : " no PDF was saved;";
+        if (testsupport::readBytes(pdf).rfind("%PDF", 0) != 0)
+            return wrong + " no PDF was saved;";
+        const std::vector<std::string> board = boardRows(pdfText(pdf));
+        if (board.size() != std::stoul(typed) || board.empty() || board[0].find("1 Tremblay") == std::string::npos) {
+            wrong += " the saved result's board holds " + std::to_string(board.size()) + " rows:";
+            for (const std::string& row : board)
+                wrong += " \"" + row + "\"";
+            wrong += ";";
+        }
+        return wrong;
+    }
+
+    // The rows of a result's board as pdftotext lays them out: the lines under
+    // the column heading up to the lofts that did not make it, blank ones left out.
+    static std::vector<std::string> boardRows(const std::string& text)
+    {
+        std::vector<std::string> rows;
+        std::istringstream lines(text);
+        bool onBoard = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("LOFTS THAT DID NOT MAKE THE BOARD") != std::string::npos)
+                break;
+            if (onBoard && line.find_first_not_of(' ') != std::string::npos)
+                rows.push_back(line);
+            onBoard = onBoard || line.rfind("Pos Member/Flyer Name", 0) == 0;
+        }
+        return rows;
+    }
+
+    // What pdftotext reads from the file; "" when it cannot.
+    static std::string pdfText(const fs::path& pdf)
+    {
+        const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+        FILE* tool = ::popen(command.c_str(), "r");
+        if (!tool)
+            return {};
+        std::string text;
+        std::array<char, 4096> chunk{};
+        for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), tool)) > 0;)
+            text.append(chunk.data(), got);
+        ::pclose(tool);
+        return text;
     }
 
     // For each place and as root and as a plain user, in a child of its own: the
@@ -265,12 +400,38 @@ TEST_F(ReadOnlyArchive, ItOpensShowsItsMembersAndRefusesAChangeByNameLeavingTheP
     inEveryPlace([this](const Place& place) { return memberRegisterShowsAndRefuses(place); });
 }
 
-// Race Results shows the race's result, which prints and is saved as PDF to a
-// folder this user may write.
-TEST_F(ReadOnlyArchive, ARaceResultPrintsAndIsSavedElsewhere)
+// "Calculate Races" shows the race as it was last calculated, and a change to it
+// (a bird typed, a clock detail added, a recalculation, a deletion) is refused by name.
+TEST_F(ReadOnlyArchive, ARaceShowsItsBirdsInCalculateRacesAndAChangeIsRefusedByName)
 {
     SKIP_WITHOUT_SMALL_DISKS();
-    inEveryPlace([this](const Place&) { return resultPrintsAndSaves(m_out.path()); });
+    inEveryPlace([this](const Place& place) { return raceShowsAndRefusesABird(place); });
+}
+
+// Race Results prints the race's result with the number of places typed, none
+// of it stored, and saves it as PDF to a folder this user may write: a race
+// printed with another number, which the print options show as they open, and a
+// race calculated but never printed before the archiving.
+TEST_F(ReadOnlyArchive, ARaceResultPrintsWithThePlacesTypedAndIsSavedElsewhere)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no pdftotext";
+    inEveryPlace([this](const Place&) { return resultPrintsAndSaves(m_out.path(), "5", "1"); });
+}
+
+TEST_F(ReadOnlyArchive, ARaceNeverPrintedPrintsWithThePlacesTyped)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no pdftotext";
+    // Another season's club whose race was calculated and never printed, in a
+    // base folder of its own.
+    startProgram(windowOrder());
+    readyToCalculate();
+    calculateRace();
+    exitOption();
+    m_folder = ui::shared().organisationFolder;
+    stop();
+    inEveryPlace([this](const Place&) { return resultPrintsAndSaves(m_out.path(), "", "1"); });
 }
 
 // A table the catalogue would make, missing in a folder this user may not write:

@@ -47,7 +47,7 @@ TEST_F(PartlyMarked, AMarkedScratchTableIsMadeInTheRunsFolderAndLeftAsItLies)
     const std::string bytes = testsupport::readBytes(table("OldClubs"));
     const organisation::Opening opening = open();
     EXPECT_EQ(opening.shownOnly, "");
-    EXPECT_FALSE(organisation::organisationOnlyShown());
+    EXPECT_EQ(opening.onlyShown, platform::ChangeRefusal::None);
     const fs::path aside = store::Table("Pavset1", "OldClubs").folder();
     EXPECT_NE(aside, m_folder.path());
     EXPECT_TRUE(fs::exists(aside / "OldClubs.db"));
@@ -64,7 +64,6 @@ TEST_F(PartlyMarked, AMarkedRegisterOfTablesOpensToShowAndCountsTheMarked)
     const auto before = testsupport::folderBytes(m_folder.path());
     const organisation::Opening opening = open();
     EXPECT_EQ(opening.onlyShown, platform::ChangeRefusal::FileMarkedByMode);
-    EXPECT_TRUE(organisation::organisationOnlyShown());
     EXPECT_NE(opening.shownOnly.find("can only be shown in part: 2 of its "), std::string::npos) << opening.shownOnly;
     EXPECT_NE(opening.shownOnly.find(" tables are marked read-only"), std::string::npos) << opening.shownOnly;
     store::engine().closeAll();
