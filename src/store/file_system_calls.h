@@ -10,7 +10,7 @@ namespace store {
 
 // As std::filesystem::rename.
 void renamePath(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
-// Copies the file's bytes into `to` itself (made with the file's permissions when
+// Copies the file's bytes into `to` itself, never through a link there (made with the file's permissions when
 // new), so an earlier file there is lost as the copy begins: for the store's
 // private copies, which nothing else reads. Unlike std::filesystem::copy_file,
 // which tells a disk that fills part way as an I/O error, `ec` holds the system's
