@@ -6,6 +6,7 @@
 #include "read_only_place.h"
 #include "table_def.h"
 #include "table_header.h"
+#include "table_label.h"
 #include "value.h"
 
 #include <cstdint>

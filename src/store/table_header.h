@@ -16,11 +16,4 @@ inline constexpr std::uint32_t kTableApplicationId = 0x50564E31;
 // "Not a table file of this program". Reads the header alone; writes nothing.
 bool isOurTableFile(const std::string& path, std::string* why = nullptr);
 
-// How messages name a table: its path, the one given, not a copy (every value
-// written or read may need it for a message).
-inline const std::string& tableLabel(const std::string& path)
-{
-    return path;
-}
-
 }

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "table_header.h"
+#include "table_label.h"
 #include "platform/user_accounts.h"
 
 #include <cerrno>
