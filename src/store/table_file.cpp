@@ -495,8 +495,14 @@ void TableFile::create(const std::string& named, const TableDef& defIn, Durabili
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
         throw EngineError("Folder does not exist: " + folder.string() + ".\nTable: " + label);
-    // Built aside and renamed over the target, so a failed creation leaves the old file.
-    const std::string temp = (folder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
+    // Built aside and renamed over the target, so a failed creation leaves the old
+    // file. Named through the folder's own path, with no link on the way, so that
+    // SQLite can refuse a link put at the name meanwhile.
+    const fs::path realFolder = fs::canonical(folder, ec);
+    if (ec)
+        throw EngineError("Folder does not exist: " + folder.string() + ".\nTable: " + label);
+    const std::string temp
+        = (realFolder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
     fs::remove(temp, ec);
     removeSideFiles(temp);
     try {
