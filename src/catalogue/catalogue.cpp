@@ -7,6 +7,7 @@
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/file_placing.h"
+#include "store/table_presence.h"
 
 #include <iterator>
 
@@ -34,8 +35,12 @@ void createEntryTable(Table& work, const CatalogueEntry& entry, const CatalogueC
 {
     work.close();
     work.setTableName(entry.name());
+    // The opening's own look, in a place only shown too: a name that leads to no
+    // table to use (a link to a stick not plugged in, to a file not a table)
+    // stops it by name, whatever the entry's rule.
+    const bool there = store::tableFileAt(work.filePath()).has_value();
     const bool setAside = context.onlyShown && entry.setAsideWhenShown();
-    if (entry.rule == CreateRule::WhenMissing && !setAside && (context.onlyShown || work.exists()))
+    if (entry.rule == CreateRule::WhenMissing && !setAside && (context.onlyShown || there))
         return;
     std::vector<DefaultRow> rows;
     if (entry.defaults)

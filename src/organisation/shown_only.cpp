@@ -5,7 +5,9 @@
 #include "platform/change_refusal_words.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "platform/change_refusal.h"
 #include "store/table.h"
+#include "store/table_presence.h"
 
 namespace organisation {
 
@@ -51,7 +53,9 @@ MarkedTables markedTables(const std::string& folder)
 {
     MarkedTables tables;
     for (const std::string& name : platform::folderEntries(folder)) {
-        if (!isTableFile(name))
+        // A name that leads to no file (a link to a stick not plugged in) is no
+        // table that takes changes: the opening names it.
+        if (!isTableFile(name) || !store::fileThere(platform::joinPath(folder, name)))
             continue;
         ++tables.all;
         if (platform::fileChangeRefusal(platform::joinPath(folder, name)) != platform::ChangeRefusal::None)

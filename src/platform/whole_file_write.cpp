@@ -40,11 +40,13 @@ bool noUnnamedFiles(int error)
 }
 
 // Why a save may not put a file at `path` in `folder`; `earlier` is the file
-// there, null when there is none.
+// there (or a link there that is not followed), null when there is none.
 std::error_code refusal(const std::string& path, const std::string& folder, const struct stat* earlier)
 {
-    // The new file is made in the folder and named there, over the earlier one.
-    switch (fileChangeRefusal(path, earlier)) {
+    // The new file is made in the folder and named there, over the earlier one;
+    // in place of a link not followed only the folder is asked.
+    const bool link = earlier && S_ISLNK(earlier->st_mode);
+    switch (fileChangeRefusal(path, link ? nullptr : earlier)) {
     case ChangeRefusal::None:
         break;
     case ChangeRefusal::DiskReadOnly:
@@ -91,16 +93,18 @@ std::error_code copyBytes(int from, int to)
     }
 }
 
-// A link at the final name is followed: the file it names is replaced, the link kept.
+// A link at the final name that this user or root made is followed: the file it
+// names is replaced, the link kept. Another user's link is not: the name itself
+// takes the new file, as it would over a file of theirs, and nothing is written
+// where the link leads (a file of this user's elsewhere, laid in a shared folder).
 std::string followedLink(const std::string& path)
 {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || (st.st_uid != ::geteuid() && st.st_uid != 0))
+        return path;
     std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path target = fs::weakly_canonical(path, ec);
-        if (!ec)
-            return target.string();
-    }
-    return path;
+    const fs::path target = fs::weakly_canonical(path, ec);
+    return ec ? path : target.string();
 }
 
 // A name taken by another writer, or one a cleaner is removing, is passed over.
@@ -136,20 +140,22 @@ std::error_code saveRefusal(const std::string& path)
 {
     const std::string target = followedLink(path);
     struct stat st {};
-    const bool there = ::stat(target.c_str(), &st) == 0;
+    const bool there = ::lstat(target.c_str(), &st) == 0;
     return refusal(target, folderOf(target), there ? &st : nullptr);
 }
 
 WholeFileWrite::WholeFileWrite(std::string path, DiskFaults faults)
     : m_path(followedLink(path)), m_folder(folderOf(m_path)), m_faults(faults)
 {
+    // What lies at the name: the file a followed link leads to, or a link not followed itself.
     struct stat earlier {};
-    const bool there = ::stat(m_path.c_str(), &earlier) == 0;
+    const bool there = ::lstat(m_path.c_str(), &earlier) == 0;
     if (const std::error_code refused = refusal(m_path, m_folder, there ? &earlier : nullptr)) {
         fail(refused);
         return;
     }
-    if (there)
+    // A link not followed passes nothing on: the new file is as any new file there.
+    if (there && !S_ISLNK(earlier.st_mode))
         m_earlier = keptAttributes(m_path, earlier);
     // A killed save's leftover may hold the room this one needs (a full stick).
     clearLeftovers();

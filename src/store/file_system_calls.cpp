@@ -39,7 +39,7 @@ void copyInPlace(const fs::path& from, const fs::path& to, std::error_code& ec)
             ::close(in);
         return;
     }
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
     int failure = out < 0 ? errno : 0;
     std::vector<char> block(out < 0 ? 0 : std::size_t{1} << 16);
     while (failure == 0) {

@@ -11,8 +11,8 @@ namespace store {
 // As std::filesystem::rename.
 void renamePath(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
 // Copies the file's bytes into `to` itself (made with the file's permissions when
-// new), so an earlier file there is lost as the copy begins: for the store's
-// private copies, which nothing else reads. Unlike std::filesystem::copy_file,
+// new; never through a link there), so an earlier file there is lost as the copy
+// begins: for the store's private copies, which nothing else reads. Unlike std::filesystem::copy_file,
 // which tells a disk that fills part way as an I/O error, `ec` holds the system's
 // own error.
 void copyInPlace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);

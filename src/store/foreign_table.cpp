@@ -2,68 +2,21 @@
 #include "write_failures.h"
 #include "errors.h"
 #include "file_system_calls.h"
+#include "private_copies.h"
 #include "side_files.h"
 #include "table.h"
 #include "table_file.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace store {
 
 namespace {
-
-// One folder of this run only (mode 0700), gone when the program ends.
-class ScratchFolder {
-public:
-    const fs::path& path()
-    {
-        if (m_path.empty()) {
-            std::string pattern = (fs::temp_directory_path() / "pavorin-foreign-XXXXXX").string();
-            if (!mkdtemp(pattern.data()))
-                throw EngineError("Cannot create a scratch folder in " + fs::temp_directory_path().string());
-            m_path = pattern;
-        }
-        return m_path;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        if (!m_path.empty())
-            fs::remove_all(m_path, ec);
-    }
-
-private:
-    fs::path m_path;
-};
-
-ScratchFolder& scratch()
-{
-    static ScratchFolder folder;
-    return folder;
-}
-
-// Each copy gets a sub-folder of its own, so the copy keeps the file's own name
-// (its table name) and two openings of one file never share a copy.
-fs::path newCopyFolder()
-{
-    // A folder already there (left by a run forked from this one) is never reused.
-    static unsigned counter = 0;
-    for (;;) {
-        std::error_code ec;
-        const fs::path folder = scratch().path() / std::to_string(++counter);
-        if (fs::create_directory(folder, ec))
-            return folder;
-        if (ec)
-            throw EngineError("Cannot create a scratch folder: " + ec.message());
-    }
-}
 
 // What shows that another program wrote the file or its log while they were
 // copied. A log's header changes whenever the log begins anew; frames added to
@@ -188,7 +141,7 @@ void ForeignCopy::open(Table& table, const std::string& path)
     std::string why;
     if (!TableFile::isOurs(path, &why))
         throw EngineError(why + ".\nTable: " + tableLabel(path));
-    const fs::path folder = newCopyFolder();
+    const fs::path folder = newPrivateCopyFolder();
     const fs::path copy = folder / fs::path(path).filename();
     try {
         copyWhole(path, copy);

@@ -6,6 +6,7 @@
 #include "file_system_calls.h"
 #include "table_file.h"
 #include "platform/new_file_mode.h"
+#include "platform/write_all.h"
 
 #include <sqlite3.h>
 
@@ -146,14 +147,24 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, std::erro
     // Two programs may write it at once, each its own new file.
     const std::string fresh = mark + "-new-" + std::to_string(getpid());
     std::error_code removed;
+    // Made new, never opened through a link another user of a shared folder laid
+    // at this name: what such a link leads to is not written.
+    fs::remove(fresh, removed);
     {
         errno = 0;
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              platform::kNewFileMode);
         const bool full = diskOperationFails();
-        const int cause = errno;
-        if (full || !out || !(out << markText(tablePath, salts)) || !out.flush()) {
-            out.close();
-            fs::remove(fresh, removed);
+        const std::string text = markText(tablePath, salts);
+        const bool written = fd >= 0 && !full && platform::writeAll(fd, text.data(), text.size());
+        int cause = errno;
+        // A file system may tell a full disk only at the close.
+        const bool closed = fd < 0 || ::close(fd) == 0;
+        if (written && !closed)
+            cause = errno;
+        if (full || !written || !closed) {
+            if (fd >= 0)
+                fs::remove(fresh, removed);
             failure = std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
             return false;
         }
@@ -172,7 +183,7 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, std::erro
 // at all should the run be killed.
 bool overwriteMark(const std::string& tablePath, std::uint64_t salts)
 {
-    const int fd = ::open(logMarkPath(tablePath).c_str(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(logMarkPath(tablePath).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};

@@ -3,6 +3,7 @@
 #include "engine.h"
 #include "job_unit.h"
 #include "money.h"
+#include "private_copies.h"
 #include "table_impl.h"
 #include "table_presence.h"
 #include "write_refusal.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
-#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -27,24 +27,19 @@ bool endsWith(const std::string& name, const std::string& extension)
     return name.size() > extension.size() && platform::sameNoCase(name.substr(name.size() - extension.size()), extension);
 }
 
-// A private file per opening, so two objects on one dBASE file never share a copy.
-std::string snapshotPath()
+// A private copy per opening, so two objects on one dBASE file never share one,
+// in a folder of its own that nobody else may write: no name of it can be
+// guessed and laid as a link beforehand.
+std::string snapshotPath(const std::string& dbfPath)
 {
-    static unsigned counter = 0;
-    std::error_code ec;
-    fs::path folder = fs::temp_directory_path(ec);
-    if (ec)
-        throw EngineError("No folder for temporary files: " + ec.message() + ".");
-    return (folder
-            / ("pavorin-dbase-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".db"))
-        .string();
+    return (newPrivateCopyFolder() / (fs::path(dbfPath).stem().string() + ".db")).string();
 }
 
+// The copy goes with the folder made for it, its side files too.
 void removeSnapshot(const std::string& path)
 {
     std::error_code ec;
-    fs::remove(path, ec);
-    removeSideFiles(path);
+    fs::remove_all(fs::path(path).parent_path(), ec);
 }
 
 void checkTableName(const std::string& name)
@@ -111,9 +106,13 @@ std::string Table::filePath() const
     return platform::pathNoCase(folder(), file);
 }
 
-bool Table::exists() const
+bool Table::exists() const noexcept
 {
-    return tableFileAt(filePath()).has_value();
+    try {
+        return fileThere(filePath());
+    } catch (const std::exception&) {
+        return false;   // an invalid name names no file
+    }
 }
 
 void Table::createTable(const TableDef& def)
@@ -180,11 +179,8 @@ void Table::open()
         return;
     std::string path = filePath();
     if (isDbase()) {
-        const std::string copy = snapshotPath();
+        const std::string copy = snapshotPath(path);
         try {
-            // A table is made through a link to its file: whatever another user left
-            // at this name in the shared temporary folder goes first.
-            removeSnapshot(copy);
             snapshotDbase(path, copy);
         } catch (...) {
             removeSnapshot(copy);

@@ -57,10 +57,11 @@ public:
     bool isDbase() const;
     std::string filePath() const;   // the table's main file, matched without regard to case
 
-    // Whether the main file is there (itself or through a link); false only when
-    // nothing of that name is. EngineError naming the table and why when the name
-    // leads to no file: a link to nothing, a link loop, a folder (tableFileAt).
-    bool exists() const;
+    // Whether the main file is there (itself or at the end of its links): a plain
+    // look that never throws. False for an invalid name and for a name that leads
+    // to no file (a link to nothing, a link loop, a folder), which opening or
+    // making the table then refuses by name (table_presence.h).
+    bool exists() const noexcept;
     // Creates the table from the definition, replacing any table of that name.
     // The definition's own name is ignored; the object's table name is used.
     void createTable(const TableDef& def);

@@ -1,5 +1,4 @@
 #include "table_file.h"
-#include "big_endian.h"
 #include "cursor_sql.h"
 #include "engine.h"
 #include "errors.h"
@@ -21,7 +20,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
@@ -33,8 +31,6 @@ namespace fs = std::filesystem;
 namespace store {
 
 namespace {
-// "PVN1" in the file header tells our table files from any other database.
-constexpr std::uint32_t kApplicationId = 0x50564E31;
 constexpr int kFormatVersion = 1;
 
 std::map<std::string, std::weak_ptr<TableFile>>& liveFiles()
@@ -158,11 +154,12 @@ void runInsert(Statement& insert, const std::string& label)
 void writeNewTable(const std::string& temp, const TableDef& def, const std::string& label, bool scratch,
                    const TableFile::RowFeed& rows)
 {
-    const Connection db(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, label);
+    // The file made for it, never a link put at its name meanwhile.
+    const Connection db(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, label);
     if (scratch)
         db.exec("PRAGMA synchronous=OFF", label);
     db.exec("BEGIN", label);
-    db.exec("PRAGMA application_id=" + std::to_string(kApplicationId), label);
+    db.exec("PRAGMA application_id=" + std::to_string(kTableApplicationId), label);
     db.exec("PRAGMA user_version=" + std::to_string(kFormatVersion), label);
     std::string sql = "CREATE TABLE data(rid INTEGER PRIMARY KEY";
     for (size_t i = 0; i < def.fields.size(); ++i)
@@ -212,11 +209,6 @@ std::string unchangedSql(const TableDef& def)
 std::string sqlIndexName(int position)
 {
     return "ix" + std::to_string(position);
-}
-
-const std::string& tableLabel(const std::string& path)
-{
-    return path;
 }
 
 void removeSideFiles(const std::string& path)
@@ -393,30 +385,6 @@ void Statement::readColumn(int col, FieldType type, Value& into) const
 
 // ---- TableFile
 
-bool TableFile::isOurs(const std::string& path, std::string* why)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (why)
-            *why = "Cannot open file";
-        return false;
-    }
-    unsigned char header[100] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    if (in.gcount() < static_cast<std::streamsize>(sizeof header)
-        || std::memcmp(header, "SQLite format 3", 16) != 0) {
-        if (why)
-            *why = "Not a table file";
-        return false;
-    }
-    if (bigEndian32(header + 68) != kApplicationId) {
-        if (why)
-            *why = "Not a table file of this program";
-        return false;
-    }
-    return true;
-}
-
 std::shared_ptr<TableFile> TableFile::live(const std::string& path)
 {
     auto& files = liveFiles();
@@ -432,6 +400,9 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     if (auto existing = live(key))
         return existing;
     const std::string label = tableLabel(path);
+    // A name that leads to no table to use is told by name, and nothing is
+    // written through a link that may not be followed.
+    tableFileAt(path);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int error = errno;
@@ -513,7 +484,8 @@ void TableFile::create(const std::string& named, const TableDef& defIn, Durabili
     if (primaries > 1)
         throw EngineError("A table has one primary key.\nTable: " + label);
     // A link to a table's file is that table: the new file takes the linked file's
-    // place and the link stays. A name that leads nowhere is refused, not replaced.
+    // place and the link stays. A name that leads to no table of ours is refused,
+    // not replaced.
     const std::string path = tableFileAt(named).value_or(named);
     checkWritesAllowed(path);
     refusePlacing(path);
@@ -523,8 +495,14 @@ void TableFile::create(const std::string& named, const TableDef& defIn, Durabili
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
         throw EngineError("Folder does not exist: " + folder.string() + ".\nTable: " + label);
-    // Built aside and renamed over the target, so a failed creation leaves the old file.
-    const std::string temp = (folder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
+    // Built aside and renamed over the target, so a failed creation leaves the old
+    // file. Named through the folder's own path, with no link on the way, so that
+    // SQLite can refuse a link put at the name meanwhile.
+    const fs::path realFolder = fs::canonical(folder, ec);
+    if (ec)
+        throw EngineError("Folder does not exist: " + folder.string() + ".\nTable: " + label);
+    const std::string temp
+        = (realFolder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
     fs::remove(temp, ec);
     removeSideFiles(temp);
     try {

@@ -5,6 +5,8 @@
 #include "open_lock.h"
 #include "read_only_place.h"
 #include "table_def.h"
+#include "table_header.h"
+#include "table_label.h"
 #include "value.h"
 
 #include <cstdint>
@@ -142,8 +144,10 @@ public:
     // earlier file there had (mode, owner, group, ACL), else the mode any new
     // file of the folder gets. One there marked read-only, a folder so marked or
     // a file this user may not write is refused by name before anything is written.
-    // A link to a file is followed: the new file takes the linked file's place and
-    // the link stays; a name leading to no file is refused (tableFileAt).
+    // A link to a table file of this program, made by this user or root, is
+    // followed: the new file takes the linked file's place and the link stays. Any
+    // other name that is there but leads to no such table is refused by name
+    // (tableFileAt), and nothing is written through it.
     static void create(const std::string& path, const TableDef& def, Durability durability = Durability::Kept,
                        const RowFeed& rows = nullptr);
     // Writes a file's log back into it, so its main file is complete on its own;
@@ -158,8 +162,8 @@ public:
     // itself; the lock returned keeps it so until it goes. A file this program
     // holds, or none at all, takes no lock.
     static OpenLock holdAlone(const std::string& path);
-    // True when the file's header says it is a table of ours.
-    static bool isOurs(const std::string& path, std::string* why = nullptr);
+    // True when the file's header says it is a table of ours (isOurTableFile).
+    static bool isOurs(const std::string& path, std::string* why = nullptr) { return isOurTableFile(path, why); }
 
     ~TableFile();
     TableFile(const TableFile&) = delete;
@@ -283,10 +287,6 @@ std::string bindMarks(std::size_t count);
 std::string insertRowSql(const TableDef& def);
 // The SQLite name of the layout's index at `position` (0 for the first).
 std::string sqlIndexName(int position);
-// How messages name a table: its path, the one given, not a copy (every value
-// written or read may need it for a message).
-const std::string& tableLabel(const std::string& path);
-
 // Removes the files SQLite keeps beside a table file (log, shared memory, journal)
 // and the program's mark of its log: left behind, they would be taken for the
 // next file of that name's own.

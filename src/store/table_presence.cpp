@@ -1,12 +1,15 @@
 #include "table_presence.h"
 
 #include "errors.h"
-#include "table_file.h"
+#include "table_header.h"
+#include "table_label.h"
+#include "platform/user_accounts.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,7 +38,7 @@ std::string linkTarget(const std::string& path)
     throw EngineError("The table " + tableLabel(path) + " " + why);
 }
 
-[[noreturn]] void refuseLink(const std::string& path)
+[[noreturn]] void refuseUnreachable(const std::string& path)
 {
     const std::string to = "is a link to " + linkTarget(path);
     struct stat st {};
@@ -49,6 +52,24 @@ std::string linkTarget(const std::string& path)
     if (S_ISDIR(st.st_mode))
         refuse(path, to + ", which is a folder. Point the link at the table's file, or remove it.");
     refuse(path, to + ", which is not a file. Point the link at the table's file, or remove it.");
+}
+
+// A link leads to a table only where its target is a table of this program and
+// the link is this user's or root's: another user's link in a shared folder must
+// not make this user's program write a file of theirs elsewhere.
+void refuseUnlessOurs(const std::string& path, const struct stat& link, const std::string& file)
+{
+    const std::string to = "is a link to " + linkTarget(path);
+    std::string why;
+    if (!isOurTableFile(file, &why))
+        refuse(path, to
+                   + (why == "Cannot open file" ? ", which this user may not read"
+                                                : ", which is not a table file of this program")
+                   + ", so nothing is written through it. Point the link at the table's file, or remove it.");
+    if (link.st_uid != ::geteuid() && link.st_uid != 0)
+        refuse(path, to + ", made by " + platform::userName(link.st_uid)
+                   + ": a link in a table's place is followed only where this user or root made it. "
+                     "Remove the link, or make it again as this user.");
 }
 
 }
@@ -74,8 +95,15 @@ std::optional<std::string> tableFileAt(const std::string& path)
     std::error_code ec;
     const fs::path file = fs::canonical(path, ec);
     if (ec || ::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        refuseLink(path);
+        refuseUnreachable(path);
+    refuseUnlessOurs(path, own, file.string());
     return file.string();
+}
+
+bool fileThere(const std::string& path) noexcept
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }

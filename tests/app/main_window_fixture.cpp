@@ -1,5 +1,8 @@
 #include "main_window_fixture.h"
+#include "club_users.h"
 #include "table_rows.h"
+
+#include "app/base_folder_claim.h"
 
 #include "store/engine.h"
 #include "ui/shared_values.h"
@@ -51,6 +54,22 @@ THoofWindow& MainWindowTest::startProgram(std::vector<ui::PersistentWindow> orde
     m_main = m_registry->get<THoofWindow>();
     m_main->show();
     return *m_main;
+}
+
+std::string MainWindowTest::startAs(uid_t member, const std::function<std::string()>& work, mode_t umask)
+{
+    const auto run = testsupport::asMember(member, [&]() -> std::string {
+        const app::BaseFolderClaim claim(QString::fromStdString(base().string()));
+        if (claim.refusal())
+            return "the start was refused: " + claim.refusal()->toStdString();
+        startProgram();
+        std::string wrong = work();
+        stop();
+        for (const std::string& text : messages.texts())
+            wrong += "\nsaid: " + text;
+        return wrong;
+    }, umask);
+    return run.ran ? run.output : "the start did not run: " + run.output;
 }
 
 void MainWindowTest::stop()

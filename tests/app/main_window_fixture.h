@@ -12,9 +12,11 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // Records the progress caption coming up and going, and whether the hourglass
@@ -47,6 +49,10 @@ protected:
     }
     // Ends the run of the window as closing it would, and forgets it.
     void stop();
+    // The program's start as the club's member `member` (club_users.h), in a child:
+    // its claim on the base folder, the main window's showing, and then `work`,
+    // under `umask`. "" when all went well, else what did not, each message shown ("\nsaid: ...").
+    std::string startAs(uid_t member, const std::function<std::string()>& work, mode_t umask = 002);
 
     // Clicks the Add label; the dialog gets the name and "Accept Organisation".
     void add(const char* addLabel, const QString& name);

@@ -84,7 +84,7 @@ std::string mountReadOnly(const fs::path& folder)
 std::string markEveryTable(const fs::path& folder)
 {
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".db" && ::chmod(entry.path().c_str(), 0444) != 0)
+        if (entry.path().extension() == ".db" && !entry.is_symlink() && ::chmod(entry.path().c_str(), 0444) != 0)
             return failed("chmod");
     return {};
 }
@@ -477,6 +477,50 @@ TEST_F(ReadOnlyArchive, ATableMissingInAReadOnlyFolderIsNamedAndNotMade)
         ASSERT_TRUE(run.ran) << run.output;
         EXPECT_EQ(run.output, "");
     }
+}
+
+// A table that is a link to a stick not plugged in is named at the opening, as
+// in an organisation that may be written, in every place only shown: the
+// opening stops with the one message naming the table and where the link leads,
+// and the folder is left as it was.
+TEST_F(ReadOnlyArchive, ATableLinkedToNothingIsNamedAtTheOpening)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    const fs::path table = store::Table(m_folder.string(), "MembersList1").filePath();
+    const fs::path aside = m_folder.parent_path() / "MembersList1.kept";
+    const fs::path stick = m_out.path() / "stick" / "MembersList1.db";
+    const std::string said = "The table " + table.string() + " is a link to " + stick.string()
+        + ", which is not there. Plug in or mount what holds it, or remove the link.";
+    fs::rename(table, aside);
+    fs::create_symlink(stick, table);
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        const auto modes = modesUnder(m_folder.parent_path().parent_path());
+        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
+            if (const std::string refused = place.make(m_folder); !refused.empty())
+                return "cannot make " + std::string(place.what) + ": " + refused;
+            const auto before = testsupport::folderBytes(m_folder);
+            std::vector<std::string> told = openArchive();
+            if (place.wholeBase && !told.empty() && told[0].find("The base folder ") == 0)
+                told.erase(told.begin());
+            std::string wrong;
+            if (told != std::vector<std::string>{said}) {
+                wrong += " the opening told:";
+                for (const std::string& text : told)
+                    wrong += " \"" + text + "\"";
+                wrong += ";";
+            }
+            stop();
+            if (testsupport::folderBytes(m_folder) != before || fs::read_symlink(table) != stick)
+                wrong += " the organisation's folder is not as it was;";
+            return wrong;
+        });
+        putBack(modes);
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+    fs::remove(table);
+    fs::rename(aside, table);
 }
 
 }

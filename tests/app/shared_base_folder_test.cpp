@@ -5,7 +5,6 @@
 #include "main_window_fixture.h"
 
 #include "app/THoofOpsie.h"
-#include "app/base_folder_claim.h"
 #include "club_users.h"
 #include "small_disk.h"
 
@@ -45,24 +44,6 @@ std::string accessAccount(const fs::path& folder)
 
 class SharedBaseFolder : public MainWindowTest {
 protected:
-    // The program's start as the member: its claim on the base folder, the main
-    // window's showing, and then `work`. "" when all went well, else what did not.
-    std::string startAs(uid_t member, const std::function<std::string()>& work, mode_t umask = 002)
-    {
-        const auto run = testsupport::asMember(member, [&]() -> std::string {
-            const app::BaseFolderClaim claim(QString::fromStdString(base().string()));
-            if (claim.refusal())
-                return "the start was refused: " + claim.refusal()->toStdString();
-            startProgram();
-            std::string wrong = work();
-            stop();
-            for (const std::string& text : messages.texts())
-                wrong += "\nsaid: " + text;
-            return wrong;
-        }, umask);
-        return run.ran ? run.output : "the start did not run: " + run.output;
-    }
-
     // Opens the organisation through its list, the first opening's questions
     // left as they come up. "" when they came as many as `questions`.
     std::string open(const char* list, const QString& name, int questions)

@@ -1,15 +1,25 @@
 // A table's name that leads to no file stops the opening with a message naming
-// the table and why, and stays as it was; a link to a table's file is that table.
+// the table and why, and stays as it was; so does a link to a file that is not a
+// table of the program, or another user's link, and what it leads to is left byte
+// for byte. A link this user made to a table's file is that table.
 #include "main_window_fixture.h"
+#include "club_users.h"
+#include "file_bytes.h"
+#include "root_only.h"
 #include "table_rows.h"
 
+#include "platform/user_accounts.h"
 #include "store/engine.h"
 #include "ui/shared_values.h"
+
+#include <QDialog>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -123,6 +133,143 @@ TEST_F(TableLinkOpening, ANameThatLeadsToNoFileStopsTheOpeningByNameAndStays)
         messages.clear();
         reopen();
         EXPECT_TRUE(messages.none());
+    }
+}
+
+// What the opening says of a link in a table's place whose target is no table of
+// the program.
+std::string noTableText(const fs::path& at, const fs::path& target)
+{
+    return "The table " + at.string() + " is a link to " + target.string()
+        + ", which is not a table file of this program, so nothing is written through it."
+          " Point the link at the table's file, or remove it.";
+}
+
+// A folder of the other member's alone (0700) holding a private file of theirs
+// (0600), made as that member: "" when done.
+std::string colleaguesPrivateFile(const fs::path& folder, const fs::path& file, const std::string& bytes)
+{
+    fs::create_directory(folder);
+    if (const std::string refused = testsupport::shareWithTheClub(folder); !refused.empty())
+        return refused;
+    if (::chown(folder.c_str(), testsupport::kColleague, testsupport::kColleague) != 0
+        || ::chmod(folder.c_str(), 0700) != 0)
+        return "cannot give the folder to the other member";
+    const auto made = testsupport::asMember(testsupport::kColleague, [&] {
+        testsupport::writeBytes(file, bytes);
+        return ::chmod(file.c_str(), 0600) == 0 ? std::string() : std::string("cannot make the file private");
+    });
+    return made.ran ? made.output : "cannot be the other member: " + made.output;
+}
+
+// A link in a table's place to a file that is not a table (a text file, a
+// private file of another user) stops the opening by name, a kept table's and a
+// table every opening empties alike, and the file it leads to is left as it was.
+TEST_F(TableLinkOpening, ALinkToAFileThatIsNoTableStopsTheOpeningAndTheFileStays)
+{
+    openKestrels();
+    const fs::path notes = base() / "notes.txt";
+    testsupport::writeBytes(notes, "Race day: bring the clocks.\n");
+    const fs::path theirs = base() / "colleague";
+    const fs::path privateFile = theirs / "private.txt";
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(colleaguesPrivateFile(theirs, privateFile, "only mine\n"), "");
+    }
+    struct Case {
+        const char* what;
+        std::string table;
+        fs::path target;
+        bool needsRoot;
+    };
+    const Case cases[] = {
+        {"a table every opening empties, linked to a text file", "OldClubs", notes, false},
+        {"a kept table, linked to a text file", "MembersList1", notes, false},
+        {"a table every opening empties, linked to another user's private file", "OldClubs", privateFile, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !root)
+            continue;   // another user's file can be made only by root
+        const fs::path at = tablePath(c.table);
+        const fs::path aside = base() / (c.table + ".kept");
+        fs::rename(at, aside);
+        fs::create_symlink(c.target, at);
+        const std::string bytes = testsupport::readBytes(c.target);
+        const auto namesBefore = namesOf(c.table);
+        messages.clear();
+
+        reopen();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{noTableText(at, c.target)});
+        EXPECT_TRUE(testsupport::readBytes(c.target) == bytes) << "the file the link leads to was written";
+        EXPECT_EQ(fs::read_symlink(at), c.target);
+        EXPECT_EQ(namesOf(c.table), namesBefore);
+
+        fs::remove(at);
+        fs::rename(aside, at);
+    }
+}
+
+class SharedTableLinks : public TableLinkOpening {};
+
+// In a club's folder shared by its group, one member's link in a table's place
+// makes the other member's opening write nothing through it: a link to that
+// member's private file stops it by name as a link to no table, and a link to a
+// table file of theirs elsewhere stops it as another user's link. What the links
+// lead to is left byte for byte.
+TEST_F(SharedTableLinks, AMembersLinkMakesTheOtherMembersOpeningWriteNothingThroughIt)
+{
+    SKIP_UNLESS_ROOT("a club's two members");
+    ASSERT_EQ(testsupport::shareWithTheClub(base()), "");
+    const auto openClub = [&] {
+        pick("ClubCombo", "Kestrels");
+        return std::string();
+    };
+    ASSERT_EQ(startAs(testsupport::kMember,
+                      [&] {
+                          add("ClubLable", "Kestrels");
+                          modals.then([](QDialog&) {});   // the first opening's question
+                          return openClub();
+                      }),
+              "");
+    const fs::path folder = base() / "PavClub" / "Kestrels";
+    const fs::path theirs = base() / "colleague";
+    const fs::path privateFile = theirs / "private.txt";
+    ASSERT_EQ(colleaguesPrivateFile(theirs, privateFile, "only mine\n"), "");
+    const fs::path theirTable = theirs / "OldClubs.db";
+    fs::copy_file(folder / "OldClubs.db", theirTable);
+    ASSERT_EQ(::chown(theirTable.c_str(), testsupport::kColleague, testsupport::kColleague), 0);
+
+    struct Case {
+        const char* what;
+        fs::path target;
+        std::string said;
+    };
+    const fs::path at = folder / "OldClubs.db";
+    const Case cases[] = {
+        {"the other member's private file", privateFile, noTableText(at, privateFile)},
+        {"a table of the other member's elsewhere", theirTable,
+         "The table " + at.string() + " is a link to " + theirTable.string() + ", made by "
+             + platform::userName(testsupport::kMember) + ": a link in a table's place is followed only where this user or root made it. "
+               "Remove the link, or make it again as this user."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = testsupport::readBytes(c.target);
+        fs::rename(at, base() / "OldClubs.kept");
+        const auto laid = testsupport::asMember(testsupport::kMember, [&] {
+            std::error_code ec;
+            fs::create_symlink(c.target, at, ec);
+            return ec ? ec.message() : std::string();
+        });
+        ASSERT_TRUE(laid.ran && laid.output.empty()) << laid.output;
+
+        EXPECT_EQ(startAs(testsupport::kColleague, openClub), "\nsaid: " + c.said);
+        EXPECT_TRUE(testsupport::readBytes(c.target) == bytes) << "the file the link leads to was written";
+        EXPECT_EQ(fs::read_symlink(at), c.target);
+
+        fs::remove(at);
+        fs::rename(base() / "OldClubs.kept", at);
     }
 }
 

@@ -10,12 +10,15 @@
 #include "exchange/import_race.h"
 #include "exchange/import_source.h"
 #include "exchange/race_completion.h"
+#include "club_users.h"
 #include "file_bytes.h"
 #include "platform/paths.h"
 #include "catalogue/race_file.h"
 #include "race/race_file.h"
 #include "registers/TBirdWindow.h"
 #include "registers/bird_warning.h"
+#include "no_override.h"
+#include "root_only.h"
 #include "scripted_messages.h"
 #include "store/engine.h"
 #include "ui/data_grid.h"
@@ -34,7 +37,10 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -281,6 +287,66 @@ TEST_F(ImportWindow, OwnTableFilesAndEarlierEditionFiles)
     EXPECT_NE(messages.texts()[0].find("has no field Voorl"), std::string::npos) << messages.texts()[0];
     EXPECT_EQ(store::engine().aliasFolder(exchange::dbaseAlias), other());
     EXPECT_EQ(column("MembersList1", "MemNo"), Names{"1"});
+}
+
+// The copy an earlier edition's file is read from is made where nobody else can
+// lay a name first. Another user's links in a shared temporary folder (sticky, so
+// this user cannot remove them), at the names such copies once took (the process
+// id and a count), lead to a file of this user's and to a name not there: the
+// import goes through, and neither is written.
+TEST_F(ImportWindow, AnEarlierEditionFileIsReadWithoutWritingThroughAnotherUsersLinksInTheTemporaryFolder)
+{
+    SKIP_UNLESS_ROOT("laying another user's links");
+    namespace fs = std::filesystem;
+    const fs::path shared = fs::path(other()).parent_path() / "shared-tmp";
+    fs::create_directory(shared);
+    ASSERT_EQ(testsupport::shareWithTheClub(shared), "");
+    // Held by a third user, as /tmp is by root for a plain user.
+    ASSERT_EQ(::chown(shared.c_str(), 4249, 4249), 0);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path victim = fs::path(other()) / "private.txt";
+    const fs::path absent = fs::path(other()) / "made-through-a-link";
+    testsupport::writeBytes(victim.string(), "a user's own notes\n");
+    const std::string pid = std::to_string(::getpid());
+    std::vector<fs::path> laid;
+    for (int n = 1; n <= 16; ++n) {
+        const std::string name = "pavorin-dbase-" + pid + "-" + std::to_string(n) + ".db";
+        for (const std::string& at : {name, name + "-wal", name + "-shm", "." + name + ".new-" + pid})
+            laid.push_back(shared / at);
+    }
+    const auto lay = testsupport::asMember(testsupport::kColleague, [&] {
+        std::error_code ec;
+        for (std::size_t i = 0; i < laid.size() && !ec; ++i)
+            fs::create_symlink(i % 2 ? absent : victim, laid[i], ec);
+        return ec ? "cannot lay the links: " + ec.message() : std::string();
+    });
+    ASSERT_TRUE(lay.ran && lay.output.empty()) << lay.output;
+
+    giveEarlierMembers({earlierMember("5", " Botha", "AB", "Falcons")});
+    const char* const temporary = std::getenv("TMPDIR");
+    const std::string kept = temporary ? temporary : "";
+    ::setenv("TMPDIR", shared.c_str(), 1);
+    {
+        const testsupport::OwnerOverrideHeldBack asAnyUser;
+        auto& w = shown();
+        click(w, "BitBtn2");
+        pickFile(other(), "NAAMLYS.dbf");
+        importPicked();
+        m_window.reset();
+    }
+    if (temporary)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"File Imported"});
+    EXPECT_EQ(column("MembersList1", "MemNo"), Names{"5"});
+
+    EXPECT_TRUE(testsupport::readBytes(victim.string()) == "a user's own notes\n")
+        << "the file a link led to was written";
+    EXPECT_FALSE(fs::exists(absent));
+    for (const fs::path& link : laid)
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << link;
+    fs::remove_all(shared);
 }
 
 TEST_F(ImportWindow, ADamagedDbaseFileIsRefusedWhole)

@@ -5,6 +5,7 @@
 // a link of a file with no name, files with no name at all).
 #include "platform/whole_file_write.h"
 
+#include "club_users.h"
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "killed_run.h"
@@ -14,6 +15,7 @@
 #include "platform/folders.h"
 #include "platform/repair_files.h"
 #include "refused_calls.h"
+#include "root_only.h"
 #include "store/write_failures.h"
 #include "temp_folder.h"
 
@@ -348,6 +350,40 @@ TEST(WholeFileSaveSweep, OutsideTheProgramsOwnFoldersOnlyLeftoversOfTheSavedName
     writeBytes(fs::path(repairs) / ".notes.writing-1-2", "left by a killed run");
     ASSERT_FALSE(platform::writeRepairNote(repairs + "/Members.db", "Members.db"));
     EXPECT_EQ(listed(repairs), " Members.db.repairing");
+}
+
+// A link at the saved name that this user made is followed: the file it leads to
+// takes the new bytes and the link stays. Another user's link there (laid in a
+// folder the group shares) is not: the name itself takes the new file, and the
+// file the link led to, this user's own elsewhere, is left as it was.
+TEST(WholeFileSaveOverALink, OnlyALinkThisUserMadeIsFollowed)
+{
+    testsupport::TempFolder folder;
+    const fs::path shared = folder / "club";
+    fs::create_directory(shared);
+    const fs::path own = folder / "notes.txt";
+    const fs::path saved = shared / "Results.txt";
+
+    writeBytes(own, "kept notes");
+    fs::create_symlink(own, saved);
+    ASSERT_FALSE(platform::writeWholeFile(saved.string(), "result"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(saved)));
+    EXPECT_EQ(readBytes(own), "result");
+
+    SKIP_UNLESS_ROOT("another user's link");
+    fs::remove(saved);
+    writeBytes(own, "kept notes");
+    ASSERT_EQ(testsupport::shareWithTheClub(shared), "");
+    const auto laid = testsupport::asMember(testsupport::kColleague, [&] {
+        std::error_code ec;
+        fs::create_symlink(own, saved, ec);
+        return ec ? ec.message() : std::string();
+    });
+    ASSERT_TRUE(laid.ran && laid.output.empty()) << laid.output;
+    ASSERT_FALSE(platform::writeWholeFile(saved.string(), "result"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saved)));
+    EXPECT_EQ(readBytes(saved), "result");
+    EXPECT_EQ(readBytes(own), "kept notes");
 }
 
 }

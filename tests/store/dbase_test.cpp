@@ -11,25 +11,39 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <unistd.h>
+#include <set>
 
 namespace {
 
 using namespace storetest;
 namespace fs = std::filesystem;
 
-// The private copies this process has in the temporary folder.
-int snapshotsOfThisProcess()
+// The files this process holds open whose name is `name`: the private copies
+// read while a dBASE table is open.
+std::set<fs::path> openFilesNamed(const std::string& name)
 {
-    const std::string prefix = "pavorin-dbase-" + std::to_string(getpid()) + "-";
-    int n = 0;
-    for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-        n += e.path().filename().string().rfind(prefix, 0) == 0 ? 1 : 0;
-    return n;
+    std::set<fs::path> files;
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd", ec)) {
+        const fs::path file = fs::read_symlink(fd.path(), ec);
+        if (!ec && file.filename() == name)
+            files.insert(file);
+    }
+    return files;
 }
 
 class Dbase : public StoreTest {
 protected:
+    // The folder of this process's private copies, found through a copy of the
+    // member file read and let go: every copy made after it lies inside it.
+    fs::path privateCopies() const
+    {
+        store::Table t(folder(), "NAAMLYS.DBF");
+        t.open();
+        const auto copies = openFilesNamed("NAAMLYS.db");
+        return copies.size() == 1 ? copies.begin()->parent_path().parent_path() : fs::path();
+    }
+
     // A member file as the earlier edition wrote it; row 2 is marked deleted.
     void SetUp() override
     {
@@ -103,6 +117,7 @@ TEST_F(Dbase, SearchesOnAFieldListAndRefusesWrites)
 
 TEST_F(Dbase, TwoObjectsReadOneFileAndLeaveNoCopiesBehind)
 {
+    std::set<fs::path> copies;
     {
         store::Table a(folder(), "NAAMLYS.DBF");
         store::Table b(folder(), "naamlys.dbf");
@@ -111,9 +126,16 @@ TEST_F(Dbase, TwoObjectsReadOneFileAndLeaveNoCopiesBehind)
         a.next();
         EXPECT_EQ(a.asString("LidNo"), "12");
         EXPECT_EQ(b.asString("LidNo"), "30");
-        EXPECT_GE(snapshotsOfThisProcess(), 2);
+        copies = openFilesNamed("NAAMLYS.db");
+        ASSERT_EQ(copies.size(), 2u);
+        // Each in a folder of its own, inside one that is this user's alone.
+        for (const fs::path& copy : copies)
+            EXPECT_EQ(fs::status(copy.parent_path().parent_path()).permissions() & fs::perms::all,
+                      fs::perms::owner_all)
+                << copy;
     }
-    EXPECT_EQ(snapshotsOfThisProcess(), 0);
+    for (const fs::path& copy : copies)
+        EXPECT_FALSE(fs::exists(copy.parent_path())) << copy;
 }
 
 // What opening the file says when it refuses it; "" when it opens. The object
@@ -173,6 +195,8 @@ TEST_F(Dbase, AFileLackingRecordsItsHeaderCountsIsRefused)
         {"a header counting 9 records", [](std::string& bytes) { bytes[4] = 9; },
          "records 5 to 9 of the 9 its header counts are missing or cut short"},
     };
+    const fs::path copies = privateCopies();
+    ASSERT_FALSE(copies.empty());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeStations(folder() + "/WEDAF.DBF");
@@ -184,7 +208,7 @@ TEST_F(Dbase, AFileLackingRecordsItsHeaderCountsIsRefused)
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_NE(said.find(path), std::string::npos) << said;
     }
-    EXPECT_EQ(snapshotsOfThisProcess(), 0);
+    EXPECT_TRUE(fs::is_empty(copies));
 }
 
 // A file whose cells are written as raw bytes, as the earlier edition left them.
@@ -231,6 +255,8 @@ TEST_F(Dbase, ANumberFieldHoldingTextNamesItsRowAndField)
         {"letters in a real", {"5", "Botha", "1", "abc"}, "Row 2, field BREED3: \"abc\""},
         {"two points", {"5", "Botha", "1", "1.2.3"}, "Row 2, field BREED3"},
     };
+    const fs::path copies = privateCopies();
+    ASSERT_FALSE(copies.empty());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writeRaw(folder() + "/WEDAF.DBF", {{"4", "Smit", "1", "1"}, c.row});
@@ -238,7 +264,7 @@ TEST_F(Dbase, ANumberFieldHoldingTextNamesItsRowAndField)
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         fs::remove(folder() + "/WEDAF.dbf");
     }
-    EXPECT_EQ(snapshotsOfThisProcess(), 0);
+    EXPECT_TRUE(fs::is_empty(copies));
 }
 
 TEST_F(Dbase, AMissingOrForeignFileIsAnEngineError)

@@ -243,6 +243,73 @@ TEST_F(Files, StorageOrderReadsPastDamagedPages)
 
 namespace {
 
+// A link in a table's place to a file that is not a table of ours (another
+// program's database, a text file, kept elsewhere): whether the table is there is a plain look,
+// and every way to read or write it is refused naming the link, the file it
+// leads to left as it was.
+TEST_F(Files, NothingIsWrittenThroughALinkToAFileThatIsNoTable)
+{
+    const fs::path target = m_folder / "elsewhere" / "notes";
+    fs::create_directory(target.parent_path());
+    const fs::path link = m_folder / "X.db";
+    fs::create_symlink(target, link);
+    const std::string said = "The table " + link.string() + " is a link to " + target.string()
+        + ", which is not a table file of this program, so nothing is written through it."
+          " Point the link at the table's file, or remove it.";
+    const std::pair<const char*, std::function<void(store::Table&)>> ways[] = {
+        {"made anew", [](store::Table& t) { t.createTable(membersDef()); }},
+        {"emptied", [](store::Table& t) { t.emptyTable(); }},
+        {"opened", [](store::Table& t) { t.open(); }},
+        {"opened alone", [](store::Table& t) { t.openExclusive(); }},
+    };
+    for (const std::string& bytes : {foreignDatabase(), std::string("MemNo;Name\n17;Smith\n")})
+        for (const auto& [way, act] : ways) {
+            SCOPED_TRACE(way);
+            testsupport::writeBytes(target, bytes);
+            store::Table t(folder(), "X");
+            EXPECT_TRUE(t.exists());
+            try {
+                act(t);
+                ADD_FAILURE() << "not refused";
+            } catch (const store::EngineError& e) {
+                EXPECT_EQ(std::string(e.what()), said);
+            }
+            store::engine().closeAll();
+            EXPECT_TRUE(testsupport::readBytes(target) == bytes) << "the file the link leads to was written";
+            EXPECT_EQ(folderEntries(m_folder.path()), (Keys{"X.db", "elsewhere"}));
+            EXPECT_EQ(folderEntries(target.parent_path()), Keys{"notes"});
+        }
+}
+
+// Whether a table is there never throws: a name that leads to no file is no
+// table there, and opening or making it says why.
+TEST_F(Files, WhetherATableIsThereIsAPlainLook)
+{
+    struct Case {
+        const char* what;
+        std::string table;
+        std::function<void(const fs::path&)> lay;
+    };
+    const Case cases[] = {
+        {"nothing", "Members", [](const fs::path&) {}},
+        {"a link to nothing", "Members", [](const fs::path& at) { fs::create_symlink("gone.db", at); }},
+        {"a link to itself", "Members", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }},
+        {"a folder", "Members", [](const fs::path& at) { fs::create_directory(at); }},
+        {"an invalid name", "a/b", [](const fs::path&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path at = m_folder / (c.table + ".db");
+        c.lay(at);
+        const store::Table t(folder(), c.table);
+        bool there = true;
+        EXPECT_NO_THROW(there = t.exists());
+        EXPECT_FALSE(there);
+        std::error_code ec;
+        fs::remove_all(at, ec);
+    }
+}
+
 TEST_F(Files, CreatingOverAFolderGivesTheReason)
 {
     fs::create_directory(m_folder / "Members.db");

@@ -44,7 +44,8 @@ TEST_F(SystemWords, ARefusalIsWhollyEnglishOnAnotherDesktop)
         } catch (const store::EngineError& refused) {
             message = refused.what();
         }
-        EXPECT_EQ(message, "Cannot open table: " + english + ".\nTable: " + path);
+        EXPECT_EQ(message, "The table " + path + " is a link to " + path + ", which cannot be followed: " + english
+                      + ". Point the link at the table's file, or remove it.");
         EXPECT_EQ(message.find(desktopWords), std::string::npos) << message;
         ++shown;
     }

@@ -44,4 +44,32 @@ std::string giveUpFileOverride()
     return probeReadOnly();
 }
 
+namespace {
+
+bool setOwnerOverride(bool on)
+{
+    __user_cap_header_struct header{};
+    header.version = _LINUX_CAPABILITY_VERSION_3;
+    header.pid = 0;
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, caps) != 0)
+        return false;
+    const unsigned bit = 1u << (CAP_FOWNER % 32);
+    auto& effective = caps[CAP_FOWNER / 32].effective;
+    if (((effective & bit) != 0) == on)
+        return false;
+    effective = on ? effective | bit : effective & ~bit;
+    return ::syscall(SYS_capset, &header, caps) == 0;
+}
+
+}
+
+OwnerOverrideHeldBack::OwnerOverrideHeldBack() : m_held(setOwnerOverride(false)) {}
+
+OwnerOverrideHeldBack::~OwnerOverrideHeldBack()
+{
+    if (m_held)
+        setOwnerOverride(true);
+}
+
 }
