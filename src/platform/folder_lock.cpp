@@ -35,7 +35,7 @@ FolderLock::FolderLock(const std::string& folder, Target target) : m_target(targ
     else
         m_fd = openFolder(folder);
     if (m_fd < 0) {
-        if (m_status != Status::Unreadable)
+        if (m_error.empty())
             m_error = std::strerror(errno);
         return;
     }
@@ -57,7 +57,17 @@ void FolderLock::openLockFile(const std::string& folder)
         }
         return;
     }
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kNewFileMode);
+    // Made new or not at all: a link laid at the name, leading nowhere, must not
+    // make a file wherever it points.
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+    if (m_fd < 0 && errno == EEXIST) {
+        // Another copy made it meanwhile, or the name is such a link.
+        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (m_fd < 0 && errno == ENOENT)
+            m_error = "its lock file " + path + " is a link to a file that is not there, and nothing is made "
+                      "through a link; remove the link";
+        return;
+    }
     if (m_fd >= 0) {
         if (const std::error_code ec = shareNewEntry(m_fd, folder)) {
             ::close(m_fd);

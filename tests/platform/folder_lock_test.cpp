@@ -115,6 +115,21 @@ TEST(FolderLock, AFolderThatCannotHoldTheLockFileFails)
     }
 }
 
+// A link laid at the lock file's name that leads nowhere makes nothing where it
+// points: the start fails, naming the link.
+TEST(FolderLock, ALinkAtTheLockFilesNameThatLeadsNowhereMakesNothing)
+{
+    namespace fs = std::filesystem;
+    testsupport::TempFolder folder;
+    const fs::path target = folder / "elsewhere" / "planted";
+    fs::create_directory(folder / "elsewhere");
+    fs::create_symlink(target, folder / FolderLock::fileName);
+    const FolderLock lock(folder.str());
+    EXPECT_EQ(lock.status(), FolderLock::Status::Failed);
+    EXPECT_NE(lock.error().find("is a link to a file that is not there"), std::string::npos) << lock.error();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+}
+
 // The lock file is made as any new file of the folder (0666 through the umask),
 // so another member of the folder's group takes it after this one.
 TEST(FolderLock, TheLockFileIsMadeThroughTheUmask)
