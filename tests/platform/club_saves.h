@@ -176,6 +176,21 @@ inline std::string accessOtherThan(const char* wanted, const Person& person, con
     return may == wanted ? std::string() : " " + when + " " + person.who + " may " + may + ";";
 }
 
+// What one person should be able to do with a file: "rw", "r-", "--".
+struct Access {
+    const Person* person;
+    const char* may;
+};
+
+// Each of `wanted` whose access to `path` is other than theirs, `when` told.
+inline std::string accessOtherThan(const std::vector<Access>& wanted, const std::string& path, const std::string& when)
+{
+    std::string wrong;
+    for (const Access& a : wanted)
+        wrong += accessOtherThan(a.may, *a.person, path, when);
+    return wrong;
+}
+
 // A save by `person` with the umask a folder shared by a group is used with: ""
 // when saved, else what the user is told.
 inline std::string saveAs(const Person& person, const std::string& path, const std::string& bytes)

@@ -57,10 +57,8 @@ TEST(ClubMembersSavingInTurn, LeaveNoAccessWithAMemberTakenOutOfTheGroup)
             ::stat(path.c_str(), &st);
             if (ids(st) != "4247:4343 664")
                 wrong += " " + path + " is " + ids(st) + ";";
-            wrong += accessOtherThan("r-", kSwiftOut, path, "at the end");
-            wrong += accessOtherThan("r-", kKestrelOut, path, "at the end");
-            wrong += accessOtherThan("rw", kSaverInClub, path, "at the end");
-            wrong += accessOtherThan("r-", kStranger, path, "at the end");
+            wrong += accessOtherThan({{&kSwiftOut, "r-"}, {&kKestrelOut, "r-"}, {&kSaverInClub, "rw"}, {&kStranger, "r-"}},
+                                     path, "at the end");
         }
         return wrong;
     });
@@ -87,10 +85,9 @@ TEST(ClubMembersSavingInTurn, ASaverKeepsWhatTheirGroupLetThemDo)
         for (const char* save : {"first", "second"}) {
             if (const std::string told = saveAs(kSaverInClub, path, save); !told.empty())
                 wrong += std::string(" the ") + save + " save was told \"" + told + "\";";
-            wrong += accessOtherThan("rw", kSaverInClub, path, std::string("after the ") + save + " save");
-            wrong += accessOtherThan("r-", kOtherInClub, path, std::string("after the ") + save + " save");
-            wrong += accessOtherThan("rw", kClubMember, path, std::string("after the ") + save + " save");
-            wrong += accessOtherThan("r-", kStranger, path, std::string("after the ") + save + " save");
+            wrong += accessOtherThan(
+                {{&kSaverInClub, "rw"}, {&kOtherInClub, "r-"}, {&kClubMember, "rw"}, {&kStranger, "r-"}}, path,
+                std::string("after the ") + save + " save");
         }
         if (readBytes(path) != "second")
             wrong += " the file holds \"" + readBytes(path) + "\";";

@@ -129,10 +129,6 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     SKIP_UNLESS_ROOT("club members taking turns saving one file in their group's folder");
-    struct Access {
-        const Person* person;
-        const char* may;
-    };
     struct Case {
         const char* what;
         mode_t folderMode;                  // the folder root:kShared
@@ -193,8 +189,7 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
                     wrong += std::string(" ") + saver->who + " was told \"" + told + "\";";
                 else if (readBytes(path) != bytes)
                     wrong += std::string(" after ") + saver->who + "'s save the file holds \"" + readBytes(path) + "\";";
-                for (const Access& a : c.access)
-                    wrong += accessOtherThan(a.may, *a.person, path, std::string("after ") + saver->who + "'s save");
+                wrong += accessOtherThan(c.access, path, std::string("after ") + saver->who + "'s save");
             }
             struct stat after {};
             ::stat(path.c_str(), &after);
