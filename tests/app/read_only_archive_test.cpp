@@ -14,19 +14,22 @@
 #include "previewed.h"
 #include "small_disk.h"
 #include "temp_folder.h"
+#include "typed_keys.h"
 
 #include "racecalc/TRaceCalc1Window.h"
 #include "registers/TMemberWindow.h"
+#include "registers/TRaceAddWindow.h"
 #include "report/save_report.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "results/TRaceResultWindow.h"
 #include "store/engine.h"
-#include "store/read_only_place.h"
 #include "store/table.h"
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
@@ -52,6 +55,8 @@ using testsupport::click;
 using testsupport::type;
 
 const QString club = QStringLiteral("Club Colombophile de Québec");
+// A race on the programme that "Calculate Races" never opened: it has no race file.
+constexpr const char* neverOpened = "Sherbrooke Open";
 
 std::string failed(const char* what)
 {
@@ -113,21 +118,61 @@ struct Place {
     // What the opening's message says of why, and of the way to write it.
     const char* reason;
     const char* wayOut;
+    // What a change refused to a table is told, word for word: "{table}" stands
+    // for the table's file, "{folder}" for its folder.
+    const char* refused;
     // The base folder is read-only too: the start says so once before the opening.
     bool wholeBase = false;
 };
 
+// A change refused, as each place words it.
+const char* const folderRefused =
+    "The table {table} is in the folder {folder}, which is read-only for this user: nothing was written to it. To "
+    "write it, make the folder and everything in it writable (chmod -R u+w on the folder, as its owner), or copy the "
+    "organisation to a folder this user may write. A table open at the time takes writes once it is opened again.";
+const char* const diskRefused =
+    "The table {table} is on a disk that is read-only (mounted read-only or write-protected): nothing was written to "
+    "it. To write it, mount the disk for writing or take off its write protection, or copy the organisation to a "
+    "writable disk. A table open at the time takes writes once it is opened again.";
+const char* const tableRefused =
+    "The table {table} is marked read-only: nothing was written to it. To write it, make the file writable (chmod u+w "
+    "on it, as its owner). A table open at the time takes writes once it is opened again.";
+
 const Place places[] = {
     {"a folder this user may not write", platform::ChangeRefusal::FolderMarked,
      [](const fs::path& folder) { return ::chmod(folder.c_str(), 0555) == 0 ? std::string() : failed("chmod"); },
-     "its folder is read-only for this user", "chmod -R u+w on the folder"},
+     "its folder is read-only for this user", "chmod -R u+w on the folder", folderRefused},
     {"a disk mounted read-only", platform::ChangeRefusal::DiskReadOnly, mountReadOnly,
-     "it is on a disk that is read-only", "mount the disk for writing"},
+     "it is on a disk that is read-only", "mount the disk for writing", diskRefused},
     {"every table marked read-only", platform::ChangeRefusal::FileMarkedByMode, markEveryTable,
-     "its tables are marked read-only", "chmod u+w *.[dD][bB] in its folder"},
+     "its tables are marked read-only", "chmod u+w *.[dD][bB] in its folder", tableRefused},
     {"the whole base folder read-only", platform::ChangeRefusal::FolderMarked, markWholeBase,
-     "its folder is read-only for this user", "chmod -R u+w on the folder", true},
+     "its folder is read-only for this user", "chmod -R u+w on the folder", folderRefused, true},
 };
+
+// The refusal of a change to the table `name` in `folder`, as `place` words it.
+std::string refusedText(const Place& place, const fs::path& folder, const std::string& name)
+{
+    const fs::path table = folder / (name + ".db");
+    std::string text = place.refused;
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{table}", table.string()},
+                                      {"{folder}", folder.string()}})
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+            text.replace(at, mark.size(), value);
+    return text;
+}
+
+// What is wrong when `told` is not the one refusal of a change to `table`: "".
+std::string refusedOnce(const std::vector<std::string>& told, const Place& place, const fs::path& folder,
+                        const std::string& table, const char* change)
+{
+    if (told == std::vector<std::string>{refusedText(place, folder, table)})
+        return {};
+    std::string wrong = " " + std::string(change) + " is told";
+    for (const std::string& text : told)
+        wrong += " \"" + text + "\"";
+    return wrong + ";";
+}
 
 // The modes of the folder and of everything under it, to be put back after a case.
 std::map<fs::path, fs::perms> modesUnder(const fs::path& folder)
@@ -205,10 +250,7 @@ protected:
         type(members, "MemNoEdit", "103");
         type(members, "LastNameEdit", "Roy");
         click(members, "BitBtn2");
-        const std::string table = store::Table(m_folder.string(), "MembersList1").filePath();
-        if (messages.texts() != std::vector<std::string>{store::readOnlyTableText(table, place.why)})
-            wrong += " adding a member is told \"" + (messages.texts().empty() ? "nothing" : messages.texts()[0])
-                + "\";";
+        wrong += refusedOnce(messages.texts(), place, m_folder, "MembersList1", "adding a member");
         click(members, "CloseBitBtn");
         return wrong;
     }
@@ -219,14 +261,10 @@ protected:
     std::string raceShowsAndRefusesABird(const Place& place)
     {
         messages.clear();
-        auto& calc = persistent<TRaceCalc1Window>();
-        // Unpainted: a large fill in this forked child would wait forever for the
-        // painting threads the test's process had running. Clicks and keys still land.
-        calc.setUpdatesEnabled(false);
-        click(option(), "CalcRaceButton");
-        calc.activateWindow();
-        if (!QTest::qWaitForWindowActive(&calc))
+        TRaceCalc1Window* shown = showCalculateRaces();
+        if (!shown)
             return " \"Calculate Races\" is not on screen;";
+        TRaceCalc1Window& calc = *shown;
         testsupport::clickGridRow(calc, "DBGrid1", QLatin1String(firstresult::raceName), 1);
         std::string wrong;
         if (!messages.none())
@@ -271,17 +309,133 @@ protected:
         for (const Change& change : changes) {
             messages.clear();
             change.make();
-            const std::string file = store::Table(m_folder.string(), change.table).filePath();
-            if (messages.texts() != std::vector<std::string>{store::readOnlyTableText(file, place.why)}) {
-                wrong += " " + std::string(change.what) + " is told";
-                for (const std::string& told : messages.texts())
-                    wrong += " \"" + told + "\"";
-                wrong += ";";
-            }
+            wrong += refusedOnce(messages.texts(), place, m_folder, change.table, change.what);
         }
         messages.clear();
         click(calc, "BitBtn7");
         return wrong;
+    }
+
+    // "Calculate Races" on screen; nullptr when it is not.
+    TRaceCalc1Window* showCalculateRaces()
+    {
+        auto& calc = persistent<TRaceCalc1Window>();
+        // Unpainted: a large fill in this forked child would wait forever for the
+        // painting threads the test's process had running. Clicks and keys still land.
+        calc.setUpdatesEnabled(false);
+        click(option(), "CalcRaceButton");
+        calc.activateWindow();
+        return QTest::qWaitForWindowActive(&calc) ? &calc : nullptr;
+    }
+
+    // The race never opened, picked in "Calculate Races": shown empty with the one
+    // word that it was never opened, the window staying open.
+    std::string aRaceNeverOpenedShowsEmpty()
+    {
+        messages.clear();
+        TRaceCalc1Window* calc = showCalculateRaces();
+        if (!calc)
+            return " \"Calculate Races\" is not on screen;";
+        testsupport::clickGridRow(*calc, "DBGrid1", QLatin1String(neverOpened), 1);
+        std::string wrong;
+        const std::vector<std::string> said{"The race Sherbrooke Open was never opened: it has no race file, so it "
+                                            "shows empty. None is made, as this organisation can only be shown."};
+        if (messages.texts() != said) {
+            wrong += " picking the race never opened is told";
+            for (const std::string& told : messages.texts())
+                wrong += " \"" + told + "\"";
+            wrong += ";";
+        }
+        if (!calc->isVisible())
+            wrong += " \"Calculate Races\" closed;";
+        if (calc->DBGrid3->rowsShown() != 0)
+            wrong += " the race never opened shows " + std::to_string(calc->DBGrid3->rowsShown()) + " rows;";
+        messages.clear();
+        click(*calc, "BitBtn7");
+        return wrong;
+    }
+
+    // "Select Member from List" reached from "Calculate Races" lists the members
+    // and enters the one picked; "Change Clock Variation" is refused in the name of
+    // the race file it would change.
+    std::string membersListedAndAVariationRefused(const Place& place)
+    {
+        messages.clear();
+        TRaceCalc1Window* calc = showCalculateRaces();
+        if (!calc)
+            return " \"Calculate Races\" is not on screen;";
+        testsupport::clickGridRow(*calc, "DBGrid1", QLatin1String(firstresult::raceName), 1);
+        std::string wrong;
+        QStringList listed;
+        modals.then([&listed](QDialog& list) {
+            auto* grid = testsupport::control<ui::DataGrid>(list, "MemberListGrid");
+            for (int row = 0; row < grid->rowsShown(); ++row)
+                listed << grid->cellText(row, 0);
+            testsupport::clickGridRow(list, "MemberListGrid", QStringLiteral("102"));
+        });
+        testsupport::clickGridRow(*calc, "DBGrid7", QStringLiteral("Get Member/Flyer"));
+        if (listed != QStringList{"101", "102"})
+            wrong += " \"Select Member from List\" lists \"" + listed.join(' ').toStdString() + "\";";
+        if (calc->MemNoEdit->text() != QLatin1String("102"))
+            wrong += " the member picked is not entered: \"" + calc->MemNoEdit->text().toStdString() + "\";";
+        if (!messages.none())
+            wrong += " picking a member is told \"" + messages.texts()[0] + "\";";
+
+        messages.clear();
+        modals.then([](QDialog& list) { testsupport::clickGridRow(list, "MemberListGrid", QStringLiteral("101")); });
+        testsupport::clickGridRow(*calc, "DBGrid7", QStringLiteral("Change Clock Variation"));
+        type(*calc, "VarEdit", "5");
+        click(*calc, "BitBtn1");
+        wrong += refusedOnce(messages.texts(), place, m_folder, firstresult::raceName, "a clock variation changed");
+        messages.clear();
+        click(*calc, "BitBtn7");
+        return wrong;
+    }
+
+    // "Race Results" lists the race as stored, at "N", and prints it.
+    std::string aRaceLeftOpenListsAndPrints(const fs::path& out)
+    {
+        messages.clear();
+        click(option(), "RaceResultButton");
+        const ui::DataGrid* grid = persistent<TRaceResultWindow>().DBGrid1;
+        QStringList listed;
+        for (int row = 0; row < grid->rowsShown(); ++row)
+            listed << grid->cellText(row, 0) + ' ' + grid->cellText(row, 1);
+        std::string wrong;
+        if (listed != QStringList{QStringLiteral("N Trois-Rivieres Open")})
+            wrong += " \"Race Results\" lists \"" + listed.join(", ").toStdString() + "\";";
+        if (!messages.none())
+            wrong += " \"Race Results\" is told \"" + messages.texts()[0] + "\";";
+        return wrong + resultPrintsAndSaves(out, "5", "1");
+    }
+
+    // Adds the race never opened to the programme through "Race Program", while
+    // the organisation may be written.
+    void addRaceNeverOpened()
+    {
+        startProgram(windowOrder());
+        pick("ClubCombo", club);
+        click(option(), "RaceProgramButton");
+        auto& programme = persistent<TRaceAddWindow>();
+        testsupport::clickGridRow(programme, "DBGrid1", QStringLiteral("Trois-Rivières"));
+        type(programme, "RaceNameEdit", neverOpened);
+        click(programme, "NormalRadio");
+        click(programme, "CloseBtn");
+        EXPECT_TRUE(messages.none()) << messages.texts().front();
+        exitOption();
+        stop();
+        ASSERT_FALSE(fs::exists(m_folder / (std::string(neverOpened) + ".db")));
+    }
+
+    // The race left at Flown "N", as a kill during "Calculate Races" leaves it.
+    void leaveRaceOpen() const
+    {
+        store::Table programme(m_folder.string(), "RaceMap1");
+        programme.open();
+        ASSERT_TRUE(programme.findKey({std::string(firstresult::raceName)}));
+        programme.edit();
+        programme.setString("Flown", "N");
+        programme.post();
     }
 
     // The race's result printed from Race Results with `typed` places, saved as
@@ -387,6 +541,9 @@ protected:
             }
     }
 
+    // One place of the test below: `name`'s table a link to a stick not plugged in.
+    void namedAtTheOpening(const std::string& name, const Place& place);
+
     fs::path m_folder;
     testsupport::TempFolder m_out;
 };
@@ -417,6 +574,34 @@ TEST_F(ReadOnlyArchive, ARaceResultPrintsWithThePlacesTypedAndIsSavedElsewhere)
     SKIP_WITHOUT_SMALL_DISKS();
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no pdftotext";
     inEveryPlace([this](const Place&) { return resultPrintsAndSaves(m_out.path(), "5", "1"); });
+}
+
+// A race on the programme never opened, picked in "Calculate Races", shows empty
+// and says so: no race file is made, in a folder that takes one too, and
+// nothing says its name is too long.
+TEST_F(ReadOnlyArchive, ARaceNeverOpenedShowsEmptyAndNoFileIsMade)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    addRaceNeverOpened();
+    inEveryPlace([this](const Place&) { return aRaceNeverOpenedShowsEmpty(); });
+}
+
+// The list of members empties nothing in the organisation's folder, so it lists
+// them, and a change picked from it is refused by the table it would change.
+TEST_F(ReadOnlyArchive, SelectMemberFromListListsTheMembersAndAVariationIsRefusedByTheRaceFile)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    inEveryPlace([this](const Place& place) { return membersListedAndAVariationRefused(place); });
+}
+
+// A race left at "N" (a kill during "Calculate Races") is listed as stored and
+// prints: "Race Results" rewrites no Flown mark where only shown.
+TEST_F(ReadOnlyArchive, ARaceLeftOpenIsListedAsStoredAndPrints)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no pdftotext";
+    leaveRaceOpen();
+    inEveryPlace([this](const Place&) { return aRaceLeftOpenListsAndPrints(m_out.path()); });
 }
 
 TEST_F(ReadOnlyArchive, ARaceNeverPrintedPrintsWithThePlacesTyped)
@@ -456,7 +641,10 @@ TEST_F(ReadOnlyArchive, ATableMissingInAReadOnlyFolderIsNamedAndNotMade)
                 return "cannot make the folder read-only: " + refused;
             const auto before = testsupport::folderBytes(m_folder);
             const std::vector<std::string> told = openArchive();
-            const std::string missing = store::missingTableText(table, platform::ChangeRefusal::FolderMarked);
+            const std::string missing = "The table " + table.string() + " is missing, and it cannot be made because "
+                "its folder " + m_folder.string() + " is read-only for this user: what needs it cannot be shown, and "
+                "the rest of the organisation can only be shown. Put the table back, or copy the organisation to a "
+                "folder this user may write and open it there.";
             std::string wrong;
             if (c.opens) {
                 wrong += toldOnce(told, folderPlace);
@@ -482,43 +670,50 @@ TEST_F(ReadOnlyArchive, ATableMissingInAReadOnlyFolderIsNamedAndNotMade)
 // A table that is a link to a stick not plugged in is named at the opening, as
 // in an organisation that may be written, in every place only shown: the
 // opening stops with the one message naming the table and where the link leads,
-// and the folder is left as it was.
+// and the folder is left as it was. A race file is such a table as much as the
+// catalogue's own.
 TEST_F(ReadOnlyArchive, ATableLinkedToNothingIsNamedAtTheOpening)
 {
     SKIP_WITHOUT_SMALL_DISKS();
-    const fs::path table = store::Table(m_folder.string(), "MembersList1").filePath();
-    const fs::path aside = m_folder.parent_path() / "MembersList1.kept";
-    const fs::path stick = m_out.path() / "stick" / "MembersList1.db";
+    for (const std::string name : {"MembersList1", firstresult::raceName})
+        for (const Place& place : places) {
+            SCOPED_TRACE(name + ", " + place.what);
+            namedAtTheOpening(name, place);
+        }
+}
+
+void ReadOnlyArchive::namedAtTheOpening(const std::string& name, const Place& place)
+{
+    const fs::path table = m_folder / (name + ".db");
+    const fs::path aside = m_folder.parent_path() / (name + ".kept");
+    const fs::path stick = m_out.path() / "stick" / (name + ".db");
     const std::string said = "The table " + table.string() + " is a link to " + stick.string()
         + ", which is not there. Plug in or mount what holds it, or remove the link.";
     fs::rename(table, aside);
     fs::create_symlink(stick, table);
-    for (const Place& place : places) {
-        SCOPED_TRACE(place.what);
-        const auto modes = modesUnder(m_folder.parent_path().parent_path());
-        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
-            if (const std::string refused = place.make(m_folder); !refused.empty())
-                return "cannot make " + std::string(place.what) + ": " + refused;
-            const auto before = testsupport::folderBytes(m_folder);
-            std::vector<std::string> told = openArchive();
-            if (place.wholeBase && !told.empty() && told[0].find("The base folder ") == 0)
-                told.erase(told.begin());
-            std::string wrong;
-            if (told != std::vector<std::string>{said}) {
-                wrong += " the opening told:";
-                for (const std::string& text : told)
-                    wrong += " \"" + text + "\"";
-                wrong += ";";
-            }
-            stop();
-            if (testsupport::folderBytes(m_folder) != before || fs::read_symlink(table) != stick)
-                wrong += " the organisation's folder is not as it was;";
-            return wrong;
-        });
-        putBack(modes);
-        ASSERT_TRUE(run.ran) << run.output;
-        EXPECT_EQ(run.output, "");
-    }
+    const auto modes = modesUnder(m_folder.parent_path().parent_path());
+    const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
+        if (const std::string refused = place.make(m_folder); !refused.empty())
+            return "cannot make " + std::string(place.what) + ": " + refused;
+        const auto before = testsupport::folderBytes(m_folder);
+        std::vector<std::string> told = openArchive();
+        if (place.wholeBase && !told.empty() && told[0].find("The base folder ") == 0)
+            told.erase(told.begin());
+        std::string wrong;
+        if (told != std::vector<std::string>{said}) {
+            wrong += " the opening told:";
+            for (const std::string& text : told)
+                wrong += " \"" + text + "\"";
+            wrong += ";";
+        }
+        stop();
+        if (testsupport::folderBytes(m_folder) != before || fs::read_symlink(table) != stick)
+            wrong += " the organisation's folder is not as it was;";
+        return wrong;
+    });
+    putBack(modes);
+    EXPECT_TRUE(run.ran) << run.output;
+    EXPECT_EQ(run.output, "");
     fs::remove(table);
     fs::rename(aside, table);
 }
