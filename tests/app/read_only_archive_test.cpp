@@ -11,7 +11,9 @@
 
 #include "file_bytes.h"
 #include "no_override.h"
+#include "ntfs_image.h"
 #include "previewed.h"
+#include "read_only_marks.h"
 #include "small_disk.h"
 #include "temp_folder.h"
 #include "typed_keys.h"
@@ -41,12 +43,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +98,17 @@ std::string markEveryTable(const fs::path& folder)
     return {};
 }
 
+// Every file of the folder marked read-only as Windows marks it, on a stick
+// Windows wrote (NTFS through ntfs-3g, where the folder itself takes new files).
+std::string markEveryFileByAttribute(const fs::path& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (!entry.is_symlink() && entry.is_regular_file())
+            if (const std::string refused = testsupport::markReadOnly(entry.path(), false); !refused.empty())
+                return refused;
+    return {};
+}
+
 // The whole base folder, the organisation's with it, as an archived season's
 // copy with every write bit taken off (chmod -R a-w).
 std::string markWholeBase(const fs::path& folder)
@@ -123,6 +138,8 @@ struct Place {
     const char* refused;
     // The base folder is read-only too: the start says so once before the opening.
     bool wholeBase = false;
+    // The base folder is a copy on an NTFS stick, seen at its own path.
+    bool onStick = false;
 };
 
 // A change refused, as each place words it.
@@ -134,6 +151,11 @@ const char* const diskRefused =
     "The table {table} is on a disk that is read-only (mounted read-only or write-protected): nothing was written to "
     "it. To write it, mount the disk for writing or take off its write protection, or copy the organisation to a "
     "writable disk. A table open at the time takes writes once it is opened again.";
+const char* const attributeRefused =
+    "The table {table} is marked read-only: nothing was written to it. To write it, clear its Read-only attribute in "
+    "the file's Properties under Windows; here, where chmod does not change it, put a copy of the file in its place "
+    "with this command in its folder:\ncp {file} {copy} && mv {copy} {file}\nA table open at the time takes writes "
+    "once it is opened again.";
 const char* const tableRefused =
     "The table {table} is marked read-only: nothing was written to it. To write it, make the file writable (chmod u+w "
     "on it, as its owner). A table open at the time takes writes once it is opened again.";
@@ -148,15 +170,24 @@ const Place places[] = {
      "its tables are marked read-only", "chmod u+w *.[dD][bB] in its folder", tableRefused},
     {"the whole base folder read-only", platform::ChangeRefusal::FolderMarked, markWholeBase,
      "its folder is read-only for this user", "chmod -R u+w on the folder", folderRefused, true},
+    {"an NTFS stick with every file marked read-only by Windows", platform::ChangeRefusal::FileMarkedByAttribute,
+     markEveryFileByAttribute, "its tables are marked read-only",
+     "clear the Read-only attribute of its tables in their Properties under Windows", attributeRefused, false, true},
 };
 
 // The refusal of a change to the table `name` in `folder`, as `place` words it.
 std::string refusedText(const Place& place, const fs::path& folder, const std::string& name)
 {
     const fs::path table = folder / (name + ".db");
+    // A name the shell would split is quoted.
+    const auto word = [](const std::string& file) {
+        return file.find(' ') == std::string::npos ? file : "'" + file + "'";
+    };
     std::string text = place.refused;
     for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{table}", table.string()},
-                                      {"{folder}", folder.string()}})
+                                      {"{folder}", folder.string()},
+                                      {"{file}", word(name + ".db")},
+                                      {"{copy}", word(name + ".db.copy")}})
         for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
             text.replace(at, mark.size(), value);
     return text;
@@ -261,10 +292,10 @@ protected:
     std::string raceShowsAndRefusesABird(const Place& place)
     {
         messages.clear();
-        TRaceCalc1Window* shown = showCalculateRaces();
-        if (!shown)
+        TRaceCalc1Window* onScreen = showCalculateRaces();
+        if (!onScreen)
             return " \"Calculate Races\" is not on screen;";
-        TRaceCalc1Window& calc = *shown;
+        TRaceCalc1Window& calc = *onScreen;
         testsupport::clickGridRow(calc, "DBGrid1", QLatin1String(firstresult::raceName), 1);
         std::string wrong;
         if (!messages.none())
@@ -511,13 +542,7 @@ protected:
         for (const Place& place : places)
             for (const bool asRoot : {true, false}) {
                 SCOPED_TRACE(std::string(place.what) + (asRoot ? ", as root" : ", as a plain user"));
-                const auto modes = modesUnder(m_folder.parent_path().parent_path());
-                const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
-                    if (const std::string refused = place.make(m_folder); !refused.empty())
-                        return "cannot make " + std::string(place.what) + ": " + refused;
-                    if (!asRoot)
-                        if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
-                            return "cannot give up the override: " + refused;
+                inPlace(place, asRoot, [&]() -> std::string {
                     const auto before = testsupport::folderBytes(m_folder);
                     std::string wrong = toldOnce(openArchive(), place);
                     // The tables every opening empties lie in the run's own folder, this user's alone.
@@ -535,10 +560,44 @@ protected:
                         wrong += " a step failed (see above);";
                     return wrong;
                 });
-                putBack(modes);
-                ASSERT_TRUE(run.ran) << run.output;
-                EXPECT_EQ(run.output, "");
             }
+    }
+
+    // In a child of its own, on a small disk: `place` made of the organisation's
+    // folder (on the stick, a copy of the base folder seen at its own path, in
+    // this child alone), as root or as a plain user, then `work` run there. Fails
+    // the test with what `work` found wrong; the modes are put back after.
+    void inPlace(const Place& place, bool asRoot, const std::function<std::string()>& work)
+    {
+        const fs::path base = m_folder.parent_path().parent_path();
+        std::unique_ptr<testsupport::NtfsImage> stick;
+        if (place.onStick) {
+            stick = std::make_unique<testsupport::NtfsImage>(64 << 20);
+            if (!stick->mounted()) {
+                if (std::getenv("PAVORIN_REQUIRE_NTFS"))
+                    ADD_FAILURE() << "an NTFS image is required here and cannot be mounted: " << stick->refusal();
+                return;
+            }
+            fs::copy(base, stick->folder() / "base", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        }
+        const auto modes = modesUnder(base);
+        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
+            if (stick) {
+                if (::mount((stick->folder() / "base").c_str(), base.c_str(), nullptr, MS_BIND, nullptr) != 0)
+                    return failed("bind mount of the stick");
+                if (::chdir(base.c_str()) != 0)
+                    return failed("chdir");
+            }
+            if (const std::string refused = place.make(m_folder); !refused.empty())
+                return "cannot make " + std::string(place.what) + ": " + refused;
+            if (!asRoot)
+                if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
+                    return "cannot give up the override: " + refused;
+            return work();
+        });
+        putBack(modes);
+        EXPECT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
     }
 
     // One place of the test below: `name`'s table a link to a stick not plugged in.
@@ -691,10 +750,7 @@ void ReadOnlyArchive::namedAtTheOpening(const std::string& name, const Place& pl
         + ", which is not there. Plug in or mount what holds it, or remove the link.";
     fs::rename(table, aside);
     fs::create_symlink(stick, table);
-    const auto modes = modesUnder(m_folder.parent_path().parent_path());
-    const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
-        if (const std::string refused = place.make(m_folder); !refused.empty())
-            return "cannot make " + std::string(place.what) + ": " + refused;
+    inPlace(place, true, [&]() -> std::string {
         const auto before = testsupport::folderBytes(m_folder);
         std::vector<std::string> told = openArchive();
         if (place.wholeBase && !told.empty() && told[0].find("The base folder ") == 0)
@@ -711,9 +767,6 @@ void ReadOnlyArchive::namedAtTheOpening(const std::string& name, const Place& pl
             wrong += " the organisation's folder is not as it was;";
         return wrong;
     });
-    putBack(modes);
-    EXPECT_TRUE(run.ran) << run.output;
-    EXPECT_EQ(run.output, "");
     fs::remove(table);
     fs::rename(aside, table);
 }
