@@ -51,7 +51,7 @@ struct Opening {
     std::string refusal;
     // Why the organisation can only be shown (its folder or disk takes no write,
     // or its register of tables is marked read-only); None when it may be
-    // changed. It goes with the organisation (open_organisation.h) until it is
+    // changed. It goes with the organisation (opened_organisation.h) until it is
     // left: the windows hand it to the steps that would write (a first opening's
     // row, a league rebuilt, rows seeded, a race marked open or made), which then
     // pass over such an organisation.

@@ -1,10 +1,12 @@
 // Last season's archive opened through the program as a user opens it: the
-// organisation's folder this user may not write, on a disk mounted read-only, or
-// with every table marked read-only. The program starts, the organisation opens
-// with one message saying it can only be shown and why, the Member Register shows
-// its rows, a change is refused by name, a race's result prints and is saved as
-// PDF elsewhere, and the folder is after as it was before, byte for byte and name
-// for name. Each case runs in a child of its own (a mount of its own, and a plain
+// organisation's folder this user may not write, on a disk mounted read-only,
+// with every table marked read-only, or on an NTFS stick with every file marked
+// by Windows. The program starts, the organisation opens with one message saying
+// it can only be shown and why, the windows that show work there (the Member
+// Register, "Calculate Races", "Select Member from List", "Race Results"), a
+// change is refused in the words of the table it would change, a race's result
+// prints and is saved as PDF elsewhere, and the folder is after as it was
+// before, byte for byte and name for name. Each case runs in a child of its own (a mount of its own, and a plain
 // user who has given up root's override), the organisation built beforehand by
 // the program itself.
 #include "first_result_fixture.h"

@@ -208,7 +208,8 @@ TEST_F(RaceOpeningTest, ANameRefusedIsToldApartFromAFileThatCannotBeMade)
     const std::string aside = folder() + "/Beaufort.db";
     std::filesystem::create_directory(aside);   // a folder where the race file would go
     addProgrammeRace("Beaufort", 3, 30);
-    const racecalc::RaceOpening refused = racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}, false);
+    const racecalc::RaceOpening refused =
+        racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}, false);
     EXPECT_EQ(refused.result, racecalc::Opening::Refused);
     EXPECT_NE(refused.refusal.find("Beaufort.db"), std::string::npos) << refused.refusal;
     std::filesystem::remove(aside);
