@@ -44,8 +44,8 @@ std::string doesNotFitText(const std::string& path, const std::error_code& ec)
         struct stat st {};
         ::stat(path.c_str(), &st);
         return "The file " + path + " was not replaced: its access list (ACL) does not fit its file system, though "
-            "the disk has room" + said + ": " + platform::ownerOrRootText(st.st_uid, "its owner")
-            + " can take entries out of it (setfacl -x) so that it fits.";
+            "the disk has room" + said + ". To make it fit, " + platform::ownerOrRootText(st.st_uid, "its owner")
+            + " can take entries out of it (setfacl -x).";
     }
     if (ec.category() == platform::attributeDoesNotFitCategory())
         return "The file " + path + " was not replaced: one of its extended attributes does not fit its file system, "
