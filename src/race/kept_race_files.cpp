@@ -3,10 +3,10 @@
 #include "kept_race_files.h"
 
 #include "catalogue/catalogue_entry.h"
+#include "platform/change_refusal.h"
 #include "platform/paths.h"
 #include "race_file.h"
 #include "race_file_name.h"
-#include "store/file_placing.h"
 #include "store/table.h"
 
 namespace race {
@@ -50,7 +50,8 @@ void recordKeptRaceFiles(const std::string& folder, const std::vector<std::strin
     if (raceNames.empty())
         return;
     store::Table record(folder, keptRaceFilesTable);
-    if (store::markedToStay(record.filePath()))
+    // Refused before a write, so the clearing's outcome is told all the same.
+    if (platform::fileChangeRefusal(record.filePath()) != platform::ChangeRefusal::None)
         return;
     if (!record.exists())
         record.createTable(catalogue::findCatalogueEntry(keptRaceFilesTable)->def);

@@ -22,9 +22,10 @@ std::optional<std::string> raceNameOfFile(const std::string& fileName);
 bool keptFromEarlierSeason(const std::string& database, const std::string& raceName);
 
 // Adds the names to the record in `folder`, made with the catalogue's layout when
-// missing. Nothing is written when there is no name, or when the record's file
-// or the folder carries its owner's read-only mark (the clearing then kept
-// everything, the programme included). Engine errors propagate.
+// missing. Nothing is written when there is no name, or when the record may not
+// be changed there (platform/change_refusal.h: its file or folder marked
+// read-only, or not this user's to write): the clearing's outcome names what
+// stayed all the same. Engine errors propagate.
 void recordKeptRaceFiles(const std::string& folder, const std::vector<std::string>& raceNames);
 
 // Drops the name (in any capitals) from the record; nothing is written when the
