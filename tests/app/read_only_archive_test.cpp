@@ -146,7 +146,7 @@ struct Place {
 
 // A change refused, as each place words it.
 const char* const folderRefused =
-    "The table {table} is in the folder {folder}, which is read-only for this user: nothing was written to it. To "
+    "The table {table} is in the folder {folder}, which is marked read-only: nothing was written to it. To "
     "write it, make the folder and everything in it writable (chmod -R u+w on the folder, as its owner), or copy the "
     "organisation to a folder this user may write. A table open at the time takes writes once it is opened again.";
 const char* const diskRefused =
@@ -703,7 +703,7 @@ TEST_F(ReadOnlyArchive, ATableMissingInAReadOnlyFolderIsNamedAndNotMade)
             const auto before = testsupport::folderBytes(m_folder);
             const std::vector<std::string> told = openArchive();
             const std::string missing = "The table " + table.string() + " is missing, and it cannot be made because "
-                "its folder " + m_folder.string() + " is read-only for this user: what needs it cannot be shown, and "
+                "its folder " + m_folder.string() + " is marked read-only: what needs it cannot be shown, and "
                 "the rest of the organisation can only be shown. Put the table back, or copy the organisation to a "
                 "folder this user may write and open it there.";
             std::string wrong;
