@@ -6,6 +6,7 @@
 #include "file_system_calls.h"
 #include "table_file.h"
 #include "platform/new_file_mode.h"
+#include "platform/path_walk.h"
 #include "platform/write_all.h"
 
 #include <sqlite3.h>
@@ -14,9 +15,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -43,10 +42,32 @@ struct LogHeader {
     std::uint64_t salts;   // both salts: a log begun anew gets new ones
 };
 
-std::optional<LogHeader> readLogHeader(std::ifstream& in)
+// A side file opened for reading as it lies, through the one way to the files
+// (platform/path_walk.h): nothing waits on a pipe at its name. Not valid when no
+// file is there to read.
+platform::HeldFd openToRead(const std::string& path)
+{
+    return std::move(platform::openFile(path, O_RDONLY).fd);
+}
+
+bool readAt(int fd, std::uintmax_t at, unsigned char* into, std::size_t size)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, into + got, size - got, static_cast<off_t>(at + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::optional<LogHeader> readLogHeader(int fd)
 {
     unsigned char header[kLogHeader];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+    if (!readAt(fd, 0, header, sizeof header))
         return std::nullopt;
     const std::uint32_t magic = bigEndian32(header);
     const std::uint32_t pageSize = bigEndian32(header + 8);
@@ -58,8 +79,8 @@ std::optional<LogHeader> readLogHeader(std::ifstream& in)
 
 std::optional<LogHeader> readLogHeader(const std::string& logPath)
 {
-    std::ifstream in(logPath, std::ios::binary);
-    return readLogHeader(in);
+    const platform::HeldFd log = openToRead(logPath);
+    return log.valid() ? readLogHeader(log.get()) : std::nullopt;
 }
 
 // Whether a frame of the log's own salts ends a transaction. SQLite reads frames
@@ -67,16 +88,15 @@ std::optional<LogHeader> readLogHeader(const std::string& logPath)
 // without one gives it nothing.
 bool holdsACommit(const std::string& logPath, const LogHeader& header)
 {
-    std::ifstream in(logPath, std::ios::binary);
-    std::error_code ec;
-    const auto size = fs::file_size(logPath, ec);
-    if (ec)
+    const platform::HeldFd log = openToRead(logPath);
+    struct stat st {};
+    if (!log.valid() || ::fstat(log.get(), &st) != 0)
         return false;
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     const std::uintmax_t frame = kFrameHeader + header.pageSize;
     for (std::uintmax_t at = kLogHeader; at + frame <= size; at += frame) {
         unsigned char head[kFrameHeader];
-        in.seekg(static_cast<std::streamoff>(at));
-        if (!in.read(reinterpret_cast<char*>(head), sizeof head) || saltsAt(head + 8) != header.salts)
+        if (!readAt(log.get(), at, head, sizeof head) || saltsAt(head + 8) != header.salts)
             return false;
         if (bigEndian32(head + 4) != 0)
             return true;
@@ -97,9 +117,22 @@ namespace {
 
 bool hotJournal(const std::string& journalPath)
 {
-    std::ifstream in(journalPath, std::ios::binary);
+    const platform::HeldFd journal = openToRead(journalPath);
     std::array<unsigned char, 8> head{};
-    return in.read(reinterpret_cast<char*>(head.data()), head.size()) && head == kJournalMagic;
+    return journal.valid() && readAt(journal.get(), 0, head.data(), head.size()) && head == kJournalMagic;
+}
+
+// Anything but a file at a side file's name (a pipe, a socket, a device, a
+// folder, a link the rule refuses) stops the opening by name before SQLite
+// looks: it would wait on a pipe, or read and write where a link leads.
+void refuseAnythingButFiles(const std::string& tablePath)
+{
+    for (const std::string& path :
+         {tablePath + "-journal", tablePath + "-wal", tablePath + "-shm", logMarkPath(tablePath)}) {
+        const platform::Opened opened = platform::openFile(path, O_RDONLY);
+        if (!opened.ok() && !opened.refusal.empty())
+            throw EngineError(opened.refusal + "\nTable: " + tableLabel(tablePath));
+    }
 }
 
 // The table file's identity on its disk: a copy of the file elsewhere is another file.
@@ -129,13 +162,14 @@ std::string withoutPadding(std::string text)
 
 bool markMatches(const std::string& tablePath, std::uint64_t salts)
 {
-    std::ifstream in(logMarkPath(tablePath), std::ios::binary);
-    if (!in || identity(tablePath).empty())
+    const platform::HeldFd mark = openToRead(logMarkPath(tablePath));
+    if (!mark.valid() || identity(tablePath).empty())
         return false;
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text(kMarkSize * 4, '\0');
+    const ssize_t got = ::pread(mark.get(), text.data(), text.size(), 0);
+    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     // An earlier version's mark is as long as its text.
-    return withoutPadding(text.str()) == withoutPadding(markText(tablePath, salts));
+    return withoutPadding(text) == withoutPadding(markText(tablePath, salts));
 }
 
 // Writes the mark aside and renames it into place, so a run killed meanwhile
@@ -363,6 +397,7 @@ void settleSideFiles(const std::string& tablePath, OwnLog ownLog)
     std::error_code ec;
     std::vector<std::string> notes;
     bool kept = false;
+    refuseAnythingButFiles(tablePath);
     const std::string journal = tablePath + "-journal";
     // The program keeps its tables in WAL mode: a rollback journal is never its own.
     if (hotJournal(journal))
