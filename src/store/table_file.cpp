@@ -446,10 +446,12 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // log is its posts. A marked file's own log is read through: folding it in
     // would write the file. Where nothing can be written nothing is settled, and
     // a log that cannot be read through is told, not passed over.
+    // SQLite keeps the side files beside the real path, and so does the program.
     if (platform::isPlaceRefusal(readOnly))
-        refuseIfLogWaits(path, readOnly);
+        refuseIfLogWaits(real, readOnly);
     else if (lock.alone())
-        settleSideFiles(path, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep);
+        settleSideFiles(real, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep,
+                        lock.descriptor());
     lock.share();
     // A connection for reading only: SQLite then writes nothing of the file, not
     // even a log folded back at the close, whoever runs.
@@ -459,6 +461,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     sqlite3_busy_timeout(db.get(), 5000);
     std::shared_ptr<TableFile> file(new TableFile(path, std::move(lock), std::move(db)));
     file->m_key = key;
+    file->m_realPath = real;
     file->m_readOnly = readOnly;
     // The layout is read before anything is written, so a file refused for it
     // is left as it was.
@@ -573,17 +576,20 @@ OpenLock TableFile::settle(const std::string& path)
             file->checkpoint();
         return {};
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || !isOurs(path))
+    const std::optional<std::string> found = realTableFileAt(path);
+    if (!found || !isOurs(*found))
         return {};
-    OpenLock lock = OpenLock::takeAlone(path, tableLabel(path));
+    const std::string& real = *found;
+    OpenLock lock = OpenLock::takeAlone(real, tableLabel(path));
     lock.refuseSecondName(tableLabel(path));
+    const ExpectedFile judged(real, lock.descriptor());
     // Nothing is settled where nothing can be written.
-    const platform::ChangeRefusal readOnly = platform::fileChangeRefusal(path);
+    const platform::ChangeRefusal readOnly = platform::fileChangeRefusal(real);
     if (!platform::isPlaceRefusal(readOnly))
-        settleSideFiles(path, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep);
+        settleSideFiles(real, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep,
+                        lock.descriptor());
     if (readOnly != platform::ChangeRefusal::None)
-        refuseIfLogWaits(path, readOnly);
+        refuseIfLogWaits(real, readOnly);
     return lock;
 }
 
@@ -600,7 +606,7 @@ int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
     auto& file = *static_cast<TableFile*>(self);
     // Every commit adds frames: a log no longer than before has begun anew.
     if (frames <= file.m_logFrames || file.m_logFrames == 0)
-        file.m_logSalts = markLog(file.m_path, file.m_logSalts);
+        file.m_logSalts = markLog(file.m_realPath, file.m_logSalts, file.descriptor());
     file.m_logFrames = frames;
     if (frames >= foldBackFrames) {
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -623,8 +629,8 @@ TableFile::~TableFile()
     // Nothing beside a file only read is touched.
     m_db.close();
     std::error_code ec;
-    if (m_readOnly == platform::ChangeRefusal::None && !fs::exists(m_path + "-wal", ec))
-        fs::remove(logMarkPath(m_path), ec);
+    if (m_readOnly == platform::ChangeRefusal::None && !fs::exists(m_realPath + "-wal", ec))
+        fs::remove(logMarkPath(m_realPath), ec);
     auto& files = liveFiles();
     auto it = files.find(m_key);
     if (it != files.end() && it->second.expired())
@@ -813,7 +819,7 @@ void TableFile::checkUnit()
 void TableFile::prepareMark()
 {
     if (!m_markMade) {
-        prepareLogMark(m_path);
+        prepareLogMark(m_realPath, descriptor());
         m_markMade = true;
     }
 }
