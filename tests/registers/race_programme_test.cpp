@@ -5,6 +5,8 @@
 
 #include "catalogue/race_file.h"
 #include "registers/race_programme.h"
+#include "store/engine.h"
+#include "store/table.h"
 
 using Column = std::vector<std::string>;
 using registers::RaceFault;
