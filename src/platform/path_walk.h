@@ -1,0 +1,96 @@
+// The one way to the files the program reads and writes: a path is walked a
+// folder at a time from a held folder descriptor (the base folder's, held from
+// the start, for a path under it), each folder opened with O_NOFOLLOW, and every
+// link on the way, at every link of a chain, judged by the link rule
+// (link_rule.h) before it is followed. Nothing is resolved anew by a path string,
+// so a folder swapped for a link after the look is not followed. Files are then
+// opened from the held folder without following a link and without blocking,
+// and only regular files (and folders, where a folder is asked for) are taken.
+#pragma once
+#include <string>
+#include <sys/types.h>
+
+namespace platform {
+
+// A file descriptor owned by one object and closed when it goes.
+class HeldFd {
+public:
+    HeldFd() = default;
+    explicit HeldFd(int fd) : m_fd(fd) {}
+    ~HeldFd();
+    HeldFd(HeldFd&& other) noexcept : m_fd(other.release()) {}
+    HeldFd& operator=(HeldFd&& other) noexcept;
+    HeldFd(const HeldFd&) = delete;
+    HeldFd& operator=(const HeldFd&) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    int release();
+
+private:
+    int m_fd = -1;
+};
+
+// Holds the base folder open for the rest of the run: paths under it are walked
+// from this descriptor. False (errno kept) when it cannot be opened.
+bool holdBaseFolder(const std::string& path);
+
+// Where a walk ended. `folder` holds the folder the last name lies in (an
+// O_PATH descriptor) and `name` is that last name, with no link left in it: the
+// entry may be missing, or be anything but a link. `realPath` is the folder's
+// path as walked, links replaced by where they lead, joined with `name`.
+// When the walk stops, `folder` is not valid, `error` is the system's errno
+// (ENOENT for a folder on the way that is missing, ENOTDIR, EACCES, ELOOP) and,
+// for a link the rule refuses, `refusal` says which link and why, as a whole
+// sentence with the way out.
+struct Walked {
+    HeldFd folder;
+    std::string name;
+    std::string realPath;
+    int error = 0;
+    std::string refusal;
+    bool ok() const { return folder.valid(); }
+    // The reason the walk stopped, as words: the refusal, or the system's.
+    std::string why() const;
+};
+
+// Walks `path` to its last name. A path with a final separator ends at the
+// folder itself (`name` "."). A relative path starts at the working folder.
+Walked walkTo(const std::string& path);
+
+// The outcome of opening an entry through a walk: a descriptor, or why not.
+struct Opened {
+    HeldFd fd;
+    std::string realPath;
+    int error = 0;           // errno; EFTYPE-like kinds are told in `refusal`
+    std::string refusal;     // a whole sentence naming the path, the kind and the way out
+    bool ok() const { return fd.valid(); }
+    std::string why() const;
+};
+
+// Opens a regular file: `flags` are open(2)'s (O_NOFOLLOW, O_NONBLOCK and
+// O_CLOEXEC are added; O_NONBLOCK is taken off again once it is known to be a
+// regular file). A pipe, socket, device or folder at the name is refused by name
+// without blocking. With O_CREAT, `mode` is the new file's mode.
+Opened openFile(const std::string& path, int flags, mode_t mode = 0);
+
+// Opens a folder for listing and for the *at calls (O_RDONLY|O_DIRECTORY); a
+// link at the folder's own name is judged by the rule like any other.
+Opened openFolder(const std::string& path);
+
+// The entry `name` of the open folder `folder`, opened as a regular file with
+// O_NOFOLLOW and without blocking (flags as openFile). A link there is refused
+// by name, whoever made it: entries of a folder the program empties or copies
+// from are taken as they lie.
+Opened openEntry(int folder, const std::string& folderPath, const std::string& name, int flags, mode_t mode = 0);
+
+// Removes every file (and link, never what it leads to) directly in the folder,
+// through the held folder: subfolders stay. False with `why` set when the folder
+// cannot be reached by the rule or an entry cannot be removed.
+bool emptyFolderFiles(const std::string& folder, std::string* why = nullptr);
+
+// The real path of `path` as the walk finds it (links followed by the rule);
+// "" with `why` set when the walk stops.
+std::string walkedPath(const std::string& path, std::string* why = nullptr);
+
+}

@@ -1,0 +1,132 @@
+#include "platform/path_walk.h"
+#include "root_only.h"
+#include "temp_folder.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kOtherMember = 4245;
+
+std::string contents(const fs::path& file)
+{
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A folder of this user's (0755) holding `club`, a folder the group may write
+// (0775), and `own`, a private place with a file the walk must not reach by a
+// link laid in the club's folder.
+struct Places {
+    testsupport::TempFolder root;
+    fs::path club = root / "club", own = root / "own", secret = root / "own" / "secret.txt";
+    Places()
+    {
+        fs::create_directories(club);
+        fs::create_directories(own);
+        ::chmod(root.path().c_str(), 0755);
+        ::chmod(club.c_str(), 0775);
+        ::chmod(own.c_str(), 0755);
+        std::ofstream(secret) << "private";
+    }
+};
+
+}
+
+TEST(PathWalk, ALinkIsFollowedOnlyWhereNobodyElseCouldHaveLaidOrRenamedIt)
+{
+    Places places;
+    fs::create_directory_symlink(places.own, places.root / "mine");                 // in a folder of this user's alone
+    fs::create_symlink(places.secret, places.club / "table.db");                    // in the group's folder
+    fs::create_directory_symlink(places.own, places.club / "folder");
+    fs::create_symlink(places.club / "table.db", places.root / "chain.db");         // ours, leading through the group's
+    fs::create_symlink("missing/t.db", places.root / "dangling.db");
+    fs::create_directory(places.root / "sticky");
+    ::chmod((places.root / "sticky").c_str(), 01777);
+    fs::create_symlink(places.secret, places.root / "sticky" / "ours.txt");
+
+    struct Case {
+        const char* what;
+        fs::path path;
+        std::string realPath;   // "" when refused
+        int error;
+    } const cases[] = {
+        {"a plain file", places.secret, places.secret.string(), 0},
+        {"through our own link", places.root / "mine" / "secret.txt", places.secret.string(), 0},
+        {"a link at a file in the group's folder", places.club / "table.db", "", EPERM},
+        {"a link at a folder in the group's folder", places.club / "folder" / "secret.txt", "", EPERM},
+        {"a chain judged at its second link", places.root / "chain.db", "", EPERM},
+        {"our link in our own sticky folder", places.root / "sticky" / "ours.txt", places.secret.string(), 0},
+        {"a folder missing on the way", places.root / "dangling.db", "", ENOENT},
+        {"a file on the way", places.secret / "x", "", ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto walked = platform::walkTo(c.path.string());
+        EXPECT_EQ(walked.ok(), !c.realPath.empty()) << walked.why();
+        EXPECT_EQ(walked.realPath, c.realPath);
+        EXPECT_EQ(walked.error, c.error);
+        if (c.error == EPERM) {
+            EXPECT_NE(walked.why().find("The link "), std::string::npos) << walked.why();
+        }
+    }
+    EXPECT_EQ(contents(places.secret), "private");
+}
+
+TEST(PathWalk, AnotherUsersLinkIsNotFollowedEvenInAFolderOfOurs)
+{
+    SKIP_UNLESS_ROOT("a link made by another user");
+    Places places;
+    const fs::path link = places.root / "theirs.txt";
+    fs::create_symlink(places.secret, link);
+    ASSERT_EQ(::lchown(link.c_str(), kOtherMember, kOtherMember), 0);
+    const auto opened = platform::openFile(link.string(), O_RDONLY);
+    EXPECT_FALSE(opened.ok());
+    EXPECT_NE(opened.why().find("was made by "), std::string::npos) << opened.why();
+}
+
+TEST(PathWalk, APipeOrAFolderIsRefusedByNameWithoutBlocking)
+{
+    Places places;
+    const fs::path pipe = places.club / "Pavorin.lock";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0664), 0);
+    for (const int flags : {O_RDONLY, O_RDWR, O_WRONLY}) {
+        const auto opened = platform::openFile(pipe.string(), flags);
+        EXPECT_FALSE(opened.ok());
+        EXPECT_NE(opened.why().find(pipe.string() + " is a pipe"), std::string::npos) << opened.why();
+    }
+    const auto folder = platform::openFile(places.own.string(), O_RDONLY);
+    EXPECT_NE(folder.why().find("is a folder"), std::string::npos) << folder.why();
+    const auto file = platform::openFile(places.secret.string(), O_RDONLY);
+    ASSERT_TRUE(file.ok()) << file.why();
+    EXPECT_EQ(::fcntl(file.fd.get(), F_GETFL) & O_NONBLOCK, 0);
+}
+
+TEST(PathWalk, EmptyingAFolderRemovesLinksNotWhatTheyLeadTo)
+{
+    Places places;
+    fs::create_directory(places.club / "out");
+    std::ofstream(places.club / "out" / "race.db") << "rows";
+    fs::create_symlink(places.secret, places.club / "out" / "key");
+    fs::create_directory(places.club / "out" / "kept");
+    std::string why;
+    EXPECT_TRUE(platform::emptyFolderFiles((places.club / "out").string(), &why)) << why;
+    EXPECT_FALSE(fs::exists(places.club / "out" / "race.db"));
+    EXPECT_FALSE(fs::is_symlink(places.club / "out" / "key"));
+    EXPECT_TRUE(fs::is_directory(places.club / "out" / "kept"));
+    EXPECT_EQ(contents(places.secret), "private");
+
+    // The folder itself a link laid in the group's folder: nothing of where it leads goes.
+    fs::create_directory_symlink(places.own, places.club / "staging");
+    EXPECT_FALSE(platform::emptyFolderFiles((places.club / "staging").string(), &why));
+    EXPECT_NE(why.find("The link " + (places.club / "staging").string()), std::string::npos) << why;
+    EXPECT_EQ(contents(places.secret), "private");
+}
