@@ -3,6 +3,7 @@
 #include "organisation/organisation_name.h"
 #include "platform/folders.h"
 #include "platform/paths.h"
+#include "race/kept_race_files.h"
 #include "store/engine.h"
 #include "store/file_placing.h"
 #include "store/table_def.h"
@@ -44,6 +45,19 @@ bool besideOneOf(const std::string& name, const std::vector<std::string>& tables
         if (name.size() > table.size() + 1 && name.compare(0, table.size(), table) == 0 && name[table.size()] == '-')
             return true;
     return false;
+}
+
+// The race files still in the folder, which no race of the new season may take
+// over: those marked to stay and those that would not go.
+std::vector<std::string> keptRaceNames(const std::string& folder, const ClearingOutcome& outcome)
+{
+    std::vector<std::string> names;
+    for (const auto* kept : {&outcome.keptMarked, &outcome.notDeleted})
+        for (const auto& name : *kept)
+            if (const auto raceName = race::raceNameOfFile(name);
+                raceName && !isSubFolder(platform::joinPath(folder, name)))
+                names.push_back(*raceName);
+    return names;
 }
 
 }
@@ -95,6 +109,7 @@ ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clea
         if (!store::deleteTableFile(path, false) && platform::entryExists(path))
             outcome.notDeleted.push_back(name);
     }
+    race::recordKeptRaceFiles(folder, keptRaceNames(folder, outcome));
     return outcome;
 }
 

@@ -39,7 +39,8 @@ struct ClearingOutcome {
 // table. A sub-folder stays; one named like a table file ("*.db") is reported, since it
 // would keep the next opening from creating that table. A missing folder, or a
 // path that does not end in a folder's own name ("Club/", "Club/.."), changes
-// nothing.
+// nothing. The race files still there afterwards are recorded as kept from an
+// earlier season (race/kept_race_files.h).
 ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clearing);
 
 }
