@@ -114,7 +114,7 @@ TEST_P(WholeFileSave, AFileMarkedReadOnlyIsRefusedWhoeverSaves)
             if (ec != platform::WholeFileError::MarkedReadOnly)
                 wrong += " the save was told \"" + ec.message() + "\";";
             const std::string told = store::fileWriteFailure(path, ec, "");
-            if (told.find(path + " is read-only") == std::string::npos)
+            if (told.find(path + " is marked read-only: it was not replaced. To save it, ") == std::string::npos)
                 wrong += " the user is told \"" + told + "\";";
             if (readBytes(path) != "earlier")
                 wrong += " the file now holds \"" + readBytes(path) + "\";";
