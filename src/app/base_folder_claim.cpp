@@ -2,7 +2,10 @@
 
 #include "platform/change_refusal_words.h"
 #include "platform/network_folder.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
+
+#include <cerrno>
 
 namespace app {
 
@@ -62,6 +65,18 @@ BaseFolderClaim::BaseFolderClaim(const QString& folder, const NetworkProbe& prob
                                    "computer's own disk only: start it in a folder there (copy this folder there "
                                    "first to keep its data). The program ends.")
                         .arg(folder, QString::fromStdString(*network));
+        return;
+    }
+    // Held from here on: every path under it is walked from this descriptor
+    // (platform/path_walk.h). A way to it through a link the rule refuses ends
+    // the start by name.
+    if (!platform::holdBaseFolder(path) && errno == EPERM) {
+        std::string why;
+        platform::walkedPath(path + "/", &why);
+        if (!why.empty() && why.back() == '.')
+            why.pop_back();
+        m_refusal = QStringLiteral("The folder %1 cannot be used by the program: %2. The program ends.")
+                        .arg(folder, QString::fromStdString(why));
         return;
     }
     m_lock.emplace(path);
