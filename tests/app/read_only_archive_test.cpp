@@ -738,6 +738,10 @@ TEST_F(ReadOnlyArchive, ATableLinkedToNothingIsNamedAtTheOpening)
     SKIP_WITHOUT_SMALL_DISKS();
     for (const std::string name : {"MembersList1", firstresult::raceName})
         for (const Place& place : places) {
+            // Every folder of a stick mounted plainly is writable by all, so a link
+            // there is never followed whatever it leads to (table_link_opening_test).
+            if (place.onStick)
+                continue;
             SCOPED_TRACE(name + ", " + place.what);
             namedAtTheOpening(name, place);
         }
