@@ -125,6 +125,10 @@ SaveTarget saveTarget(const std::string& path)
         // Only the final link's chain may have stopped the walk: the folder is
         // walked to alone, and stops the save where it cannot be reached.
         auto [folder, name] = folderAndName(path);
+        if (name.empty()) {
+            target.refused = std::make_error_code(std::errc::no_such_file_or_directory);
+            return target;
+        }
         walked = walkTo(folder);
         if (!walked.ok()) {
             target.refused = walked.refusal.empty() ? std::error_code(walked.error, std::generic_category())
