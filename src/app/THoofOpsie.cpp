@@ -14,6 +14,7 @@
 #include "option_window_redev.h"
 #include "option_window_showing.h"
 #include "option_window_working.h"
+#include "organisation/opened_organisation.h"
 #include "organisation/organisation_opening.h"
 #include "organisation/organisation_facts.h"
 #include "ui/button_label.h"
@@ -155,21 +156,22 @@ void THoofOpsie::FormShow()
 {
     const auto& shared = ui::shared();
     const std::string database = catalogue::organisationAlias;
+    const bool onlyShown = organisation::openOrganisationOnlyShown();
     colourLabels();
     Label4->setText(qs(organisation::folderCaption(shared.organisationFolder)));
     // A step that fails on the way must not leave the last organisation's name
     // up, since other windows take KlubTag as this organisation's name.
     KlubTag->clear();
     HoofLable->clear();
-    if (app::beginFirstOpening(database, shared.organisationName(), shared.organisationOnlyShown))
+    if (app::beginFirstOpening(database, shared.organisationName(), onlyShown))
         askFirstOpeningQuestions();
     KlubTag->setText(qs(organisation::fixedOrganisationName(database)));
     const ui::LevelInfo* level = shared.level();
     HoofLable->setText(level ? QString::fromUtf8(level->title) : QString());
     Label10->setVisible(level && level->level == race::Level::Club);
-    if (app::redevStepDue(database, shared.organisationLevel, shared.organisationOnlyShown))
+    if (app::redevStepDue(database, shared.organisationLevel, onlyShown))
         runRedevStep();
-    app::seedRacePlaces(database, shared.organisationOnlyShown);
+    app::seedRacePlaces(database, onlyShown);
 }
 
 void THoofOpsie::askFirstOpeningQuestions()

@@ -274,8 +274,6 @@ bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string
         ui::messages().info(QString::fromStdString(opening.refusal));
         return false;
     }
-    // What the opening found reaches the windows with the organisation's folder.
-    shared.organisationOnlyShown = opening.onlyShown != platform::ChangeRefusal::None;
     if (!opening.undoneJobs.empty())
         ui::messages().info(QString::fromStdString(opening.undoneJobs));
     if (opening.result == organisation::OpeningResult::AliasRefused) {

@@ -55,8 +55,9 @@ struct CatalogueEntry {
     void (*indexesForLevel)(store::TableDef& def, race::Level level) = nullptr;
     TakeOver takeOver = TakeOver::None;
     // Kept, but emptied and filled again by the window that shows it (the birds
-    // offered for a member): where the organisation can only be shown, it is
-    // made empty in the run's own folder, as a scratch table is.
+    // offered for a member, the members picked from the list): where the
+    // organisation can only be shown, it is made empty in the run's own folder,
+    // as a scratch table is.
     bool refilledToShow = false;
 
     const std::string& name() const { return def.name; }

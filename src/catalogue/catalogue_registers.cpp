@@ -49,7 +49,9 @@ Family registerFamily()
             .registeredRetyped({{"Latitude1", "String"}, {"Latitude2", "String"}, {"Latitude3", "String"},
                                 {"Longitude1", "String"}, {"Longitude2", "String"}, {"Longitude3", "String"}})
             .takesOver(TakeOver::MembersList),
-        table("MemberShortList", {text("MemberName", 35), text("MemNo", 10)}, {primary("MemberName")}).registered(),
+        table("MemberShortList", {text("MemberName", 35), text("MemNo", 10)}, {primary("MemberName")})
+            .registered()
+            .refilledToShow(),
         // BirdName is left out of the registration.
         table("BirdRegister",
               {text("MemNo", 10), text("RingNo", 8), text("Letters", 10), text("Year", 4), text("Colour", 10),

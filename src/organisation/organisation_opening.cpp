@@ -2,8 +2,10 @@
 
 #include "catalogue/catalogue.h"
 #include "level_registry.h"
+#include "opened_organisation.h"
 #include "organisation_claim.h"
 #include "platform/ended_writes.h"
+#include "race/race_file.h"
 #include "platform/run_scratch_folder.h"
 #include "shown_only.h"
 #include "catalogue/organisation_alias.h"
@@ -25,6 +27,7 @@ void dropOrganisationAlias()
 void leaveOrganisation()
 {
     dropOrganisationAlias();
+    forgetOpenedOrganisation();
     releaseOpenOrganisationClaim();
     platform::removeRunScratchFolder();
 }
@@ -66,6 +69,8 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     platform::removeRunScratchFolder();
     // Only now is the organisation open before let go: its tables are closed.
     keepOpenOrganisationClaim(std::move(claim));
+    // What was found goes with the organisation from here on, whatever the rest of the opening meets.
+    handOverOpenedOrganisation({place.folder, opening.onlyShown});
 
     // Before the catalogue: a table it brings up to a newer layout would no
     // longer take the changes recorded in the old one. Where nothing may be
@@ -91,6 +96,9 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     context.countryIndex = place.countryIndex;
     context.onlyShown = onlyShown;
     catalogue::applyTableCatalogue(catalogue::organisationAlias, context, filesData);
+    // The race files the programme names are the organisation's tables too: one
+    // that cannot be reached stops the opening by name, as the catalogue's do.
+    race::lookAtRaceFiles(catalogue::organisationAlias);
     return opening;
 }
 

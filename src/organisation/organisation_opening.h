@@ -19,7 +19,8 @@ namespace organisation {
 void dropOrganisationAlias();
 
 // Leaving the organisation: its alias and this program's claim on its folder go,
-// so another program may open it, and so does the run's folder of scratch tables.
+// so another program may open it, and so do what its opening found and the run's
+// folder of scratch tables.
 void leaveOrganisation();
 
 // Registers the alias on the folder for this run; throws EngineError when refused.
@@ -50,8 +51,9 @@ struct Opening {
     std::string refusal;
     // Why the organisation can only be shown (its folder or disk takes no write,
     // or its register of tables is marked read-only); None when it may be
-    // changed. The caller hands it to the windows, whose steps that would write
-    // (a first opening's row, a league rebuilt, rows seeded, a race marked open)
+    // changed. It goes with the organisation (opened_organisation.h) until it is
+    // left: the windows hand it to the steps that would write (a first opening's
+    // row, a league rebuilt, rows seeded, a race marked open or made), which then
     // pass over such an organisation.
     platform::ChangeRefusal onlyShown = platform::ChangeRefusal::None;
     // The one message telling the user so (shown_only.h), with any job that waits
@@ -79,7 +81,8 @@ using ClaimedSteps = std::function<void()>;
 // (FilesData) tells whether the organisation can be written: where its folder or
 // disk takes no write, or it is marked read-only, nothing is cleared, put back,
 // made or registered in the folder, and its scratch tables are made in the run's
-// own folder (`onlyShown`, `shownOnly`).
+// own folder (`onlyShown`, `shownOnly`). Last, each race file the programme names
+// is looked at as the catalogue looks at its tables (race::lookAtRaceFiles).
 Opening openOrganisation(const OpeningPlace& place, store::Table& filesData,
                          const AliasRegistration& registerAlias = registerAliasWithEngine,
                          const ClaimedSteps& claimed = {});

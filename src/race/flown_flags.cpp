@@ -64,6 +64,18 @@ bool hasRows(const std::string& database, const std::string& name)
 
 }
 
+Flown flownOnFile(const std::string& database, const std::string& raceName)
+{
+    if (!raceFileExists(database, raceName))
+        return Flown::NotFlown;
+    store::Table raceFile(database, raceName);
+    raceFile.open();
+    raceFile.first();
+    if (!raceFile.eof() && raceFile.asString("MemberName").empty())
+        raceFile.next();   // the row the refresh would delete
+    return raceFile.eof() ? Flown::NotFlown : Flown::Settled;
+}
+
 void refreshFlownFlags(const std::string& database)
 {
     store::Table races(database, raceProgrammeTable);

@@ -3,6 +3,8 @@
 // closes. A race whose name the race-file name rule refuses has no race file, so
 // it counts as not flown and no table of that name is opened.
 #pragma once
+#include "flown.h"
+
 #include <string>
 
 namespace race {
@@ -16,6 +18,11 @@ namespace race {
 // files' in one job unit (flownRefreshJob). `database` is an alias or a folder.
 void refreshFlownFlags(const std::string& database);
 inline constexpr const char* flownRefreshJob = "Update of the races' Flown marks from their race files";
+
+// What refreshFlownFlags would mark the race, read without writing anything:
+// Settled when its race file holds a row past a blank first one, else NotFlown
+// (no race file, none under the name rule, or no such row).
+Flown flownOnFile(const std::string& database, const std::string& raceName);
 
 // The `RaceMap1` rows whose `Flown` is "N": "Y" when the race file has rows,
 // otherwise "" (its file stays).

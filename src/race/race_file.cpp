@@ -2,7 +2,9 @@
 
 #include "catalogue/race_file.h"
 #include "race_file_name.h"
+#include "settled_races.h"
 #include "store/table.h"
+#include "store/table_presence.h"
 
 namespace race {
 
@@ -20,6 +22,19 @@ std::optional<std::string> createRaceFile(const std::string& database, const std
 bool raceFileExists(const std::string& database, const std::string& raceName)
 {
     return !raceFileNameProblem(raceName) && store::Table(database, raceName).exists();
+}
+
+void lookAtRaceFiles(const std::string& database)
+{
+    store::Table races(database, raceProgrammeTable);
+    if (!races.exists())
+        return;
+    races.open();
+    for (races.first(); !races.eof(); races.next()) {
+        const std::string name = races.asString("RaceName");
+        if (!raceFileNameProblem(name))
+            store::tableFileAt(store::Table(database, name).filePath());
+    }
 }
 
 }

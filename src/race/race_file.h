@@ -21,4 +21,12 @@ std::optional<std::string> createRaceFile(const std::string& database, const std
 // True when the race has a race file; false for a name no race file may carry.
 bool raceFileExists(const std::string& database, const std::string& raceName);
 
+// The opening's look at the race files of the programme (`RaceMap1`), as the
+// catalogue looks at its own tables (store::tableFileAt): EngineError naming the
+// first race file whose name is there but leads to no table file to use (a link
+// to a stick not plugged in, to a file that is no table). A race with no file,
+// under a name the rule refuses, or a folder with no programme passes. Nothing
+// is written.
+void lookAtRaceFiles(const std::string& database);
+
 }

@@ -6,9 +6,10 @@
 #include "calc_tables.h"
 #include "entry_texts.h"
 #include "field_events.h"
+#include "entry_settings.h"
 #include "race_opening.h"
 
-#include "race/flown_flags.h"
+#include "organisation/opened_organisation.h"
 #include "race/settled_races.h"
 #include "registers/TRaceAddWindow.h"
 #include "registers/register_tables.h"
@@ -166,7 +167,7 @@ void TRaceCalc1Window::FormShow()
 {
     closeTables();
     bindTables();
-    racecalc::prepareShowing(database, ui::shared().organisationOnlyShown);
+    racecalc::prepareShowing(database, organisation::openOrganisationOnlyShown());
     for (store::Table* table : {&RaceListTable, &BRegTable, &MemTable, &NominationTable, &BasketTable, &RegTable,
                                 &SpecialTable, &OptionTable, &DistanceTable, &NomLTable, &NomTTable,
                                 &NomTempTable, &ClockRaceTable, &FixTable})
@@ -209,9 +210,7 @@ void TRaceCalc1Window::FormClose()
         refreshAll();
         return;
     }
-    // An organisation that can only be shown had no race marked open here.
-    if (!ui::shared().organisationOnlyShown)
-        race::settleFlownFlags(database);
+    racecalc::closeShowing(database, organisation::openOrganisationOnlyShown());
     closeTables();
     refreshAll();
     if (!Label80->is(QLatin1String(doneFlag)))
@@ -247,11 +246,16 @@ void TRaceCalc1Window::DBGrid1CellClick()
         m_resultSource->refresh();
     });
     const racecalc::RaceOpening opening =
-        racecalc::selectRace(database, level(), key, ui::shared().organisationOnlyShown);
+        racecalc::selectRace(database, level(), key, organisation::openOrganisationOnlyShown());
     m_raceSource->refresh();
-    if (opening.result == racecalc::Opening::Refused) {
+    if (opening.result == racecalc::Opening::NameRefused || opening.result == racecalc::Opening::Refused) {
         refused = true;
-        refusedAtSelection(opening.refusal);
+        refusedAtSelection(opening);
+        return;
+    }
+    if (opening.result == racecalc::Opening::NeverOpened) {
+        refused = true;
+        showNeverOpened(opening);
         return;
     }
     NominationListBox1->clear();
@@ -283,12 +287,25 @@ void TRaceCalc1Window::DBGrid1CellClick()
     refreshAll();
 }
 
-void TRaceCalc1Window::refusedAtSelection(const std::string& reason)
+void TRaceCalc1Window::refusedAtSelection(const racecalc::RaceOpening& opening)
 {
-    tell(racecalc::raceNameRefusedText);
+    // Only a name the rule refuses is told to be put right in Race Program.
+    if (opening.result == racecalc::Opening::NameRefused)
+        tell(racecalc::raceNameRefusedText);
     Label142->setValue(QLatin1String(errorFlag));
-    tell(reason);
+    tell(opening.refusal);
     close();
+}
+
+void TRaceCalc1Window::showNeverOpened(const racecalc::RaceOpening& opening)
+{
+    NominationListBox1->clear();
+    showRaceDetails(opening.race);
+    showRace(opening);
+    m_resultSource->refresh();
+    bringToFront(Panel6);
+    refreshAll();
+    tell(racecalc::neverOpenedText(m_race.name));
 }
 
 void TRaceCalc1Window::showRaceDetails(const racecalc::ProgrammeRow& race)
@@ -335,7 +352,8 @@ void TRaceCalc1Window::ComboBox1Click()
         return;
     const ui::SavedCursor hourglass;
     DBGrid3->setEnabled(true);
-    const racecalc::RaceOpening opening = racecalc::switchToRace(database, level(), name);
+    const racecalc::RaceOpening opening =
+        racecalc::switchToRace(database, level(), name, organisation::openOrganisationOnlyShown());
     m_race = opening.race.key;
     if (RaceListTable.isOpen() && RaceListTable.findKey({name}))
         m_raceSource->rowMoved();
@@ -358,7 +376,11 @@ void TRaceCalc1Window::ComboBox1Click()
         bringToFront(Panel4);
     }
     showRaceDetails(opening.race);
-    if (opening.result == racecalc::Opening::Refused) {
+    if (opening.result == racecalc::Opening::NeverOpened) {
+        showNeverOpened(opening);
+        return;
+    }
+    if (!racecalc::hasRaceFile(opening)) {
         Label80->setValue(QLatin1String(doneFlag));
         if (auto* note = ui::persistent<TFileNameWindow>())
             ui::showModal(*note);

@@ -307,7 +307,9 @@ private:
     void showRace(const racecalc::RaceOpening& opening);
     void showRaceDetails(const racecalc::ProgrammeRow& race);   // weather, wind and the release counts
     void showFirstClockDetail(const racecalc::RaceOpening& opening);
-    void refusedAtSelection(const std::string& reason);
+    void refusedAtSelection(const racecalc::RaceOpening& opening);
+    // A race with no race file where none may be made: shown empty, with a word why.
+    void showNeverOpened(const racecalc::RaceOpening& opening);
     void refreshAll();
     void closeTables();   // the views are not told: each caller refreshes them once it is done
     void reloadMember();

@@ -40,4 +40,10 @@ void prepareShowing(const std::string& database, bool onlyShown)
         store::Table(database, scratch).emptyTable();
 }
 
+void closeShowing(const std::string& database, bool onlyShown)
+{
+    if (!onlyShown)
+        race::settleFlownFlags(database);
+}
+
 }

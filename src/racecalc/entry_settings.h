@@ -1,6 +1,6 @@
 // What the race entry keeps of `FixList` while "Calculate Races" is on screen,
-// copied each time the window is shown, and the tidying that each showing does
-// before a race is picked.
+// copied each time the window is shown, the tidying that each showing does
+// before a race is picked, and the settling when it closes.
 #pragma once
 #include <string>
 
@@ -24,5 +24,10 @@ EntrySettings readEntrySettings(const std::string& database);
 // that can only be shown (`onlyShown`, as its opening found) is shown as stored:
 // only those two, the run's own, are emptied. Engine errors propagate.
 void prepareShowing(const std::string& database, bool onlyShown);
+
+// After a showing: each race left open ("N") settled from its race file
+// (race::settleFlownFlags). An organisation that can only be shown had no race
+// marked open by the showing, and its programme stays as stored, "N" included.
+void closeShowing(const std::string& database, bool onlyShown);
 
 }

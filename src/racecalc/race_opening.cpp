@@ -5,6 +5,7 @@
 
 #include "race/flown_flags.h"
 #include "race/race_file.h"
+#include "race/race_file_name.h"
 #include "race/settled_races.h"
 #include "registers/register_tables.h"
 #include "store/errors.h"
@@ -36,12 +37,23 @@ std::optional<ProgrammeRow> findProgrammeRow(const std::string& database, const 
 }
 
 // Makes the missing race file; false, with the reason, when it cannot be made.
-bool createMissing(const std::string& database, const std::string& raceName, race::Level level,
+// Where the organisation can only be shown nothing is made, not even in a folder
+// that would take the file: the race shows empty.
+bool createMissing(const std::string& database, const std::string& raceName, race::Level level, bool onlyShown,
                    RaceOpening& out)
 {
+    if (auto problem = race::raceFileNameProblem(raceName)) {
+        out.result = Opening::NameRefused;
+        out.refusal = *problem;
+        return false;
+    }
+    if (onlyShown) {
+        out.result = Opening::NeverOpened;
+        return false;
+    }
     try {
         if (auto problem = race::createRaceFile(database, raceName, level)) {
-            out.result = Opening::Refused;
+            out.result = Opening::NameRefused;
             out.refusal = *problem;
             return false;
         }
@@ -91,6 +103,12 @@ RaceClockDetails raceClockDetails(store::Table& details, const std::string& race
     return out;
 }
 
+std::string neverOpenedText(const std::string& raceName)
+{
+    return "The race " + raceName + " was never opened: it has no race file, so it shows empty. None is made, "
+           "as this organisation can only be shown.";
+}
+
 std::string raceSelectionJob(const std::string& raceName)
 {
     return "Selection of the race " + raceName + " in Calculate Races";
@@ -120,7 +138,7 @@ RaceOpening selectRace(const std::string& database, race::Level level, const reg
     } else {
         // Making a file is no part of a unit: the flag is the one row written.
         markOpen();
-        if (!createMissing(database, key.name, level, out))
+        if (!createMissing(database, key.name, level, onlyShown, out))
             return out;
     }
     out.basketed = raceIsBasketed(database, key.name);
@@ -128,12 +146,13 @@ RaceOpening selectRace(const std::string& database, race::Level level, const reg
     return out;
 }
 
-RaceOpening switchToRace(const std::string& database, race::Level level, const std::string& raceName)
+RaceOpening switchToRace(const std::string& database, race::Level level, const std::string& raceName,
+                         bool onlyShown)
 {
     RaceOpening out;
     out.race = readProgrammeRow(database, raceName).value_or(ProgrammeRow{{raceName, {}}, {}, {}, {}, {}});
     clearNominationCopy(database);
-    if (!race::raceFileExists(database, raceName) && !createMissing(database, raceName, level, out))
+    if (!race::raceFileExists(database, raceName) && !createMissing(database, raceName, level, onlyShown, out))
         return out;
     out.basketed = raceIsBasketed(database, raceName);
     out.offers = offerNominations(database, raceName, level, race::OfferRule::FirstAmountAboveZero);

@@ -87,11 +87,8 @@ void TRaceNomSelectWindow::FormShow()
     // Set when empty too: the date of a race picked before would otherwise be
     // printed into this race's release dates.
     DatEdit->setText(QString::fromStdString(prepared.raceDate));
-    // Nothing typed here is stored where the organisation can only be shown: the
-    // number stored for the race stands, to print as it was or to type over.
-    if (shared.organisationOnlyShown)
-        if (const auto places = results::storedPlaces(m_database, raceName()))
-            PlaceEdit->setText(QString::number(*places));
+    if (const auto places = results::placesShownAtOpening(m_database, raceName()))
+        PlaceEdit->setText(QString::number(*places));
     MemLabel->setText(QString::number(prepared.sums.members));
     BirdLabel->setText(QString::number(prepared.sums.pigeons));
     if (prepared.membersDiffer)
@@ -221,8 +218,7 @@ void TRaceNomSelectWindow::BitBtn1Click()
     {
         ui::SavedCursor hourglass;
         stored = results::storePrintEntries(m_database, raceName(), level,
-                                            {PlaceEdit->text().toStdString(), DatEdit->text().toStdString()},
-                                            ui::shared().organisationOnlyShown);
+                                            {PlaceEdit->text().toStdString(), DatEdit->text().toStdString()});
     }
     if (stored.refusal) {
         ui::messages().info(QString::fromStdString(*stored.refusal));

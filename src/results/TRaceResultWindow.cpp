@@ -2,8 +2,9 @@
 
 #include "TRaceNomSelectWindow.h"
 #include "TRaceResultHelp.h"
-#include "race/flown.h"
-#include "race/flown_flags.h"
+#include "race_result_picking.h"
+
+#include "organisation/opened_organisation.h"
 #include "race/settled_races.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
@@ -54,7 +55,7 @@ void TRaceResultWindow::FormShow()
 {
     ui::SavedCursor hourglass;
     store::closeAndUnbind(MapTable);
-    race::refreshFlownFlags(m_database);
+    results::prepareRaceList(m_database, organisation::openOrganisationOnlyShown());
     store::openBound(MapTable, m_database, race::raceProgrammeTable);
     MapTable.first();
     m_mapSource.refresh();
@@ -66,8 +67,10 @@ void TRaceResultWindow::DBGrid1CellClick()
 {
     if (!MapTable.hasRow())
         return;
-    ui::shared().resultRaceName = MapTable.asString("RaceName");
-    if (race::readFlown(MapTable.asString("Flown")) == race::Flown::Settled)
+    const std::string raceName = MapTable.asString("RaceName");
+    ui::shared().resultRaceName = raceName;
+    if (results::racePrints(m_database, raceName, MapTable.asString("Flown"),
+                            organisation::openOrganisationOnlyShown()))
         ui::bringForward(ui::persistent<TRaceNomSelectWindow>());
     else
         ui::messages().info(QStringLiteral("Race was not Flown"));

@@ -1,7 +1,8 @@
 // The race result picker "Racing Results for Season": the season's programme with
-// every race's flown flag brought up to date from its race file when shown, and a
-// click on a flown race opening the print options for it. Non-modal; it lives for
-// the run.
+// every race's flown flag brought up to date from its race file when shown (as
+// stored where the organisation can only be shown), and a click on a flown race
+// opening the print options for it (race_result_picking.h). Non-modal; it lives
+// for the run.
 #pragma once
 #include "store/table.h"
 #include "ui/data_source.h"

@@ -73,17 +73,17 @@ PrintDateCheck checkPrintDate(const std::string& database, const std::string& ra
     return {std::nullopt, releaseMoveQuestion(raceName, *date, check)};
 }
 
-std::optional<std::int64_t> storedPlaces(const std::string& database, const std::string& raceName)
+std::optional<std::int64_t> placesShownAtOpening(const std::string& database, const std::string& raceName)
 {
     store::Table racePlaces(database, "RacePlaces");
     racePlaces.open();
-    if (!racePlaces.findKey({raceName}) || racePlaces.isNull("Places"))
+    if (!racePlaces.onlyRead() || !racePlaces.findKey({raceName}) || racePlaces.isNull("Places"))
         return std::nullopt;
     return racePlaces.asInteger("Places");
 }
 
 StoredEntries storePrintEntries(const std::string& database, const std::string& raceName, race::Level level,
-                                const PrintEntries& entries, bool onlyShown)
+                                const PrintEntries& entries)
 {
     const auto date = store::parseTypedDate(entries.raceDate, entries.thisYear);
     const race::VelocityRule rule = organisation::velocityRule(database);
@@ -109,10 +109,10 @@ StoredEntries storePrintEntries(const std::string& database, const std::string& 
     if (racePlaces.findKey({raceName})) {
         if (out.places.empty())
             out.places = "0";
-        // Only a change is written, and none where the organisation can only be
-        // shown: its result prints with any number, as last season's archive.
+        // Only a change is written, and none to a table only read: its result
+        // prints with any number, as last season's archive.
         const std::int64_t places = *store::parseInteger(out.places);
-        if (!onlyShown && (racePlaces.isNull("Places") || racePlaces.asInteger("Places") != places)) {
+        if (!racePlaces.onlyRead() && (racePlaces.isNull("Places") || racePlaces.asInteger("Places") != places)) {
             racePlaces.edit();
             racePlaces.setInteger("Places", places);
             racePlaces.post();

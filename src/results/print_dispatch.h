@@ -51,9 +51,12 @@ struct PrintDateCheck {
 PrintDateCheck checkPrintDate(const std::string& database, const std::string& raceName,
                               const PrintEntries& entries);
 
-// The number of places last stored for the race (its `RacePlaces` row's
-// `Places`); none without a row or a number there. Engine errors propagate.
-std::optional<std::int64_t> storedPlaces(const std::string& database, const std::string& raceName);
+// The number of places the print options show for the race as they open: the
+// one stored (its `RacePlaces` row's `Places`) where that table may only be read
+// (last season's archive), so the result prints as it was or with a number typed
+// over it; none where a number typed is stored, the field keeping what was typed
+// last, and none without a row or a number there. Engine errors propagate.
+std::optional<std::int64_t> placesShownAtOpening(const std::string& database, const std::string& raceName);
 
 struct StoredEntries {
     std::optional<std::string> refusal;   // the date, refused by name: nothing was stored
@@ -67,12 +70,12 @@ struct StoredEntries {
 // race's clock details (race/release_move.h), and numbers the race again: its
 // positions, then the level pass of the print options at `level`. A date that
 // checkPrintDate refuses is refused here too, before anything is written; its
-// question is the caller's to ask first. One job unit over every table written: an engine error propagates
-// with nothing stored. In an organisation that can only be shown (`onlyShown`, as
-// its opening found) the places are not stored: the result prints with the
-// number typed, read as above.
+// // question is the caller's to ask first. One job unit over every table written:
+// an engine error propagates with nothing stored. Where `RacePlaces` may only be
+// read (store::Table::onlyRead, as every table of last season's archive) the
+// places are not stored: the result prints with the number typed, read as above.
 StoredEntries storePrintEntries(const std::string& database, const std::string& raceName, race::Level level,
-                                const PrintEntries& entries, bool onlyShown);
+                                const PrintEntries& entries);
 
 struct PrintModes {
     race::PrintMode nominations = race::PrintMode::None;

@@ -23,11 +23,6 @@ public:
     std::string baseFolder;
     // `CountryIndex`: 0 Canada, 1 South Africa.
     int countryIndex = 1;
-    // Whether the open organisation can only be shown, as its opening found it
-    // (organisation::Opening::onlyShown); false before the first opening. Set by
-    // the main window at each opening; the windows hand it to the steps that
-    // would write, which then pass over the organisation.
-    bool organisationOnlyShown = false;
 
     // The member last picked in the member picker: `SelectedMemNo` empty means none
     // (the picker's Quit empties it and leaves the name and group). The member

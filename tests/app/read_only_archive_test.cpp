@@ -1,34 +1,39 @@
 // Last season's archive opened through the program as a user opens it: the
-// organisation's folder this user may not write, on a disk mounted read-only, or
-// with every table marked read-only. The program starts, the organisation opens
-// with one message saying it can only be shown and why, the Member Register shows
-// its rows, a change is refused by name, a race's result prints and is saved as
-// PDF elsewhere, and the folder is after as it was before, byte for byte and name
-// for name. Each case runs in a child of its own (a mount of its own, and a plain
+// organisation's folder this user may not write, on a disk mounted read-only,
+// with every table marked read-only, or on an NTFS stick with every file marked
+// by Windows. The program starts, the organisation opens with one message saying
+// it can only be shown and why, the windows that show work there (the Member
+// Register, "Calculate Races", "Select Member from List", "Race Results"), a
+// change is refused in the words of the table it would change, a race's result
+// prints and is saved as PDF elsewhere, and the folder is after as it was
+// before, byte for byte and name for name. Each case runs in a child of its own (a mount of its own, and a plain
 // user who has given up root's override), the organisation built beforehand by
 // the program itself.
 #include "first_result_fixture.h"
 
 #include "file_bytes.h"
 #include "no_override.h"
+#include "ntfs_image.h"
 #include "previewed.h"
+#include "read_only_marks.h"
 #include "small_disk.h"
 #include "temp_folder.h"
 #include "typed_keys.h"
 
 #include "racecalc/TRaceCalc1Window.h"
 #include "registers/TMemberWindow.h"
+#include "registers/TRaceAddWindow.h"
 #include "report/save_report.h"
 #include "results/TRaceNomSelectWindow.h"
 #include "results/TRaceResultWindow.h"
 #include "store/engine.h"
-#include "store/read_only_place.h"
 #include "store/table.h"
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
@@ -40,12 +45,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +61,8 @@ using testsupport::click;
 using testsupport::type;
 
 const QString club = QStringLiteral("Club Colombophile de Québec");
+// A race on the programme that "Calculate Races" never opened: it has no race file.
+constexpr const char* neverOpened = "Sherbrooke Open";
 
 std::string failed(const char* what)
 {
@@ -91,6 +100,17 @@ std::string markEveryTable(const fs::path& folder)
     return {};
 }
 
+// Every file of the folder marked read-only as Windows marks it, on a stick
+// Windows wrote (NTFS through ntfs-3g, where the folder itself takes new files).
+std::string markEveryFileByAttribute(const fs::path& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (!entry.is_symlink() && entry.is_regular_file())
+            if (const std::string refused = testsupport::markReadOnly(entry.path(), false); !refused.empty())
+                return refused;
+    return {};
+}
+
 // The whole base folder, the organisation's with it, as an archived season's
 // copy with every write bit taken off (chmod -R a-w).
 std::string markWholeBase(const fs::path& folder)
@@ -115,21 +135,77 @@ struct Place {
     // What the opening's message says of why, and of the way to write it.
     const char* reason;
     const char* wayOut;
+    // What a change refused to a table is told, word for word: "{table}" stands
+    // for the table's file, "{folder}" for its folder.
+    const char* refused;
     // The base folder is read-only too: the start says so once before the opening.
     bool wholeBase = false;
+    // The base folder is a copy on an NTFS stick, seen at its own path.
+    bool onStick = false;
 };
+
+// A change refused, as each place words it.
+const char* const folderRefused =
+    "The table {table} is in the folder {folder}, which is marked read-only: nothing was written to it. To "
+    "write it, make the folder and everything in it writable (chmod -R u+w on the folder, as its owner), or copy the "
+    "organisation to a folder this user may write. A table open at the time takes writes once it is opened again.";
+const char* const diskRefused =
+    "The table {table} is on a disk that is read-only (mounted read-only or write-protected): nothing was written to "
+    "it. To write it, mount the disk for writing or take off its write protection, or copy the organisation to a "
+    "writable disk. A table open at the time takes writes once it is opened again.";
+const char* const attributeRefused =
+    "The table {table} is marked read-only: nothing was written to it. To write it, clear its Read-only attribute in "
+    "the file's Properties under Windows; here, where chmod does not change it, put a copy of the file in its place "
+    "with this command in its folder:\ncp {file} {copy} && mv {copy} {file}\nA table open at the time takes writes "
+    "once it is opened again.";
+const char* const tableRefused =
+    "The table {table} is marked read-only: nothing was written to it. To write it, make the file writable (chmod u+w "
+    "on it, as its owner). A table open at the time takes writes once it is opened again.";
 
 const Place places[] = {
     {"a folder this user may not write", platform::ChangeRefusal::FolderMarked,
      [](const fs::path& folder) { return ::chmod(folder.c_str(), 0555) == 0 ? std::string() : failed("chmod"); },
-     "its folder is marked read-only", "chmod -R u+w on the folder"},
+     "its folder is marked read-only", "chmod -R u+w on the folder", folderRefused},
     {"a disk mounted read-only", platform::ChangeRefusal::DiskReadOnly, mountReadOnly,
-     "it is on a disk that is read-only", "mount the disk for writing"},
+     "it is on a disk that is read-only", "mount the disk for writing", diskRefused},
     {"every table marked read-only", platform::ChangeRefusal::FileMarkedByMode, markEveryTable,
-     "its tables are marked read-only", "chmod u+w *.[dD][bB] in its folder"},
+     "its tables are marked read-only", "chmod u+w *.[dD][bB] in its folder", tableRefused},
     {"the whole base folder read-only", platform::ChangeRefusal::FolderMarked, markWholeBase,
-     "its folder is marked read-only", "chmod -R u+w on the folder", true},
+     "its folder is marked read-only", "chmod -R u+w on the folder", folderRefused, true},
+    {"an NTFS stick with every file marked read-only by Windows", platform::ChangeRefusal::FileMarkedByAttribute,
+     markEveryFileByAttribute, "its tables are marked read-only",
+     "clear the Read-only attribute of its tables in their Properties under Windows", attributeRefused, false, true},
 };
+
+// The refusal of a change to the table `name` in `folder`, as `place` words it.
+std::string refusedText(const Place& place, const fs::path& folder, const std::string& name)
+{
+    const fs::path table = folder / (name + ".db");
+    // A name the shell would split is quoted.
+    const auto word = [](const std::string& file) {
+        return file.find(' ') == std::string::npos ? file : "'" + file + "'";
+    };
+    std::string text = place.refused;
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"{table}", table.string()},
+                                      {"{folder}", folder.string()},
+                                      {"{file}", word(name + ".db")},
+                                      {"{copy}", word(name + ".db.copy")}})
+        for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+            text.replace(at, mark.size(), value);
+    return text;
+}
+
+// What is wrong when `told` is not the one refusal of a change to `table`: "".
+std::string refusedOnce(const std::vector<std::string>& told, const Place& place, const fs::path& folder,
+                        const std::string& table, const char* change)
+{
+    if (told == std::vector<std::string>{refusedText(place, folder, table)})
+        return {};
+    std::string wrong = " " + std::string(change) + " is told";
+    for (const std::string& text : told)
+        wrong += " \"" + text + "\"";
+    return wrong + ";";
+}
 
 // The modes of the folder and of everything under it, to be put back after a case.
 std::map<fs::path, fs::perms> modesUnder(const fs::path& folder)
@@ -207,10 +283,7 @@ protected:
         type(members, "MemNoEdit", "103");
         type(members, "LastNameEdit", "Roy");
         click(members, "BitBtn2");
-        const std::string table = store::Table(m_folder.string(), "MembersList1").filePath();
-        if (messages.texts() != std::vector<std::string>{store::readOnlyTableText(table, place.why)})
-            wrong += " adding a member is told \"" + (messages.texts().empty() ? "nothing" : messages.texts()[0])
-                + "\";";
+        wrong += refusedOnce(messages.texts(), place, m_folder, "MembersList1", "adding a member");
         click(members, "CloseBitBtn");
         return wrong;
     }
@@ -221,14 +294,10 @@ protected:
     std::string raceShowsAndRefusesABird(const Place& place)
     {
         messages.clear();
-        auto& calc = persistent<TRaceCalc1Window>();
-        // Unpainted: a large fill in this forked child would wait forever for the
-        // painting threads the test's process had running. Clicks and keys still land.
-        calc.setUpdatesEnabled(false);
-        click(option(), "CalcRaceButton");
-        calc.activateWindow();
-        if (!QTest::qWaitForWindowActive(&calc))
+        TRaceCalc1Window* onScreen = showCalculateRaces();
+        if (!onScreen)
             return " \"Calculate Races\" is not on screen;";
+        TRaceCalc1Window& calc = *onScreen;
         testsupport::clickGridRow(calc, "DBGrid1", QLatin1String(firstresult::raceName), 1);
         std::string wrong;
         if (!messages.none())
@@ -273,17 +342,133 @@ protected:
         for (const Change& change : changes) {
             messages.clear();
             change.make();
-            const std::string file = store::Table(m_folder.string(), change.table).filePath();
-            if (messages.texts() != std::vector<std::string>{store::readOnlyTableText(file, place.why)}) {
-                wrong += " " + std::string(change.what) + " is told";
-                for (const std::string& told : messages.texts())
-                    wrong += " \"" + told + "\"";
-                wrong += ";";
-            }
+            wrong += refusedOnce(messages.texts(), place, m_folder, change.table, change.what);
         }
         messages.clear();
         click(calc, "BitBtn7");
         return wrong;
+    }
+
+    // "Calculate Races" on screen; nullptr when it is not.
+    TRaceCalc1Window* showCalculateRaces()
+    {
+        auto& calc = persistent<TRaceCalc1Window>();
+        // Unpainted: a large fill in this forked child would wait forever for the
+        // painting threads the test's process had running. Clicks and keys still land.
+        calc.setUpdatesEnabled(false);
+        click(option(), "CalcRaceButton");
+        calc.activateWindow();
+        return QTest::qWaitForWindowActive(&calc) ? &calc : nullptr;
+    }
+
+    // The race never opened, picked in "Calculate Races": shown empty with the one
+    // word that it was never opened, the window staying open.
+    std::string aRaceNeverOpenedShowsEmpty()
+    {
+        messages.clear();
+        TRaceCalc1Window* calc = showCalculateRaces();
+        if (!calc)
+            return " \"Calculate Races\" is not on screen;";
+        testsupport::clickGridRow(*calc, "DBGrid1", QLatin1String(neverOpened), 1);
+        std::string wrong;
+        const std::vector<std::string> said{"The race Sherbrooke Open was never opened: it has no race file, so it "
+                                            "shows empty. None is made, as this organisation can only be shown."};
+        if (messages.texts() != said) {
+            wrong += " picking the race never opened is told";
+            for (const std::string& told : messages.texts())
+                wrong += " \"" + told + "\"";
+            wrong += ";";
+        }
+        if (!calc->isVisible())
+            wrong += " \"Calculate Races\" closed;";
+        if (calc->DBGrid3->rowsShown() != 0)
+            wrong += " the race never opened shows " + std::to_string(calc->DBGrid3->rowsShown()) + " rows;";
+        messages.clear();
+        click(*calc, "BitBtn7");
+        return wrong;
+    }
+
+    // "Select Member from List" reached from "Calculate Races" lists the members
+    // and enters the one picked; "Change Clock Variation" is refused in the name of
+    // the race file it would change.
+    std::string membersListedAndAVariationRefused(const Place& place)
+    {
+        messages.clear();
+        TRaceCalc1Window* calc = showCalculateRaces();
+        if (!calc)
+            return " \"Calculate Races\" is not on screen;";
+        testsupport::clickGridRow(*calc, "DBGrid1", QLatin1String(firstresult::raceName), 1);
+        std::string wrong;
+        QStringList listed;
+        modals.then([&listed](QDialog& list) {
+            auto* grid = testsupport::control<ui::DataGrid>(list, "MemberListGrid");
+            for (int row = 0; row < grid->rowsShown(); ++row)
+                listed << grid->cellText(row, 0);
+            testsupport::clickGridRow(list, "MemberListGrid", QStringLiteral("102"));
+        });
+        testsupport::clickGridRow(*calc, "DBGrid7", QStringLiteral("Get Member/Flyer"));
+        if (listed != QStringList{"101", "102"})
+            wrong += " \"Select Member from List\" lists \"" + listed.join(' ').toStdString() + "\";";
+        if (calc->MemNoEdit->text() != QLatin1String("102"))
+            wrong += " the member picked is not entered: \"" + calc->MemNoEdit->text().toStdString() + "\";";
+        if (!messages.none())
+            wrong += " picking a member is told \"" + messages.texts()[0] + "\";";
+
+        messages.clear();
+        modals.then([](QDialog& list) { testsupport::clickGridRow(list, "MemberListGrid", QStringLiteral("101")); });
+        testsupport::clickGridRow(*calc, "DBGrid7", QStringLiteral("Change Clock Variation"));
+        type(*calc, "VarEdit", "5");
+        click(*calc, "BitBtn1");
+        wrong += refusedOnce(messages.texts(), place, m_folder, firstresult::raceName, "a clock variation changed");
+        messages.clear();
+        click(*calc, "BitBtn7");
+        return wrong;
+    }
+
+    // "Race Results" lists the race as stored, at "N", and prints it.
+    std::string aRaceLeftOpenListsAndPrints(const fs::path& out)
+    {
+        messages.clear();
+        click(option(), "RaceResultButton");
+        const ui::DataGrid* grid = persistent<TRaceResultWindow>().DBGrid1;
+        QStringList listed;
+        for (int row = 0; row < grid->rowsShown(); ++row)
+            listed << grid->cellText(row, 0) + ' ' + grid->cellText(row, 1);
+        std::string wrong;
+        if (listed != QStringList{QStringLiteral("N Trois-Rivieres Open")})
+            wrong += " \"Race Results\" lists \"" + listed.join(", ").toStdString() + "\";";
+        if (!messages.none())
+            wrong += " \"Race Results\" is told \"" + messages.texts()[0] + "\";";
+        return wrong + resultPrintsAndSaves(out, "5", "1");
+    }
+
+    // Adds the race never opened to the programme through "Race Program", while
+    // the organisation may be written.
+    void addRaceNeverOpened()
+    {
+        startProgram(windowOrder());
+        pick("ClubCombo", club);
+        click(option(), "RaceProgramButton");
+        auto& programme = persistent<TRaceAddWindow>();
+        testsupport::clickGridRow(programme, "DBGrid1", QStringLiteral("Trois-Rivières"));
+        type(programme, "RaceNameEdit", neverOpened);
+        click(programme, "NormalRadio");
+        click(programme, "CloseBtn");
+        EXPECT_TRUE(messages.none()) << messages.texts().front();
+        exitOption();
+        stop();
+        ASSERT_FALSE(fs::exists(m_folder / (std::string(neverOpened) + ".db")));
+    }
+
+    // The race left at Flown "N", as a kill during "Calculate Races" leaves it.
+    void leaveRaceOpen() const
+    {
+        store::Table programme(m_folder.string(), "RaceMap1");
+        programme.open();
+        ASSERT_TRUE(programme.findKey({std::string(firstresult::raceName)}));
+        programme.edit();
+        programme.setString("Flown", "N");
+        programme.post();
     }
 
     // The race's result printed from Race Results with `typed` places, saved as
@@ -359,13 +544,7 @@ protected:
         for (const Place& place : places)
             for (const bool asRoot : {true, false}) {
                 SCOPED_TRACE(std::string(place.what) + (asRoot ? ", as root" : ", as a plain user"));
-                const auto modes = modesUnder(m_folder.parent_path().parent_path());
-                const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
-                    if (const std::string refused = place.make(m_folder); !refused.empty())
-                        return "cannot make " + std::string(place.what) + ": " + refused;
-                    if (!asRoot)
-                        if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
-                            return "cannot give up the override: " + refused;
+                inPlace(place, asRoot, [&]() -> std::string {
                     const auto before = testsupport::folderBytes(m_folder);
                     std::string wrong = toldOnce(openArchive(), place);
                     // The tables every opening empties lie in the run's own folder, this user's alone.
@@ -383,11 +562,48 @@ protected:
                         wrong += " a step failed (see above);";
                     return wrong;
                 });
-                putBack(modes);
-                ASSERT_TRUE(run.ran) << run.output;
-                EXPECT_EQ(run.output, "");
             }
     }
+
+    // In a child of its own, on a small disk: `place` made of the organisation's
+    // folder (on the stick, a copy of the base folder seen at its own path, in
+    // this child alone), as root or as a plain user, then `work` run there. Fails
+    // the test with what `work` found wrong; the modes are put back after.
+    void inPlace(const Place& place, bool asRoot, const std::function<std::string()>& work)
+    {
+        const fs::path base = m_folder.parent_path().parent_path();
+        std::unique_ptr<testsupport::NtfsImage> stick;
+        if (place.onStick) {
+            stick = std::make_unique<testsupport::NtfsImage>(64 << 20);
+            if (!stick->mounted()) {
+                if (std::getenv("PAVORIN_REQUIRE_NTFS"))
+                    ADD_FAILURE() << "an NTFS image is required here and cannot be mounted: " << stick->refusal();
+                return;
+            }
+            fs::copy(base, stick->folder() / "base", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        }
+        const auto modes = modesUnder(base);
+        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
+            if (stick) {
+                if (::mount((stick->folder() / "base").c_str(), base.c_str(), nullptr, MS_BIND, nullptr) != 0)
+                    return failed("bind mount of the stick");
+                if (::chdir(base.c_str()) != 0)
+                    return failed("chdir");
+            }
+            if (const std::string refused = place.make(m_folder); !refused.empty())
+                return "cannot make " + std::string(place.what) + ": " + refused;
+            if (!asRoot)
+                if (const std::string refused = testsupport::giveUpFileOverride(); !refused.empty())
+                    return "cannot give up the override: " + refused;
+            return work();
+        });
+        putBack(modes);
+        EXPECT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output, "");
+    }
+
+    // One place of the test below: `name`'s table a link to a stick not plugged in.
+    void namedAtTheOpening(const std::string& name, const Place& place);
 
     fs::path m_folder;
     testsupport::TempFolder m_out;
@@ -419,6 +635,34 @@ TEST_F(ReadOnlyArchive, ARaceResultPrintsWithThePlacesTypedAndIsSavedElsewhere)
     SKIP_WITHOUT_SMALL_DISKS();
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no pdftotext";
     inEveryPlace([this](const Place&) { return resultPrintsAndSaves(m_out.path(), "5", "1"); });
+}
+
+// A race on the programme never opened, picked in "Calculate Races", shows empty
+// and says so: no race file is made, in a folder that takes one too, and
+// nothing says its name is too long.
+TEST_F(ReadOnlyArchive, ARaceNeverOpenedShowsEmptyAndNoFileIsMade)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    addRaceNeverOpened();
+    inEveryPlace([this](const Place&) { return aRaceNeverOpenedShowsEmpty(); });
+}
+
+// The list of members empties nothing in the organisation's folder, so it lists
+// them, and a change picked from it is refused by the table it would change.
+TEST_F(ReadOnlyArchive, SelectMemberFromListListsTheMembersAndAVariationIsRefusedByTheRaceFile)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    inEveryPlace([this](const Place& place) { return membersListedAndAVariationRefused(place); });
+}
+
+// A race left at "N" (a kill during "Calculate Races") is listed as stored and
+// prints: "Race Results" rewrites no Flown mark where only shown.
+TEST_F(ReadOnlyArchive, ARaceLeftOpenIsListedAsStoredAndPrints)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "no pdftotext";
+    leaveRaceOpen();
+    inEveryPlace([this](const Place&) { return aRaceLeftOpenListsAndPrints(m_out.path()); });
 }
 
 TEST_F(ReadOnlyArchive, ARaceNeverPrintedPrintsWithThePlacesTyped)
@@ -458,7 +702,10 @@ TEST_F(ReadOnlyArchive, ATableMissingInAReadOnlyFolderIsNamedAndNotMade)
                 return "cannot make the folder read-only: " + refused;
             const auto before = testsupport::folderBytes(m_folder);
             const std::vector<std::string> told = openArchive();
-            const std::string missing = store::missingTableText(table, platform::ChangeRefusal::FolderMarked);
+            const std::string missing = "The table " + table.string() + " is missing, and it cannot be made because "
+                "its folder " + m_folder.string() + " is marked read-only: what needs it cannot be shown, and "
+                "the rest of the organisation can only be shown. Put the table back, or copy the organisation to a "
+                "folder this user may write and open it there.";
             std::string wrong;
             if (c.opens) {
                 wrong += toldOnce(told, folderPlace);
@@ -484,43 +731,48 @@ TEST_F(ReadOnlyArchive, ATableMissingInAReadOnlyFolderIsNamedAndNotMade)
 // A table that is a link to a stick not plugged in is named at the opening, as
 // in an organisation that may be written, in every place only shown: the
 // opening stops with the one message naming the table and where the link leads,
-// and the folder is left as it was.
+// and the folder is left as it was. A race file is such a table as much as the
+// catalogue's own.
 TEST_F(ReadOnlyArchive, ATableLinkedToNothingIsNamedAtTheOpening)
 {
     SKIP_WITHOUT_SMALL_DISKS();
-    const fs::path table = store::Table(m_folder.string(), "MembersList1").filePath();
-    const fs::path aside = m_folder.parent_path() / "MembersList1.kept";
-    const fs::path stick = m_out.path() / "stick" / "MembersList1.db";
+    for (const std::string name : {"MembersList1", firstresult::raceName})
+        for (const Place& place : places) {
+            // Every folder of a stick mounted plainly is writable by all, so a link
+            // there is never followed whatever it leads to (table_link_opening_test).
+            if (place.onStick)
+                continue;
+            SCOPED_TRACE(name + ", " + place.what);
+            namedAtTheOpening(name, place);
+        }
+}
+
+void ReadOnlyArchive::namedAtTheOpening(const std::string& name, const Place& place)
+{
+    const fs::path table = m_folder / (name + ".db");
+    const fs::path aside = m_folder.parent_path() / (name + ".kept");
+    const fs::path stick = m_out.path() / "stick" / (name + ".db");
     const std::string said = "The table " + table.string() + " is a link to " + stick.string()
         + ", which is not there. Plug in or mount what holds it, or remove the link.";
     fs::rename(table, aside);
     fs::create_symlink(stick, table);
-    for (const Place& place : places) {
-        SCOPED_TRACE(place.what);
-        const auto modes = modesUnder(m_folder.parent_path().parent_path());
-        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk&) -> std::string {
-            if (const std::string refused = place.make(m_folder); !refused.empty())
-                return "cannot make " + std::string(place.what) + ": " + refused;
-            const auto before = testsupport::folderBytes(m_folder);
-            std::vector<std::string> told = openArchive();
-            if (place.wholeBase && !told.empty() && told[0].find("The base folder ") == 0)
-                told.erase(told.begin());
-            std::string wrong;
-            if (told != std::vector<std::string>{said}) {
-                wrong += " the opening told:";
-                for (const std::string& text : told)
-                    wrong += " \"" + text + "\"";
-                wrong += ";";
-            }
-            stop();
-            if (testsupport::folderBytes(m_folder) != before || fs::read_symlink(table) != stick)
-                wrong += " the organisation's folder is not as it was;";
-            return wrong;
-        });
-        putBack(modes);
-        ASSERT_TRUE(run.ran) << run.output;
-        EXPECT_EQ(run.output, "");
-    }
+    inPlace(place, true, [&]() -> std::string {
+        const auto before = testsupport::folderBytes(m_folder);
+        std::vector<std::string> told = openArchive();
+        if (place.wholeBase && !told.empty() && told[0].find("The base folder ") == 0)
+            told.erase(told.begin());
+        std::string wrong;
+        if (told != std::vector<std::string>{said}) {
+            wrong += " the opening told:";
+            for (const std::string& text : told)
+                wrong += " \"" + text + "\"";
+            wrong += ";";
+        }
+        stop();
+        if (testsupport::folderBytes(m_folder) != before || fs::read_symlink(table) != stick)
+            wrong += " the organisation's folder is not as it was;";
+        return wrong;
+    });
     fs::remove(table);
     fs::rename(aside, table);
 }

@@ -4,10 +4,13 @@
 
 #include "catalogue/race_file.h"
 #include "racecalc/calc_tables.h"
+#include "racecalc/entry_settings.h"
 #include "racecalc/race_opening.h"
 #include "store/table.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace racetest {
 
@@ -61,7 +64,7 @@ TEST_F(RaceOpeningTest, SelectingTidiesTheRaceFileOnceAndRebuildsEachClockDetail
     addRow(kimberley, {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "102"},
                        {"MemberName", "Jan"}, {"Velocity", 0.0}});   // captured before the race
 
-    const racecalc::RaceOpening first = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"});
+    const racecalc::RaceOpening first = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, false);
     EXPECT_EQ(first.result, racecalc::Opening::Existing);
     EXPECT_EQ(first.upkeep.blankRowsDeleted, 1);
     EXPECT_EQ(first.upkeep.clockDetailsAdded, 2);
@@ -78,7 +81,7 @@ TEST_F(RaceOpeningTest, SelectingTidiesTheRaceFileOnceAndRebuildsEachClockDetail
     EXPECT_EQ(race::dateTimeText(first.firstClockDetail->start), "03/06/2026 20:00:00");
     EXPECT_EQ(column("RaceMap1", "Flown"), std::vector<std::string>{"N"});
 
-    const racecalc::RaceOpening again = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"});
+    const racecalc::RaceOpening again = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, false);
     EXPECT_EQ(again.upkeep.blankRowsDeleted, 0);
     EXPECT_EQ(again.upkeep.clockDetailsAdded, 0);
     EXPECT_EQ(again.upkeep.countsWritten, 0);
@@ -88,7 +91,7 @@ TEST_F(RaceOpeningTest, SelectingTidiesTheRaceFileOnceAndRebuildsEachClockDetail
 TEST_F(RaceOpeningTest, ANewRaceGetsItsFileAndARefusedNameNone)
 {
     addProgrammeRace(kimberley, 2, 20);
-    const racecalc::RaceOpening made = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"});
+    const racecalc::RaceOpening made = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, false);
     EXPECT_EQ(made.result, racecalc::Opening::Created);
     EXPECT_EQ(made.race.station, station);
     store::Table raceFile(folder(), kimberley);
@@ -100,9 +103,9 @@ TEST_F(RaceOpeningTest, ANewRaceGetsItsFileAndARefusedNameNone)
         SCOPED_TRACE(name);
         const std::vector<std::string> before = tableFiles();
         for (const racecalc::RaceOpening& opening :
-             {racecalc::selectRace(db(), m_level, {name, "Normal Program Races"}),
-              racecalc::switchToRace(db(), m_level, name)}) {
-            EXPECT_EQ(opening.result, racecalc::Opening::Refused);
+             {racecalc::selectRace(db(), m_level, {name, "Normal Program Races"}, false),
+              racecalc::switchToRace(db(), m_level, name, false)}) {
+            EXPECT_EQ(opening.result, racecalc::Opening::NameRefused);
             EXPECT_FALSE(opening.refusal.empty());
             EXPECT_TRUE(opening.offers.empty());
         }
@@ -122,7 +125,7 @@ TEST_F(RaceOpeningTest, SelectionAndSwitchDifferInCountsAndInThePoolsOffered)
     addRow("FedNormalSet", {{"Name", "T10"}, {"Value", 5.0}});
 
     const racecalc::RaceOpening selected =
-        racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"});
+        racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, false);
     EXPECT_THAT(selected.offers, ElementsAre("Derby", "Div Progressive Pools", "Fed Normal Pools"));
     EXPECT_THAT(column(racecalc::nominationCopyTable, "NomsLevel"), ElementsAre("Division/Group"));
     EXPECT_THAT(column(kimberley, "DivMembers"), ElementsAre("7"));
@@ -135,7 +138,7 @@ TEST_F(RaceOpeningTest, SelectionAndSwitchDifferInCountsAndInThePoolsOffered)
     races.edit();
     races.setInteger("Members", 8);
     races.post();
-    const racecalc::RaceOpening switched = racecalc::switchToRace(db(), m_level, kimberley);
+    const racecalc::RaceOpening switched = racecalc::switchToRace(db(), m_level, kimberley, false);
     EXPECT_EQ(switched.result, racecalc::Opening::Existing);
     EXPECT_THAT(switched.offers, ElementsAre("Derby", "Fed Normal Pools"));
     EXPECT_EQ(switched.race.counts.members, 8);   // the race's first row by name
@@ -150,12 +153,66 @@ TEST_F(RaceOpeningTest, ASwitchAtClubLevelWritesTheClubCountsWhereTheyDiffer)
     addRow(kimberley, clockedRow("1", "100", 2000, 21));
     addRow("BirdBasket", {{"RaceName", kimberley}, {"MemNo", "1"}, {"RingNo", "7"}, {"Letters", "ZA"},
                           {"Year", "2026"}});
-    const racecalc::RaceOpening switched = racecalc::switchToRace(db(), m_level, kimberley);
+    const racecalc::RaceOpening switched = racecalc::switchToRace(db(), m_level, kimberley, false);
     EXPECT_TRUE(switched.basketed);
     EXPECT_EQ(switched.upkeep.countsWritten, 1);
-    EXPECT_EQ(racecalc::switchToRace(db(), m_level, kimberley).upkeep.countsWritten, 0);
+    EXPECT_EQ(racecalc::switchToRace(db(), m_level, kimberley, false).upkeep.countsWritten, 0);
     EXPECT_THAT(column(kimberley, "ClubPigeons"), ElementsAre("40"));
     EXPECT_EQ(rowCount(racecalc::clockDetailsTable), 0);   // only a selection rebuilds them
+}
+
+// Where the organisation can only be shown (the argument alone says so here, in
+// a folder that takes writes): a race never opened gets no file and no mark and
+// comes back NeverOpened; a race with its file gets no mark, its "N" kept when
+// the showing closes. Where it may be changed the same steps write. (Its race
+// file is tidied by what the table takes: race_file_upkeep.h.)
+TEST_F(RaceOpeningTest, WhereOnlyShownNothingIsMadeOrMarkedAndTheProgrammeStaysAsStored)
+{
+    addProgrammeRace(kimberley, 2, 20, "N");
+    makeRaceFile(kimberley);
+    addRow(kimberley, clockedRow("1", "100", 2000, 21));
+    addProgrammeRace("Beaufort", 3, 30);
+    const std::vector<std::string> files = tableFiles();
+
+    for (const racecalc::RaceOpening& opening :
+         {racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}, true),
+          racecalc::switchToRace(db(), m_level, "Beaufort", true)}) {
+        EXPECT_EQ(opening.result, racecalc::Opening::NeverOpened);
+        EXPECT_FALSE(racecalc::hasRaceFile(opening));
+        EXPECT_EQ(opening.refusal, "");
+        EXPECT_EQ(opening.race.counts.members, 3);
+        EXPECT_TRUE(opening.offers.empty());
+    }
+    EXPECT_EQ(tableFiles(), files);
+    EXPECT_EQ(column("RaceMap1", "Flown"), (std::vector<std::string>{"", "N"}));
+
+    const racecalc::RaceOpening shown = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, true);
+    EXPECT_EQ(shown.result, racecalc::Opening::Existing);
+    racecalc::closeShowing(db(), true);
+    EXPECT_EQ(column("RaceMap1", "Flown"), (std::vector<std::string>{"", "N"}));
+
+    racecalc::closeShowing(db(), false);
+    EXPECT_EQ(column("RaceMap1", "Flown"), (std::vector<std::string>{"", "Y"}));
+    EXPECT_EQ(racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}, false).result,
+              racecalc::Opening::Created);
+    EXPECT_TRUE(store::Table(folder(), "Beaufort").exists());
+}
+
+// Only a name the race-file rule refuses is told as such; a file the store
+// cannot make is the store's refusal alone.
+TEST_F(RaceOpeningTest, ANameRefusedIsToldApartFromAFileThatCannotBeMade)
+{
+    addProgrammeRace("Kim/berley", 2, 20);
+    EXPECT_EQ(racecalc::selectRace(db(), m_level, {"Kim/berley", "Normal Program Races"}, true).result,
+              racecalc::Opening::NameRefused);
+    const std::string aside = folder() + "/Beaufort.db";
+    std::filesystem::create_directory(aside);   // a folder where the race file would go
+    addProgrammeRace("Beaufort", 3, 30);
+    const racecalc::RaceOpening refused =
+        racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}, false);
+    EXPECT_EQ(refused.result, racecalc::Opening::Refused);
+    EXPECT_NE(refused.refusal.find("Beaufort.db"), std::string::npos) << refused.refusal;
+    std::filesystem::remove(aside);
 }
 
 }

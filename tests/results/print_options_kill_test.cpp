@@ -106,7 +106,7 @@ TEST_F(PrintOptionsKillTest, KilledPlacesAndDateOfAPrintAreWholeOrAbsent)
     clockEveryBird("Race");   // the date moves the release: every bird is timed and numbered again
     addRow("RacePlaces", {{"RaceName", "Race"}, {"Places", "3"}});
     const auto run = killed(
-        [this] { results::storePrintEntries(folder(), "Race", race::Level::Club, {"12", "03/09/2026"}, false); },
+        [this] { results::storePrintEntries(folder(), "Race", race::Level::Club, {"12", "03/09/2026"}); },
         {"Race", "RaceMap1", "RacePlaces"}, 5103);
     testsupport::expectWholeOrAbsent(run, results::printEntriesJob("Race"));
 }

@@ -1,5 +1,6 @@
 #include "program_state.h"
 
+#include "organisation/opened_organisation.h"
 #include "organisation/organisation_claim.h"
 #include "store/engine.h"
 #include "ui/shared_values.h"
@@ -19,6 +20,7 @@ ProgramState::~ProgramState()
 {
     store::engine().closeAll();
     organisation::releaseOpenOrganisationClaim();
+    organisation::forgetOpenedOrganisation();
     ui::shared() = ui::SharedValues{};
     ui::variablePlacesFlags() = {};
     QDir::setCurrent(m_folder);
