@@ -423,7 +423,7 @@ bool makeFoldersWalked(const std::string& path, std::string* why)
     if (::fstatat(walked.folder.get(), walked.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(st.st_mode))
             return true;
-        return fail(walked.realPath + " is " + kindWords(st.st_mode)
+        return fail(walked.realPath + " is " + (S_ISREG(st.st_mode) ? std::string("a file") : kindWords(st.st_mode))
                     + ", not a folder; nothing was made there. Move it away or remove it, then try again.");
     }
     return fail(systemWords(error));

@@ -7,6 +7,8 @@
 #include "exchange/mail_handoff.h"
 #include "exchange/staging.h"
 #include "file_bytes.h"
+#include "private_home.h"
+#include "platform/paths.h"
 #include "platform/repair_files.h"
 
 #include <QUrl>
@@ -102,6 +104,21 @@ TEST_F(StagingTest, TheFloppyDriveMustBeALetterThatIsThere)
         EXPECT_EQ(outcome.done, c.done);
         EXPECT_EQ(filesIn(driveA), (c.done ? Names{"Alpha.db", "RaceMap1.db"} : Names{}));
     }
+}
+
+// A drive that is a link another member laid, to the member's Documents, gets
+// nothing: the link is named and the Documents stay as they were.
+TEST_F(StagingTest, ADriveThatIsAnotherMembersLinkGetsNothing)
+{
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {});
+    const fs::path drive = platform::driveFolder('a', base());
+    ASSERT_EQ(testsupport::layOthersLink(home.documents, drive), "");
+    const auto before = home.snapshot();
+    const auto outcome = exchange::transferToFloppy("A", base(), folder(), {"RaceMap1.db", "Alpha.db"});
+    EXPECT_FALSE(outcome.done);
+    const std::string told = "Nothing was copied to drive A: The link " + drive.string();
+    EXPECT_EQ(outcome.message.rfind(told, 0), 0u) << outcome.message;
+    EXPECT_EQ(home.snapshot(), before);
 }
 
 exchange::HandOff handOffFor(std::size_t button, const std::string& address, const std::string& name,
