@@ -127,8 +127,8 @@ std::string noteTarget(int note)
     return text.substr(0, text.find('\n'));
 }
 
-// The notes of one folder of notes, held open as the walk found it. A note or a
-// copy is taken as it lies there: a link in its place is refused whoever made it.
+// One folder of notes, held open as the walk found it: its notes and copies are
+// taken as they lie there, never through a path looked up again.
 struct NotesFolder {
     platform::HeldFd fd;
     std::string path;
@@ -241,6 +241,10 @@ std::vector<UnfinishedRepair> recoverUnfinishedRepairs(const std::string& shared
 
 std::string unfinishedRepairText(const UnfinishedRepair& repair)
 {
+    // A folder of notes reached only through a refused link has no copy named.
+    if (!repair.notePath.empty() && repair.copyPath.empty())
+        return "The saved copies of table repairs in " + repair.notePath + " were not looked at, and nothing was "
+            "put back: " + repair.error;
     if (!repair.notePath.empty())
         return "The repair note " + repair.notePath + " was left as it is, and nothing was put back from it: "
             + repair.error + "\n\nRemove it if no repair of this program left it there.";

@@ -27,8 +27,8 @@ bool sameBytes(const std::string& a, const std::string& b);
 void putCopyBack(const std::string& savedPath, const std::string& tablePath, int savedFile = -1);
 
 struct UnfinishedRepair {
-    // Set for a note left as it is, never acted on (a folder of notes reached
-    // only through a link the rule refuses is named here too): `error` says why.
+    // Set for a note left as it is, never acted on, or (with no `copyPath`) for a
+    // folder of notes reached only through a link the rule refuses: `error` says why.
     std::string notePath;
     std::string tablePath;
     std::string copyPath;

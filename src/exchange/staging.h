@@ -29,9 +29,9 @@ std::string stagingFolder(const std::string& baseFolder);
 std::optional<std::string> emptyFolderFiles(const std::string& folder);
 
 // Empties the folder of files (made when missing, through the walk: "Cannot
-// create folder " and the folder, then why, when it cannot be), then copies the files of the
-// list into it in order. nullopt when all are there; otherwise the first failure's
-// message, the files staged before it staying.
+// create folder " and the folder, then why, when it cannot be), then copies the
+// files of the list into it in order. nullopt when all are there; otherwise the
+// first failure's message, the files staged before it staying.
 std::optional<std::string> stageFiles(const std::string& sourceFolder, const std::vector<std::string>& names,
                                       const std::string& folder);
 
