@@ -15,8 +15,7 @@ inline constexpr std::uint32_t kTableApplicationId = 0x50564E31;
 // Else false, with `why` (when given) "Cannot open file", "Not a table file" or
 // "Not a table file of this program". Reads the header alone; writes nothing.
 bool isOurTableFile(const std::string& path, std::string* why = nullptr);
-// The same of a file already open for reading (read from its start, the
-// descriptor's offset left as it was): the file judged is the one that is copied.
+// The same of the file open as `fd`, read from its start without moving its offset.
 bool isOurTableFile(int fd, std::string* why = nullptr);
 
 }
