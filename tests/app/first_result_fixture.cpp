@@ -86,6 +86,9 @@ std::string firstresult::readmeKeys(const QString& marker)
         } else if (text.mid(at, 4) == QLatin1String("Tab ")) {
             keys += '\t';
             at += 4;
+        } else if (text.mid(at, 7) == QLatin1String("Ctrl+A ")) {
+            keys += selectAllKey;
+            at += 7;
         } else {
             break;
         }
@@ -232,7 +235,9 @@ void FirstResultTest::enterMember(TRaceCalc1Window& calc, const char* memNo)
     QTest::mouseClick(calc.MemNoEdit, Qt::LeftButton);
     QTest::keyClick(calc.MemNoEdit, Qt::Key_A, Qt::ControlModifier);
     testsupport::typeWithTabs(memNo);
-    testsupport::typeWithTabs("\t1\t0\t");
+    testsupport::typeWithTabs("\t");
+    EXPECT_EQ(QApplication::focusWidget(), calc.ShipEdit);
+    testsupport::typeWithTabs("1\t0\t");
     EXPECT_EQ(QApplication::focusWidget(), calc.RingEdit);
 }
 

@@ -48,8 +48,10 @@ struct Outcome {
 // in the README reads as one blank. `opening` only: a quote that begins with it
 // (a message the README quotes up to a name it holds).
 bool readmeQuotes(const QString& caption, bool opening = false);
-// The keys the README gives right after `marker`: each `...` as it stands and
-// each Tab as a tab character, up to the first other word; "" without the marker.
+// The keys the README gives right after `marker`: each `...` as it stands, each
+// Tab as a tab character and each Ctrl+A as selectAllKey, up to the first other
+// word; "" without the marker.
+inline constexpr char selectAllKey = '\x01';
 std::string readmeKeys(const QString& marker);
 
 }

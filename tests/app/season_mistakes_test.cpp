@@ -66,6 +66,18 @@ void selectField(QLineEdit* field)
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
 }
 
+// Keys as readmeKeys gives them, typed into whatever has the focus; a Ctrl+A
+// selects what the field holds.
+void typeReadmeKeys(const std::string& keys)
+{
+    for (const char key : keys) {
+        if (key == selectAllKey)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        else
+            testsupport::typeWithTabs(std::string(1, key).c_str());
+    }
+}
+
 // The caption of a field, shown beside it in the window and quoted by the README.
 void expectCaptionQuoted(const QWidget& window, const char* caption)
 {
@@ -433,16 +445,25 @@ TEST_F(FirstResultTest, ANumberTheRegisterHoldsTwiceTakesNoTimeUntilTheRightBird
     clickQuoted(birds, "DeleteBitBtn");
     EXPECT_TRUE(messages.none()) << messages.texts().front();
     EXPECT_EQ(column("BirdRegister", "Year"), std::vector<std::string>{"2024"});
-    // A bird registered before its first race: the ring number goes up by one.
+    // A bird registered before its first race with the README's keys, over the
+    // fields that still hold the bird the deletion left shown: the ring number
+    // goes up by one and the focus goes back to the member.
     expectCaptionQuoted(birds, "Ring Number");
-    const std::pair<const char*, const char*> fields[] = {
-        {"LetEdit", "ZA"}, {"YearEdit", "2024"}, {"RingEdit", "2400150"}, {"SexEdit", "H"}, {"ColorEdit", "BB"}};
-    for (const auto& [field, text] : fields)
-        type(birds, field, text);
-    clickQuoted(birds, "AddBitBtn");
+    birds.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&birds));
+    const std::string hen = readmeKeys(QStringLiteral("selected (Ctrl+A), with the keys "));
+    ASSERT_EQ(hen, std::string("101\tZA\t20242400150") + selectAllKey + "H" + selectAllKey + "BB\t");
+    selectField(birds.MemNoEdit);
+    typeReadmeKeys(hen);
+    ASSERT_EQ(QApplication::focusWidget(), birds.AddBitBtn);
+    EXPECT_TRUE(readmeQuotes(birds.AddBitBtn->text()));
+    QTest::keyClick(birds.AddBitBtn, Qt::Key_Return);
     EXPECT_TRUE(messages.none()) << messages.texts().front();
     EXPECT_EQ(column("BirdRegister", "RingNo"), (std::vector<std::string>{"2400102", "2400150"}));
+    EXPECT_EQ(column("BirdRegister", "Sex"), (std::vector<std::string>{"C", "H"}));
+    EXPECT_EQ(column("BirdRegister", "Colour"), (std::vector<std::string>{"BB", "BB"}));
     EXPECT_EQ(birds.RingEdit->text(), "2400151");
+    EXPECT_EQ(QApplication::focusWidget(), birds.MemNoEdit);
     clickQuoted(birds, "CompleteBitBtn");
 
     click(option(), "CalcRaceButton");
@@ -464,7 +485,8 @@ TEST_F(FirstResultTest, ANumberTheRegisterHoldsTwiceTakesNoTimeUntilTheRightBird
 // list, it shows "Options to Choose from", and "Member Code" takes the next
 // member under the race's one clock detail. Once the race has a second clock
 // detail, each member's code brings the list of details forward, none in use,
-// and a click on one goes on to "Birds Shipped".
+// and a click on one goes on to "Birds Shipped". A detail no bird was clocked
+// under is gone when the window is opened again, and is added again.
 TEST_F(FirstResultTest, ARaceBegunInOneRunIsGoneOnWithInALaterRun)
 {
     const std::filesystem::path base = readyToCalculate();
@@ -493,13 +515,16 @@ TEST_F(FirstResultTest, ARaceBegunInOneRunIsGoneOnWithInALaterRun)
     EXPECT_EQ(raceBirds(), both);
 
     // A second detail: the clocks started an hour later.
-    clickOption(calc, "Add New Clock Detail");
-    calc.BasketDatePicker->setDate(QDate(2026, 6, 5));
-    calc.ReleaseDatePicker->setDate(QDate(2026, 6, 6));
-    for (QDateEdit* day : {calc.EndClockDatePicker, calc.BirdClockedDatePicker})
-        day->setDate(QDate(2026, 6, 6));
-    type(calc, "SHEdit", "22");
-    click(calc, "AddClockBitBtn");
+    const auto addSecondDetail = [&] {
+        clickOption(calc, "Add New Clock Detail");
+        calc.BasketDatePicker->setDate(QDate(2026, 6, 5));
+        calc.ReleaseDatePicker->setDate(QDate(2026, 6, 6));
+        for (QDateEdit* day : {calc.EndClockDatePicker, calc.BirdClockedDatePicker})
+            day->setDate(QDate(2026, 6, 6));
+        type(calc, "SHEdit", "22");
+        click(calc, "AddClockBitBtn");
+    };
+    addSecondDetail();
     ASSERT_TRUE(messages.none()) << messages.texts().front();
     ASSERT_EQ(calc.ClockDetailDBGrid->rowsShown(), 2);
 
@@ -529,6 +554,21 @@ TEST_F(FirstResultTest, ARaceBegunInOneRunIsGoneOnWithInALaterRun)
 
     clickOption(calc, "Select Clock Detail");
     EXPECT_TRUE(calc.isInFront(calc.Panel5));
+    closeRace(calc);
+
+    // Opened again: the second detail, with no bird under it, is gone, and a
+    // member goes on under the first without a question.
+    click(option(), "CalcRaceButton");
+    calc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
+    testsupport::clickGridRow(calc, "DBGrid1", raceName, 1);
+    clickOption(calc, "Select Clock Detail");
+    EXPECT_EQ(calc.ClockDetailDBGrid->rowsShown(), 1);
+    enterMember(calc, lofts[1].memNo);
+    EXPECT_TRUE(calc.Label53->text().contains(QLatin1String("21:00"))) << calc.Label53->text().toStdString();
+    addSecondDetail();
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(calc.ClockDetailDBGrid->rowsShown(), 2);
     closeRace(calc);
 }
 
