@@ -1,8 +1,11 @@
 #include "base_folder_claim.h"
 
+#include "platform/change_refusal_words.h"
 #include "platform/network_folder.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
-#include "platform/user_accounts.h"
+
+#include <cerrno>
 
 namespace app {
 
@@ -15,12 +18,9 @@ using platform::FolderLock;
 QString unreadableLockText(const FolderLock& lock, const QString& folder)
 {
     const QString file = QString::fromStdString(platform::joinPath(folder.toStdString(), FolderLock::fileName));
-    const uid_t owner = lock.lockFileOwner();
-    const QString who = owner == 0 ? QStringLiteral("Root")
-                                   : QStringLiteral("Its owner %1 or root")
-                                         .arg(QString::fromStdString(platform::userName(owner)));
+    const QString who = QString::fromStdString(platform::ownerOrRootText(lock.lockFileOwner(), "its owner"));
     return QStringLiteral("The lock file %1 may not be read by this user, so the program cannot tell whether another "
-                          "copy of it works in the folder %2. %3 can let every user read it (chmod a+r on it); or, "
+                          "copy of it works in the folder %2: %3 can let every user read it (chmod a+r on it); or, "
                           "while no copy of the program runs in the folder, anyone who may write in the folder can "
                           "remove it. The program ends.")
         .arg(file, folder, who);
@@ -29,12 +29,8 @@ QString unreadableLockText(const FolderLock& lock, const QString& folder)
 // Another copy holds the folder: whose, where the system tells, and what to do.
 QString inUseText(const FolderLock& lock, const QString& folder)
 {
-    const QString whose = lock.holder() ? QStringLiteral(", started by %1")
-                                              .arg(QString::fromStdString(platform::userName(*lock.holder())))
-                                        : QString();
-    return QStringLiteral("The folder %1 is in use by another copy of the program%2. Close the program there, then "
-                          "start it here again. This copy ends.")
-        .arg(folder, whose);
+    return QString::fromStdString(platform::inUseText(folder.toStdString(), lock.holder()))
+        + QStringLiteral(". Close the program there, then start it here again. This copy ends.");
 }
 
 std::optional<QString> lockRefusal(const FolderLock& lock, const QString& folder)
@@ -69,6 +65,18 @@ BaseFolderClaim::BaseFolderClaim(const QString& folder, const NetworkProbe& prob
                                    "computer's own disk only: start it in a folder there (copy this folder there "
                                    "first to keep its data). The program ends.")
                         .arg(folder, QString::fromStdString(*network));
+        return;
+    }
+    // Held from here on: every path under it is walked from this descriptor
+    // (platform/path_walk.h). A way to it through a link the rule refuses ends
+    // the start by name.
+    if (!platform::holdBaseFolder(path) && errno == EPERM) {
+        std::string why;
+        platform::walkedPath(path + "/", &why);
+        if (!why.empty() && why.back() == '.')
+            why.pop_back();
+        m_refusal = QStringLiteral("The folder %1 cannot be used by the program: %2. The program ends.")
+                        .arg(folder, QString::fromStdString(why));
         return;
     }
     m_lock.emplace(path);

@@ -9,11 +9,9 @@ namespace app {
 namespace {
 
 // Why, as the rest of a sentence about the folder.
-QString reasonText(platform::ChangeRefusal place)
+QString folderReasonText(platform::ChangeRefusal place)
 {
-    return place == platform::ChangeRefusal::DiskReadOnly
-        ? QStringLiteral("it is ") + QString::fromStdString(platform::placeReasonText(place))
-        : QStringLiteral("it is a folder this user may not write in");
+    return QStringLiteral("it is ") + QString::fromStdString(platform::reasonText(place));
 }
 
 // The folder with everything in it, as a table's refusal there would say.
@@ -40,14 +38,14 @@ QString onlyShownText(const QString& folder, platform::ChangeRefusal place)
         return {};
     return QStringLiteral("The base folder %1 can only be shown: %2. The program shows what it holds and "
                           "adds or changes nothing in it. To write in it, %3")
-        .arg(folder, reasonText(place), wayOutText(folder, place));
+        .arg(folder, folderReasonText(place), wayOutText(folder, place));
 }
 
 QString addRefusedText(const QString& folder, platform::ChangeRefusal place)
 {
     return QStringLiteral("No organisation can be added to the base folder %1, since %2: nothing was written. To add "
                           "one, %3")
-        .arg(folder, reasonText(place), wayOutText(folder, place));
+        .arg(folder, folderReasonText(place), wayOutText(folder, place));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "organisation/organisation_name.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
+#include "race/kept_race_files.h"
 #include "store/engine.h"
 #include "store/file_placing.h"
 #include "store/table_def.h"
@@ -41,6 +42,25 @@ bool besideOneOf(const std::string& name, const std::vector<std::string>& tables
     return false;
 }
 
+// Whether the entry of the held folder is a folder itself (a link is not followed).
+bool isSubFolder(int folder, const std::string& name)
+{
+    struct stat entry {};
+    return ::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entry.st_mode);
+}
+
+// The race files still in the held folder, which no race of the new season may
+// take over: those marked to stay and those that would not go.
+std::vector<std::string> keptRaceNames(int folder, const ClearingOutcome& outcome)
+{
+    std::vector<std::string> names;
+    for (const auto* kept : {&outcome.keptMarked, &outcome.notDeleted})
+        for (const auto& name : *kept)
+            if (const auto raceName = race::raceNameOfFile(name); raceName && !isSubFolder(folder, name))
+                names.push_back(*raceName);
+    return names;
+}
+
 }
 
 bool keptForNewSeason(const std::string& fileName)
@@ -72,10 +92,7 @@ ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clea
     // written to by the program; so nothing stays open.
     store::engine().closeAll();
 
-    const auto subFolder = [&](const std::string& name) {
-        struct stat entry {};
-        return ::fstatat(held.fd.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entry.st_mode);
-    };
+    const auto subFolder = [&](const std::string& name) { return isSubFolder(held.fd.get(), name); };
     const std::vector<std::string> entries = platform::heldFolderEntries(held.fd.get());
     std::vector<std::string> markedTables;
     for (const auto& name : entries) {
@@ -102,6 +119,7 @@ ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clea
         if (!store::deleteTableFileIn(held.fd.get(), name, path))
             outcome.notDeleted.push_back(name);
     }
+    race::recordKeptRaceFiles(folder, keptRaceNames(held.fd.get(), outcome));
     return outcome;
 }
 

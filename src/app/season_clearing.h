@@ -44,7 +44,9 @@ struct ClearingOutcome {
 // path that does not end in a folder's own name ("Club/", "Club/.."), changes
 // nothing. The folder is reached by the walk (path_walk.h) and its files go by
 // their names in the folder held: a link the rule refuses on the way stops the
-// clearing before any table is closed or file deleted, told in `refusal`.
+// clearing before any table is closed or file deleted, told in `refusal`. The
+// race files still there afterwards are recorded as kept from an earlier season
+// (race/kept_race_files.h).
 ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clearing);
 
 }

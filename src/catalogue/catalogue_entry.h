@@ -68,7 +68,7 @@ struct CatalogueEntry {
     store::TableDef layoutAt(race::Level level) const;
 };
 
-// Every entry in catalogue order (163). Built on first use; the same object afterwards.
+// Every entry in catalogue order (164). Built on first use; the same object afterwards.
 const std::vector<CatalogueEntry>& tableCatalogue();
 // The entry of that table name (matched without regard to case); nullptr when none.
 const CatalogueEntry* findCatalogueEntry(const std::string& tableName);

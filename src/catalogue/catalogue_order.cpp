@@ -57,7 +57,7 @@ const char* const kOrder[] = {
     "Skoon", "Skoon2", "Skoon3", "Skoon4", "Skoon5", "Skoon1",
     "Options", "MembersList1", "MemberShortList", "RaceMap1", "RacePlaces",
     "SchemeRacePlaces", "RacePlacesTemp",
-    "RaceTemp5",
+    "RaceTemp5", "KeptRaceFiles",
     "DistPoint", "BreakPoint",
 };
 

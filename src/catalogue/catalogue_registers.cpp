@@ -1,6 +1,7 @@
 // The standing registers: settings, members, birds, the race programme, race
-// stations and the break point, and the race entry's list of actions. Members
-// and the race programme also take over an earlier version's tables.
+// stations and the break point, the race files a clearing kept, and the race
+// entry's list of actions. Members and the race programme also take over an
+// earlier version's tables.
 #include "catalogue_build.h"
 
 namespace catalogue::build {
@@ -62,6 +63,8 @@ Family registerFamily()
             .registeredRetyped({{"Members", "String"}, {"Pigeons", "String"}})
             .takesOver(TakeOver::RaceMap),
         table("RacePlaces", {text("RaceName", 23), integer("Places")}, {primary("RaceName")}).registered(),
+        // The race files a clearing kept from an earlier season (race/kept_race_files.h).
+        table("KeptRaceFiles", {text("RaceName", 23)}, {primary("RaceName")}),
         table("DistPoint", join({{text("RaceName", 23), real("Distance")}, coordinates, {real("BreakDistance")}}),
               {primary("RaceName")})
             .registered(),

@@ -1,5 +1,6 @@
 #include "register_import.h"
 
+#include "race/kept_race_files.h"
 #include "race/settled_races.h"
 #include "registers/distance_rows.h"
 #include "registers/race_programme.h"
@@ -140,6 +141,7 @@ RegisterImportOutcome importRegister(ImportKind kind, store::Table& source, cons
                         continue;
                     }
                     registers::addRacePlacesRow(*t.places, name);
+                    race::forgetKeptRaceFile(place.database, name);
                 }
                 t.target->append();
                 if (addsClubs)

@@ -1,5 +1,6 @@
 #include "organisation_claim.h"
 
+#include "platform/change_refusal_words.h"
 #include "platform/folders.h"
 
 #include <filesystem>
@@ -52,9 +53,8 @@ FolderClaim::FolderClaim(const std::string& folder)
         m_lock = std::move(lock);
         return;
     case platform::FolderLock::Status::Busy:
-        m_refusal = "The folder " + named
-            + " is in use by another copy of the program, which has this organisation open. Close the "
-              "organisation there first, then open it here.";
+        m_refusal = platform::inUseText(named, lock->holder())
+            + ": it has this organisation open. Close the organisation there first, then open it here.";
         return;
     case platform::FolderLock::Status::Unreadable:   // a lock file, never asked for here
     case platform::FolderLock::Status::Failed:

@@ -32,11 +32,10 @@ std::string reasonText(const std::string& folder, platform::ChangeRefusal why, c
         + ", then open it again.";
     if (platform::isPlaceRefusal(why)) {
         const std::string where = why == platform::ChangeRefusal::DiskReadOnly ? "it is " : "its folder is ";
-        return "The organisation in " + folder + " can only be shown: " + where + platform::placeReasonText(why) + "."
+        return "The organisation in " + folder + " can only be shown: " + where + platform::reasonText(why) + "."
             + refused + wayOut;
     }
-    const std::string state = why == platform::ChangeRefusal::FileNotPermitted ? "not writable for this user"
-                                                                                : "marked read-only";
+    const std::string state = platform::reasonText(why);
     if (marked.marked >= marked.all)
         return "The organisation in " + folder + " can only be shown: its tables are " + state + "." + refused + wayOut;
     return "The organisation in " + folder + " can only be shown in part: " + std::to_string(marked.marked) + " of its "

@@ -4,9 +4,11 @@
 #include "ascii_case.h"
 #include "folders.h"
 #include "user_accounts.h"
+#include "whole_file_error.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -40,9 +42,11 @@ bool hasAccessList(const std::string& path)
 // This user as setfacl takes them: by name, or by number where the accounts have none.
 std::string aclUser(uid_t self)
 {
-    const std::string name = userName(self);
-    return name == "user " + std::to_string(self) ? std::to_string(self) : name;
+    return accountName(self).value_or(std::to_string(self));
 }
+
+// What a grant reaches: a file, a folder alone, or a folder with everything in it.
+enum class Scope { File, Folder, Tree };
 
 // The change of mode or ACL that lets this user write the place, by who they
 // are to it: its owner (or root) the owner's write bit, a member of its group
@@ -55,23 +59,26 @@ struct Grant {
     bool byThisUser = false;
     bool byGroup = false;
 };
-Grant grantFor(const std::string& place, bool recursive)
+Grant grantFor(const std::string& place, Scope scope)
 {
     const uid_t self = ::geteuid();
     struct stat st {};
     const bool known = ::stat(place.c_str(), &st) == 0;
     const uid_t owner = known ? st.st_uid : self;
-    const std::string r = recursive ? "-R " : "";
+    const std::string r = scope == Scope::Tree ? "-R " : "";
     if (owner == self || self == 0)
         return {"chmod " + r + "u+w", owner, self, true, false};
     if (inGroup(st.st_gid) && !hasAccessList(place))
         return {"chmod " + r + "g+w", owner, owner, false, true};
-    // X: search for the folders, no run bit added to a file.
-    return {"setfacl " + r + "-m u:" + aclUser(self) + (recursive ? ":rwX" : ":rw"), owner, owner, false, false};
+    // A folder needs search as well; X: search for the folders of a tree, no run
+    // bit added to a file.
+    const char* access = scope == Scope::File ? ":rw" : scope == Scope::Folder ? ":rwx" : ":rwX";
+    return {"setfacl " + r + "-m u:" + aclUser(self) + access, owner, owner, false, false};
 }
 
-// The grant's words after the command and its place, and who runs it.
-void say(WayIn& way, const Grant& grant, const char* ownerWord)
+// Adds to the way who runs the grant: ", as its owner" after the words where
+// this user does, else who can (`who`).
+void nameWhoRuns(WayOut& way, const Grant& grant, const char* ownerWord)
 {
     way.runBy = grant.runBy;
     way.byThisUser = grant.byThisUser;
@@ -81,8 +88,7 @@ void say(WayIn& way, const Grant& grant, const char* ownerWord)
     }
     if (grant.byGroup)
         way.words += ", for a group this user is in";
-    way.who = (grant.owner == 0 ? std::string("root") : userName(grant.owner) + " (" + ownerWord + ") or root")
-        + " can do it";
+    way.who = ownerOrRootText(grant.owner, ownerWord) + " can do it";
 }
 
 // ntfs-3g mounted plainly takes chmod and changes nothing, and sets the attribute
@@ -110,45 +116,45 @@ std::string shellWord(const std::string& name)
     return quoted + "'";
 }
 
-WayIn wayIn(ChangeRefusal refusal, const std::string& path, Reach reach)
+WayOut wayOut(ChangeRefusal refusal, const std::string& path, Reach reach)
 {
     const std::string folder = folderOf(path);
-    WayIn way;
+    WayOut way;
     way.folder = folder;
     switch (refusal) {
     case ChangeRefusal::None:
     case ChangeRefusal::DiskReadOnly:
         return way;
     case ChangeRefusal::FileMarkedByAttribute:
-        if (reach == Reach::File) {
+        if (reach != Reach::Tables) {
             way.command = copyInPlace(path);
             way.words = "put a copy of the file in its place with this command in its folder:\n" + way.command;
             way.runBy = ::geteuid();
             way.byThisUser = true;
         }
         return way;
-    // The folder with everything in it: a tree marked whole would leave its
-    // tables marked once its folder is given back.
+    // For tables the folder with everything in it: a tree marked whole would
+    // leave its tables marked once its folder is given back.
     case ChangeRefusal::FolderMarked:
     case ChangeRefusal::FolderNotPermitted: {
-        const Grant grant = grantFor(folder, true);
+        const Grant grant = grantFor(folder, reach == Reach::SavedFile ? Scope::Folder : Scope::Tree);
         way.folder = folderOf(folder);
         way.command = grant.change + " " + shellWord(folder);
         way.words = grant.change + " on the folder";
-        say(way, grant, "its owner");
+        nameWhoRuns(way, grant, "its owner");
         return way;
     }
     case ChangeRefusal::FileMarkedByMode:
     case ChangeRefusal::FileNotPermitted: {
-        const Grant grant = grantFor(path, false);
-        if (reach == Reach::File) {
+        const Grant grant = grantFor(path, Scope::File);
+        if (reach != Reach::Tables) {
             way.command = grant.change + " " + shellWord(std::filesystem::path(path).filename().string());
             way.words = grant.change + " on it";
-            say(way, grant, "its owner");
+            nameWhoRuns(way, grant, "its owner");
         } else {
             way.command = grant.change + " " + kTables;
             way.words = way.command + " in its folder";
-            say(way, grant, "their owner");
+            nameWhoRuns(way, grant, "their owner");
         }
         return way;
     }
@@ -158,7 +164,7 @@ WayIn wayIn(ChangeRefusal refusal, const std::string& path, Reach reach)
 
 std::string wayOutText(ChangeRefusal refusal, const std::string& path, Reach reach, const std::string& copied)
 {
-    const WayIn way = wayIn(refusal, path, reach);
+    const WayOut way = wayOut(refusal, path, reach);
     const std::string said = " (" + way.words + ")" + (way.who.empty() ? "" : ": " + way.who);
     std::string text, elsewhere = "a folder this user may write";
     switch (refusal) {
@@ -170,20 +176,23 @@ std::string wayOutText(ChangeRefusal refusal, const std::string& path, Reach rea
         break;
     case ChangeRefusal::FolderMarked:
     case ChangeRefusal::FolderNotPermitted:
-        text = (way.byThisUser ? "make the folder and everything in it writable"
-                               : "let this user write in the folder and everything in it")
-            + said;
+        if (reach == Reach::SavedFile)
+            text = (way.byThisUser ? "make the folder writable" : "let this user write in the folder") + said;
+        else
+            text = (way.byThisUser ? "make the folder and everything in it writable"
+                                   : "let this user write in the folder and everything in it")
+                + said;
         break;
     case ChangeRefusal::FileMarkedByMode:
     case ChangeRefusal::FileNotPermitted:
-        if (reach == Reach::File)
+        if (reach != Reach::Tables)
             return (way.byThisUser ? "make the file writable" : "let this user write the file") + said;
         text = (way.byThisUser ? "make its tables writable" : "let this user write its tables") + said;
         if (way.byThisUser)
             return text;
         break;
     case ChangeRefusal::FileMarkedByAttribute:
-        if (reach == Reach::File)
+        if (reach != Reach::Tables)
             return "clear its Read-only attribute in the file's Properties under Windows; here, where chmod does not "
                    "change it, " + way.words;
         text = "clear the Read-only attribute of its tables in their Properties under Windows";
@@ -193,17 +202,120 @@ std::string wayOutText(ChangeRefusal refusal, const std::string& path, Reach rea
     return copied.empty() ? text : text + ", or copy " + copied + " to " + elsewhere;
 }
 
-std::string placeReasonText(ChangeRefusal refusal)
+std::string reasonText(ChangeRefusal refusal)
 {
     switch (refusal) {
+    case ChangeRefusal::None:
+        break;
     case ChangeRefusal::DiskReadOnly:
         return "on a disk that is read-only (mounted read-only or write-protected)";
     case ChangeRefusal::FolderMarked:
+    case ChangeRefusal::FileMarkedByMode:
+    case ChangeRefusal::FileMarkedByAttribute:
+        return "marked read-only";
     case ChangeRefusal::FolderNotPermitted:
-        return "read-only for this user";
-    default:
-        return {};
+    case ChangeRefusal::FileNotPermitted:
+        return "not writable for this user (its permissions leave them out)";
     }
+    return {};
+}
+
+std::string refusedChangeText(ChangeRefusal refusal, const std::string& path, const RefusalWords& words)
+{
+    if (refusal == ChangeRefusal::None)
+        return {};
+    const bool folders = refusal == ChangeRefusal::FolderMarked || refusal == ChangeRefusal::FolderNotPermitted;
+    const std::string way = wayOutText(refusal, path, words.reach, words.copied);
+    // Windows' attribute on one file ends with the command on a line of its own:
+    // no full stop after it.
+    const bool endsInCommand = refusal == ChangeRefusal::FileMarkedByAttribute && words.reach != Reach::Tables;
+    std::string text = words.named + (folders ? " is in the folder " + folderOf(path) + ", which is " : " is ")
+        + reasonText(refusal) + ": " + words.outcome + ". " + words.lead + way + (endsInCommand ? "" : ".");
+    if (!words.after.empty())
+        text += (endsInCommand ? "\n" : " ") + words.after;
+    return text;
+}
+
+std::string ownerOrRootText(uid_t owner, const std::string& whose)
+{
+    return owner == 0 ? std::string("root") : userName(owner) + " (" + whose + ") or root";
+}
+
+namespace {
+
+// The one answer's reason a save was refused for; None for a refusal of its own.
+ChangeRefusal saveReason(const std::string& path, const std::error_code& ec)
+{
+    if (ec == std::errc::read_only_file_system)
+        return ChangeRefusal::DiskReadOnly;
+    if (ec.category() != wholeFileCategory())
+        return ChangeRefusal::None;
+    switch (static_cast<WholeFileError>(ec.value())) {
+    case WholeFileError::MarkedReadOnly:
+        // One error for both marks, whose ways out differ.
+        return fileChangeRefusal(path) == ChangeRefusal::FileMarkedByAttribute ? ChangeRefusal::FileMarkedByAttribute
+                                                                                : ChangeRefusal::FileMarkedByMode;
+    case WholeFileError::NotPermitted:
+        return ChangeRefusal::FileNotPermitted;
+    case WholeFileError::FolderMarkedReadOnly:
+        return ChangeRefusal::FolderMarked;
+    case WholeFileError::FolderNotPermitted:
+        return ChangeRefusal::FolderNotPermitted;
+    case WholeFileError::OwnerNotKept:
+    case WholeFileError::GroupNotKept:
+    case WholeFileError::OwnersOnlyFolder:
+    case WholeFileError::NameNotConfirmed:
+        break;
+    }
+    return ChangeRefusal::None;
+}
+
+}
+
+std::string saveRefusalText(const std::string& path, const std::error_code& ec)
+{
+    // The file the refusal was about, as it still is.
+    struct stat st {};
+    const bool there = ::stat(path.c_str(), &st) == 0;
+    const std::string file = "The file " + path;
+    if (const ChangeRefusal why = saveReason(path, ec); why != ChangeRefusal::None)
+        return refusedChangeText(why, path,
+                                 {file, there ? "it was not replaced" : "nothing was written", "To save it, ",
+                                  Reach::SavedFile, "", ""});
+    if (ec.category() != wholeFileCategory())
+        return {};
+    // A file saved by this user is this user's, in a group of theirs: where the
+    // disk takes no ACL, the earlier owner or group could not be left their
+    // access. The group alone is not kept only where the file is this user's own:
+    // then only root can save it as it is.
+    const std::string owner = userName(st.st_uid);
+    switch (static_cast<WholeFileError>(ec.value())) {
+    case WholeFileError::OwnerNotKept:
+        return file + " belongs to " + owner + ". A file saved by this user would be this user's, and this disk "
+            "takes no access lists that would leave " + owner + " their access to it, so the file was not "
+            "replaced: " + ownerOrRootText(st.st_uid, "its owner") + " can save it.";
+    case WholeFileError::GroupNotKept:
+        return file + " belongs to the group " + groupName(st.st_gid) + ", which this user is not in. A file saved by "
+            "this user could not be in that group, and this disk takes no access lists that would leave the group "
+            "its access to it, so the file was not replaced: root can save it.";
+    case WholeFileError::OwnersOnlyFolder:
+        return file + " belongs to " + owner + ", and the folder " + folderOf(path) + " lets only a file's owner "
+            "replace it (its sticky bit is set), so it was not replaced: " + ownerOrRootText(st.st_uid, "its owner")
+            + " can save it.";
+    case WholeFileError::MarkedReadOnly:
+    case WholeFileError::NotPermitted:
+    case WholeFileError::FolderMarkedReadOnly:
+    case WholeFileError::FolderNotPermitted:
+    case WholeFileError::NameNotConfirmed:
+        break;
+    }
+    return {};
+}
+
+std::string inUseText(const std::string& folder, std::optional<uid_t> holder)
+{
+    return "The folder " + folder + " is in use by another copy of the program"
+        + (holder ? ", started by " + userName(*holder) : std::string());
 }
 
 }

@@ -1,6 +1,7 @@
 #include "folder_lock.h"
 #include "lock_holder.h"
 #include "new_file_mode.h"
+#include "path_walk.h"
 #include "paths.h"
 
 #include <cerrno>
@@ -15,7 +16,7 @@ namespace platform {
 namespace {
 
 // Not handed to programs the program starts: the lock is this process's alone.
-int openFolder(const std::string& folder)
+int openDirectory(const std::string& folder)
 {
     return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
@@ -33,7 +34,7 @@ FolderLock::FolderLock(const std::string& folder, Target target) : m_target(targ
     if (target == Target::LockFile)
         openLockFile(folder);
     else
-        m_fd = openFolder(folder);
+        m_fd = openDirectory(folder);
     if (m_fd < 0) {
         if (m_error.empty())
             m_error = std::strerror(errno);
@@ -46,8 +47,11 @@ void FolderLock::openLockFile(const std::string& folder)
 {
     const std::string path = joinPath(folder, fileName);
     // flock needs no write access: a lock file another member of the folder's
-    // group made serves this user as long as they may read it.
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // group made serves this user as long as they may read it. Opened through the
+    // walk, without blocking: a pipe at the name stops the start by name, and a
+    // link is followed only by the link rule.
+    if (takeExisting(path))
+        return;
     if (m_fd >= 0 || errno != ENOENT) {
         struct stat st {};
         if (m_fd < 0 && errno == EACCES && ::stat(path.c_str(), &st) == 0) {
@@ -62,7 +66,8 @@ void FolderLock::openLockFile(const std::string& folder)
     m_fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (m_fd < 0 && errno == EEXIST) {
         // Another copy made it meanwhile, or the name is such a link.
-        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (takeExisting(path))
+            return;
         if (m_fd < 0 && errno == ENOENT)
             m_error = "its lock file " + path + " is a link to a file that is not there, and nothing is made "
                       "through a link; remove the link";
@@ -79,7 +84,22 @@ void FolderLock::openLockFile(const std::string& folder)
     if (!folderTakesNoFile(errno))
         return;
     m_target = Target::Folder;
-    m_fd = openFolder(folder);
+    m_fd = openDirectory(folder);
+}
+
+bool FolderLock::takeExisting(const std::string& path)
+{
+    Opened opened = openFile(path, O_RDONLY);
+    m_fd = opened.fd.release();
+    if (opened.refusal.empty()) {
+        errno = opened.error;
+        return false;
+    }
+    // Told as the reason the folder cannot be used, in the middle of a sentence.
+    m_error = opened.refusal;
+    if (!m_error.empty() && m_error.back() == '.')
+        m_error.pop_back();
+    return true;
 }
 
 void FolderLock::lock()

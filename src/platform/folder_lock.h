@@ -54,6 +54,9 @@ public:
 
 private:
     void openLockFile(const std::string& folder);
+    // Opens the lock file there; true when it is refused by name (error() says
+    // why), else the descriptor is set or errno says why not.
+    bool takeExisting(const std::string& path);
     void lock();
 
     int m_fd = -1;

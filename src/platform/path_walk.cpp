@@ -300,7 +300,10 @@ Walked walkTo(const std::string& path)
         return out;
     }
     const auto& base = heldBase();
-    if (base.fd.valid()) {
+    // A base folder removed since it was taken (a test's, or a folder deleted
+    // under a run) leads nowhere: paths are then walked from the root.
+    struct stat held {};
+    if (base.fd.valid() && ::fstat(base.fd.get(), &held) == 0 && held.st_nlink > 0) {
         for (const std::string* prefix : {&base.given, &base.real}) {
             if (!under(path, *prefix))
                 continue;

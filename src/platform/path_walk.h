@@ -79,10 +79,9 @@ Opened openFile(const std::string& path, int flags, mode_t mode = 0);
 // link at the folder's own name is judged by the rule like any other.
 Opened openFolder(const std::string& path);
 
-// The entry `name` of the open folder `folder`, opened as a regular file with
-// O_NOFOLLOW and without blocking (flags as openFile). A link there is refused
-// by name, whoever made it: entries of a folder the program empties or copies
-// from are taken as they lie.
+// The entry `name` of the open folder `folder` (whose walked path is
+// `folderPath`), opened as openFile opens a file: a link there is judged by the
+// rule like any other on the way, and only a regular file is taken.
 Opened openEntry(int folder, const std::string& folderPath, const std::string& name, int flags, mode_t mode = 0);
 
 // Removes every file (and link, never what it leads to) directly in the folder,

@@ -7,6 +7,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -20,12 +22,32 @@ struct RunFolder {
     pid_t owner = 0;   // the process that made it: a forked child makes its own
     int fd = -1;       // the folder open and locked
     std::string path;
+    fs::path temporary;   // the folder for temporary files it was made in
 };
 
 RunFolder& runFolder()
 {
     static RunFolder folder;
     return folder;
+}
+
+// Folders made before the folder for temporary files changed: what lies in them
+// may still be open, so they stay, held, until the run's folder is let go.
+std::vector<RunFolder>& earlierFolders()
+{
+    static std::vector<RunFolder> folders;
+    return folders;
+}
+
+void removeFolder(RunFolder& folder)
+{
+    if (folder.owner == ::getpid() && !folder.path.empty()) {
+        std::error_code ec;
+        fs::remove_all(folder.path, ec);
+    }
+    if (folder.fd >= 0)
+        ::close(folder.fd);
+    folder = RunFolder{};
 }
 
 // Folders of this user that a run left behind and no live run holds. A lock
@@ -56,14 +78,17 @@ void removeLeftFolders(const fs::path& temporary)
 std::string runScratchFolder(std::error_code& error)
 {
     RunFolder& folder = runFolder();
-    if (folder.owner == ::getpid() && !folder.path.empty())
-        return folder.path;
-    if (folder.fd >= 0)
-        ::close(folder.fd);   // the parent's, which keeps it and its lock
-    folder = RunFolder{};
+    // Asked each time: the folder goes where temporary files go now.
     const fs::path temporary = fs::temp_directory_path(error);
     if (error)
         return {};
+    if (folder.owner == ::getpid() && !folder.path.empty() && folder.temporary == temporary)
+        return folder.path;
+    if (folder.owner == ::getpid() && !folder.path.empty())
+        earlierFolders().push_back(std::exchange(folder, RunFolder{}));
+    if (folder.fd >= 0)
+        ::close(folder.fd);   // the parent's, which keeps it and its lock
+    folder = RunFolder{};
     removeLeftFolders(temporary);
     std::string pattern = (temporary / (std::string(prefix) + "XXXXXX")).string();
     // mkdtemp makes it 0700: the scratch tables are this user's alone.
@@ -80,20 +105,16 @@ std::string runScratchFolder(std::error_code& error)
         fs::remove_all(pattern, removed);
         return {};
     }
-    folder = RunFolder{::getpid(), fd, pattern};
+    folder = RunFolder{::getpid(), fd, pattern, temporary};
     return folder.path;
 }
 
 void removeRunScratchFolder()
 {
-    RunFolder& folder = runFolder();
-    if (folder.owner == ::getpid() && !folder.path.empty()) {
-        std::error_code ec;
-        fs::remove_all(folder.path, ec);
-    }
-    if (folder.fd >= 0)
-        ::close(folder.fd);
-    folder = RunFolder{};
+    removeFolder(runFolder());
+    for (RunFolder& earlier : earlierFolders())
+        removeFolder(earlier);
+    earlierFolders().clear();
 }
 
 }

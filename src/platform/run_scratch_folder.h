@@ -1,5 +1,6 @@
 // A private folder of this run, for tables the program makes and empties itself
-// where the place they belong takes no new file. It lies among the system's
+// where the place they belong takes no new file, and for the store's private
+// copies of files it only reads. It lies among the system's
 // temporary files, is this user's alone (0700), is held by a lock while the run
 // has it, and goes when let go or when the run ends. One that a killed run left
 // (its lock free) is removed by the next run that makes one. Not in
@@ -13,8 +14,9 @@
 
 namespace platform {
 
-// The run's folder, made on first need. Empty with `error` set when it cannot
-// be made.
+// The run's folder, made on first need, among the temporary files as they are
+// found at the call (TMPDIR is read each time; one made before it changed stays
+// until removeRunScratchFolder). Empty with `error` set when it cannot be made.
 std::string runScratchFolder(std::error_code& error);
 
 // Removes the run's folder with everything in it; nothing when there is none.

@@ -1,6 +1,8 @@
 #include "user_accounts.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <grp.h>
 #include <pwd.h>
 #include <vector>
@@ -11,17 +13,16 @@ namespace {
 
 constexpr std::size_t kEntryRoom = 16384;
 
-// The name the accounts give `id` (getpwuid_r's or getgrgid_r's way), else
-// `kind` and the number.
+// The name the accounts give `id` (getpwuid_r's or getgrgid_r's way), if any.
 template <typename Entry, typename Id, typename Lookup>
-std::string nameOf(Id id, Lookup lookup, char* Entry::*name, const char* kind)
+std::optional<std::string> nameOf(Id id, Lookup lookup, char* Entry::*name)
 {
     std::vector<char> buffer(kEntryRoom);
     Entry entry{};
     Entry* found = nullptr;
     if (lookup(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return found->*name;
-    return kind + std::to_string(id);
+        return std::string(found->*name);
+    return std::nullopt;
 }
 
 }
@@ -51,14 +52,19 @@ bool userInGroup(uid_t user, gid_t group)
     return groups && std::find(groups->begin(), groups->end(), group) != groups->end();
 }
 
+std::optional<std::string> accountName(uid_t id)
+{
+    return nameOf<struct passwd>(id, ::getpwuid_r, &passwd::pw_name);
+}
+
 std::string userName(uid_t id)
 {
-    return nameOf<struct passwd>(id, ::getpwuid_r, &passwd::pw_name, "user ");
+    return accountName(id).value_or("user " + std::to_string(id));
 }
 
 std::string groupName(gid_t id)
 {
-    return nameOf<struct group>(id, ::getgrgid_r, &group::gr_name, "group ");
+    return nameOf<struct group>(id, ::getgrgid_r, &group::gr_name).value_or("group " + std::to_string(id));
 }
 
 }

@@ -15,6 +15,8 @@ std::optional<std::vector<gid_t>> groupsOf(uid_t user);
 // their list of groups says; false for a user the accounts do not know.
 bool userInGroup(uid_t user, gid_t group);
 
+// The name the accounts give the user `user`; none where they have none.
+std::optional<std::string> accountName(uid_t user);
 // The name of the user `user` ("user 4245" where the accounts have none).
 std::string userName(uid_t user);
 // The name of the group `group` ("group 4343" where the accounts have none).

@@ -1,4 +1,5 @@
 #include "whole_file_write.h"
+#include "path_walk.h"
 
 #include "change_refusal.h"
 #include "disk_sync.h"
@@ -93,18 +94,19 @@ std::error_code copyBytes(int from, int to)
     }
 }
 
-// A link at the final name that this user or root made is followed: the file it
-// names is replaced, the link kept. Another user's link is not: the name itself
-// takes the new file, as it would over a file of theirs, and nothing is written
-// where the link leads (a file of this user's elsewhere, laid in a shared folder).
+// A link at the final name is followed only by the link rule (link_rule.h),
+// judged at every link of its chain: the file it names is replaced, the link
+// kept. Any other link is not: the name itself takes the new file, as it would
+// over a file of another user's, and nothing is written where the link leads (a
+// file of this user's elsewhere, reached through a link laid or renamed in a
+// shared folder).
 std::string followedLink(const std::string& path)
 {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode) || (st.st_uid != ::geteuid() && st.st_uid != 0))
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
         return path;
-    std::error_code ec;
-    const fs::path target = fs::weakly_canonical(path, ec);
-    return ec ? path : target.string();
+    const Walked walked = walkTo(path);
+    return walked.ok() && walked.name != "." ? walked.realPath : path;
 }
 
 // A name taken by another writer, or one a cleaner is removing, is passed over.

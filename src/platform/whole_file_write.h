@@ -50,7 +50,8 @@ public:
     // Makes the file, empty; error() tells when it could not be made, or why a
     // save may not put it there (saveRefusal; OwnerNotKept or GroupNotKept where
     // the earlier owner's or group's access could not be kept: nothing made). A
-    // link at `path` is followed. What killed saves of the name left is cleared
+    // link at `path` is followed only by the link rule (link_rule.h), at every
+    // link of its chain; else the name itself takes the file. What killed saves of the name left is cleared
     // first (clearEndedWritesBeside), so that their room is free. What
     // the new file keeps of an earlier one is its from the start.
     explicit WholeFileWrite(std::string path, DiskFaults faults = nullptr);

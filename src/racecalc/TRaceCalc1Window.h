@@ -334,9 +334,13 @@ private:
     bool fieldsQuiet() const;   // "Lookup" or the clock import: the line's checks rest
     bool lookingUp() const;
     void ringCheck();
-    // A line still holding the guess among several birds of its number is told so,
-    // and the focus goes to the member's bird list to pick the bird (true).
-    bool guessRefused();
+    // A line still holding the guess among several birds of its number: tells the
+    // user so and moves the focus to the member's bird list to pick the bird
+    // (true); false, doing nothing, for any other line.
+    bool tellGuessAndFocusBirdList();
+    // Letters or year left after typing over a guessed line: the colour and sex
+    // of the member's bird it now names.
+    void takeRetypedBird();
     // The text a field is left with; a refusal is told and keeps the focus there (false).
     bool settleLeftField(QLineEdit* field, const racecalc::LeftTimeField& left);
     void timeOnlyBird();

@@ -119,6 +119,8 @@ void TRaceCalc1Window::RingEditChange()
     if (fieldsQuiet() || ColorEdit->text() == QLatin1String(racecalc::timeColour))
         return;
     const std::string ringNo = str(RingEdit);
+    if (!m_ringGuess.looksUp(str(MemNoEdit), ringNo))
+        return;
     if (racecalc::ringRefused(ringNo)) {
         tell(racecalc::figuresOnlyText);
         empty(RingEdit);
@@ -134,7 +136,7 @@ void TRaceCalc1Window::RingEditChange()
         SexEdit->setText(QString::fromStdString(found.bird.sex));
         Edit4->setText(QStringLiteral("00"));
         m_ringGuess.found(found);
-        if (guessRefused())
+        if (tellGuessAndFocusBirdList())
             return;
         focusField(UurEdit);
     }
@@ -142,7 +144,7 @@ void TRaceCalc1Window::RingEditChange()
         focusField(LetEdit);
 }
 
-bool TRaceCalc1Window::guessRefused()
+bool TRaceCalc1Window::tellGuessAndFocusBirdList()
 {
     if (!m_ringGuess.holds(birdLine()))
         return false;
@@ -185,7 +187,9 @@ void TRaceCalc1Window::LetEditExit()
     if (LetEdit->text().isEmpty()) {
         tell(racecalc::lettersNeededText);
         keepFocus(LetEdit);
+        return;
     }
+    takeRetypedBird();
 }
 
 void TRaceCalc1Window::YearEditChange()
@@ -203,7 +207,19 @@ void TRaceCalc1Window::YearEditExit()
     if (YearEdit->text().isEmpty()) {
         tell(racecalc::yearNeededText);
         keepFocus(YearEdit);
+        return;
     }
+    takeRetypedBird();
+}
+
+void TRaceCalc1Window::takeRetypedBird()
+{
+    const auto bird = m_ringGuess.retyped(RegTable, birdLine());
+    m_offeredSource->rowMoved();
+    if (!bird)
+        return;
+    settle(ColorEdit, QString::fromStdString(bird->colour));
+    settle(SexEdit, QString::fromStdString(bird->sex));
 }
 
 void TRaceCalc1Window::ColorEditChange()
@@ -249,7 +265,7 @@ bool TRaceCalc1Window::settleLeftField(QLineEdit* field, const racecalc::LeftTim
 
 void TRaceCalc1Window::ringCheck()
 {
-    if (guessRefused())
+    if (tellGuessAndFocusBirdList())
         return;
     if (const auto missing = racecalc::missingRingPart(str(RingEdit), str(LetEdit), str(YearEdit))) {
         tell(racecalc::missingRingPartText(*missing));
@@ -260,7 +276,7 @@ void TRaceCalc1Window::ringCheck()
 
 void TRaceCalc1Window::UurEditEnter()
 {
-    if (fieldsQuiet() || guessRefused())
+    if (fieldsQuiet() || tellGuessAndFocusBirdList())
         return;
     if (registers::registrationRequired(m_settings.regOption)
         && ColorEdit->text() != QLatin1String(racecalc::timeColour)) {
@@ -336,7 +352,7 @@ void TRaceCalc1Window::SekEditExit()
         return;
     Edit4->setText(QString::fromStdString(race::normalisedSecFrac(str(Edit4))));
 
-    if (guessRefused())
+    if (tellGuessAndFocusBirdList())
         return;
     const racecalc::BirdLine line = birdLine();
     const racecalc::EntryRace entry = entryRace();

@@ -24,7 +24,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -206,16 +205,13 @@ void TRaceCalc1Window::pickBird(ui::DataGrid* grid)
 {
     if (!RegTable.hasRow())
         return;
-    // Each text set reacts as typing would, so the picked row is read first. The
-    // ring is set quietly: its look-up would fill in the first bird of the number
-    // again, not the one picked.
-    m_ringGuess.clear();
-    {
-        const QSignalBlocker quiet(RingEdit);
-        RingEdit->setText(QString::fromStdString(RegTable.asString("RingNo")));
-    }
-    const std::pair<QLineEdit*, const char*> fields[] = {
-        {LetEdit, "Letters"}, {YearEdit, "Year"}, {ColorEdit, "Colour"}, {SexEdit, "Sex"}};
+    // Each text set reacts as typing would, so the picked row is read first; the
+    // ring picked is not looked up again (ring_lookup.h).
+    m_ringGuess.picked({MemNoEdit->text().toStdString(), RegTable.asString("Letters"), RegTable.asString("Year"),
+                        RegTable.asString("RingNo")});
+    const std::pair<QLineEdit*, const char*> fields[] = {{RingEdit, "RingNo"}, {LetEdit, "Letters"},
+                                                         {YearEdit, "Year"},   {ColorEdit, "Colour"},
+                                                         {SexEdit, "Sex"}};
     std::vector<std::pair<QLineEdit*, QString>> picked;
     for (const auto& [field, from] : fields)
         picked.emplace_back(field, QString::fromStdString(RegTable.asString(from)));

@@ -28,16 +28,51 @@ RingFound findRing(store::Table& offered, const std::string& memNo, const std::s
 
 void RingGuess::found(const RingFound& ring)
 {
+    clear();
     if (ring.match == RingMatch::Several)
-        m_bird = ring.bird.key();
-    else
-        m_bird.reset();
+        m_guessed = ring.bird.key();
 }
 
-bool RingGuess::holds(const BirdLine& line) const
+void RingGuess::picked(const registers::BirdKey& bird)
 {
-    return m_bird && m_bird->memNo == line.memNo && m_bird->ringNo == line.ringNo && m_bird->letters == line.letters
-        && m_bird->year == line.year;
+    clear();
+    m_picked = bird;
 }
+
+bool RingGuess::looksUp(const std::string& memNo, const std::string& ringNo)
+{
+    if (m_picked && m_picked->memNo == memNo && m_picked->ringNo == ringNo)
+        return false;
+    m_picked.reset();
+    return true;
+}
+
+std::optional<ListedBird> RingGuess::retyped(store::Table& offered, const BirdLine& line)
+{
+    if (!guessesFor(line))
+        return std::nullopt;
+    offered.setIndexName("");
+    if (!offered.findKey({line.memNo, line.ringNo, line.letters, line.year})) {
+        m_named = false;
+        return std::nullopt;
+    }
+    m_named = line.letters != m_guessed->letters || line.year != m_guessed->year;
+    return ListedBird{line.memNo, offered.asString("MemberName"), line.ringNo, line.letters,
+                      line.year,  offered.asString("Colour"),     offered.asString("Sex")};
+}
+
+void RingGuess::clear()
+{
+    m_guessed.reset();
+    m_picked.reset();
+    m_named = false;
+}
+
+bool RingGuess::guessesFor(const BirdLine& line) const
+{
+    return m_guessed && m_guessed->memNo == line.memNo && m_guessed->ringNo == line.ringNo;
+}
+
+bool RingGuess::holds(const BirdLine& line) const { return guessesFor(line) && !m_named; }
 
 }

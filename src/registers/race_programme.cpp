@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "race/flown.h"
+#include "race/kept_race_files.h"
 #include "race/pool_offers.h"
 #include "race/race_file.h"
 #include "race/race_file_name.h"
@@ -70,10 +71,12 @@ std::optional<RaceVerdict> findRace(store::Table& races, const RaceKey& race)
     return std::nullopt;
 }
 
-// A race file of the name that no race on the programme has, named in the refusal.
+// A race file of the name that a clearing kept from an earlier season, named in
+// the refusal. A race's own file, left when it was taken off the programme or
+// renamed, is found again under the name.
 std::optional<RaceVerdict> keptFileRefusal(const std::string& database, const std::string& name)
 {
-    if (!race::raceFileExists(database, name))
+    if (!race::keptFromEarlierSeason(database, name))
         return std::nullopt;
     return refused(RaceFault::KeptFile, keptRaceFileText(store::Table(database, name).filePath()));
 }
@@ -143,10 +146,9 @@ std::string raceNameCaseText(const std::string& other)
 
 std::string keptRaceFileText(const std::string& path)
 {
-    return "This Race Name is that of a race file no race on the programme has: " + path
-           + ". It was kept from an earlier season (or left by a race taken off the programme), and a race of that "
-             "name would take its birds for its own. Give the race another name, or move that file out of the "
-             "folder (to last season's copy) and add the race again.";
+    return "This Race Name is that of a race file the New Season clearing kept from an earlier season: " + path
+           + ". A race of that name would take its birds for its own. Give the race another name, or put that file "
+             "away under a name of its own, as the README shows under A new season, and add the race again.";
 }
 
 std::optional<std::string> typedRaceNameProblem(const std::string& typed)
@@ -204,6 +206,7 @@ RaceVerdict addRace(const std::string& database, const std::string& station, con
     races->setString("RacePoint", station);
     races->post();
     addRacePlacesRow(*places, name);
+    race::forgetKeptRaceFile(database, name);
     job.commit();
     return {RaceFault::None, {}, {name, type}};
 }
@@ -248,6 +251,7 @@ RaceVerdict renameRace(const std::string& database, const RaceKey& race, const s
     races->post();
     carryRaceRows(*unit.places, race.name, name, shared);
     carryRaceRows(*unit.schemePlaces, race.name, name, shared);
+    race::forgetKeptRaceFile(database, name);
     unit.job.commit();
     return {RaceFault::None, {}, {name, race.type}};
 }

@@ -2,11 +2,11 @@
 // name and a type, renamed and deleted, with its `RacePlaces` and `SchemeRacePlaces`
 // rows. A race name is its race file's name, so it passes the race-file name rule;
 // names differing only in capitals would share one file, so two races share a name
-// only exactly, under different types. A race file whose name no race on the
-// programme has (kept by a clearing from an earlier season, or left by a race
-// taken off the programme) is not this season's: a race is neither added nor
-// renamed to that name while the file is there, since it would show, count and
-// write the file's rows as its own. A settled race is neither renamed nor
+// only exactly, under different types. A race file a clearing kept from an
+// earlier season (race/kept_race_files.h) is not this season's: no race is added
+// or renamed to its name while the file is there, since it would show, count and
+// write the file's rows as its own. A race taken off the programme or renamed
+// leaves its file, which the name entered again finds. A settled race is neither renamed nor
 // deleted, and a race with entries is not renamed: they would stay under the old
 // name. Every check comes before the first write, and each add, rename, delete and
 // purge is one job unit over the tables it writes (store/job_unit.h): after an
@@ -41,8 +41,8 @@ inline constexpr const char* raceHasEntriesText =
 // another race's in capitals only.
 std::string raceNameCaseText(const std::string& other);
 
-// What a new name whose race file no race on the programme has is told: the
-// file's path and the ways out (another name, or the file moved out of the folder).
+// What a new name whose race file a clearing kept is told: the file's path and
+// the ways out (another name, or the file put away under a name of its own).
 std::string keptRaceFileText(const std::string& path);
 
 struct RaceKey {
@@ -60,7 +60,7 @@ enum class RaceFault {
     Settled,      // changing or deleting a race whose `Flown` is "Y"
     HasEntries,   // renaming a race with rows in its race file, baskets, nominations or pools
     OnRecord,     // renaming to a name a race has (in any capitals)
-    KeptFile,     // a race file of the name is there that no race on the programme has
+    KeptFile,     // a race file of the name is there that a clearing kept from an earlier season
 };
 
 struct RaceVerdict {
@@ -78,9 +78,10 @@ std::optional<std::string> typedRaceNameProblem(const std::string& typed);
 // The checks every new race passes before it is written, by the race programme
 // and by the import of another organisation's programme alike: the race-file name
 // rule, the same name and type already on the programme, a name another race
-// has in other capitals, and a race file of the name that no race on the
-// programme has (looked at, never opened). `races` is open on `RaceMap1` (its
-// position moves). Nothing when the race may be added.
+// has in other capitals, and a race file of the name that a clearing kept (and
+// no race on the programme has). `races` is open on `RaceMap1` (its position
+// moves). Nothing when the race may be added; the caller that adds it drops the
+// name from the clearing's record (race::forgetKeptRaceFile).
 std::optional<RaceVerdict> newRaceRefusal(store::Table& races, const std::string& name, const std::string& type);
 
 // Appends the race's `RacePlaces` row (`Places` empty) unless one has the name;
@@ -88,7 +89,7 @@ std::optional<RaceVerdict> newRaceRefusal(store::Table& races, const std::string
 void addRacePlacesRow(store::Table& places, const std::string& name);
 
 // Appends the race (`RacePoint` := station) and, when `RacePlaces` has no row of the
-// name, its row with `Places` empty.
+// name, its row with `Places` empty. A race file of the name is the race's own.
 RaceVerdict addRace(const std::string& database, const std::string& station, const std::string& typedName,
                     const std::string& type);
 

@@ -1,4 +1,5 @@
 #include "foreign_table.h"
+#include "table_presence.h"
 #include "write_failures.h"
 #include "errors.h"
 #include "file_system_calls.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <thread>
 
@@ -136,15 +138,18 @@ void ForeignCopy::open(Table& table, const std::string& path)
     close();
     table.close();
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    // Read where the walk leads, every link on the way judged by the rule: a link
+    // another member laid leads to no private file of this user's.
+    const std::optional<std::string> real = realTableFileAt(path);
+    if (!real)
         throw EngineError("Table does not exist.\nTable: " + tableLabel(path));
     std::string why;
-    if (!TableFile::isOurs(path, &why))
+    if (!TableFile::isOurs(*real, &why))
         throw EngineError(why + ".\nTable: " + tableLabel(path));
     const fs::path folder = newPrivateCopyFolder();
     const fs::path copy = folder / fs::path(path).filename();
     try {
-        copyWhole(path, copy);
+        copyWhole(*real, copy);
         table.setDatabase(folder.string());
         table.setTableName(copy.filename().string());
         table.open();

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "job_put_back.h"
+#include "platform/path_walk.h"
 
 #include "write_failures.h"
 #include "errors.h"
@@ -102,6 +103,17 @@ struct DeadRecord {
     }
 };
 
+// A record opened as it lies, through the one way to the files: a pipe or
+// anything but a file at a record's name stops the opening by name instead of
+// hanging it. -1 when no record is there any more.
+int openRecord(const fs::path& path)
+{
+    platform::Opened opened = platform::openFile(path.string(), O_RDONLY);
+    if (!opened.ok() && !opened.refusal.empty())
+        throw EngineError(opened.refusal);
+    return opened.fd.release();
+}
+
 // The folder's records that no running job holds; those never named go at once,
 // nothing of their jobs having committed.
 std::vector<DeadRecord> deadRecords(const std::string& folder, bool earlierPlaceToo)
@@ -111,7 +123,7 @@ std::vector<DeadRecord> deadRecords(const std::string& folder, bool earlierPlace
         DeadRecord record;
         record.path = path;
         const std::string name = record.path.filename().string();
-        record.fd = ::open(record.path.c_str(), O_RDONLY | O_CLOEXEC);
+        record.fd = openRecord(record.path);
         struct stat st {};
         // Locked: the job is still running.
         if (record.fd < 0 || ::flock(record.fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(record.fd, &st) != 0
@@ -253,7 +265,7 @@ std::vector<std::string> unfinishedJobsWaiting(const std::string& folder)
     for (const auto& path : recordFiles(folder, true)) {
         DeadRecord record;
         record.path = path;
-        record.fd = ::open(record.path.c_str(), O_RDONLY | O_CLOEXEC);
+        record.fd = openRecord(record.path);
         // A running job's record is held; one never named had nothing committed.
         if (record.fd < 0 || ::flock(record.fd, LOCK_SH | LOCK_NB) != 0 || isUnnamedRecord(record.path.filename().string()))
             continue;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <dirent.h>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -136,12 +137,21 @@ std::vector<std::string> recordFiles(const std::string& folder, bool earlierPlac
 {
     std::vector<std::string> paths;
     const auto look = [&](const std::string& in) {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(in, ec)) {
-            const std::string name = entry.path().filename().string();
+        // Listed through the walk: a folder behind a link the rule refuses is named, never read.
+        const platform::Opened held = platform::openFolder(in);
+        if (!held.ok() && !held.refusal.empty())
+            throw EngineError(held.refusal);
+        platform::HeldFd copy(held.ok() ? ::fcntl(held.fd.get(), F_DUPFD_CLOEXEC, 0) : -1);
+        DIR* listing = copy.valid() ? ::fdopendir(copy.get()) : nullptr;
+        if (!listing)
+            return;
+        copy.release();   // the listing owns it now
+        while (const dirent* entry = ::readdir(listing)) {
+            const std::string name = entry->d_name;
             if (name.rfind(kPrefix, 0) == 0 && (name.ends_with(kSuffix) || name.ends_with(kUnnamed)))
-                paths.push_back(entry.path().string());
+                paths.push_back((fs::path(in) / name).string());
         }
+        ::closedir(listing);
     };
     look(recordsFolder(folder));
     if (earlierPlaceToo)
@@ -239,6 +249,15 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
     } else if (made) {
         failed("Cannot create the folder " + records + " for", made.value());
     }
+    // Reached by the walk: a records' folder another member swapped for a link
+    // takes no record of ours.
+    platform::Opened held = platform::openFolder(records);
+    if (!held.ok() && !held.refusal.empty())
+        throw EngineError(held.refusal + "\nFile: " + m_path);
+    if (!held.ok())
+        failed("Cannot open the folder " + records + " for", held.error);
+    m_records = std::move(held.fd);
+    const std::string unnamedName = fs::path(unnamed).filename().string();
     std::string bytes(kMagic);
     putText(bytes, job);
     putText(bytes, m_id);
@@ -251,7 +270,8 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
     }
     putNumber(bytes, checksum(bytes.data(), bytes.size()));
     // Another member of the folder's group puts back or removes what a killed run left.
-    m_fd = ::open(unnamed.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, platform::kNewFileMode);
+    m_fd = ::openat(m_records.get(), unnamedName.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
+                    platform::kNewFileMode);
     if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
         failed("Cannot create", errno);
     if (const std::error_code shared = platform::shareNewEntry(m_fd, records))
@@ -268,13 +288,15 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
         failed("Cannot write", ENOSPC);
     if (::fsync(m_fd) != 0)
         failed("Cannot write", errno);
-    std::error_code renamed;
-    renamePath(unnamed, m_path, renamed);
-    if (renamed)
-        failed("Cannot name", renamed.value());
+    if (diskOperationFails())
+        failed("Cannot name", ENOSPC);
+    if (::renameat(m_records.get(), unnamedName.c_str(), m_records.get(), fs::path(m_path).filename().c_str()) != 0)
+        failed("Cannot name", errno);
     named = true;
     // The name must be on disk too before any file commits.
-    if (!syncPath(records))
+    if (diskOperationFails())
+        failed("Cannot write", ENOSPC);
+    if (::fsync(m_records.get()) != 0)
         failed("Cannot write", errno);
 }
 
@@ -310,7 +332,8 @@ void JobRecord::markCommit(TableFile& file) const
 void JobRecord::remove()
 {
     // Removed while still locked: nobody can take it for a dead job's in between.
-    ::unlink(m_path.c_str());
+    if (m_records.valid())
+        ::unlinkat(m_records.get(), fs::path(m_path).filename().c_str(), 0);
     ::close(m_fd);
     m_fd = -1;
 }

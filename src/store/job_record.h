@@ -40,6 +40,8 @@
 // removed, so a record whose lock is free belongs to a job that died, and a
 // running job's record is never taken for a dead one's. Internal to the store.
 #pragma once
+#include "platform/path_walk.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -98,6 +100,7 @@ public:
 private:
     std::string m_folder, m_path, m_id;
     std::vector<FileChanges> m_files;
+    platform::HeldFd m_records;   // the records' folder, reached once by the walk
     int m_fd = -1;
 };
 
@@ -105,6 +108,8 @@ private:
 std::string recordsFolder(const std::string& folder);
 // The paths of the folder's record files, whole or not yet named; with
 // `earlierPlaceToo`, also those an earlier version kept in the folder itself.
+// EngineError naming the link, by the link rule, when the records' folder lies
+// behind a link that may not be followed: nothing there is read or removed.
 std::vector<std::string> recordFiles(const std::string& folder, bool earlierPlaceToo);
 // Whether a record file's name is one still being written (never named).
 bool isUnnamedRecord(const std::string& name);

@@ -1,5 +1,6 @@
 #include "open_lock.h"
 #include "errors.h"
+#include "platform/path_walk.h"
 
 #include <cerrno>
 #include <cstring>
@@ -53,22 +54,29 @@ bool stillThere(int fd, const std::string& path)
         && held.st_ino == now.st_ino;
 }
 
+// Opened through the one way to the files (platform/path_walk.h): no link the
+// rule refuses is followed, and a pipe or device at the name is told by name
+// instead of waited on.
 int openFile(const std::string& path, const std::string& label, bool& writable)
 {
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    writable = fd >= 0;
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw EngineError(std::string("Cannot open file: ") + std::strerror(errno) + ".\nTable: " + label);
-    return fd;
+    platform::Opened opened = platform::openFile(path, O_RDWR);
+    writable = opened.ok();
+    if (!opened.ok() && opened.refusal.empty()
+        && (opened.error == EACCES || opened.error == EROFS || opened.error == EPERM))
+        opened = platform::openFile(path, O_RDONLY);
+    if (!opened.ok()) {
+        if (!opened.refusal.empty())
+            throw EngineError(opened.refusal + "\nTable: " + label);
+        throw EngineError(std::string("Cannot open file: ") + std::strerror(opened.error) + ".\nTable: " + label);
+    }
+    return opened.fd.release();
 }
 
 }
 
 bool sqliteHasItOpen(const std::string& path)
 {
-    const int fd = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct flock lock {};

@@ -6,6 +6,7 @@
 #include "file_system_calls.h"
 #include "table_file.h"
 #include "platform/new_file_mode.h"
+#include "platform/path_walk.h"
 #include "platform/write_all.h"
 
 #include <sqlite3.h>
@@ -14,9 +15,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -43,10 +42,32 @@ struct LogHeader {
     std::uint64_t salts;   // both salts: a log begun anew gets new ones
 };
 
-std::optional<LogHeader> readLogHeader(std::ifstream& in)
+// A side file opened for reading as it lies, through the one way to the files
+// (platform/path_walk.h): nothing waits on a pipe at its name. Not valid when no
+// file is there to read.
+platform::HeldFd openToRead(const std::string& path)
+{
+    return std::move(platform::openFile(path, O_RDONLY).fd);
+}
+
+bool readAt(int fd, std::uintmax_t at, unsigned char* into, std::size_t size)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, into + got, size - got, static_cast<off_t>(at + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::optional<LogHeader> readLogHeader(int fd)
 {
     unsigned char header[kLogHeader];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+    if (!readAt(fd, 0, header, sizeof header))
         return std::nullopt;
     const std::uint32_t magic = bigEndian32(header);
     const std::uint32_t pageSize = bigEndian32(header + 8);
@@ -58,8 +79,8 @@ std::optional<LogHeader> readLogHeader(std::ifstream& in)
 
 std::optional<LogHeader> readLogHeader(const std::string& logPath)
 {
-    std::ifstream in(logPath, std::ios::binary);
-    return readLogHeader(in);
+    const platform::HeldFd log = openToRead(logPath);
+    return log.valid() ? readLogHeader(log.get()) : std::nullopt;
 }
 
 // Whether a frame of the log's own salts ends a transaction. SQLite reads frames
@@ -67,16 +88,15 @@ std::optional<LogHeader> readLogHeader(const std::string& logPath)
 // without one gives it nothing.
 bool holdsACommit(const std::string& logPath, const LogHeader& header)
 {
-    std::ifstream in(logPath, std::ios::binary);
-    std::error_code ec;
-    const auto size = fs::file_size(logPath, ec);
-    if (ec)
+    const platform::HeldFd log = openToRead(logPath);
+    struct stat st {};
+    if (!log.valid() || ::fstat(log.get(), &st) != 0)
         return false;
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     const std::uintmax_t frame = kFrameHeader + header.pageSize;
     for (std::uintmax_t at = kLogHeader; at + frame <= size; at += frame) {
         unsigned char head[kFrameHeader];
-        in.seekg(static_cast<std::streamoff>(at));
-        if (!in.read(reinterpret_cast<char*>(head), sizeof head) || saltsAt(head + 8) != header.salts)
+        if (!readAt(log.get(), at, head, sizeof head) || saltsAt(head + 8) != header.salts)
             return false;
         if (bigEndian32(head + 4) != 0)
             return true;
@@ -97,16 +117,31 @@ namespace {
 
 bool hotJournal(const std::string& journalPath)
 {
-    std::ifstream in(journalPath, std::ios::binary);
+    const platform::HeldFd journal = openToRead(journalPath);
     std::array<unsigned char, 8> head{};
-    return in.read(reinterpret_cast<char*>(head.data()), head.size()) && head == kJournalMagic;
+    return journal.valid() && readAt(journal.get(), 0, head.data(), head.size()) && head == kJournalMagic;
+}
+
+// Anything but a file at a side file's name (a pipe, a socket, a device, a
+// folder, a link the rule refuses) stops the opening by name before SQLite
+// looks: it would wait on a pipe, or read and write where a link leads.
+void refuseAnythingButFiles(const std::string& tablePath)
+{
+    for (const std::string& path :
+         {tablePath + "-journal", tablePath + "-wal", tablePath + "-shm", logMarkPath(tablePath)}) {
+        const platform::Opened opened = platform::openFile(path, O_RDONLY);
+        if (!opened.ok() && !opened.refusal.empty())
+            throw EngineError(opened.refusal + "\nTable: " + tableLabel(tablePath));
+    }
 }
 
 // The table file's identity on its disk: a copy of the file elsewhere is another file.
-std::string identity(const std::string& tablePath)
+// Asked of the descriptor the program holds (`file`) where there is one: the
+// name may lead elsewhere for a moment, swapped by someone else.
+std::string identity(const std::string& tablePath, int file)
 {
     struct stat st {};
-    if (::stat(tablePath.c_str(), &st) != 0)
+    if (file >= 0 ? ::fstat(file, &st) != 0 : ::stat(tablePath.c_str(), &st) != 0)
         return {};
     return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
 }
@@ -114,9 +149,9 @@ std::string identity(const std::string& tablePath)
 // Every mark is padded to one size, so that the next one overwrites it in place.
 constexpr std::size_t kMarkSize = 64;
 
-std::string markText(const std::string& tablePath, std::uint64_t salts)
+std::string markText(const std::string& tablePath, std::uint64_t salts, int file)
 {
-    std::string text = identity(tablePath) + " " + std::to_string(salts);
+    std::string text = identity(tablePath, file) + " " + std::to_string(salts);
     text.resize(kMarkSize - 1, ' ');
     return text + "\n";
 }
@@ -127,21 +162,22 @@ std::string withoutPadding(std::string text)
     return text;
 }
 
-bool markMatches(const std::string& tablePath, std::uint64_t salts)
+bool markMatches(const std::string& tablePath, std::uint64_t salts, int file)
 {
-    std::ifstream in(logMarkPath(tablePath), std::ios::binary);
-    if (!in || identity(tablePath).empty())
+    const platform::HeldFd mark = openToRead(logMarkPath(tablePath));
+    if (!mark.valid() || identity(tablePath, file).empty())
         return false;
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text(kMarkSize * 4, '\0');
+    const ssize_t got = ::pread(mark.get(), text.data(), text.size(), 0);
+    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     // An earlier version's mark is as long as its text.
-    return withoutPadding(text.str()) == withoutPadding(markText(tablePath, salts));
+    return withoutPadding(text) == withoutPadding(markText(tablePath, salts, file));
 }
 
 // Writes the mark aside and renames it into place, so a run killed meanwhile
 // leaves the old mark or the new. Both need room on the disk. False, with why in
 // `failure`, when it could not be written.
-bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, std::error_code& failure)
+bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, int file, std::error_code& failure)
 {
     const std::string mark = logMarkPath(tablePath);
     // Two programs may write it at once, each its own new file.
@@ -155,7 +191,7 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, std::erro
         const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                               platform::kNewFileMode);
         const bool full = diskOperationFails();
-        const std::string text = markText(tablePath, salts);
+        const std::string text = markText(tablePath, salts, file);
         const bool written = fd >= 0 && !full && platform::writeAll(fd, text.data(), text.size());
         int cause = errno;
         // A file system may tell a full disk only at the close.
@@ -181,13 +217,13 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, std::erro
 // Overwrites a mark of this version in place: its blocks are the file's already,
 // so no full disk refuses it, and one write of a few bytes is made whole or not
 // at all should the run be killed.
-bool overwriteMark(const std::string& tablePath, std::uint64_t salts)
+bool overwriteMark(const std::string& tablePath, std::uint64_t salts, int file)
 {
     const int fd = ::open(logMarkPath(tablePath).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st {};
-    const std::string text = markText(tablePath, salts);
+    const std::string text = markText(tablePath, salts, file);
     const bool done = ::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == kMarkSize
         && ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
     ::close(fd);
@@ -285,7 +321,8 @@ std::optional<LogFailure> foldLogIn(const std::string& tablePath)
     const std::string label = tableLabel(tablePath);
     std::optional<Connection> db;
     try {
-        db.emplace(tablePath, SQLITE_OPEN_READWRITE, label);
+        // The path as walked, and never through a link put at its name since.
+        db.emplace(tablePath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, label);
         // A failed fold must leave the log as it is: no checkpoint at the close.
         sqlite3_db_config(db->get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         {
@@ -336,7 +373,7 @@ std::string logMarkPath(const std::string& tablePath)
     return tablePath + "-walmark";
 }
 
-std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts)
+std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts, int file)
 {
     const auto header = readLogHeader(tablePath + "-wal");
     if (!header)
@@ -344,25 +381,26 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts)
     if (header->salts == markedSalts)
         return markedSalts;
     std::error_code failure;
-    const bool marked = overwriteMark(tablePath, header->salts) || writeMarkAside(tablePath, header->salts, failure);
+    const bool marked = overwriteMark(tablePath, header->salts, file) || writeMarkAside(tablePath, header->salts, file, failure);
     return marked ? header->salts : markedSalts;
 }
 
-void prepareLogMark(const std::string& tablePath)
+void prepareLogMark(const std::string& tablePath, int file)
 {
     std::error_code ec;
     if (fs::file_size(logMarkPath(tablePath), ec) == kMarkSize && !ec)
         return;
     const auto header = readLogHeader(tablePath + "-wal");
-    if (!writeMarkAside(tablePath, header ? header->salts : 0, ec) && isDiskFull(ec))
+    if (!writeMarkAside(tablePath, header ? header->salts : 0, file, ec) && isDiskFull(ec))
         throw DiskFull(diskFullText(folderOfFile(tablePath)) + ".\nTable: " + tableLabel(tablePath));
 }
 
-void settleSideFiles(const std::string& tablePath, OwnLog ownLog)
+void settleSideFiles(const std::string& tablePath, OwnLog ownLog, int file)
 {
     std::error_code ec;
     std::vector<std::string> notes;
     bool kept = false;
+    refuseAnythingButFiles(tablePath);
     const std::string journal = tablePath + "-journal";
     // The program keeps its tables in WAL mode: a rollback journal is never its own.
     if (hotJournal(journal))
@@ -373,7 +411,7 @@ void settleSideFiles(const std::string& tablePath, OwnLog ownLog)
         const auto header = readLogHeader(log);
         if (!header || !holdsACommit(log, *header)) {
             fs::remove(log, ec);
-        } else if (!markMatches(tablePath, header->salts)) {
+        } else if (!markMatches(tablePath, header->salts, file)) {
             // Its own log too, should the run have been killed between a commit and
             // the mark; then only that unfinished post is in it.
             notes.push_back("The file " + log + " beside the table is not known to be its log. It was not read "

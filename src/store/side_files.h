@@ -34,16 +34,18 @@ inline constexpr std::string_view setAsideSuffix = ".set-aside";
 // The mark beside a table file naming the log this program is writing for it.
 std::string logMarkPath(const std::string& tablePath);
 
+// `file`, where given, is the table file held open: the mark names its identity
+// (device and inode) rather than whatever the name leads to at that moment.
 // Writes the mark for the log beside the file as it now stands; called after a
 // commit that may have begun a new log. Returns the log's salts (0 when there is
 // no log). The mark is overwritten in place once prepareLogMark has made it, so
 // no full disk refuses it; one that cannot be written is passed over: the log's
 // rows are then kept aside, not lost, should the run be killed.
-std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts);
+std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts, int file = -1);
 // Makes the mark before the file's first write, where a full disk can still
 // refuse the write (DiskFull, nothing written): a commit's log is then always
 // marked, and never set aside for want of room to mark it.
-void prepareLogMark(const std::string& tablePath);
+void prepareLogMark(const std::string& tablePath, int file = -1);
 
 // Makes the closed file complete on its own before SQLite opens it: a log of
 // this program's own is replayed into it, a log holding nothing committed goes,
@@ -56,7 +58,7 @@ void prepareLogMark(const std::string& tablePath);
 // A file its owner marked read-only is never written: with OwnLog::Keep a log of
 // its own is left with its mark, for SQLite to read through without folding it in.
 enum class OwnLog { ReadIn, Keep };
-void settleSideFiles(const std::string& tablePath, OwnLog ownLog = OwnLog::ReadIn);
+void settleSideFiles(const std::string& tablePath, OwnLog ownLog = OwnLog::ReadIn, int file = -1);
 
 // Whether a log beside the table file holds a commit: the main file alone may
 // then lack rows that SQLite reads from the log.

@@ -6,9 +6,11 @@
 #include "file_system_calls.h"
 #include "job_unit.h"
 #include "platform/ascii_case.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "progress_watch.h"
 #include "side_files.h"
+#include "sqlite_opens.h"
 #include "table.h"
 #include "table_presence.h"
 #include "write_failures.h"
@@ -81,10 +83,23 @@ std::string immutableUri(const std::string& path)
 Connection readingConnection(const std::string& path, const std::string& key, platform::ChangeRefusal place,
                              const std::string& label)
 {
-    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     if (!platform::isPlaceRefusal(place) && (logHoldsACommit(path) || sqliteHasItOpen(path)))
         return Connection(path, flags, label);
     return Connection(immutableUri(key), flags | SQLITE_OPEN_URI, label);
+}
+
+// A file SQLite was about to open and the guard refused (sqlite_opens.h): told by
+// name, before SQLite's own words, which would only say it could not open it.
+void refuseIfOpenWasRefused(const char* label)
+{
+    if (std::string why = takeOpenRefusal(); !why.empty())
+        throw EngineError(why + "\nTable: " + (label ? label : ""));
+}
+
+void refuseIfOpenWasRefused(const std::string& label)
+{
+    refuseIfOpenWasRefused(label.c_str());
 }
 
 std::string serializeFields(const TableDef& def)
@@ -223,7 +238,10 @@ void removeSideFiles(const std::string& path)
 
 Connection::Connection(const std::string& path, int flags, const std::string& label)
 {
+    guardSqliteOpens();
+    takeOpenRefusal();
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+        refuseIfOpenWasRefused(label);
         const std::string msg = m_db ? sqliteFailureText(m_db) : "cannot open";
         const bool full = m_db && isDiskFull(m_db);
         sqlite3_close(m_db);
@@ -255,6 +273,7 @@ void Connection::exec(const std::string& sql, const std::string& label) const
     char* err = nullptr;
     if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         sqlite3_free(err);
+        refuseIfOpenWasRefused(label);
         refuseIfSqliteWasRefused(m_db);
         // sqlite3_exec's own text is the connection's last failure.
         const std::string msg = sqliteFailureText(m_db);
@@ -272,6 +291,7 @@ Statement::Statement(sqlite3* db, const std::string& sql, const std::string& lab
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_st, nullptr) != SQLITE_OK) {
         const std::string msg = sqliteFailureText(db);
         sqlite3_finalize(m_st);
+        refuseIfOpenWasRefused(label);
         // Preparing reads the layout, which needs room for the log's index.
         if (isDiskFull(db))
             throw DiskFull(diskFullText(db) + ".\nTable: " + label);
@@ -333,6 +353,7 @@ bool Statement::step()
     const std::string msg = sqliteFailureText(m_db);
     const bool full = isDiskFull(m_db);
     sqlite3_reset(m_st);
+    refuseIfOpenWasRefused(sqlite3_db_filename(m_db, "main"));
     refuseIfSqliteWasRefused(m_db);
     if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY)
         throw KeyViolation("Key violation.");
@@ -400,42 +421,47 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     if (auto existing = live(key))
         return existing;
     const std::string label = tableLabel(path);
-    // A name that leads to no table to use is told by name, and nothing is
-    // written through a link that may not be followed.
-    tableFileAt(path);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        const int error = errno;
-        if (error != ENOENT && error != ENOTDIR)
-            throw EngineError("Cannot open table: " + std::generic_category().message(error) + ".\nTable: " + label);
+    // One judgement of the way (every link on it by the link rule); from then on
+    // the file is reached by its real path alone, and SQLite must open the very
+    // file the lock's descriptor holds.
+    const std::optional<std::string> found = realTableFileAt(path);
+    if (!found) {
         if (const std::string missing = missingTableText(path, platform::fileChangeRefusal(path)); !missing.empty())
             throw EngineError(missing);
         throw EngineError("Table does not exist.\nTable: " + label);
     }
-    const platform::ChangeRefusal readOnly = platform::fileChangeRefusal(path, &st);
+    const std::string& real = *found;
+    OpenLock lock = OpenLock::take(real, label);
+    struct stat st {};
+    if (::fstat(lock.descriptor(), &st) != 0)
+        throw EngineError("Cannot open table: " + std::generic_category().message(errno) + ".\nTable: " + label);
+    const platform::ChangeRefusal readOnly = platform::fileChangeRefusal(real, &st);
     std::string why;
     // Checked before SQLite sees the file, so a foreign file is never written to.
-    if (!isOurs(path, &why))
+    if (!isOurTableFile(lock.descriptor(), &why))
         throw EngineError(why + ".\nTable: " + label);
-    OpenLock lock = OpenLock::take(path, label);
     lock.refuseSecondName(label);
+    const ExpectedFile judged(real, lock.descriptor());
     // Only what no live connection anywhere uses is settled: another program's
     // log is its posts. A marked file's own log is read through: folding it in
     // would write the file. Where nothing can be written nothing is settled, and
     // a log that cannot be read through is told, not passed over.
+    // SQLite keeps the side files beside the real path, and so does the program.
     if (platform::isPlaceRefusal(readOnly))
-        refuseIfLogWaits(path, readOnly);
+        refuseIfLogWaits(real, readOnly);
     else if (lock.alone())
-        settleSideFiles(path, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep);
+        settleSideFiles(real, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep,
+                        lock.descriptor());
     lock.share();
     // A connection for reading only: SQLite then writes nothing of the file, not
     // even a log folded back at the close, whoever runs.
     Connection db = readOnly == platform::ChangeRefusal::None
-        ? Connection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, label)
-        : readingConnection(path, key, readOnly, label);
+        ? Connection(real, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, label)
+        : readingConnection(real, real, readOnly, label);
     sqlite3_busy_timeout(db.get(), 5000);
     std::shared_ptr<TableFile> file(new TableFile(path, std::move(lock), std::move(db)));
     file->m_key = key;
+    file->m_realPath = real;
     file->m_readOnly = readOnly;
     // The layout is read before anything is written, so a file refused for it
     // is left as it was.
@@ -490,19 +516,22 @@ void TableFile::create(const std::string& named, const TableDef& defIn, Durabili
     checkWritesAllowed(path);
     refusePlacing(path);
 
-    const fs::path target(path);
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    // Built aside in the folder the walk found, links on the way judged by the
+    // rule and replaced by where they lead, and renamed over the target: a failed
+    // creation leaves the old file, and SQLite can refuse a link put at the name
+    // meanwhile.
+    const fs::path given(path);
+    const platform::Walked walked = platform::walkTo(path);
+    if (!walked.ok()) {
+        if (!walked.refusal.empty())
+            throw EngineError(walked.refusal + "\nTable: " + label);
+        const fs::path folder = given.parent_path().empty() ? fs::path(".") : given.parent_path();
+        throw EngineError("Folder does not exist: " + folder.string() + ".\nTable: " + label);
+    }
+    const fs::path target(walked.realPath);
+    const fs::path folder = target.parent_path();
     std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        throw EngineError("Folder does not exist: " + folder.string() + ".\nTable: " + label);
-    // Built aside and renamed over the target, so a failed creation leaves the old
-    // file. Named through the folder's own path, with no link on the way, so that
-    // SQLite can refuse a link put at the name meanwhile.
-    const fs::path realFolder = fs::canonical(folder, ec);
-    if (ec)
-        throw EngineError("Folder does not exist: " + folder.string() + ".\nTable: " + label);
-    const std::string temp
-        = (realFolder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
+    const std::string temp = (folder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
     fs::remove(temp, ec);
     removeSideFiles(temp);
     try {
@@ -547,17 +576,20 @@ OpenLock TableFile::settle(const std::string& path)
             file->checkpoint();
         return {};
     }
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || !isOurs(path))
+    const std::optional<std::string> found = realTableFileAt(path);
+    if (!found || !isOurs(*found))
         return {};
-    OpenLock lock = OpenLock::takeAlone(path, tableLabel(path));
+    const std::string& real = *found;
+    OpenLock lock = OpenLock::takeAlone(real, tableLabel(path));
     lock.refuseSecondName(tableLabel(path));
+    const ExpectedFile judged(real, lock.descriptor());
     // Nothing is settled where nothing can be written.
-    const platform::ChangeRefusal readOnly = platform::fileChangeRefusal(path);
+    const platform::ChangeRefusal readOnly = platform::fileChangeRefusal(real);
     if (!platform::isPlaceRefusal(readOnly))
-        settleSideFiles(path, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep);
+        settleSideFiles(real, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep,
+                        lock.descriptor());
     if (readOnly != platform::ChangeRefusal::None)
-        refuseIfLogWaits(path, readOnly);
+        refuseIfLogWaits(real, readOnly);
     return lock;
 }
 
@@ -574,7 +606,7 @@ int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
     auto& file = *static_cast<TableFile*>(self);
     // Every commit adds frames: a log no longer than before has begun anew.
     if (frames <= file.m_logFrames || file.m_logFrames == 0)
-        file.m_logSalts = markLog(file.m_path, file.m_logSalts);
+        file.m_logSalts = markLog(file.m_realPath, file.m_logSalts, file.descriptor());
     file.m_logFrames = frames;
     if (frames >= foldBackFrames) {
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -597,8 +629,8 @@ TableFile::~TableFile()
     // Nothing beside a file only read is touched.
     m_db.close();
     std::error_code ec;
-    if (m_readOnly == platform::ChangeRefusal::None && !fs::exists(m_path + "-wal", ec))
-        fs::remove(logMarkPath(m_path), ec);
+    if (m_readOnly == platform::ChangeRefusal::None && !fs::exists(m_realPath + "-wal", ec))
+        fs::remove(logMarkPath(m_realPath), ec);
     auto& files = liveFiles();
     auto it = files.find(m_key);
     if (it != files.end() && it->second.expired())
@@ -787,7 +819,7 @@ void TableFile::checkUnit()
 void TableFile::prepareMark()
 {
     if (!m_markMade) {
-        prepareLogMark(m_path);
+        prepareLogMark(m_realPath, descriptor());
         m_markMade = true;
     }
 }

@@ -238,6 +238,7 @@ private:
     static int afterCommit(void* self, sqlite3* db, const char* name, int frames);
 
     std::string m_path, m_key;
+    std::string m_realPath;   // as the walk found it at the opening: where SQLite and its side files are
     OpenLock m_lock;   // let go after the connection has closed
     Connection m_db;   // declared before the statements, which go first
     TableDef m_def;

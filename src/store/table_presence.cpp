@@ -3,9 +3,10 @@
 #include "errors.h"
 #include "table_header.h"
 #include "table_label.h"
-#include "platform/user_accounts.h"
+#include "platform/path_walk.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -54,28 +55,30 @@ std::string linkTarget(const std::string& path)
     refuse(path, to + ", which is not a file. Point the link at the table's file, or remove it.");
 }
 
-// A link leads to a table only where its target is a table of this program and
-// the link is this user's or root's: another user's link in a shared folder must
-// not make this user's program write a file of theirs elsewhere.
-void refuseUnlessOurs(const std::string& path, const struct stat& link, const std::string& file)
+// A link in a table's place leads only to a table of this program: anything else
+// there (a text file, another program's database, a private file) is not written
+// through it.
+void refuseUnlessOurs(const std::string& path, const std::string& file)
 {
-    const std::string to = "is a link to " + linkTarget(path);
     std::string why;
     if (!isOurTableFile(file, &why))
-        refuse(path, to
+        refuse(path, "is a link to " + linkTarget(path)
                    + (why == "Cannot open file" ? ", which this user may not read"
                                                 : ", which is not a table file of this program")
                    + ", so nothing is written through it. Point the link at the table's file, or remove it.");
-    if (link.st_uid != ::geteuid() && link.st_uid != 0)
-        refuse(path, to + ", made by " + platform::userName(link.st_uid)
-                   + ": a link in a table's place is followed only where this user or root made it. "
-                     "Remove the link, or make it again as this user.");
 }
 
 }
 
-std::optional<std::string> tableFileAt(const std::string& path)
+std::optional<std::string> realTableFileAt(const std::string& path)
 {
+    // The way is walked a folder at a time, every link on it judged by the one
+    // rule (link_rule.h): a club or level folder swapped for a link by another
+    // member stops here as a table's own name would.
+    const platform::Walked walked = platform::walkTo(path);
+    if (!walked.refusal.empty())
+        refuse(path, "lies behind a link that is not followed, so nothing is read or written through it. "
+                   + walked.refusal);
     struct stat own {};
     if (::lstat(path.c_str(), &own) != 0) {
         const int error = errno;
@@ -85,19 +88,31 @@ std::optional<std::string> tableFileAt(const std::string& path)
             return std::nullopt;
         refuse(path, "cannot be looked at: " + reason(error) + ".");
     }
-    if (S_ISREG(own.st_mode))
-        return path;
-    if (S_ISDIR(own.st_mode))
-        refuse(path, "is a folder, not a table's file. Move the folder away or rename it.");
-    if (!S_ISLNK(own.st_mode))
-        refuse(path, "is not a file. Move it away or rename it.");
-    struct stat st {};
-    std::error_code ec;
-    const fs::path file = fs::canonical(path, ec);
-    if (ec || ::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    const bool link = S_ISLNK(own.st_mode);
+    struct stat end {};
+    if (!walked.ok() || ::fstatat(walked.folder.get(), walked.name.c_str(), &end, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (link)
+            refuseUnreachable(path);
+        refuse(path, "cannot be looked at: " + reason(walked.ok() ? errno : walked.error) + ".");
+    }
+    if (link && !S_ISREG(end.st_mode))
         refuseUnreachable(path);
-    refuseUnlessOurs(path, own, file.string());
-    return file.string();
+    if (S_ISDIR(end.st_mode))
+        refuse(path, "is a folder, not a table's file. Move the folder away or rename it.");
+    if (!S_ISREG(end.st_mode))
+        refuse(path, "is not a file. Move it away or rename it.");
+    if (link)
+        refuseUnlessOurs(path, walked.realPath);
+    return walked.realPath;
+}
+
+std::optional<std::string> tableFileAt(const std::string& path)
+{
+    auto real = realTableFileAt(path);
+    struct stat own {};
+    if (real && ::lstat(path.c_str(), &own) == 0 && !S_ISLNK(own.st_mode))
+        return path;
+    return real;
 }
 
 bool fileThere(const std::string& path) noexcept

@@ -3,9 +3,9 @@
 #include "errors.h"
 #include "read_only_place.h"
 #include "text_format.h"
+#include "platform/change_refusal_words.h"
 #include "platform/folders.h"
 #include "platform/kept_attributes.h"
-#include "platform/user_accounts.h"
 #include "platform/whole_file_write.h"
 
 #include <sqlite3.h>
@@ -26,16 +26,6 @@ std::string folderOfFile(const std::string& path)
     return platform::folderOf(path);
 }
 
-std::string readOnlyFileText(const std::string& path)
-{
-    return "The file " + path + " is read-only: it was not replaced.";
-}
-
-std::string readOnlyFolderText(const std::string& path)
-{
-    return "The folder " + folderOfFile(path) + " is read-only: the file " + path + " was not written.";
-}
-
 std::string nameNotConfirmedText(const std::string& path)
 {
     return "The new file is in place as " + path + ", but the disk did not confirm its name: should the computer "
@@ -44,95 +34,22 @@ std::string nameNotConfirmedText(const std::string& path)
 
 namespace {
 
-// Who can do what a refused save needs: the owner `owner` by name (`whose` says
-// of what) and root, or root alone.
-std::string ownerOrRoot(uid_t owner, const std::string& whose)
-{
-    return owner == 0 ? "Root" : platform::userName(owner) + " (" + whose + ") or root";
-}
-
-// The file's owner by name, and what they (or root) can do about a refused save.
-std::string ownerWayOut(const struct stat& st, const std::string& also = {})
-{
-    return ownerOrRoot(st.st_uid, "its owner") + " can save it" + also + ".";
-}
-
-// A folder this user may not make files in, whatever its files allow.
-std::string folderNotPermittedText(const std::string& path)
-{
-    const std::string folder = folderOfFile(path);
-    struct stat st {};
-    ::stat(folder.c_str(), &st);
-    return "The folder " + folder + " may not be written in by this user (its permissions leave them out): the file "
-        + path + " was not written. " + ownerOrRoot(st.st_uid, "the folder's owner") + " can let this user write "
-        "in it.";
-}
-
-// A file saved by this user is this user's, in a group of theirs: where the disk
-// takes no ACL, the earlier owner or group could not be left their access. The
-// group alone is not kept only where the file is this user's own: then only root
-// can save it as it is.
-std::string accessNotKeptText(const std::string& path, const struct stat& st, platform::WholeFileError error)
-{
-    const std::string kept = " and this disk takes no access lists that would leave ";
-    if (error == platform::WholeFileError::OwnerNotKept) {
-        const std::string owner = platform::userName(st.st_uid);
-        return "The file " + path + " belongs to " + owner + ". A file saved by this user would be this user's," + kept
-            + owner + " their access to it, so the file was not replaced. " + ownerWayOut(st);
-    }
-    return "The file " + path + " belongs to the group " + platform::groupName(st.st_gid) + ", which this user is "
-           "not in. A file saved by this user could not be in that group," + kept + "the group its access to it, so "
-           "the file was not replaced. Root can save it.";
-}
-
-// What a save refused before it wrote anything tells; "" for no such refusal.
-std::string refusalText(const std::string& path, const std::error_code& ec)
-{
-    using platform::WholeFileError;
-    if (ec.category() != platform::wholeFileCategory())
-        return {};
-    // The file the refusal was about, as it still is.
-    struct stat st {};
-    ::stat(path.c_str(), &st);
-    switch (static_cast<WholeFileError>(ec.value())) {
-    case WholeFileError::MarkedReadOnly:
-        return readOnlyFileText(path);
-    case WholeFileError::FolderMarkedReadOnly:
-        return readOnlyFolderText(path);
-    case WholeFileError::NotPermitted:
-        return "The file " + path + " may not be written by this user (its permissions leave them out): it was not "
-               "replaced. " + ownerWayOut(st, ", or let this user write it");
-    case WholeFileError::OwnerNotKept:
-    case WholeFileError::GroupNotKept:
-        return accessNotKeptText(path, st, static_cast<WholeFileError>(ec.value()));
-    case WholeFileError::FolderNotPermitted:
-        return folderNotPermittedText(path);
-    case WholeFileError::OwnersOnlyFolder:
-        return "The file " + path + " belongs to " + platform::userName(st.st_uid) + ", and the folder "
-            + folderOfFile(path) + " lets only a file's owner replace it (its sticky bit is set): it was not "
-            "replaced. " + ownerWayOut(st);
-    case WholeFileError::NameNotConfirmed:
-        break;
-    }
-    return {};
-}
-
 // The new file's ACL or one of its extended attributes has no room on its file
 // system while the disk has: said so, with the system's words and the way out;
 // "" for any other failure.
 std::string doesNotFitText(const std::string& path, const std::error_code& ec)
 {
-    const std::string said = " (the system said: " + std::generic_category().message(ec.value()) + ").";
+    const std::string said = " (the system said: " + std::generic_category().message(ec.value()) + ")";
     if (ec.category() == platform::accessListDoesNotFitCategory()) {
         struct stat st {};
         ::stat(path.c_str(), &st);
         return "The file " + path + " was not replaced: its access list (ACL) does not fit its file system, though "
-            "the disk has room" + said + " " + ownerOrRoot(st.st_uid, "its owner") + " can take entries out of it "
-            "(setfacl -x) so that it fits.";
+            "the disk has room" + said + ". To make it fit, " + platform::ownerOrRootText(st.st_uid, "its owner")
+            + " can take entries out of it (setfacl -x).";
     }
     if (ec.category() == platform::attributeDoesNotFitCategory())
         return "The file " + path + " was not replaced: one of its extended attributes does not fit its file system, "
-            "though the disk has room" + said + " Removing the attributes it need not keep (setfattr -x) lets it fit.";
+            "though the disk has room" + said + ". Removing the attributes it need not keep (setfattr -x) lets it fit.";
     return {};
 }
 
@@ -155,7 +72,7 @@ std::string failureText(const std::string& path, const std::error_code& ec, cons
         return diskFullText(folderOfFile(path)) + ".\nFile: " + path;
     if (ec == platform::WholeFileError::NameNotConfirmed)
         return nameNotConfirmedText(path);
-    if (std::string refused = refusalText(path, ec); !refused.empty())
+    if (std::string refused = platform::saveRefusalText(path, ec); !refused.empty())
         return refused;
     if (std::string unfitting = doesNotFitText(path, ec); !unfitting.empty())
         return unfitting;

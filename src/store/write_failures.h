@@ -23,9 +23,8 @@ std::string diskFullText(sqlite3* db);
 std::string folderOfFile(const std::string& path);
 // What to tell of a file at `path` that could not be written for `ec`: when the
 // disk is full, diskFullText for its folder with the file named after a full
-// stop; a save refused before anything was written (platform::WholeFileError) by
-// its reason, read-only said only of what its owner marked so (readOnlyFileText,
-// readOnlyFolderText); a new file whose name the disk did not confirm as
+// stop; a save refused before anything was written (platform::WholeFileError, or
+// EROFS) by its reason and way out (platform::saveRefusalText); a new file whose name the disk did not confirm as
 // nameNotConfirmedText; an ACL or extended attribute the file system has no
 // room for while the disk has as that, in the system's words and with the way
 // out; else `otherwise` (no full stop) followed by why, in the
@@ -34,10 +33,6 @@ std::string folderOfFile(const std::string& path);
 std::string fileWriteFailure(const std::string& path, const std::error_code& ec, const std::string& otherwise);
 // The same, "Cannot create file <path>: " and why for any other failure.
 std::string fileCreateFailure(const std::string& path, const std::error_code& ec);
-// "The file <path> is read-only: it was not replaced."
-std::string readOnlyFileText(const std::string& path);
-// "The folder <folder> is read-only: the file <path> was not written."
-std::string readOnlyFolderText(const std::string& path);
 // What lies under the name when the new file is there but the folder's sync failed.
 std::string nameNotConfirmedText(const std::string& path);
 // Throws fileWriteFailure's message: DiskFull when the disk is full, NameNotConfirmed

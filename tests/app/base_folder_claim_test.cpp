@@ -156,7 +156,7 @@ TEST(BaseFolderClaim, ALockFileThatMayNotBeReadIsToldWithAWayOutThatWorks)
 
         EXPECT_EQ(claimWithoutOverride(folder),
                   QStringLiteral("The lock file %1/Pavorin.lock may not be read by this user, so the program cannot "
-                                 "tell whether another copy of it works in the folder %1. Its owner %2 or root can "
+                                 "tell whether another copy of it works in the folder %1: %2 (its owner) or root can "
                                  "let every user read it (chmod a+r on it); or, while no copy of the program runs in "
                                  "the folder, anyone who may write in the folder can remove it. The program ends.")
                       .arg(folder, QString::fromStdString(platform::userName(owner)))

@@ -1,7 +1,7 @@
 // One copy of the program at a time on an organisation's folder, wherever it is
 // reached from: a pick of an organisation another copy has open, through a link
 // from that copy's own base folder, is refused naming the folder's real path and
-// leaves this copy and the folder as they were; once the other copy has left the
+// who started the other copy, and leaves this copy and the folder as they were; once the other copy has left the
 // organisation, or was killed, the pick opens it; and leaving it here lets the
 // other copy open it.
 #include "option_window_fixture.h"
@@ -9,10 +9,12 @@
 
 #include "app/repair_copies.h"
 #include "platform/repair_files.h"
+#include "platform/user_accounts.h"
 #include "ui/shared_values.h"
 
 #include <QLabel>
 #include <filesystem>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testsupport::control;
@@ -23,8 +25,8 @@ namespace {
 std::string inUse(const fs::path& folder)
 {
     return "The folder " + fs::canonical(folder).string()
-        + " is in use by another copy of the program, which has this organisation open. Close the organisation "
-          "there first, then open it here.";
+        + " is in use by another copy of the program, started by " + platform::userName(::geteuid())
+        + ": it has this organisation open. Close the organisation there first, then open it here.";
 }
 
 // Every name below the folder, sub-folders' too.

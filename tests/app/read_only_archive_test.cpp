@@ -120,13 +120,13 @@ struct Place {
 const Place places[] = {
     {"a folder this user may not write", platform::ChangeRefusal::FolderMarked,
      [](const fs::path& folder) { return ::chmod(folder.c_str(), 0555) == 0 ? std::string() : failed("chmod"); },
-     "its folder is read-only for this user", "chmod -R u+w on the folder"},
+     "its folder is marked read-only", "chmod -R u+w on the folder"},
     {"a disk mounted read-only", platform::ChangeRefusal::DiskReadOnly, mountReadOnly,
      "it is on a disk that is read-only", "mount the disk for writing"},
     {"every table marked read-only", platform::ChangeRefusal::FileMarkedByMode, markEveryTable,
      "its tables are marked read-only", "chmod u+w *.[dD][bB] in its folder"},
     {"the whole base folder read-only", platform::ChangeRefusal::FolderMarked, markWholeBase,
-     "its folder is read-only for this user", "chmod -R u+w on the folder", true},
+     "its folder is marked read-only", "chmod -R u+w on the folder", true},
 };
 
 // The modes of the folder and of everything under it, to be put back after a case.

@@ -13,6 +13,7 @@
 #include "catalogue/catalogue_entry.h"
 #include "store/engine.h"
 #include "catalogue/race_file.h"
+#include "race/kept_race_files.h"
 #include "ui/shared_values.h"
 
 #include <algorithm>
@@ -140,14 +141,17 @@ TEST(SeasonClearing, AMarkedTableStaysWithWhatLiesBesideItAndIsNamed)
         app::Clearing clearing;
         bool folderMarked;
         Names kept, left;
+        bool recorded;   // the race file Beta, named in the record of kept race files
     };
     const Names everything{"Beta.db", "Beta.db-shm", "Beta.db-wal", "MembersList1.db", "RaceMap1.db", "notes.txt"};
     const Case cases[] = {
         {"new season", app::Clearing::NewSeason, false, {"Beta.db"},
-         {"Beta.db", "Beta.db-shm", "Beta.db-wal", "MembersList1.db"}},
-        {"all files", app::Clearing::AllFiles, false, {"Beta.db"}, {"Beta.db", "Beta.db-shm", "Beta.db-wal"}},
+         {"Beta.db", "Beta.db-shm", "Beta.db-wal", "KeptRaceFiles.db", "MembersList1.db"}, true},
+        {"all files", app::Clearing::AllFiles, false, {"Beta.db"},
+         {"Beta.db", "Beta.db-shm", "Beta.db-wal", "KeptRaceFiles.db"}, true},
+        // Nothing went, the programme included: there is nothing to record.
         {"all files in a folder marked read-only", app::Clearing::AllFiles, true,
-         {"Beta.db", "MembersList1.db", "RaceMap1.db", "notes.txt"}, everything},
+         {"Beta.db", "MembersList1.db", "RaceMap1.db", "notes.txt"}, everything, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,8 +170,18 @@ TEST(SeasonClearing, AMarkedTableStaysWithWhatLiesBesideItAndIsNamed)
         EXPECT_TRUE(outcome.cleared());
         EXPECT_EQ(outcome.keptMarked, c.kept);
         EXPECT_EQ(platform::folderEntries(folder.string()), c.left);
-        for (const auto& name : c.left)
-            EXPECT_EQ(testsupport::readBytes(folder / name), name);
+        for (const auto& name : c.left) {
+            if (name != race::keptRaceFilesTable + std::string(".db")) {
+                EXPECT_EQ(testsupport::readBytes(folder / name), name);
+            }
+        }
+        if (c.recorded) {
+            store::Table record(folder.string(), race::keptRaceFilesTable);
+            record.open();
+            ASSERT_EQ(record.recordCount(), 1);
+            EXPECT_EQ(record.asString("RaceName"), "Beta");
+        }
+        store::engine().closeAll();
     }
 }
 

@@ -212,10 +212,11 @@ TEST_F(TableLinkOpening, ALinkToAFileThatIsNoTableStopsTheOpeningAndTheFileStays
 
 class SharedTableLinks : public TableLinkOpening {};
 
-// In a club's folder shared by its group, one member's link in a table's place
-// makes the other member's opening write nothing through it: a link to that
-// member's private file stops it by name as a link to no table, and a link to a
-// table file of theirs elsewhere stops it as another user's link. What the links
+// In a club's folder shared by its group, a link in a table's place makes a
+// member's opening write nothing through it, whoever laid it: another member's
+// link to that member's private file or to a table of theirs elsewhere, and the
+// member's own link to a table of theirs, renamed into the table's place by the
+// other member, are all refused by name by the rule for links. What the links
 // lead to is left byte for byte.
 TEST_F(SharedTableLinks, AMembersLinkMakesTheOtherMembersOpeningWriteNothingThroughIt)
 {
@@ -240,29 +241,51 @@ TEST_F(SharedTableLinks, AMembersLinkMakesTheOtherMembersOpeningWriteNothingThro
     fs::copy_file(folder / "OldClubs.db", theirTable);
     ASSERT_EQ(::chown(theirTable.c_str(), testsupport::kColleague, testsupport::kColleague), 0);
 
+    const fs::path at = folder / "OldClubs.db";
+    const std::string behind = "The table " + at.string()
+        + " lies behind a link that is not followed, so nothing is read or written through it. The link "
+        + at.string() + " (to ";
+    const std::string othersLink = ") was made by " + platform::userName(testsupport::kMember)
+        + ": a link is followed only where this user or root made it. Remove the link, or make it again as this "
+          "user in a folder nobody else may write.";
+    const std::string renamed = ") lies in a folder that others may write, where anyone of them could have laid or "
+                                "renamed it: a link is followed only in a folder nobody but this user or root may "
+                                "write. Put the file itself in its place, or keep the link in a folder of this "
+                                "user's alone.";
     struct Case {
         const char* what;
         fs::path target;
+        uid_t maker;       // who made the link
+        bool renamedThere;   // made at another name, then renamed into the table's place by the other member
         std::string said;
     };
-    const fs::path at = folder / "OldClubs.db";
     const Case cases[] = {
-        {"the other member's private file", privateFile, noTableText(at, privateFile)},
-        {"a table of the other member's elsewhere", theirTable,
-         "The table " + at.string() + " is a link to " + theirTable.string() + ", made by "
-             + platform::userName(testsupport::kMember) + ": a link in a table's place is followed only where this user or root made it. "
-               "Remove the link, or make it again as this user."},
+        {"the other member's link to the member's private file", privateFile, testsupport::kMember, false,
+         behind + privateFile.string() + othersLink},
+        {"the other member's link to a table of the member's elsewhere", theirTable, testsupport::kMember, false,
+         behind + theirTable.string() + othersLink},
+        {"the member's own link, renamed by the other member", theirTable, testsupport::kColleague, true,
+         behind + theirTable.string() + renamed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string bytes = testsupport::readBytes(c.target);
         fs::rename(at, base() / "OldClubs.kept");
-        const auto laid = testsupport::asMember(testsupport::kMember, [&] {
+        const fs::path madeAt = c.renamedThere ? folder / "MyStick.db" : at;
+        const auto laid = testsupport::asMember(c.maker, [&] {
             std::error_code ec;
-            fs::create_symlink(c.target, at, ec);
+            fs::create_symlink(c.target, madeAt, ec);
             return ec ? ec.message() : std::string();
         });
         ASSERT_TRUE(laid.ran && laid.output.empty()) << laid.output;
+        if (c.renamedThere) {
+            const auto moved = testsupport::asMember(testsupport::kMember, [&] {
+                std::error_code ec;
+                fs::rename(madeAt, at, ec);
+                return ec ? ec.message() : std::string();
+            });
+            ASSERT_TRUE(moved.ran && moved.output.empty()) << moved.output;
+        }
 
         EXPECT_EQ(startAs(testsupport::kColleague, openClub), "\nsaid: " + c.said);
         EXPECT_TRUE(testsupport::readBytes(c.target) == bytes) << "the file the link leads to was written";

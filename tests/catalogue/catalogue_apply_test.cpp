@@ -12,10 +12,10 @@ TEST_F(CatalogueFolder, FirstOpeningPerLevel)
 {
     struct Case { race::Level level; int tables; std::size_t registered; std::int64_t rows; };
     const Case cases[] = {
-        {race::Level::Club, 163, 84, 952},
-        {race::Level::Division, 159, 81, 926},
-        {race::Level::Federation, 155, 78, 898},
-        {race::Level::Combine, 151, 75, 872},
+        {race::Level::Club, 164, 84, 952},
+        {race::Level::Division, 160, 81, 926},
+        {race::Level::Federation, 156, 78, 898},
+        {race::Level::Combine, 152, 75, 872},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(race::levelCode(c.level));
@@ -59,7 +59,7 @@ TEST_F(CatalogueFolder, SecondOpeningWritesNoRegistrationAndKeepsRows)
     addRow("NomType", {{"NomsType", "Mine"}});
     apply();
     EXPECT_EQ(filesDataRows(), 952);
-    EXPECT_EQ(tableFileCount(), 163);
+    EXPECT_EQ(tableFileCount(), 164);
     EXPECT_EQ(rowCount("DistanceRecord"), 1);
     EXPECT_EQ(rowCount("NomType"), 7);   // default rows are not written again
 }
@@ -176,7 +176,7 @@ TEST_F(CatalogueFolder, CreationPassAloneRegistersAndTakesOverNothing)
     catalogue::CatalogueContext context;
     context.level = race::Level::Federation;
     catalogue::createCatalogueTables(folder(), context);
-    EXPECT_EQ(tableFileCount(), 155 + 1);   // and the older RaceMap
+    EXPECT_EQ(tableFileCount(), 156 + 1);   // and the older RaceMap
     EXPECT_EQ(rowCount("FilesData"), 0);
     EXPECT_EQ(rowCount("RaceMap1"), 0);
     EXPECT_EQ(rowCount("Options"), 15);

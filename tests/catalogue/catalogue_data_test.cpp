@@ -23,7 +23,7 @@ int countIf(bool (*pred)(const CatalogueEntry&))
 
 TEST(CatalogueData, CountsPerRule)
 {
-    EXPECT_EQ(tableCatalogue().size(), 163u);
+    EXPECT_EQ(tableCatalogue().size(), 164u);
     EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.rule == catalogue::CreateRule::Scratch; }), 41);
     EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.isRegistered(); }), 84);
     EXPECT_EQ(countIf([](const CatalogueEntry& e) { return e.levels != catalogue::levels::All; }), 12);
@@ -52,10 +52,10 @@ TEST(CatalogueData, RegistrationPerLevel)
 {
     struct Case { race::Level level; int tables; int registered; int rows; };
     const Case cases[] = {
-        {race::Level::Club, 163, 84, 952},
-        {race::Level::Division, 159, 81, 926},
-        {race::Level::Federation, 155, 78, 898},
-        {race::Level::Combine, 151, 75, 872},
+        {race::Level::Club, 164, 84, 952},
+        {race::Level::Division, 160, 81, 926},
+        {race::Level::Federation, 156, 78, 898},
+        {race::Level::Combine, 152, 75, 872},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(race::levelCode(c.level));

@@ -81,7 +81,7 @@ TEST_F(ClockExport, AReadOnlyEarlierCopyIsRefusedAndKept)
             told = e.what();
         }
         std::string wrong;
-        if (told.find(copy + " is read-only") == std::string::npos)
+        if (told.find(copy + " is marked read-only") == std::string::npos)
             wrong += " the user is told \"" + told + "\";";
         if (testsupport::readBytes(copy) != earlier)
             wrong += " the earlier copy is gone;";

@@ -5,6 +5,7 @@
 #include "catalogue/race_file.h"
 #include "exchange/import_source.h"
 #include "exchange/register_import.h"
+#include "race/kept_race_files.h"
 #include "file_bytes.h"
 #include "private_home.h"
 #include "platform/paths.h"
@@ -131,8 +132,9 @@ TEST_F(RegisterImport, RaceProgramme)
 
     addRow("DistanceRecord", {{"MemNo", "1"}, {"RaceName", "Kimberley"}});
     addRow("RaceMap1", {{"RaceName", "Beaufort"}, {"RaceType", "Normal Program Races"}});
-    // A race file kept from an earlier season: no race of the programme has it.
+    // A race file a clearing kept from an earlier season.
     store::Table(folder(), "3 Wesselsbron").createTable(catalogue::raceFileDef("3 Wesselsbron", race::Level::Club));
+    race::recordKeptRaceFiles(folder(), {"3 Wesselsbron"});
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const auto outcome = importFile("RACEMAP1.DB");

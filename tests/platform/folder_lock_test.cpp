@@ -130,6 +130,25 @@ TEST(FolderLock, ALinkAtTheLockFilesNameThatLeadsNowhereMakesNothing)
     EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
 }
 
+// A pipe at the lock file's name would hang the start before any window: the
+// lock is refused within seconds, naming the pipe and the way out. Tried in a
+// child the alarm ends, so a hang fails instead of hanging the suite.
+TEST(FolderLock, APipeAtTheLockFilesNameIsToldWithoutWaiting)
+{
+    namespace fs = std::filesystem;
+    testsupport::TempFolder folder;
+    const fs::path pipe = folder / FolderLock::fileName;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0664), 0);
+    const auto run = testsupport::runInChild([&] {
+        ::alarm(10);
+        const FolderLock lock(folder.str());
+        return lock.status() == FolderLock::Status::Failed ? lock.error() : std::string("not refused");
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_NE(run.output.find(pipe.string() + " is a pipe"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Move it away or remove it"), std::string::npos) << run.output;
+}
+
 // The lock file is made as any new file of the folder (0666 through the umask),
 // so another member of the folder's group takes it after this one.
 TEST(FolderLock, TheLockFileIsMadeThroughTheUmask)

@@ -71,9 +71,9 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
         {"root onto a file with an ACL", kOther, kShared, 0664, true, true, 0777, {}, ""},
         {"a user onto their file of a group of theirs, with an ACL", kSaver, kShared, 0664, true, false, 0777, {}, ""},
         {"a user onto a file they may not write", kOther, kOther, 0644, false, false, 0777,
-         WholeFileError::NotPermitted, " (its owner) or root can save it, or let this user write it."},
+         WholeFileError::NotPermitted, " (its owner) or root can do it."},
         {"a user onto their file in a folder they may not write in", kSaver, kShared, 0664, false, false, 0755,
-         WholeFileError::FolderNotPermitted, "Root can let this user write in it."},
+         WholeFileError::FolderNotPermitted, ": root can do it."},
         {"a user onto another's file anyone may write, in a folder with the sticky bit", kOther, kOther, 0666, false,
          false, 01777, WholeFileError::OwnersOnlyFolder, " (its owner) or root can save it."},
     };
@@ -323,7 +323,7 @@ TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEver
          WholeFileError::OwnerNotKept, "belongs to kestrel.", "kestrel (its owner) or root can save it."},
         {"this user's file of a group they are not in", kSaver, kOther, 0664, false,
          WholeFileError::GroupNotKept, "belongs to the group kestrels, which this user is not in.",
-         "Root can save it."},
+         ": root can save it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -385,7 +385,7 @@ TEST(WholeFileSaveKeeps, WindowsAttributesOnNtfs)
 
 // A folder with no write bit for anyone is read-only whoever saves, root too:
 // neither a new file nor one over an earlier file is written, and the user hears
-// that the folder is read-only.
+// that the folder is marked read-only.
 TEST(WholeFileSaveInto, AFolderMarkedReadOnlyIsRefusedEvenForRoot)
 {
     SKIP_WITHOUT_SMALL_DISKS();
@@ -401,7 +401,7 @@ TEST(WholeFileSaveInto, AFolderMarkedReadOnlyIsRefusedEvenForRoot)
             if (ec != platform::WholeFileError::FolderMarkedReadOnly)
                 wrong += std::string(" ") + name + " was told \"" + ec.message() + "\";";
             const std::string told = store::fileWriteFailure(path, ec, "");
-            if (told.find("The folder " + folder.string() + " is read-only") == std::string::npos)
+            if (told.find(" is in the folder " + folder.string() + ", which is marked read-only") == std::string::npos)
                 wrong += " the user is told \"" + told + "\";";
         }
         if (readBytes(folder / "Results.txt") != "earlier")

@@ -114,7 +114,7 @@ TEST_P(WholeFileSave, AFileMarkedReadOnlyIsRefusedWhoeverSaves)
             if (ec != platform::WholeFileError::MarkedReadOnly)
                 wrong += " the save was told \"" + ec.message() + "\";";
             const std::string told = store::fileWriteFailure(path, ec, "");
-            if (told.find(path + " is read-only") == std::string::npos)
+            if (told.find(path + " is marked read-only: it was not replaced. To save it, ") == std::string::npos)
                 wrong += " the user is told \"" + told + "\";";
             if (readBytes(path) != "earlier")
                 wrong += " the file now holds \"" + readBytes(path) + "\";";
@@ -384,6 +384,51 @@ TEST(WholeFileSaveOverALink, OnlyALinkThisUserMadeIsFollowed)
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(saved)));
     EXPECT_EQ(readBytes(saved), "result");
     EXPECT_EQ(readBytes(own), "kept notes");
+}
+
+
+// In a folder the group shares, this user's own link is no safer than another's:
+// any member could have renamed it into the saved name. Such a link, and a
+// chain of this user's that leads through one, is not followed: the saved name
+// itself takes the new file and the private file stays as it was.
+TEST(WholeFileSaveOverALink, ALinkAnyMemberCouldHaveRenamedIsNotFollowedAtAnyLinkOfAChain)
+{
+    SKIP_UNLESS_ROOT("a folder the club's group shares");
+    testsupport::TempFolder folder;
+    const fs::path shared = folder / "club", mine = folder / "mine";
+    fs::create_directory(shared);
+    fs::create_directory(mine);
+    ASSERT_EQ(testsupport::shareWithTheClub(shared), "");
+    ::chmod(mine.c_str(), 0700);
+    const fs::path own = mine / "private.txt";
+    struct Case {
+        const char* what;
+        fs::path saved;
+        std::function<void()> lay;
+    };
+    const Case cases[] = {
+        {"this user's link, renamed in the shared folder to the saved name", shared / "result.pdf",
+         [&] {
+             fs::create_symlink(own, shared / "stick-notes");
+             fs::rename(shared / "stick-notes", shared / "result.pdf");
+         }},
+        {"this user's link in a folder of theirs, through a link in the shared folder", mine / "result.pdf",
+         [&] {
+             fs::create_symlink(own, shared / "relay");
+             fs::create_symlink(shared / "relay", mine / "result.pdf");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(own, "kept notes");
+        c.lay();
+        ASSERT_FALSE(platform::writeWholeFile(c.saved.string(), "result"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.saved)));
+        EXPECT_EQ(readBytes(c.saved), "result");
+        EXPECT_EQ(readBytes(own), "kept notes");
+        fs::remove(c.saved);
+        fs::remove(shared / "relay");
+    }
 }
 
 }

@@ -268,6 +268,64 @@ TEST_F(RaceCalcWindowTest, ARingFoundInTheOfferedBirdsFillsTheLine)
     EXPECT_EQ(text("LetEdit"), "GP");
 }
 
+// A Year typed over a line guessed among several birds of its number gives the
+// line the colour and sex of the member's bird it then names, which the race
+// stores; a year of no bird of the member leaves the line a guess that takes no
+// time.
+TEST_F(RaceCalcWindowTest, AYearTypedOverAGuessTakesTheColourAndSexOfTheBirdItNames)
+{
+    for (const auto& [year, colour, sex] : {std::tuple{"2025", "BB", "C"}, {"2026", "RC", "H"}})
+        addRow("BirdRegister", {{"MemNo", "1"}, {"RingNo", "100"}, {"Letters", "ZA"}, {"Year", year},
+                                {"Colour", colour}, {"Sex", sex}, {"MemberName", "Registered"}});
+    addProgrammeRace(kimberley, 2, 20);
+    show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    pickRace(kimberley);
+    addStandardDetail();
+    enterMember("1");
+    messages.clear();
+    const std::vector<std::string> moreThanOne{racecalc::moreThanOneBirdText};
+
+    w().RingEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w().RingEdit, QStringLiteral("100"));
+    EXPECT_EQ(messages.texts(), moreThanOne);
+    messages.clear();
+    EXPECT_EQ(text("YearEdit"), "2025");
+
+    struct Case {
+        const char* year;
+        const char* colour;
+        const char* sex;
+        bool guess;
+    };
+    const Case cases[] = {{"2024", "BB", "C", true}, {"2026", "RC", "H", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        QTest::mouseClick(w().YearEdit, Qt::LeftButton);
+        QTest::keyClick(w().YearEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w().YearEdit, QLatin1String(c.year));
+        EXPECT_EQ(QApplication::focusWidget(), w().ColorEdit);
+        EXPECT_EQ(text("ColorEdit"), c.colour);
+        EXPECT_EQ(text("SexEdit"), c.sex);
+        QTest::keyClick(w().ColorEdit, Qt::Key_Tab);
+        QTest::keyClick(w().SexEdit, Qt::Key_Tab);
+        if (c.guess) {
+            EXPECT_EQ(messages.texts(), moreThanOne);
+            messages.clear();
+            EXPECT_EQ(QApplication::focusWidget(), w().MemberDBGrid);
+            continue;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), w().UurEdit);
+        QTest::keyClicks(w().UurEdit, QStringLiteral("10"));
+        QTest::keyClicks(w().MinEdit, QStringLiteral("30"));
+        QTest::keyClicks(w().SekEdit, QStringLiteral("00"));
+    }
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    EXPECT_EQ(column(kimberley, "Year"), std::vector<std::string>{"2026"});
+    EXPECT_EQ(column(kimberley, "BirdColour"), std::vector<std::string>{"RC"});
+    EXPECT_EQ(column(kimberley, "BirdSex"), std::vector<std::string>{"H"});
+}
+
 TEST_F(RaceCalcWindowTest, ABirdRefusedByTheRegistrationCheckStaysOutOfTheRaceAndTheRegister)
 {
     onlyBird100Registered();

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace racetest {
 
 namespace {
@@ -153,12 +155,14 @@ TEST_F(MemberEntryTest, TheBirdsOfferedAreTheBasketedOnesOfTheRaceOrTheRegistere
 }
 
 // A number the member has one bird of fills the line; one of several makes the
-// line a guess, which a picked bird, another member or a letters or year typed
-// over ends.
+// line a guess, which a picked bird or another member or ring ends, and letters
+// or a year typed over end only when they name another of the member's birds,
+// whose colour and sex the line then takes.
 TEST_F(MemberEntryTest, ANumberOfSeveralBirdsMakesTheLineAGuess)
 {
-    addRegistered("1", "100", "ZA", "2023");
-    addRegistered("1", "100", "ZA", "2024");
+    for (const auto& [year, colour, sex] : {std::tuple{"2023", "BB", "C"}, {"2024", "RC", "H"}})
+        addRow("BirdRegister", {{"MemNo", "1"}, {"RingNo", "100"}, {"Letters", "ZA"}, {"Year", year},
+                                {"Colour", colour}, {"Sex", sex}, {"MemberName", "Registered"}});
     addRegistered("1", "101");
     ASSERT_EQ(racecalc::offerBirds(db(), kimberley, "1", false), 3);
     store::Table offered(db(), racecalc::offeredBirdsTable);
@@ -191,17 +195,60 @@ TEST_F(MemberEntryTest, ANumberOfSeveralBirdsMakesTheLineAGuess)
     line.letters = "ZA";
     line.year = "2023";
     EXPECT_TRUE(guess.holds(line));
-    racecalc::BirdLine typedOver = line;
-    typedOver.year = "2024";
-    EXPECT_FALSE(guess.holds(typedOver));
+    struct Retyped {
+        const char* what;
+        const char* letters;
+        const char* year;
+        const char* colourSex;   // of the bird the line then names; nullptr: none
+        bool guess;
+    };
+    const Retyped retyped[] = {
+        {"the year of the other bird", "ZA", "2024", "RC H", false},
+        {"a year of no bird", "ZA", "2025", nullptr, true},
+        {"letters of no bird", "ZB", "2024", nullptr, true},
+        {"the guessed bird's own year", "ZA", "2023", "BB C", true},
+    };
+    for (const Retyped& r : retyped) {
+        SCOPED_TRACE(r.what);
+        racecalc::BirdLine typedOver = line;
+        typedOver.letters = r.letters;
+        typedOver.year = r.year;
+        const auto bird = guess.retyped(offered, typedOver);
+        EXPECT_EQ(bird ? bird->colour + " " + bird->sex : std::string(), r.colourSex ? r.colourSex : "");
+        EXPECT_EQ(guess.holds(typedOver), r.guess);
+    }
     racecalc::BirdLine otherMember = line;
     otherMember.memNo = "2";
     EXPECT_FALSE(guess.holds(otherMember));
+    EXPECT_FALSE(guess.retyped(offered, otherMember));
     guess.found(racecalc::findRing(offered, "1", "101"));
     EXPECT_FALSE(guess.holds(line));
     guess.found(racecalc::findRing(offered, "1", "100"));
     guess.clear();
     EXPECT_FALSE(guess.holds(line));
+}
+
+// A bird picked in the list sets its ring as its own: that ring is not looked
+// up (which would fill in the first bird of the number), while any ring typed
+// afterwards, the same one included, is.
+TEST_F(MemberEntryTest, ARingAPickSetsIsNotLookedUpAgain)
+{
+    racecalc::RingGuess guess;
+    EXPECT_TRUE(guess.looksUp("1", "100"));
+    guess.found({racecalc::RingMatch::Several, {"1", "Registered", "100", "ZA", "2023", "BB", "C"}});
+    guess.picked({"1", "ZA", "2024", "100"});
+    racecalc::BirdLine line;
+    line.memNo = "1";
+    line.ringNo = "100";
+    line.letters = "ZA";
+    line.year = "2024";
+    EXPECT_FALSE(guess.holds(line));
+    EXPECT_FALSE(guess.looksUp("1", "100"));
+    EXPECT_FALSE(guess.looksUp("1", "100"));   // set again by the same pick
+    EXPECT_TRUE(guess.looksUp("1", "10"));
+    EXPECT_TRUE(guess.looksUp("1", "100"));
+    guess.picked({"1", "ZA", "2024", "100"});
+    EXPECT_TRUE(guess.looksUp("2", "100"));   // another member's ring
 }
 
 TEST_F(MemberEntryTest, ATimeOnlyBirdNeverTakesTheRingOfAnEarlierOne)

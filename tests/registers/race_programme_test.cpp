@@ -4,7 +4,10 @@
 #include "registers_fixture.h"
 
 #include "catalogue/race_file.h"
+#include "race/kept_race_files.h"
 #include "registers/race_programme.h"
+#include "store/engine.h"
+#include "temp_folder.h"
 
 using Column = std::vector<std::string>;
 using registers::RaceFault;
@@ -217,7 +220,7 @@ TEST_F(RaceProgrammeTest, SettledRacesAndRacesWithEntriesKeepTheirNames)
         for (const char* table : {"BirdBasket", "Nominations", "ClubNormalPools1"})
             if (tableExists(table))
                 store::Table(folder(), table).emptyTable();
-        // Left with the race taken off the programme, it would keep the name from the next case.
+        // Its rows would be the next case's entries.
         if (tableExists("Karoo"))
             store::deleteTableFile(store::Table(folder(), "Karoo").filePath());
     }
@@ -229,14 +232,16 @@ TEST_F(RaceProgrammeTest, SettledRacesAndRacesWithEntriesKeepTheirNames)
     EXPECT_TRUE(tableExists("Karoo"));
 }
 
-// A race file no race on the programme has (kept by a clearing, or left by a race
-// taken off the programme) is not taken over by a race added or renamed to its
-// name, in any capitals; the file is named and left as it was. Under the name of
-// a race on the programme, the file is that race's.
-TEST_F(RaceProgrammeTest, ARaceFileNoRaceOnTheProgrammeHasKeepsItsNameFromNewRaces)
+// A race file a clearing kept from an earlier season is not taken over by a
+// race added or renamed to its name, in any capitals; the file is named and left
+// as it was. Put away, it frees the name, and the race then added under it no
+// longer counts as kept. Under the name of a race on the programme, the file is
+// that race's.
+TEST_F(RaceProgrammeTest, ARaceFileAClearingKeptKeepsItsNameFromNewRaces)
 {
     store::Table(folder(), "3 Wesselsbron").createTable(catalogue::raceFileDef("3 Wesselsbron", race::Level::Club));
     addRow("3 Wesselsbron", {{"MemNo", "1"}, {"RingNo", "5"}});
+    race::recordKeptRaceFiles(folder(), {"3 Wesselsbron"});
     store::engine().closeAll();
     const std::filesystem::path kept = std::filesystem::path(folder()) / "3 Wesselsbron.db";
     const std::string bytes = testsupport::readBytes(kept);
@@ -264,12 +269,59 @@ TEST_F(RaceProgrammeTest, ARaceFileNoRaceOnTheProgrammeHasKeepsItsNameFromNewRac
         EXPECT_EQ(testsupport::readBytes(kept), bytes);
     }
 
+    // Put away: the name is free, and the race's own file made later is its own.
+    const testsupport::TempFolder away;
+    std::filesystem::rename(kept, away / "3 Wesselsbron.db");
+    add("3 Wesselsbron");
+    EXPECT_TRUE(column(race::keptRaceFilesTable, "RaceName").empty());
+    store::Table(folder(), "3 Wesselsbron").createTable(catalogue::raceFileDef("3 Wesselsbron", race::Level::Club));
+    ASSERT_TRUE(registers::deleteRace(folder(), {"3 Wesselsbron", normal}).ok());
+    EXPECT_TRUE(registers::addRace(folder(), "Colesburg", "3 Wesselsbron", special).ok());
+    EXPECT_EQ(testsupport::readBytes(away / "3 Wesselsbron.db"), bytes);
+
     // A race's own file: under its name in another type, and under its name in other capitals.
     store::Table(folder(), "Karoo").createTable(catalogue::raceFileDef("Karoo", race::Level::Club));
     EXPECT_TRUE(registers::addRace(folder(), "Colesburg", "Karoo", special).ok());
     add("Beaufort");
     store::Table(folder(), "Beaufort").createTable(catalogue::raceFileDef("Beaufort", race::Level::Club));
     EXPECT_TRUE(registers::renameRace(folder(), {"Beaufort", normal}, "BEAUFORT").ok());
+}
+
+// A race taken off the programme, or renamed, leaves its race file: the name
+// entered again, or given to a race by renaming, finds the file with its birds.
+TEST_F(RaceProgrammeTest, ARaceTakenOffTheProgrammeOrRenamedFindsItsFileUnderTheNameAgain)
+{
+    struct Case { const char* what; bool rename; };
+    const Case cases[] = {{"entered again", false}, {"a race renamed to it", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        add("Karoo");
+        store::Table(folder(), "Karoo").createTable(catalogue::raceFileDef("Karoo", race::Level::Club));
+        addRow("Karoo", {{"MemNo", "1"}, {"RingNo", "5"}});
+        addRow("Karoo", {{"MemNo", "2"}, {"RingNo", "7"}});
+        ASSERT_TRUE(registers::deleteRace(folder(), {"Karoo", normal}).ok());
+        EXPECT_TRUE(tableExists("Karoo"));
+        if (c.rename) {
+            add("Beaufort");
+            const auto verdict = registers::renameRace(folder(), {"Beaufort", normal}, "Karoo");
+            EXPECT_TRUE(verdict.ok()) << verdict.message;
+        } else {
+            const auto verdict = registers::addRace(folder(), "Colesburg", "Karoo", normal);
+            EXPECT_TRUE(verdict.ok()) << verdict.message;
+        }
+        EXPECT_EQ(column("RaceMap1", "RaceName"), Column{"Karoo"});
+        EXPECT_EQ(column("Karoo", "RingNo"), (Column{"5", "7"}));
+        ASSERT_TRUE(registers::deleteRace(folder(), {"Karoo", normal}).ok());
+        store::deleteTableFile(store::Table(folder(), "Karoo").filePath());
+    }
+
+    // Renamed and renamed back: its file (no entries yet) is its own again.
+    add("Karoo");
+    store::Table(folder(), "Karoo").createTable(catalogue::raceFileDef("Karoo", race::Level::Club));
+    ASSERT_TRUE(registers::renameRace(folder(), {"Karoo", normal}, "Noupoort").ok());
+    const auto back = registers::renameRace(folder(), {"Noupoort", normal}, "Karoo");
+    EXPECT_TRUE(back.ok()) << back.message;
+    EXPECT_EQ(column("RaceMap1", "RaceName"), Column{"Karoo"});
 }
 
 TEST_F(RaceProgrammeTest, DeleteTakesThePlacesRowsUnlessAnotherRaceHasTheName)

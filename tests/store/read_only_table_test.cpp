@@ -208,7 +208,7 @@ TEST_F(ReadOnlyTable, InAReadOnlyFolderOrOnAReadOnlyDiskATableShowsAndTakesNoWri
          [&](const fs::path&, const fs::path& season) {
              return ::chmod(season.c_str(), 0555) == 0 ? "" : failed("chmod");
          },
-         " is in the folder {}, which is read-only for this user",
+         " is in the folder {}, which is marked read-only",
          "make the folder and everything in it writable (chmod -R u+w on the folder"},
         {"a disk mounted read-only",
          [&](const fs::path& disk, const fs::path&) {
@@ -265,8 +265,8 @@ TEST_F(ReadOnlyTable, WhereThePermissionsLeaveThisUserOutATableShowsAndTakesNoWr
         std::string why;   // what the refusal says after the table's path
     };
     const Place places[] = {
-        {"a folder only its owner writes", 0755, " is in the folder {}, in which this user may not write"},
-        {"a table only its owner writes", 0777, " may not be written by this user"},
+        {"a folder only its owner writes", 0755, " is in the folder {}, which is not writable for this user"},
+        {"a table only its owner writes", 0777, " is not writable for this user (its permissions leave them out)"},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.what);
@@ -317,7 +317,7 @@ TEST_F(ReadOnlyTable, ALogHoldingRowsInAReadOnlyFolderIsToldNotPassedOver)
     const Refusal logWaits{"Rows posted to the table wait in its log " + path() + "-wal",
                            "make the folder and everything in it writable"};
     EXPECT_TRUE(toldAs(told, logWaits)) << told;
-    EXPECT_TRUE(toldAs(told, {"The table " + path() + " is in the folder " + folder() + ", which is read-only", ""}))
+    EXPECT_TRUE(toldAs(told, {"The table " + path() + " is in the folder " + folder() + ", which is marked read-only", ""}))
         << told;
     EXPECT_TRUE(readBytes(path()) == table && readBytes(path() + "-wal") == log) << "the table or its log changed";
     EXPECT_EQ(listed, before);

@@ -164,7 +164,7 @@ TEST_F(TablePlacing, AColleaguesTableNotSharedWithTheGroupIsRefusedInTheStoresWo
     });
     ASSERT_TRUE(run.ran) << run.output;
     for (const std::string said : {" appending 2 fails: The table ",
-                                   "/Kestrels/Members.db may not be written by this user (its permissions leave "
+                                   "/Kestrels/Members.db is not writable for this user (its permissions leave "
                                    "them out): nothing was written to it. To write it, let this user write the file "
                                    "(chmod g+w on it, for a group this user is in): ",
                                    "4245 (its owner) or root can do it. "})

@@ -117,7 +117,7 @@ TEST_P(WholeCopyOn, ACopyOntoATableMarkedReadOnlyIsRefusedAndTheTableKept)
                 told = e.what();
             }
             std::string wrong;
-            if (told.find(target + " is read-only") == std::string::npos)
+            if (told.find(target + " is marked read-only") == std::string::npos)
                 wrong += " the user is told \"" + told + "\";";
             if (readBytes(target) != m_earlier)
                 wrong += " the table is no longer as it was;";

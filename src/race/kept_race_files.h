@@ -1,0 +1,35 @@
+// The race files a clearing kept from an earlier season, named in the
+// organisation's `KeptRaceFiles`. Such a file is last season's result: no race
+// of this season takes it over while it lies in the folder. A file put away frees
+// its name, and the race that then takes the name drops it from the record, so
+// the race's own file made later is never taken for last season's.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace race {
+
+inline constexpr const char* keptRaceFilesTable = "KeptRaceFiles";
+
+// The race name a file of the organisation's folder carries when it may be a
+// race file ("3 Wesselsbron.db" gives "3 Wesselsbron"); nothing for a catalogue
+// table's file, a name the race-file name rule refuses, or another extension.
+std::optional<std::string> raceNameOfFile(const std::string& fileName);
+
+// Whether the record names the race (in any capitals) and its race file lies in
+// the folder or alias `database`. Only reads; false where there is no record.
+bool keptFromEarlierSeason(const std::string& database, const std::string& raceName);
+
+// Adds the names to the record in `folder`, made with the catalogue's layout when
+// missing. Nothing is written when there is no name, or when the record may not
+// be changed there (platform/change_refusal.h: its file or folder marked
+// read-only, or not this user's to write): the clearing's outcome names what
+// stayed all the same. Engine errors propagate.
+void recordKeptRaceFiles(const std::string& folder, const std::vector<std::string>& raceNames);
+
+// Drops the name (in any capitals) from the record; nothing is written when the
+// record does not hold it. Inside an open job unit the write joins it.
+void forgetKeptRaceFile(const std::string& database, const std::string& raceName);
+
+}
