@@ -3,6 +3,7 @@
 #include "access_list.h"
 #include "ascii_case.h"
 #include "folders.h"
+#include "path_walk.h"
 #include "user_accounts.h"
 #include "whole_file_error.h"
 
@@ -264,10 +265,19 @@ ChangeRefusal saveReason(const std::string& path, const std::error_code& ec)
     case WholeFileError::OwnerNotKept:
     case WholeFileError::GroupNotKept:
     case WholeFileError::OwnersOnlyFolder:
+    case WholeFileError::LinkOnTheWayRefused:
     case WholeFileError::NameNotConfirmed:
         break;
     }
     return ChangeRefusal::None;
+}
+
+// Which link on the way to the file's folder the walk did not follow, and the way
+// out, in the walk's own sentence (path_walk.h), as the way is now.
+std::string wayRefusalText(const std::string& path, const std::error_code& ec)
+{
+    const Walked walked = walkTo(folderOf(path) + "/");
+    return walked.refusal.empty() ? "The system said: " + ec.message() + "." : walked.refusal;
 }
 
 }
@@ -302,6 +312,8 @@ std::string saveRefusalText(const std::string& path, const std::error_code& ec)
         return file + " belongs to " + owner + ", and the folder " + folderOf(path) + " lets only a file's owner "
             "replace it (its sticky bit is set), so it was not replaced: " + ownerOrRootText(st.st_uid, "its owner")
             + " can save it.";
+    case WholeFileError::LinkOnTheWayRefused:
+        return file + " was not saved, and nothing was written. " + wayRefusalText(path, ec);
     case WholeFileError::MarkedReadOnly:
     case WholeFileError::NotPermitted:
     case WholeFileError::FolderMarkedReadOnly:

@@ -76,8 +76,8 @@ std::string refusedChangeText(ChangeRefusal refusal, const std::string& path, co
 
 // What a save of the file at `path` (whole_file_write.h) refused before it wrote
 // anything for `ec` tells: which file, why, that it was not replaced, and the way
-// out or who can save it; a read-only disk (EROFS) as its reason. "" for any
-// other error.
+// out or who can save it; a read-only disk (EROFS) as its reason, a link on the
+// way to its folder in the walk's own words (Walked::why). "" for any other error.
 std::string saveRefusalText(const std::string& path, const std::error_code& ec);
 
 // Who can do what this user may not, to end a sentence after ": ":

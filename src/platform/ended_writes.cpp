@@ -1,8 +1,6 @@
 #include "ended_writes.h"
 #include "ascii_case.h"
 
-#include "folders.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -106,11 +104,16 @@ void removeIfEnded(int folderFd, const char* name)
     ::close(fd);
 }
 
-void clearEndedWrites(const std::string& folder, std::string_view onlyOf)
+// One pass over the names of the folder open as `listed` (for reading; closed here).
+void clearEndedWritesIn(int listed, std::string_view onlyOf)
 {
-    DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!entries)
+    if (listed < 0)
         return;
+    DIR* entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return;
+    }
     const int folderFd = ::dirfd(entries);
     while (const dirent* entry = ::readdir(entries)) {
         const std::string_view name = entry->d_name;
@@ -168,7 +171,7 @@ std::string writingName(const std::string& finalPath)
     return (path.parent_path() / name).string();
 }
 
-WritingHold holdAsWriting(int fd, const std::string& name)
+WritingHold holdAsWriting(int fd, const std::string& name, int folderFd)
 {
     // Held elsewhere: EWOULDBLOCK. Any other refusal says the file system takes no lock.
     bool locked = true;
@@ -177,7 +180,7 @@ WritingHold holdAsWriting(int fd, const std::string& name)
             return WritingHold::Lost;
         locked = false;
     }
-    if (!name.empty() && !stillNamed(AT_FDCWD, name.c_str(), fd))
+    if (!name.empty() && !stillNamed(folderFd, name.c_str(), fd))
         return WritingHold::Lost;
     return locked ? WritingHold::Held : WritingHold::HeldWithoutLock;
 }
@@ -192,7 +195,7 @@ bool removeWritingFile(int folderFd, const char* name, int fd)
 
 void clearEndedWrites(const std::string& folder)
 {
-    clearEndedWrites(folder, {});
+    clearEndedWritesIn(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC), {});
 }
 
 void ownFolderNames(const std::string& folder)
@@ -202,14 +205,13 @@ void ownFolderNames(const std::string& folder)
     ownedFolders().insert(key);
 }
 
-void clearEndedWritesBeside(const std::string& finalPath)
+void clearEndedWritesBeside(int folderFd, const std::string& folderPath, const std::string& name)
 {
-    const fs::path path(finalPath);
-    const std::string folder = folderOf(finalPath);
-    if (ownsFolderNames(folder))
-        clearEndedWrites(folder, {});
+    const int listed = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ownsFolderNames(folderPath))
+        clearEndedWritesIn(listed, {});
     else
-        clearEndedWrites(folder, "." + path.filename().string() + std::string(kWriting));
+        clearEndedWritesIn(listed, "." + name + std::string(kWriting));
 }
 
 }

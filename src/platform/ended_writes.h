@@ -3,6 +3,7 @@
 // that was killed is told from the file of a writer still at work, in this
 // program or in another copy of it on the same folder.
 #pragma once
+#include <fcntl.h>
 #include <string>
 
 namespace platform {
@@ -23,8 +24,9 @@ enum class WritingHold {
 };
 
 // Takes the lock that marks the open file `fd` as being written; `name` is the
-// writing name it was made under (empty for a file with no name).
-WritingHold holdAsWriting(int fd, const std::string& name);
+// writing name it was made under (empty for a file with no name), in the folder
+// open as `folderFd`.
+WritingHold holdAsWriting(int fd, const std::string& name, int folderFd = AT_FDCWD);
 
 // Removes the writing file `name` (in the folder open as `folderFd`, or AT_FDCWD)
 // that `fd` has open, emptied first: a full NTFS volume (ntfs-3g) may refuse to
@@ -45,8 +47,10 @@ void clearEndedWrites(const std::string& folder);
 // export goes to) it may be the user's own.
 void ownFolderNames(const std::string& folder);
 
-// The sweep of one save to `finalPath`: as clearEndedWrites in a folder whose
-// names are the program's, elsewhere only the ended writes of that name.
-void clearEndedWritesBeside(const std::string& finalPath);
+// The sweep of one save to `name` in the folder held as `folderFd` (any
+// descriptor of it, O_PATH too) whose path is `folderPath`: as clearEndedWrites
+// in a folder whose names are the program's, elsewhere only the ended writes of
+// that name. The folder is listed through the descriptor, never by its path.
+void clearEndedWritesBeside(int folderFd, const std::string& folderPath, const std::string& name);
 
 }

@@ -26,6 +26,8 @@ public:
             return "this user may not make files in the folder";
         case WholeFileError::OwnersOnlyFolder:
             return "the folder lets only the file's owner replace it";
+        case WholeFileError::LinkOnTheWayRefused:
+            return "a link on the way to the folder is not followed";
         case WholeFileError::NameNotConfirmed:
             return "the file is in place, but the disk did not confirm its name";
         }

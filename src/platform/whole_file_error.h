@@ -29,6 +29,10 @@ enum class WholeFileError {
     // The file is another user's in a folder with the sticky bit: only its owner,
     // the folder's or root may replace it.
     OwnersOnlyFolder,
+    // The way to the file's folder goes through a link the link rule does not
+    // follow (link_rule.h): one another user made, or one in a folder others may
+    // write, who could have laid it there to lead the save elsewhere.
+    LinkOnTheWayRefused,
     // The new file has its name, but the folder could not be synced: should the
     // machine stop before the disk has the name, the earlier file may be back.
     NameNotConfirmed,

@@ -1,8 +1,6 @@
 #include "whole_file_write.h"
-#include "path_walk.h"
 
 #include "change_refusal.h"
-#include "disk_sync.h"
 #include "ended_writes.h"
 #include "folders.h"
 #include "last_error.h"
@@ -10,15 +8,11 @@
 #include "write_all.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace platform {
 
@@ -40,9 +34,10 @@ bool noUnnamedFiles(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-// Why a save may not put a file at `path` in `folder`; `earlier` is the file
-// there (or a link there that is not followed), null when there is none.
-std::error_code refusal(const std::string& path, const std::string& folder, const struct stat* earlier)
+// Why a save may not put a file at `path` in the folder held as `folder`;
+// `earlier` is the file there (or a link there that is not followed), null when
+// there is none. The one answer is asked by path: it only looks.
+std::error_code refusal(const std::string& path, int folder, const struct stat* earlier)
 {
     // The new file is made in the folder and named there, over the earlier one;
     // in place of a link not followed only the folder is asked.
@@ -70,7 +65,7 @@ std::error_code refusal(const std::string& path, const std::string& folder, cons
     // file's owner, the folder's or root give its name to another file.
     struct stat st {};
     const uid_t self = ::geteuid();
-    if (::stat(folder.c_str(), &st) == 0 && (st.st_mode & S_ISVTX) != 0 && self != 0 && earlier->st_uid != self
+    if (::fstat(folder, &st) == 0 && (st.st_mode & S_ISVTX) != 0 && self != 0 && earlier->st_uid != self
         && st.st_uid != self)
         return WholeFileError::OwnersOnlyFolder;
     return {};
@@ -94,19 +89,59 @@ std::error_code copyBytes(int from, int to)
     }
 }
 
-// A link at the final name is followed only by the link rule (link_rule.h),
-// judged at every link of its chain: the file it names is replaced, the link
-// kept. Any other link is not: the name itself takes the new file, as it would
-// over a file of another user's, and nothing is written where the link leads (a
-// file of this user's elsewhere, reached through a link laid or renamed in a
-// shared folder).
-std::string followedLink(const std::string& path)
+// Where a save puts its file: the folder, held, and the final name in it.
+struct SaveTarget {
+    HeldFd folder;
+    std::string name;
+    std::string path;   // real: the folder's walked path joined with the name
+    std::error_code refused;
+};
+
+// The folder part of `path` (as the walk takes it, ending in a separator) and
+// its last name.
+std::pair<std::string, std::string> folderAndName(std::string path)
 {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    const Walked walked = walkTo(path);
-    return walked.ok() && walked.name != "." ? walked.realPath : path;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return {"./", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// The folder is reached by the walk, every link on the way judged by the link
+// rule. A link at the final name is followed the same way, at every link of its
+// chain: the file it names is replaced, the link kept. A link there the rule
+// does not follow (or one to a folder) is not: the name itself takes the new
+// file, as it would over a file of another user's, and nothing is written where
+// the link leads (a file of this user's elsewhere, reached through a link laid
+// or renamed in a shared folder). A link on the way to the folder that the rule
+// does not follow refuses the save.
+SaveTarget saveTarget(const std::string& path)
+{
+    SaveTarget target;
+    Walked walked = walkTo(path);
+    if (!walked.ok() || walked.name == ".") {
+        // Only the final link's chain may have stopped the walk: the folder is
+        // walked to alone, and stops the save where it cannot be reached.
+        auto [folder, name] = folderAndName(path);
+        if (name.empty()) {
+            target.refused = std::make_error_code(std::errc::no_such_file_or_directory);
+            return target;
+        }
+        walked = walkTo(folder);
+        if (!walked.ok()) {
+            target.refused = walked.refusal.empty() ? std::error_code(walked.error, std::generic_category())
+                                                    : make_error_code(WholeFileError::LinkOnTheWayRefused);
+            return target;
+        }
+        walked.realPath = (walked.realPath == "/" ? "" : walked.realPath) + "/" + name;
+        walked.name = std::move(name);
+    }
+    target.folder = std::move(walked.folder);
+    target.name = std::move(walked.name);
+    target.path = std::move(walked.realPath);
+    return target;
 }
 
 // A name taken by another writer, or one a cleaner is removing, is passed over.
@@ -140,23 +175,34 @@ bool leftBeside(const std::error_code& ec)
 
 std::error_code saveRefusal(const std::string& path)
 {
-    const std::string target = followedLink(path);
+    const SaveTarget target = saveTarget(path);
+    if (target.refused)
+        return target.refused;
     struct stat st {};
-    const bool there = ::lstat(target.c_str(), &st) == 0;
-    return refusal(target, folderOf(target), there ? &st : nullptr);
+    const bool there = ::fstatat(target.folder.get(), target.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    return refusal(target.path, target.folder.get(), there ? &st : nullptr);
 }
 
-WholeFileWrite::WholeFileWrite(std::string path, DiskFaults faults)
-    : m_path(followedLink(path)), m_folder(folderOf(m_path)), m_faults(faults)
+WholeFileWrite::WholeFileWrite(std::string path, DiskFaults faults) : m_path(std::move(path)), m_faults(faults)
 {
+    SaveTarget target = saveTarget(m_path);
+    if (target.refused) {
+        fail(target.refused);
+        return;
+    }
+    m_folderFd = std::move(target.folder);
+    m_name = std::move(target.name);
+    m_path = std::move(target.path);
+    m_folder = folderOf(m_path);
     // What lies at the name: the file a followed link leads to, or a link not followed itself.
     struct stat earlier {};
-    const bool there = ::lstat(m_path.c_str(), &earlier) == 0;
-    if (const std::error_code refused = refusal(m_path, m_folder, there ? &earlier : nullptr)) {
+    const bool there = ::fstatat(m_folderFd.get(), m_name.c_str(), &earlier, AT_SYMLINK_NOFOLLOW) == 0;
+    if (const std::error_code refused = refusal(m_path, m_folderFd.get(), there ? &earlier : nullptr)) {
         fail(refused);
         return;
     }
-    // A link not followed passes nothing on: the new file is as any new file there.
+    // A link not followed passes nothing on: the new file is as any new file
+    // there. What the earlier file has is read by its path: it is only read.
     if (there && !S_ISLNK(earlier.st_mode))
         m_earlier = keptAttributes(m_path, earlier);
     // A killed save's leftover may hold the room this one needs (a full stick).
@@ -172,7 +218,7 @@ WholeFileWrite::WholeFileWrite(std::string path, DiskFaults faults)
 std::error_code WholeFileWrite::openUnnamed()
 {
     // Readable too: should it not take a name, its bytes go to a file under a side name.
-    m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, newFileMode());
+    m_fd = ::openat(m_folderFd.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, newFileMode());
     if (m_fd < 0)
         return noUnnamedFiles(errno) ? std::make_error_code(std::errc::not_supported) : lastError();
     if (const std::error_code ec = keepEarlier(m_fd)) {
@@ -191,9 +237,10 @@ std::error_code WholeFileWrite::openUnnamed()
 std::error_code WholeFileWrite::openNamed()
 {
     for (int tries = 0; tries < kNameTries; ++tries) {
-        std::string name = writingName(m_path);
+        std::string name = writingName(m_name);
         // A link there is never followed.
-        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode());
+        const int fd = ::openat(m_folderFd.get(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                newFileMode());
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
@@ -204,7 +251,7 @@ std::error_code WholeFileWrite::openNamed()
         m_held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (m_held < 0)
             return lastError();
-        if (holdAsWriting(m_held, m_sideName) != WritingHold::Lost)
+        if (holdAsWriting(m_held, m_sideName, m_folderFd.get()) != WritingHold::Lost)
             return keepEarlier(m_fd);
         // A cleaner took the name between its making and the lock: the name is its to remove.
         ::close(m_fd);
@@ -230,7 +277,22 @@ std::error_code WholeFileWrite::keepEarlier(int fd) const
 
 void WholeFileWrite::clearLeftovers() const
 {
-    clearEndedWritesBeside(m_path);
+    clearEndedWritesBeside(m_folderFd.get(), m_folder, m_name);
+}
+
+// Anything under the final name, a link not followed included.
+bool WholeFileWrite::nameTaken() const
+{
+    struct stat st {};
+    return ::fstatat(m_folderFd.get(), m_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The folder's names to the disk: an O_PATH descriptor cannot be synced, a
+// folder opened for reading from it can.
+bool WholeFileWrite::syncFolder() const
+{
+    const HeldFd folder(::openat(m_folderFd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.valid() && ::fsync(folder.get()) == 0;
 }
 
 // The file under a side name goes while the lock still holds, so no cleaner takes
@@ -239,7 +301,7 @@ bool WholeFileWrite::discard()
 {
     if (m_stage == Stage::Placed || m_sideName.empty())
         return true;
-    const bool removed = removeWritingFile(AT_FDCWD, m_sideName.c_str(), m_held >= 0 ? m_held : m_fd);
+    const bool removed = removeWritingFile(m_folderFd.get(), m_sideName.c_str(), m_held >= 0 ? m_held : m_fd);
     m_sideName.clear();
     return removed;
 }
@@ -299,12 +361,12 @@ bool WholeFileWrite::finish()
 std::error_code WholeFileWrite::linkTo(const std::string& name)
 {
     const std::string self = "/proc/self/fd/" + std::to_string(m_held);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    if (::linkat(AT_FDCWD, self.c_str(), m_folderFd.get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return {};
     if (errno != ENOENT)
         return lastError();
     // Without /proc the descriptor itself is linked, where the system allows it.
-    if (::linkat(m_held, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+    if (::linkat(m_held, "", m_folderFd.get(), name.c_str(), AT_EMPTY_PATH) == 0)
         return {};
     return lastError();
 }
@@ -318,15 +380,15 @@ std::error_code WholeFileWrite::giveName()
     if (faultAsked())
         return diskFull();
     std::error_code ec;
-    if (!entryExists(m_path)) {
-        ec = linkTo(m_path);
+    if (!nameTaken()) {
+        ec = linkTo(m_name);
         if (!ec) {
             m_stage = Stage::Placed;
             return {};
         }
     }
     for (int tries = 0; tries < kNameTries && (!ec || ec == std::errc::file_exists); ++tries) {
-        std::string name = writingName(m_path);
+        std::string name = writingName(m_name);
         ec = linkTo(name);
         if (!ec) {
             m_sideName = std::move(name);
@@ -359,7 +421,7 @@ std::error_code WholeFileWrite::copyToSideName()
 
 std::error_code WholeFileWrite::rename()
 {
-    if (std::rename(m_sideName.c_str(), m_path.c_str()) != 0)
+    if (::renameat(m_folderFd.get(), m_sideName.c_str(), m_folderFd.get(), m_name.c_str()) != 0)
         return lastError();
     m_stage = Stage::Placed;
     return {};
@@ -385,7 +447,7 @@ bool WholeFileWrite::putInPlace(const std::function<void()>& oncePlaced)
     ::close(std::exchange(m_held, -1));
     if (oncePlaced)
         oncePlaced();
-    if (faultAsked() || !syncToDisk(m_folder))
+    if (faultAsked() || !syncFolder())
         return fail(WholeFileError::NameNotConfirmed);
     // What killed runs left meanwhile goes once this write is safe.
     clearLeftovers();

@@ -14,6 +14,7 @@
 // refusal, or a WholeFileError.
 #pragma once
 #include "kept_attributes.h"
+#include "path_walk.h"
 #include "whole_file_error.h"
 
 #include <cstddef>
@@ -27,7 +28,9 @@
 namespace platform {
 
 // Why a save may not put a file at `path` (a link there followed), asked before
-// anything is written: the one answer (change_refusal.h) as a WholeFileError, a
+// anything is written: a link on the way to its folder that the link rule does
+// not follow (LinkOnTheWayRefused) or a folder the walk cannot reach (the
+// system's errno), the one answer (change_refusal.h) as a WholeFileError, a
 // read-only disk as EROFS, or a folder with the sticky bit that keeps another
 // user's file; empty when it may. Whether the earlier owner's and
 // group's access can be kept is found only once the new file is made (the file
@@ -49,18 +52,23 @@ public:
 
     // Makes the file, empty; error() tells when it could not be made, or why a
     // save may not put it there (saveRefusal; OwnerNotKept or GroupNotKept where
-    // the earlier owner's or group's access could not be kept: nothing made). A
-    // link at `path` is followed only by the link rule (link_rule.h), at every
-    // link of its chain; else the name itself takes the file. What killed saves of the name left is cleared
-    // first (clearEndedWritesBeside), so that their room is free. What
-    // the new file keeps of an earlier one is its from the start.
+    // the earlier owner's or group's access could not be kept: nothing made).
+    // The folder is reached once, by the walk (path_walk.h), and held: every
+    // later step works from that descriptor, so a folder swapped for a link
+    // meanwhile is not followed. A link on the way to the folder that the link
+    // rule does not follow refuses the save (LinkOnTheWayRefused). A link at
+    // `path` is followed only by the rule, at every link of its chain; else the
+    // name itself takes the file. What killed saves of the name left is cleared
+    // first (clearEndedWritesBeside), so that their room is free. What the new
+    // file keeps of an earlier one is its from the start.
     explicit WholeFileWrite(std::string path, DiskFaults faults = nullptr);
     // Removes the file unless it has taken its place.
     ~WholeFileWrite();
     WholeFileWrite(const WholeFileWrite&) = delete;
     WholeFileWrite& operator=(const WholeFileWrite&) = delete;
 
-    // Where the file goes once whole: `path`, or the file a link there names.
+    // Where the file goes once whole: the real path of `path` as the walk found
+    // it, or of the file a link there names; `path` itself when refused.
     const std::string& finalPath() const { return m_path; }
     // The first failure; nothing more is written after one, and a file under a
     // side name is removed at once (emptied first: a full NTFS volume may refuse
@@ -93,6 +101,8 @@ private:
     mode_t newFileMode() const;
     std::error_code keepEarlier(int fd) const;
     void clearLeftovers() const;
+    bool nameTaken() const;
+    bool syncFolder() const;
     bool discard();
     std::error_code linkTo(const std::string& name);
     std::error_code giveName();
@@ -102,11 +112,16 @@ private:
     bool faultAsked();
 
     std::string m_path;
+    // The folder, held from the walk on (O_PATH); its path, for what is only
+    // looked at there by path (the one answer, the folder's share of a new
+    // entry, what the earlier file keeps); and the final name in it.
+    HeldFd m_folderFd;
     std::string m_folder;
+    std::string m_name;
     DiskFaults m_faults;
     // What the new file keeps of the earlier one, when there is one.
     std::optional<KeptAttributes> m_earlier;
-    // The side name, once the file has one; empty while it has no name.
+    // The side name in the folder, once the file has one; empty while it has no name.
     std::string m_sideName;
     int m_fd = -1;
     // A second descriptor of the same open file: it holds the writer's lock and

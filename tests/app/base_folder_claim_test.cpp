@@ -17,7 +17,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <grp.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,10 +60,10 @@ QString inUseText(const QString& folder, uid_t holder)
         .arg(folder, QString::fromStdString(platform::userName(holder)));
 }
 
-// A start held in a child until it is killed, as `uid` where that is not this
-// user (a member of the club's group, the folder shared with it): its pid once
-// it holds the folder, or -1.
-pid_t startHeldBy(uid_t uid, const QString& folder)
+// A start held in a child until it is killed, after `become` has made the child
+// the user it starts as (true when it could): its pid once it holds the folder,
+// or -1.
+pid_t startHeld(const QString& folder, const std::function<bool()>& become)
 {
     int ready[2];
     if (::pipe(ready) != 0)
@@ -68,10 +71,7 @@ pid_t startHeldBy(uid_t uid, const QString& folder)
     const pid_t child = testsupport::tiedFork();
     if (child == 0) {
         ::close(ready[0]);
-        const gid_t groups[] = {static_cast<gid_t>(uid), testsupport::kClubGroup};
-        const bool became = uid == ::geteuid()
-                            || (::setgroups(2, groups) == 0 && ::setgid(static_cast<gid_t>(uid)) == 0
-                                && ::setuid(uid) == 0);
+        const bool became = become();
         const app::BaseFolderClaim claim(folder, local);
         const char held = became && !claim.refusal() ? 'H' : '-';
         if (::write(ready[1], &held, 1) != 1)
@@ -88,6 +88,17 @@ pid_t startHeldBy(uid_t uid, const QString& folder)
     if (child > 0)
         testsupport::killAndReap(child);
     return -1;
+}
+
+// A start held as `uid` where that is not this user (a member of the club's
+// group, the folder shared with it).
+pid_t startHeldBy(uid_t uid, const QString& folder)
+{
+    return startHeld(folder, [uid] {
+        const gid_t groups[] = {static_cast<gid_t>(uid), testsupport::kClubGroup};
+        return uid == ::geteuid()
+               || (::setgroups(2, groups) == 0 && ::setgid(static_cast<gid_t>(uid)) == 0 && ::setuid(uid) == 0);
+    });
 }
 
 // A second start names the user whose copy holds the folder (another member's,
@@ -174,24 +185,9 @@ TEST(BaseFolderClaim, AStartInAFolderItMayOnlyReadKeepsAStartThatMayWriteOut)
     testsupport::TempFolder base;
     const QString folder = QString::fromStdString(base.str());
     ASSERT_EQ(::chmod(base.path().c_str(), 0555), 0);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t reader = testsupport::tiedFork();
-    if (reader == 0) {
-        ::close(ready[0]);
-        const bool plain = testsupport::giveUpFileOverride().empty();
-        const app::BaseFolderClaim claim(folder, local);
-        const char held = plain && !claim.refusal() ? 'H' : '-';
-        if (::write(ready[1], &held, 1) != 1)
-            _exit(3);
-        ::pause();
-        _exit(0);
-    }
-    ::close(ready[1]);
-    char held = 0;
-    const bool answered = ::read(ready[0], &held, 1) == 1;
-    ::close(ready[0]);
-    ASSERT_TRUE(answered && held == 'H');
+    // As a plain user's start, the child having given up root's power over files.
+    const pid_t reader = startHeld(folder, [] { return testsupport::giveUpFileOverride().empty(); });
+    ASSERT_GT(reader, 0);
     EXPECT_TRUE(base.fileNames().empty());
 
     // The folder's owner makes it writable again and starts there.

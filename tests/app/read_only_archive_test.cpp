@@ -14,6 +14,7 @@
 #include "previewed.h"
 #include "small_disk.h"
 #include "temp_folder.h"
+#include "typed_keys.h"
 
 #include "racecalc/TRaceCalc1Window.h"
 #include "registers/TMemberWindow.h"
@@ -27,6 +28,7 @@
 #include "ui/shared_values.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>

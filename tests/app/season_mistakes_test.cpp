@@ -102,26 +102,6 @@ void expectAnsweredAndDone(testsupport::ScriptedMessages& messages, const char* 
     messages.clear();
 }
 
-// A click of the mouse on the first row of a grid whose cells hold the texts given
-// by column.
-void clickRow(const QWidget& window, const char* name, const std::vector<std::pair<int, QString>>& cells)
-{
-    auto* grid = testsupport::control<ui::DataGrid>(window, name);
-    ASSERT_NE(grid, nullptr);
-    for (int row = 0; row < grid->rowsShown(); ++row) {
-        bool matches = true;
-        for (const auto& [column, text] : cells)
-            matches = matches && grid->cellText(row, column) == text;
-        if (!matches)
-            continue;
-        const QModelIndex cell = grid->model()->index(row, cells.front().first);
-        grid->scrollTo(cell);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-        return;
-    }
-    ADD_FAILURE() << "no such row in " << name;
-}
-
 // The cells of the row a grid stands on, joined by blanks.
 QString currentRow(const ui::DataGrid& grid)
 {
@@ -394,7 +374,7 @@ TEST_F(FirstResultTest, ANumberTheRegisterHoldsTwiceTakesNoTimeUntilTheRightBird
         std::function<void()> pick;
     };
     const Case cases[] = {
-        {"a click on the right ring", [&] { clickRow(calc, "MemberDBGrid", {{0, "2400102"}, {2, "2024"}}); }},
+        {"a click on the right ring", [&] { testsupport::clickGridRow(calc, "MemberDBGrid", {{0, "2400102"}, {2, "2024"}}); }},
         {"Down Arrow and Enter", [&] {
              QTest::keyClick(calc.MemberDBGrid, Qt::Key_Down);
              QTest::keyClick(calc.MemberDBGrid, Qt::Key_Return);
@@ -441,7 +421,7 @@ TEST_F(FirstResultTest, ANumberTheRegisterHoldsTwiceTakesNoTimeUntilTheRightBird
     EXPECT_TRUE(readmeQuotes(birds.windowTitle()));
     expectCaptionQuoted(birds, "Select Member from Register");
     testsupport::pickEntry(birds, "MemberDBLookupComboBox", "Tremblay");
-    clickRow(birds, "DBGrid1", {{0, "101"}, {2, "2023"}, {3, "2400102"}});
+    testsupport::clickGridRow(birds, "DBGrid1", {{0, "101"}, {2, "2023"}, {3, "2400102"}});
     clickQuoted(birds, "DeleteBitBtn");
     EXPECT_TRUE(messages.none()) << messages.texts().front();
     EXPECT_EQ(column("BirdRegister", "Year"), std::vector<std::string>{"2024"});

@@ -85,7 +85,7 @@ TEST_F(SharedClubFolder, AMemberWithUmask022MakesARaceAnotherMemberWrites)
                        [&] {
                            pickClub();
                            // The race goes on under the clock detail the member added.
-                           click(option(), "CalcRaceButton");
+                           testsupport::click(option(), "CalcRaceButton");
                            auto& calc = persistent<TRaceCalc1Window>();
                            calc.activateWindow();
                            if (!QTest::qWaitForWindowActive(&calc))

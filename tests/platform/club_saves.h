@@ -13,12 +13,14 @@
 #include <acl/libacl.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <optional>
 #include <string>
 #include <sys/acl.h>
 #include <sys/mount.h>
@@ -123,6 +125,42 @@ inline std::string layClubFolder(const fs::path& disk, mode_t mode)
         || ::chmod(folder.c_str(), mode) != 0)
         return std::string("cannot lay out the club's folder: ") + std::strerror(errno);
     return openTheWayTo(disk);
+}
+
+// A file laid before a save goes over it: its owner, group, mode and ACL ("" for none).
+struct EarlierFile {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    const char* acl = "";
+};
+
+// Where a save test works: the small disk, the club's folder on it, and the file
+// "r3.txt" in that folder.
+struct ClubFolder {
+    fs::path disk;
+    fs::path folder;
+    std::string file;
+};
+
+// In a child as root, on a small disk of `size` bytes: the club's folder laid
+// with `folderMode`, and `earlier`, where given, as its file; then `work` there.
+// What `work` returns, or what stopped the laying.
+inline testsupport::SmallDiskRun inClubFolder(std::uintmax_t size, mode_t folderMode,
+                                              const std::optional<EarlierFile>& earlier,
+                                              const std::function<std::string(const ClubFolder&)>& work)
+{
+    return testsupport::onSmallDisk(size, [&](testsupport::SmallDisk& disk) -> std::string {
+        const ClubFolder club{disk.folder(), disk.folder() / "Club", (disk.folder() / "Club" / "r3.txt").string()};
+        if (const std::string refused = layClubFolder(club.disk, folderMode); !refused.empty())
+            return refused;
+        if (earlier)
+            if (const std::string refused =
+                    layEarlierFile(club.file, earlier->owner, earlier->group, earlier->mode, earlier->acl);
+                !refused.empty())
+                return refused;
+        return work(club);
+    });
 }
 
 // A user and the groups they are in, their own first; root is held to file

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 namespace {
@@ -33,17 +37,12 @@ TEST(ClubMembersSavingInTurn, LeaveNoAccessWithAMemberTakenOutOfTheGroup)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     SKIP_UNLESS_ROOT("club members with accounts of their own saving one another's files");
-    const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
-        if (const std::string refused = withTheClubsAccounts(disk.folder()); !refused.empty())
+    // One new, one a member made before: each saved by the three in turn.
+    const auto run = inClubFolder(1 << 20, 02775, EarlierFile{kOther, kShared, 0664}, [&](const ClubFolder& club) {
+        if (const std::string refused = withTheClubsAccounts(club.disk); !refused.empty())
             return refused;
-        if (const std::string refused = layClubFolder(disk.folder(), 02775); !refused.empty())
-            return refused;
-        const fs::path folder = disk.folder() / "Club";
         std::string wrong;
-        // One new, one a member made before: each saved by the three in turn.
-        const std::string made = (folder / "made.txt").string(), earlier = (folder / "r3.txt").string();
-        if (const std::string refused = layEarlierFile(earlier, kOther, kShared, 0664, ""); !refused.empty())
-            return refused;
+        const std::string made = (club.folder / "made.txt").string(), earlier = club.file;
         for (const std::string& path : {made, earlier})
             for (const Person* saver : {&kSaverInClub, &kOtherInClub, &kClubMember}) {
                 if (const std::string told = saveAs(*saver, path, saver->who); !told.empty())
@@ -73,14 +72,10 @@ TEST(ClubMembersSavingInTurn, ASaverKeepsWhatTheirGroupLetThemDo)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     SKIP_UNLESS_ROOT("club members with accounts of their own saving one another's files");
-    const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
-        if (const std::string refused = withTheClubsAccounts(disk.folder()); !refused.empty())
+    const auto run = inClubFolder(1 << 20, 02775, EarlierFile{kOther, kShared, 0464}, [&](const ClubFolder& club) {
+        if (const std::string refused = withTheClubsAccounts(club.disk); !refused.empty())
             return refused;
-        if (const std::string refused = layClubFolder(disk.folder(), 02775); !refused.empty())
-            return refused;
-        const std::string path = (disk.folder() / "Club" / "r3.txt").string();
-        if (const std::string refused = layEarlierFile(path, kOther, kShared, 0464, ""); !refused.empty())
-            return refused;
+        const std::string& path = club.file;
         std::string wrong;
         for (const char* save : {"first", "second"}) {
             if (const std::string told = saveAs(kSaverInClub, path, save); !told.empty())
@@ -149,15 +144,12 @@ TEST(AnAttributeThatDoesNotFit, AnAclIsToldAsThatNotAsAFullDisk)
 {
     SKIP_WITHOUT_SMALL_DISKS();
     SKIP_UNLESS_ROOT("giving a file to another user and saving it as a member of its group");
-    const auto run = testsupport::onSmallDisk(8 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
-        if (const std::string refused = layClubFolder(disk.folder(), 02775); !refused.empty())
-            return refused;
-        const std::string path = (disk.folder() / "Club" / "r3.txt").string();
-        std::string acl = "u::rw,g::rw,m::rw,o::r";
-        for (int user = 0; user < 8187; ++user)
-            acl += ",u:" + std::to_string(20000 + user) + ":r";
-        if (const std::string refused = layEarlierFile(path, kOther, kShared, 0664, acl.c_str()); !refused.empty())
-            return refused;
+    std::string acl = "u::rw,g::rw,m::rw,o::r";
+    for (int user = 0; user < 8187; ++user)
+        acl += ",u:" + std::to_string(20000 + user) + ":r";
+    const EarlierFile earlier{kOther, kShared, 0664, acl.c_str()};
+    const auto run = inClubFolder(8 << 20, 02775, earlier, [&](const ClubFolder& club) {
+        const std::string& path = club.file;
         const std::string told = asPerson(kSaverInClub, [&] { return toldSaving(path); });
         std::string wrong = notFitting(told, "its access list (ACL)", "Argument list too long");
         if (readBytes(path) != "earlier")

@@ -132,29 +132,21 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
     struct Case {
         const char* what;
         mode_t folderMode;                  // the folder root:kShared
-        std::optional<struct stat> earlier; // owner, group and mode of the file there, if any
-        const char* acl;                    // the earlier file's, if any
+        std::optional<EarlierFile> earlier; // the file there, if any
         std::vector<const Person*> savers;  // in turn
         std::vector<Access> access;         // after each save
         const char* groupAndMode;           // after the last save
     };
-    const auto file = [](uid_t owner, gid_t group, mode_t mode) {
-        struct stat st {};
-        st.st_uid = owner;
-        st.st_gid = group;
-        st.st_mode = mode;
-        return std::optional<struct stat>(st);
-    };
     const std::vector<Access> clubAccess = {
         {&kSaverInClub, "rw"}, {&kOtherInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "r-"}};
     const Case cases[] = {
-        {"members of the club's group take turns on a new file", 02775, std::nullopt, "",
+        {"members of the club's group take turns on a new file", 02775, std::nullopt,
          {&kOtherInClub, &kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
-        {"a member saves another's file in a folder that gives no group", 0777, file(kOther, kShared, 0664), "",
+        {"a member saves another's file in a folder that gives no group", 0777, EarlierFile{kOther, kShared, 0664},
          {&kSaverInClub, &kOtherInClub}, clubAccess, "4343 0664"},
-        {"a user saves root's file that anyone may write", 02775, file(0, 0, 0666), "", {&kSaverInClub},
+        {"a user saves root's file that anyone may write", 02775, EarlierFile{0, 0, 0666}, {&kSaverInClub},
          {{&kRoot, "rw"}, {&kSaverInClub, "rw"}, {&kClubMember, "rw"}, {&kStranger, "rw"}}, "4343 0666"},
-        {"a user saves another's file an ACL lets them write", 02775, file(kOther, kOther, 0664), kAclWithAUser,
+        {"a user saves another's file an ACL lets them write", 02775, EarlierFile{kOther, kOther, 0664, kAclWithAUser},
          {&kSaverInClub},
          {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "r-"},
           {&kStranger, "r-"}},
@@ -162,8 +154,8 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
         // 4246's own entry would let them write, but the mask holds them to reading.
         // A member of both groups was held to reading by 4245's group: the club's
         // group, the file's now, gets no more, so 4247 loses others' writing.
-        {"a user saves another's file whose ACL's mask holds a user back", 02775, file(kOther, kOther, 0646),
-         "u::rw,u:4246:rw,g::r,m::r,o::rw",
+        {"a user saves another's file whose ACL's mask holds a user back", 02775,
+         EarlierFile{kOther, kOther, 0646, "u::rw,u:4246:rw,g::r,m::r,o::rw"},
          {&kSaverInClub},
          {{&kOtherInClub, "rw"}, {&kSaverInClub, "rw"}, {&kOthersHousemate, "r-"}, {&kClubMember, "r-"},
           {&kStranger, "rw"}},
@@ -171,17 +163,8 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
-            const fs::path folder = disk.folder() / "Club";
-            const std::string path = (folder / "r3.txt").string();
-            if (const std::string refused = layClubFolder(disk.folder(), c.folderMode); !refused.empty())
-                return refused;
-            if (c.earlier) {
-                const struct stat& e = *c.earlier;
-                if (const std::string refused = layEarlierFile(path, e.st_uid, e.st_gid, e.st_mode, c.acl);
-                    !refused.empty())
-                    return refused;
-            }
+        const auto run = inClubFolder(1 << 20, c.folderMode, c.earlier, [&](const ClubFolder& club) {
+            const std::string& path = club.file;
             std::string wrong;
             for (const Person* saver : c.savers) {
                 const std::string bytes = std::string("saved by ") + saver->who;
@@ -198,8 +181,8 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
                           unsigned(after.st_mode & 07777));
             if (std::string(groupAndMode) != c.groupAndMode)
                 wrong += std::string(" the file is of group and mode ") + groupAndMode + ";";
-            if (listed(folder) != " r3.txt")
-                wrong += " the folder holds" + listed(folder) + ";";
+            if (listed(club.folder) != " r3.txt")
+                wrong += " the folder holds" + listed(club.folder) + ";";
             return wrong;
         });
         ASSERT_TRUE(run.ran) << run.output;
@@ -266,16 +249,12 @@ TEST(WholeFileSaveByAnotherUser, GivesNobodyButTheSaverMoreAccess)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
-            const fs::path folder = disk.folder() / "Club";
-            const std::string path = (folder / "r3.txt").string();
-            if (const std::string refused = layClubFolder(disk.folder(), c.folderMode); !refused.empty())
-                return refused;
-            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, c.acl); !refused.empty())
-                return refused;
+        const EarlierFile earlier{c.owner, c.group, c.mode, c.acl};
+        const auto run = inClubFolder(1 << 20, c.folderMode, earlier, [&](const ClubFolder& club) {
+            const std::string& path = club.file;
             // Laid after the earlier file, which it would have given its entries.
             if (*c.folderDefault)
-                if (const std::string refused = setAcl(folder.string(), ACL_TYPE_DEFAULT, c.folderDefault);
+                if (const std::string refused = setAcl(club.folder.string(), ACL_TYPE_DEFAULT, c.folderDefault);
                     !refused.empty())
                     return refused;
             std::string wrong;
@@ -287,8 +266,8 @@ TEST(WholeFileSaveByAnotherUser, GivesNobodyButTheSaverMoreAccess)
                 wrong += " the file holds \"" + readBytes(path) + "\";";
             for (const Access& a : c.access)
                 wrong += accessOtherThan(a.after, *a.person, path, "after the save");
-            if (listed(folder) != " r3.txt")
-                wrong += " the folder holds" + listed(folder) + ";";
+            if (listed(club.folder) != " r3.txt")
+                wrong += " the folder holds" + listed(club.folder) + ";";
             return wrong;
         });
         ASSERT_TRUE(run.ran) << run.output;
@@ -327,18 +306,14 @@ TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEver
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto run = testsupport::onSmallDisk(1 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
-            const std::string club = c.kestrelInClub ? "4343:swift,kestrel" : "4343:swift";
-            const std::string laid = withAccounts(disk.folder(), {{"swift", "4242:4242"}, {"kestrel", "4245:4245"}},
-                                                  {{"swifts", "4242:"}, {"kestrels", "4245:"}, {"club", club}});
+        const EarlierFile earlier{c.owner, c.group, c.mode};
+        const auto run = inClubFolder(1 << 20, 02775, earlier, [&](const ClubFolder& club) {
+            const std::string members = c.kestrelInClub ? "4343:swift,kestrel" : "4343:swift";
+            const std::string laid = withAccounts(club.disk, {{"swift", "4242:4242"}, {"kestrel", "4245:4245"}},
+                                                  {{"swifts", "4242:"}, {"kestrels", "4245:"}, {"club", members}});
             if (!laid.empty())
                 return laid;
-            const fs::path folder = disk.folder() / "Club";
-            const std::string path = (folder / "r3.txt").string();
-            if (const std::string refused = layClubFolder(disk.folder(), 02775); !refused.empty())
-                return refused;
-            if (const std::string refused = layEarlierFile(path, c.owner, c.group, c.mode, ""); !refused.empty())
-                return refused;
+            const std::string& path = club.file;
             const std::string told = asPerson(kSaverInClub, [&] {
                 if (const std::string refused = testsupport::refuseCall(testsupport::RefusedCall::ExtendedAttributes);
                     !refused.empty())
@@ -354,8 +329,8 @@ TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEver
                 wrong += " the file holds \"" + readBytes(path) + "\";";
             const Person& earlierOwner = c.owner == 0 ? kRoot : c.owner == kOther ? kOtherInClub : kSaverInClub;
             wrong += accessOtherThan("rw", earlierOwner, path, "after the save");
-            if (listed(folder) != " r3.txt")
-                wrong += " the folder holds" + listed(folder) + ";";
+            if (listed(club.folder) != " r3.txt")
+                wrong += " the folder holds" + listed(club.folder) + ";";
             return wrong;
         });
         ASSERT_TRUE(run.ran) << run.output;

@@ -26,10 +26,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -257,6 +261,40 @@ TEST_P(WholeFileSave, ASaveWithoutALockALinkOrFilesWithNoNameStillReplacesTheFil
     }
 }
 
+// The save's folder is reached once and held: a folder on the way swapped for
+// a link after the save began, even a link this user may follow, does not lead
+// the file elsewhere; it goes to the folder the save began in, by whichever way
+// the file system gives it its name.
+TEST_P(WholeFileSave, AFolderSwappedForALinkAfterTheSaveBeganLeadsItNowhereElse)
+{
+    const auto run = kind().run([&](const fs::path& folder) {
+        const fs::path club = folder / "club", mine = folder / "mine";
+        fs::create_directories(club / "out");
+        fs::create_directory(mine);
+        writeBytes(mine / "result.pdf", "earlier");
+        const auto before = testsupport::folderBytes(mine);
+        platform::WholeFileWrite file((club / "out" / "result.pdf").string());
+        if (!file.write("result", 6))
+            return "the save was told \"" + file.error().message() + "\"";
+        std::error_code ec;
+        fs::rename(club / "out", club / "moved", ec);
+        if (!ec)
+            fs::create_directory_symlink(mine, club / "out", ec);
+        if (ec)
+            return "cannot swap the folder: " + ec.message();
+        std::string wrong;
+        if (!file.finish() || !file.putInPlace())
+            wrong += " the save failed: " + file.error().message() + ";";
+        if (readBytes(club / "moved" / "result.pdf") != "result")
+            wrong += " the folder the save began in holds" + listed(club / "moved") + ";";
+        if (testsupport::folderBytes(mine) != before)
+            wrong += " the folder the link leads to now holds" + listed(mine) + ";";
+        return wrong;
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_EQ(run.output, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(On, WholeFileSave, testsupport::allFileSystems(), testsupport::fileSystemCaseName);
 
 // Appends to the file until the volume refuses one more byte: it is then full to
@@ -428,6 +466,76 @@ TEST(WholeFileSaveOverALink, ALinkAnyMemberCouldHaveRenamedIsNotFollowedAtAnyLin
         EXPECT_EQ(readBytes(own), "kept notes");
         fs::remove(c.saved);
         fs::remove(shared / "relay");
+    }
+}
+
+
+// A folder on the way to the saved name that is a link is judged by the same
+// rule as a link at the name. This user's own, in a folder only they write,
+// leads the save to the folder it names. One any member of the club's group
+// could have laid or renamed (in the club's folder, which the group may write),
+// or one another user made, refuses the save by name before anything is
+// written, and nothing in the private folder it leads to changes.
+TEST(WholeFileSaveOverALink, AFolderLinkOnTheWayIsFollowedOnlyByTheRuleElseTheSaveIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<std::string(const fs::path& club)> lay;   // "" when laid
+        bool followed;
+    };
+    const auto mode = [](mode_t bits) {
+        return [bits](const fs::path& club) {
+            return ::chmod(club.c_str(), bits) == 0 ? std::string() : std::string(std::strerror(errno));
+        };
+    };
+    std::vector<Case> cases = {
+        {"this user's link in a folder only this user writes", mode(0755), true},
+        {"a link in the club's folder, which the group may write", mode(0775), false},
+    };
+    if (::geteuid() == 0) {
+        cases.push_back({"a link in the club's folder shared as the club shares it (the group's, 2775)",
+                         [](const fs::path& club) { return testsupport::shareWithTheClub(club); }, false});
+        cases.push_back({"a link another user made in a folder of ours", [](const fs::path& club) {
+                             return ::lchown((club / "out").c_str(), testsupport::kColleague, testsupport::kColleague) == 0
+                                 ? std::string()
+                                 : std::string(std::strerror(errno));
+                         },
+                         false});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        const fs::path club = folder / "club", mine = folder / "mine";
+        fs::create_directory(club);
+        fs::create_directory(mine);
+        ::chmod(mine.c_str(), 0700);
+        writeBytes(mine / "result.pdf", "earlier");
+        writeBytes(mine / "notes.txt", "kept notes");
+        ::chmod(club.c_str(), 0755);
+        fs::create_directory_symlink(mine, club / "out");
+        ASSERT_EQ(c.lay(club), "");
+        const auto before = testsupport::folderBytes(mine);
+        const std::string saved = (club / "out" / "result.pdf").string();
+
+        platform::WholeFileWrite file(saved);
+        if (c.followed) {
+            ASSERT_TRUE(file.ok()) << file.error().message();
+            EXPECT_EQ(file.finalPath(), (fs::canonical(mine) / "result.pdf").string());
+            ASSERT_TRUE(file.write("result", 6) && file.finish() && file.putInPlace()) << file.error().message();
+            EXPECT_EQ(readBytes(mine / "result.pdf"), "result");
+            EXPECT_EQ(listed(mine), " notes.txt result.pdf");
+            continue;
+        }
+        EXPECT_EQ(file.error(), platform::WholeFileError::LinkOnTheWayRefused) << file.error().message();
+        EXPECT_EQ(platform::saveRefusal(saved), platform::WholeFileError::LinkOnTheWayRefused);
+        EXPECT_EQ(platform::writeWholeFile(saved, "result"), platform::WholeFileError::LinkOnTheWayRefused);
+        const std::string told = store::fileWriteFailure(saved, file.error(), "Cannot save " + saved);
+        EXPECT_EQ(told.find("The file " + saved + " was not saved, and nothing was written. The link "
+                            + (club / "out").string() + " (to " + mine.string() + ") "),
+                  0u)
+            << told;
+        EXPECT_EQ(testsupport::folderBytes(mine), before) << "the private folder now holds" << listed(mine);
+        EXPECT_EQ(listed(club), " out");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "race/kept_race_files.h"
 #include "registers/race_programme.h"
 #include "store/engine.h"
+#include "store/table.h"
 #include "temp_folder.h"
 
 using Column = std::vector<std::string>;

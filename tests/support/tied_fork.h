@@ -7,6 +7,7 @@
 namespace testsupport {
 
 // As fork(); the child is killed (SIGKILL) when the thread that forked it ends.
+// Qt's pool of threads is emptied first, so the child may paint.
 pid_t tiedFork();
 
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTest>
 
 namespace testsupport {
@@ -47,17 +48,31 @@ void click(const QWidget& window, const char* name)
         QTest::mouseClick(w, Qt::LeftButton);
 }
 
-void clickGridRow(const QWidget& window, const char* grid, const QString& text, int column)
+void clickGridRow(const QWidget& window, const char* grid, const std::vector<std::pair<int, QString>>& cells)
 {
     auto* g = control<ui::DataGrid>(window, grid);
-    if (!g)
+    if (!g || cells.empty())
         return;
-    for (int r = 0; r < g->rowsShown(); ++r)
-        if (g->cellText(r, column) == text) {
-            emit g->clicked(g->model()->index(r, column));
-            return;
-        }
-    ADD_FAILURE() << "no row " << text.toStdString() << " in " << grid;
+    for (int r = 0; r < g->rowsShown(); ++r) {
+        bool matches = true;
+        for (const auto& [column, text] : cells)
+            matches = matches && g->cellText(r, column) == text;
+        if (!matches)
+            continue;
+        const QModelIndex cell = g->model()->index(r, cells.front().first);
+        g->scrollTo(cell);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
+        return;
+    }
+    QStringList texts;
+    for (const auto& cell : cells)
+        texts << cell.second;
+    ADD_FAILURE() << "no row " << texts.join(QLatin1String(", ")).toStdString() << " in " << grid;
+}
+
+void clickGridRow(const QWidget& window, const char* grid, const QString& text, int column)
+{
+    clickGridRow(window, grid, {{column, text}});
 }
 
 void pickEntry(const QWidget& window, const char* list, const QString& text)

@@ -10,6 +10,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 class QDialog;
 
@@ -41,8 +43,10 @@ T* control(const QWidget& window, const char* name)
 void type(const QWidget& window, const char* name, const QString& text);
 // A left-button click on the control's middle: buttons, labels used as buttons, lists.
 void click(const QWidget& window, const char* name);
-// A click on the first row of a data grid whose cell in `column` shows `text`;
-// fails the test when no row does.
+// A click of the mouse on the first row of a data grid whose cells hold the texts
+// given by column; fails the test when no row does.
+void clickGridRow(const QWidget& window, const char* grid, const std::vector<std::pair<int, QString>>& cells);
+// A click on the first row whose cell in `column` shows `text`.
 void clickGridRow(const QWidget& window, const char* grid, const QString& text, int column = 0);
 // A pick in a drop-down list, as a user makes it: the entry showing `text` chosen
 // and activated; fails the test when there is none.
