@@ -110,6 +110,11 @@ void TClearDataWindow::clear(app::Clearing clearing, const QString& question, co
     if (!ui::messages().confirm(question))
         return;
     const auto outcome = app::clearOrganisationFolder(ui::shared().organisationFolder, clearing);
+    // Nothing was deleted or closed: the organisation stays open as it was.
+    if (!outcome.refusal.empty()) {
+        ui::messages().info(QString::fromStdString(outcome.refusal));
+        return;
+    }
     if (!outcome.folderFound) {
         ui::messages().info(QStringLiteral("Path not found - Exit and re-enter"));
         return;

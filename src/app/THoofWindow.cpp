@@ -209,7 +209,12 @@ void THoofWindow::addOrganisation(const ui::LevelInfo& level)
     if (shared.noNameChosen())
         return;
     const std::string name = shared.organisationName();
-    if (organisation::addOrganisation(Table1, shared.baseFolder, level.level, name) == organisation::AddOutcome::AlreadyUsed) {
+    const organisation::Addition added = organisation::addOrganisation(Table1, shared.baseFolder, level.level, name);
+    if (added.outcome == organisation::AddOutcome::FolderRefused) {
+        ui::messages().info(QString::fromStdString(added.refusal));
+        return;
+    }
+    if (added.outcome == organisation::AddOutcome::AlreadyUsed) {
         ui::messages().info(QStringLiteral("Organisation name already used"));
         return;
     }

@@ -1,16 +1,23 @@
 #include "repair_copies.h"
 
-#include "platform/folders.h"
+#include "platform/ascii_case.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "platform/repair_files.h"
+#include "race/level.h"
 #include "store/write_failures.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "store/table.h"
+#include "store/table_header.h"
 
+#include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -62,13 +69,13 @@ bool sameBytes(const std::string& a, const std::string& b)
     }
 }
 
-void putCopyBack(const std::string& savedPath, const std::string& tablePath)
+void putCopyBack(const std::string& savedPath, const std::string& tablePath, int savedFile)
 {
     const fs::path table(tablePath);
     const std::string aside = (table.parent_path() / ("." + table.filename().string() + ".put-back")).string();
     store::deleteTableFile(aside, false);
     try {
-        store::copyTableFileAside(savedPath, aside);
+        store::copyTableFileAside(savedPath, aside, savedFile);
         if (!sameBytes(savedPath, aside))
             throw store::EngineError("The copy of " + savedPath + " beside the table differs from it.\nTable: "
                                      + tablePath);
@@ -81,32 +88,105 @@ void putCopyBack(const std::string& savedPath, const std::string& tablePath)
 
 namespace {
 
-// The repair the note at `note` tells of, when it is one of a table of `folder`
-// (of `onlyTable` alone, when given), its copy put back where it can be. None
-// when the note is of another table, or of a repair whose copy has gone already.
-std::optional<UnfinishedRepair> recoverRepair(const std::string& note, const fs::path& folder,
-                                              const std::string& onlyTable)
+fs::path plainAbsolute(const std::string& path)
 {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    return (ec ? fs::path(path) : absolute).lexically_normal();
+}
+
+bool tableFileName(const fs::path& path)
+{
+    const std::string name = path.filename().string();
+    return name.size() > 3 && platform::sameNoCase(name.substr(name.size() - 3), ".db");
+}
+
+// Whether the table file lies in an organisation's folder of the base folder
+// `folder` lies in: base / level folder / name.
+bool ofAnOrganisation(const fs::path& table, const fs::path& folder)
+{
+    const fs::path level = table.parent_path().parent_path();
+    if (level.parent_path() != folder.parent_path().parent_path())
+        return false;
+    return std::any_of(race::levels.begin(), race::levels.end(),
+                       [&](const race::LevelNames& names) { return level.filename() == names.folder; });
+}
+
+// The first line of the open note: the table file it names.
+std::string noteTarget(int note)
+{
+    std::string text;
+    char buffer[4096];
+    for (off_t at = 0; text.find('\n') == std::string::npos && text.size() < 65536;) {
+        const ssize_t got = ::pread(note, buffer, sizeof buffer, at);
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        at += got;
+    }
+    return text.substr(0, text.find('\n'));
+}
+
+// One folder of notes, held open as the walk found it: its notes and copies are
+// taken as they lie there, never through a path looked up again.
+struct NotesFolder {
+    platform::HeldFd fd;
+    std::string path;
+};
+
+// The repair the note `name` of `notes` tells of, when it is one of a table of
+// `folder` (of `onlyTable` alone, when given), its copy put back where it can be.
+// None when the note is of another organisation's table, or of a repair whose
+// copy has gone already. A note that names anything but a table file of an
+// organisation's folder, by a plain path, or whose copy is no table of ours as it
+// lies, is left as it is and told, nothing copied or removed.
+std::optional<UnfinishedRepair> recoverRepair(const NotesFolder& notes, const std::string& name,
+                                              const fs::path& folder, const std::string& onlyTable)
+{
+    const std::string note = platform::joinPath(notes.path, name);
     const std::string copy = platform::copyOfNote(note);
     if (copy.empty())
         return std::nullopt;
-    std::error_code ec;
-    const std::string target = platform::readRepairNote(note);
-    const fs::path table = fs::weakly_canonical(fs::path(target), ec);
-    if (target.empty() || table.parent_path() != folder)
+    const auto left = [&](const std::string& why) {
+        UnfinishedRepair repair;
+        repair.notePath = note;
+        repair.copyPath = copy;
+        repair.error = why;
+        return repair;
+    };
+    const platform::Opened opened = platform::openEntry(notes.fd.get(), notes.path, name, O_RDONLY);
+    if (!opened.ok())
+        return left(opened.why());
+    const std::string target = noteTarget(opened.fd.get());
+    const fs::path table = plainAbsolute(target);
+    if (target.empty() || target.front() != '/' || !tableFileName(table) || !ofAnOrganisation(table, folder))
+        return left("it names " + (target.empty() ? std::string("no file") : target)
+                    + ", which is not a table file of an organisation's folder.");
+    if (table.parent_path() != folder)
         return std::nullopt;
-    if (!onlyTable.empty() && table != fs::weakly_canonical(fs::absolute(onlyTable, ec), ec))
+    if (!onlyTable.empty() && table != plainAbsolute(onlyTable))
         return std::nullopt;
-    if (!platform::fileExists(copy)) {
+    const std::string copyName = fs::path(copy).filename().string();
+    struct stat copyEntry {};
+    if (::fstatat(notes.fd.get(), copyName.c_str(), &copyEntry, AT_SYMLINK_NOFOLLOW) != 0) {
         // The copy went after a repair that did finish: only the note was left.
-        noteRepairEnded(copy);
+        ::unlinkat(notes.fd.get(), name.c_str(), 0);
         return std::nullopt;
     }
+    // A saved copy is never a link: one in its place is nobody's repair.
+    if (S_ISLNK(copyEntry.st_mode))
+        return left("its copy " + copy + " is a link, which no repair of this program leaves.");
+    const platform::Opened saved = platform::openEntry(notes.fd.get(), notes.path, copyName, O_RDONLY);
+    if (!saved.ok())
+        return left(saved.why());
+    std::string notOurs;
+    if (!store::isOurTableFile(saved.fd.get(), &notOurs))
+        return left("its copy " + copy + " is not a table file of this program (" + notOurs + ").");
     UnfinishedRepair repair;
     repair.tablePath = table.string();
     repair.copyPath = copy;
     try {
-        putCopyBack(repair.copyPath, repair.tablePath);
+        putCopyBack(repair.copyPath, repair.tablePath, saved.fd.get());
         repair.putBack = true;
         repair.rows = countRows(repair.tablePath);
         noteRepairEnded(repair.copyPath);
@@ -126,21 +206,48 @@ std::optional<UnfinishedRepair> recoverRepair(const std::string& note, const fs:
 std::vector<UnfinishedRepair> recoverUnfinishedRepairs(const std::string& sharedFolder, const std::string& tableFolder,
                                                        const std::string& onlyTable)
 {
+    std::vector<UnfinishedRepair> found;
+    // Both folders of notes are reached by the walk: one behind a link someone
+    // else could have laid is told, and nothing in it is read or moved.
+    const auto held = [&](const std::string& path) -> std::optional<NotesFolder> {
+        platform::Opened opened = platform::openFolder(path);
+        if (opened.ok())
+            return NotesFolder{std::move(opened.fd), opened.realPath};
+        if (!opened.refusal.empty()) {
+            UnfinishedRepair refused;
+            refused.notePath = path;
+            refused.error = opened.refusal;
+            found.push_back(std::move(refused));
+        }
+        return std::nullopt;
+    };
+    auto shared = held(sharedFolder);
+    if (!shared)
+        return found;
     // What an earlier run left in the shared folder moves in with the rest; what
     // cannot move is put back from where it is.
-    platform::moveEarlierRepairs(sharedFolder);
-    std::error_code ec;
-    const fs::path folder = fs::weakly_canonical(fs::absolute(tableFolder, ec), ec);
-    std::vector<UnfinishedRepair> found;
-    for (const std::string& notes : {platform::repairsFolderIn(sharedFolder), sharedFolder})
-        for (const auto& name : platform::folderEntries(notes))
-            if (auto repair = recoverRepair(platform::joinPath(notes, name), folder, onlyTable))
+    platform::moveEarlierRepairs(shared->path);
+    const fs::path folder = plainAbsolute(tableFolder);
+    auto repairs = held(platform::repairsFolderIn(shared->path));
+    for (const NotesFolder* notes : {repairs ? &*repairs : nullptr, &*shared}) {
+        if (!notes)
+            continue;
+        for (const auto& name : platform::heldFolderEntries(notes->fd.get()))
+            if (auto repair = recoverRepair(*notes, name, folder, onlyTable))
                 found.push_back(std::move(*repair));
+    }
     return found;
 }
 
 std::string unfinishedRepairText(const UnfinishedRepair& repair)
 {
+    // A folder of notes reached only through a refused link has no copy named.
+    if (!repair.notePath.empty() && repair.copyPath.empty())
+        return "The saved copies of table repairs in " + repair.notePath + " were not looked at, and nothing was "
+            "put back: " + repair.error;
+    if (!repair.notePath.empty())
+        return "The repair note " + repair.notePath + " was left as it is, and nothing was put back from it: "
+            + repair.error + "\n\nRemove it if no repair of this program left it there.";
     const std::string rows = repair.rows ? std::to_string(*repair.rows) + " rows" : "rows that cannot be counted";
     if (repair.putBack)
         return "A repair of the table " + repair.tablePath + " did not finish. The table was put back as it was "

@@ -1,27 +1,22 @@
 #include "season_clearing.h"
 
 #include "organisation/organisation_name.h"
-#include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "race/kept_race_files.h"
 #include "store/engine.h"
 #include "store/file_placing.h"
 #include "store/table_def.h"
 
+#include <fcntl.h>
 #include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace app {
 
 namespace {
-
-bool isSubFolder(const std::string& path)
-{
-    std::error_code ec;
-    return fs::is_directory(fs::symlink_status(path, ec));
-}
 
 bool looksLikeTableFile(const std::string& name)
 {
@@ -47,15 +42,21 @@ bool besideOneOf(const std::string& name, const std::vector<std::string>& tables
     return false;
 }
 
-// The race files still in the folder, which no race of the new season may take
-// over: those marked to stay and those that would not go.
-std::vector<std::string> keptRaceNames(const std::string& folder, const ClearingOutcome& outcome)
+// Whether the entry of the held folder is a folder itself (a link is not followed).
+bool isSubFolder(int folder, const std::string& name)
+{
+    struct stat entry {};
+    return ::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entry.st_mode);
+}
+
+// The race files still in the held folder, which no race of the new season may
+// take over: those marked to stay and those that would not go.
+std::vector<std::string> keptRaceNames(int folder, const ClearingOutcome& outcome)
 {
     std::vector<std::string> names;
     for (const auto* kept : {&outcome.keptMarked, &outcome.notDeleted})
         for (const auto& name : *kept)
-            if (const auto raceName = race::raceNameOfFile(name);
-                raceName && !isSubFolder(platform::joinPath(folder, name)))
+            if (const auto raceName = race::raceNameOfFile(name); raceName && !isSubFolder(folder, name))
                 names.push_back(*raceName);
     return names;
 }
@@ -73,26 +74,37 @@ bool keptForNewSeason(const std::string& fileName)
 ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clearing)
 {
     ClearingOutcome outcome;
-    if (!organisationsOwn(folder) || !platform::folderExists(folder)) {
+    if (!organisationsOwn(folder)) {
         outcome.folderFound = false;
+        return outcome;
+    }
+    // The folder is reached by the walk and cleared as it is held: a link on the
+    // way that someone else could have laid stops it before anything goes, and
+    // nothing where the link leads is touched.
+    const platform::Opened held = platform::openFolder(folder);
+    if (!held.ok()) {
+        outcome.folderFound = false;
+        if (!held.refusal.empty())
+            outcome.refusal = platform::nothingRemovedText(folder, held.why());
         return outcome;
     }
     // A table held open would survive its deletion on this system, still
     // written to by the program; so nothing stays open.
     store::engine().closeAll();
 
-    const std::vector<std::string> entries = platform::folderEntries(folder);
+    const auto subFolder = [&](const std::string& name) { return isSubFolder(held.fd.get(), name); };
+    const std::vector<std::string> entries = platform::heldFolderEntries(held.fd.get());
     std::vector<std::string> markedTables;
     for (const auto& name : entries) {
-        const std::string path = platform::joinPath(folder, name);
-        if (looksLikeTableFile(name) && !isSubFolder(path) && store::markedToStay(path))
+        const std::string path = platform::joinPath(held.realPath, name);
+        if (looksLikeTableFile(name) && !subFolder(name) && store::markedToStay(path))
             markedTables.push_back(name);
     }
     for (const auto& name : entries) {
         if (clearing == Clearing::NewSeason && keptForNewSeason(name))
             continue;
-        const std::string path = platform::joinPath(folder, name);
-        if (isSubFolder(path)) {
+        const std::string path = platform::joinPath(held.realPath, name);
+        if (subFolder(name)) {
             if (looksLikeTableFile(name))
                 outcome.notDeleted.push_back(name);
             continue;
@@ -104,12 +116,10 @@ ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clea
             outcome.keptMarked.push_back(name);
             continue;
         }
-        // Deleting a table file also takes its -wal and -shm files, which may
-        // come later in the list: only what is still there counts as refused.
-        if (!store::deleteTableFile(path, false) && platform::entryExists(path))
+        if (!store::deleteTableFileIn(held.fd.get(), name, path))
             outcome.notDeleted.push_back(name);
     }
-    race::recordKeptRaceFiles(folder, keptRaceNames(folder, outcome));
+    race::recordKeptRaceFiles(folder, keptRaceNames(held.fd.get(), outcome));
     return outcome;
 }
 

@@ -29,7 +29,10 @@ struct ClearingOutcome {
     // sorted. The files beside a kept table (its log and the like) stay with it
     // unnamed.
     std::vector<std::string> keptMarked;
-    bool cleared() const { return folderFound && notDeleted.empty(); }
+    // When a link on the way to the folder, or at its name, is one the link rule
+    // refuses (path_walk.h): what the user is told, naming it; nothing was deleted.
+    std::string refusal;
+    bool cleared() const { return folderFound && refusal.empty() && notDeleted.empty(); }
 };
 
 // Closes every table object of the program (which also drops the run's aliases:
@@ -39,8 +42,11 @@ struct ClearingOutcome {
 // table. A sub-folder stays; one named like a table file ("*.db") is reported, since it
 // would keep the next opening from creating that table. A missing folder, or a
 // path that does not end in a folder's own name ("Club/", "Club/.."), changes
-// nothing. The race files still there afterwards are recorded as kept from an
-// earlier season (race/kept_race_files.h).
+// nothing. The folder is reached by the walk (path_walk.h) and its files go by
+// their names in the folder held: a link the rule refuses on the way stops the
+// clearing before any table is closed or file deleted, told in `refusal`. The
+// race files still there afterwards are recorded as kept from an earlier season
+// (race/kept_race_files.h).
 ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clearing);
 
 }

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_files_data.h"
 #include "catalogue/race_file.h"
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "platform/repair_files.h"
 #include "race/sec_frac.h"
@@ -195,6 +196,14 @@ RepairOutcome repairTable(const RepairPlace& place, const std::string& fileName,
 
     // The copies live apart from the files the e-mail hand-off stages and empties.
     const std::string copies = platform::repairsFolderIn(place.sharedFolder);
+    // Made through the walk: no copy of a table goes through a link someone else
+    // could have laid on the way.
+    if (std::string why; !platform::makeFoldersWalked(copies, &why)) {
+        outcome.status = RepairOutcome::Status::CopyFailed;
+        outcome.path = copies;
+        outcome.error = "Cannot create folder " + copies + ": " + why;
+        return outcome;
+    }
     platform::makeRepairsFolder(copies);
     // A repair of this table that did not finish left its only whole copy aside:
     // that goes back first, or nothing else happens. It goes back even when the

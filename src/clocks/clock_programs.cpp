@@ -1,13 +1,15 @@
 #include "clock_programs.h"
 
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "platform/program_launcher.h"
 #include "store/engine.h"
 #include "store/errors.h"
 
-#include <filesystem>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace clocks {
 
@@ -76,18 +78,21 @@ std::string missingProgramMessage(const std::string& path) { return "Cannot find
 
 std::string unstartedProgramMessage(const std::string& path) { return "Cannot start " + path; }
 
-void cleanUnikonFolder(const std::string& folder)
+std::optional<std::string> cleanUnikonFolder(const std::string& folder)
 {
-    namespace fs = std::filesystem;
-    for (const std::string& name : platform::folderEntries(folder)) {
+    // Emptied as the walk holds it: a link on the way someone else could have
+    // laid leaves everything where it leads as it was.
+    const platform::Opened held = platform::openFolder(folder);
+    if (!held.ok())
+        return held.refusal.empty() ? std::nullopt : std::optional(platform::nothingRemovedText(folder, held.why()));
+    for (const std::string& name : platform::heldFolderEntries(held.fd.get())) {
         const std::size_t n = name.size();
-        if (n >= 3 && name[n - 3] >= '0' && name[n - 3] <= '9') {
-            const fs::path entry = fs::path(folder) / name;
-            std::error_code ec;
-            if (fs::is_regular_file(fs::symlink_status(entry, ec)))
-                fs::remove(entry, ec);
-        }
+        struct stat entry {};
+        if (n >= 3 && name[n - 3] >= '0' && name[n - 3] <= '9'
+            && ::fstatat(held.fd.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(entry.st_mode))
+            ::unlinkat(held.fd.get(), name.c_str(), 0);
     }
+    return std::nullopt;
 }
 
 StartMessages startAtLogo(ClockKind kind, platform::ProgramLauncher& launcher, const std::string& base)
@@ -116,13 +121,15 @@ StartMessages startAtLogo(ClockKind kind, platform::ProgramLauncher& launcher, c
                            "files must only be for the races to be imported. NO OLD FILES");
         break;
     case ClockKind::Unikon:
-        cleanUnikonFolder(mapped("c:\\Uni"));
+        if (auto refused = cleanUnikonFolder(mapped("c:\\Uni")))
+            messages.push_back(*refused);
         openInstalled(launcher, base, "c:\\Program Files\\Unikon for Windows\\",
                       "c:\\Program Files\\Unikon for Windows\\Unikon.exe",
                       "First Install Unikon Club Software - Unikon for Windows", messages);
         break;
     case ClockKind::UnikonDos:
-        cleanUnikonFolder(mapped("c:\\Unikon"));
+        if (auto refused = cleanUnikonFolder(mapped("c:\\Unikon")))
+            messages.push_back(*refused);
         openInstalled(launcher, base, "c:\\Unikon\\", "c:\\Unikon\\Uni.exe",
                       "First Install Unikon Club Software - Unikon DOS Program", messages);
         break;

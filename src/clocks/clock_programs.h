@@ -6,6 +6,7 @@
 #pragma once
 #include "clock_types.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,11 @@ using StartMessages = std::vector<std::string>;
 StartMessages startAtLogo(ClockKind kind, platform::ProgramLauncher& launcher, const std::string& baseFolder);
 
 // Deletes from the folder every regular file whose name has a digit third from its
-// end (the Unikon race files of an earlier download). Failures are passed over;
-// nothing outside the folder is touched.
-void cleanUnikonFolder(const std::string& folder);
+// end (the Unikon race files of an earlier download), through the folder as the
+// walk holds it (path_walk.h). Failures and a missing folder are passed over;
+// nothing outside the folder is touched. A link on the way that the rule refuses
+// removes nothing and is told (nothingRemovedText).
+std::optional<std::string> cleanUnikonFolder(const std::string& folder);
 
 struct DownloadStart {
     StartMessages messages;

@@ -1,12 +1,15 @@
 #include "clock_sources.h"
 
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -53,30 +56,43 @@ std::optional<ClockFile> baseFolderFile(const std::string& name, const std::stri
 
 std::optional<std::string> readClockFile(const std::string& path, std::string& why)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        why = "it is not a file";
+    // Opened once through the walk and read from that descriptor: a link on the
+    // way that someone else could have laid is named, and nothing it leads to is read.
+    const platform::Opened opened = platform::openFile(path, O_RDONLY);
+    if (!opened.ok()) {
+        if (opened.error == EPERM && !opened.refusal.empty())
+            why = opened.refusal;
+        else
+            why = opened.refusal.empty() ? "it cannot be opened" : "it is not a file";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "it cannot be opened";
-        return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(opened.fd.get(), buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            why = "it cannot be read";
+            return std::nullopt;
+        }
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        at += got;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        why = "it cannot be read";
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 bool removeRegularFile(const std::string& path)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(path, ec)))
-        return false;
-    return fs::remove(path, ec) && !ec;
+    // Removed by its name in its folder as the walk holds it: no link on the way
+    // that someone else could have laid is followed, and a link at the name stays.
+    const fs::path file(path);
+    const platform::Walked folder = platform::walkTo((file.has_parent_path() ? file.parent_path().string() : ".") + "/");
+    const std::string name = file.filename().string();
+    struct stat entry {};
+    return folder.ok() && ::fstatat(folder.folder.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(entry.st_mode) && ::unlinkat(folder.folder.get(), name.c_str(), 0) == 0;
 }
 
 }

@@ -39,11 +39,14 @@ std::vector<ClockFile> clockFiles(const std::string& windowsFolder, const std::s
 std::optional<ClockFile> fixedClockFile(const std::string& windowsPath, const std::string& baseFolder);
 std::optional<ClockFile> baseFolderFile(const std::string& name, const std::string& baseFolder);
 
-// The whole file, or nothing and why: only a regular file is opened, so a folder
-// or a device of the name is never read.
+// The whole file, or nothing and why: only a regular file is opened, once,
+// through the walk (path_walk.h), so a folder or a device of the name is never
+// read, nor what a link someone else could have laid leads to (`why` is then the
+// refusal naming the link).
 std::optional<std::string> readClockFile(const std::string& path, std::string& why);
 
-// Deletes the entry when it is a regular file (a link is not followed); false otherwise.
+// Deletes the entry when it is a regular file (a link is not followed), by its
+// name in its folder as the walk holds it (path_walk.h); false otherwise.
 bool removeRegularFile(const std::string& path);
 
 }

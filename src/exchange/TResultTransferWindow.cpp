@@ -6,7 +6,7 @@
 #include "staging.h"
 #include "transfer_boxes.h"
 #include "catalogue/organisation_alias.h"
-#include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/program_launcher.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
@@ -167,7 +167,8 @@ void TResultTransferWindow::FormShow()
     m_raceSource.refresh();
     m_fixSource.refresh();
     FileListBox->clear();
-    platform::makeFolders(exchange::stagingFolder(ui::shared().baseFolder));
+    // Through the walk: nothing is made through a link someone else could have laid.
+    platform::makeFoldersWalked(exchange::stagingFolder(ui::shared().baseFolder));
 }
 
 void TResultTransferWindow::FormClose()

@@ -9,12 +9,14 @@
 
 namespace exchange {
 
-// nullopt once `target` holds the copy. Otherwise the message: "Cannot open file "
-// and the source when it cannot be read; the disk named full; the store's refusal
-// of a table another program has open; "Cannot create file " and the target, and
-// why (the system's words, or that its folder does not exist), when the copy
-// cannot be written there for any other reason; or the refusal of a copy
-// onto the source itself.
+// nullopt once `target` holds the copy. The source is opened once through the walk
+// (path_walk.h) and copied from that descriptor. Otherwise the message: "Cannot
+// open file " and the source when it cannot be read, followed by why when it is a
+// link the rule refuses, is no regular file or is no table of this program; the
+// disk named full; the store's refusal of a table another program has open;
+// "Cannot create file " and the target, and why (the system's words, or that its
+// folder does not exist), when the copy cannot be written there for any other
+// reason; or the refusal of a copy onto the source itself.
 std::optional<std::string> passFile(const std::string& source, const std::string& target);
 
 // Each name from `sourceFolder` into `targetFolder` under the same name, in order;

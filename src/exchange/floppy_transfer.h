@@ -16,7 +16,8 @@ struct FloppyOutcome {
 };
 
 // `drive`: the `StiffyDrive` text, one letter A to Z (either case). Empty or blank,
-// not a letter, or a drive whose folder is missing: refused with nothing copied.
+// not a letter, a drive whose folder is missing, or one reached through a link
+// the rule refuses (path_walk.h, named): refused with nothing copied.
 // Otherwise the files go in list order, the first failure ending the transfer.
 FloppyOutcome transferToFloppy(const std::string& drive, const std::string& baseFolder,
                                const std::string& sourceFolder, const std::vector<std::string>& names);

@@ -2,6 +2,7 @@
 
 #include "catalogue/race_file.h"
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "race/sec_frac.h"
 #include "store/engine.h"
@@ -9,6 +10,7 @@
 #include "store/foreign_table.h"
 #include "store/table.h"
 
+#include <fcntl.h>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -21,7 +23,12 @@ SourceOpening openImportSource(store::Table& source, store::ForeignCopy& copy, c
     copy.close();
     source.close();
     if (!isEarlierEdition(kind)) {
-        copy.open(source, platform::pathNoCase(folder, fileName));
+        const std::string path = platform::pathNoCase(folder, fileName);
+        // A link on the way that someone else could have laid takes nothing in:
+        // it is named, and what it leads to is not read.
+        if (const platform::Opened judged = platform::openFile(path, O_RDONLY); !judged.refusal.empty())
+            throw store::EngineError(judged.refusal);
+        copy.open(source, path);
         return SourceOpening::Opened;
     }
     store::engine().deleteAlias(dbaseAlias);

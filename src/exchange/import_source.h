@@ -23,7 +23,8 @@ enum class SourceOpening { Opened, AliasFailed };
 // Opens `folder`/`fileName` (the name matched without regard to case) into
 // `source` (closed first); a file of this edition through `copy`, which holds the
 // private copy until it is closed. EngineError when the file cannot be read as a
-// table; AliasFailed, nothing opened, when the alias cannot be registered.
+// table, or is reached through a link the rule refuses (path_walk.h, named);
+// AliasFailed, nothing opened, when the alias cannot be registered.
 SourceOpening openImportSource(store::Table& source, store::ForeignCopy& copy, const std::string& folder,
                                const std::string& fileName, ImportKind kind);
 

@@ -1,7 +1,7 @@
 #include "level_registry.h"
 
 #include "organisation_name.h"
-#include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "store/bound_table.h"
 
@@ -66,17 +66,20 @@ std::string organisationFolder(const std::string& baseFolder, race::Level level,
     return platform::joinPath(baseFolder, race::names(level).folder, name);
 }
 
-AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder, race::Level level,
-                           const std::string& name)
+Addition addOrganisation(store::Table& registry, const std::string& baseFolder, race::Level level,
+                         const std::string& name)
 {
-    platform::makeFolders(organisationFolder(baseFolder, level, name));
+    const std::string folder = organisationFolder(baseFolder, level, name);
+    std::string why;
+    if (!platform::makeFoldersWalked(folder, &why))
+        return {AddOutcome::FolderRefused, "Cannot create folder " + folder + ": " + why};
     openRegistry(registry, baseFolder, level);
     if (registry.findKey({name}))
-        return AddOutcome::AlreadyUsed;
+        return {AddOutcome::AlreadyUsed, {}};
     registry.append();
     registry.setString("OrgName", name);
     registry.post();
-    return AddOutcome::Added;
+    return {AddOutcome::Added, {}};
 }
 
 }

@@ -31,13 +31,22 @@ std::vector<std::string> registryNames(store::Table& registry);
 // of `listedNameProblem`: no path is ever built from it.
 std::string organisationFolder(const std::string& baseFolder, race::Level level, const std::string& name);
 
-enum class AddOutcome { Added, AlreadyUsed };
+enum class AddOutcome { Added, AlreadyUsed, FolderRefused };
+
+struct Addition {
+    AddOutcome outcome = AddOutcome::Added;
+    // For FolderRefused: what the user is told, naming the folder and why.
+    std::string refusal;
+};
 
 // Makes the organisation's folder (with the level folder) whether or not the name
 // is new, and only then opens `registry` on the level and appends the row when the
-// name is not there yet. The registry is left open. A registry that cannot be
-// opened throws EngineError with the folder already made.
-AddOutcome addOrganisation(store::Table& registry, const std::string& baseFolder, race::Level level,
-                           const std::string& name);
+// name is not there yet. The registry is left open. The folders are made through
+// the walk (path_walk.h): a link on the way that the rule refuses, or a folder
+// that cannot be made, gives FolderRefused with nothing made through it and no
+// row added. A registry that cannot be opened throws EngineError with the folder
+// already made.
+Addition addOrganisation(store::Table& registry, const std::string& baseFolder, race::Level level,
+                         const std::string& name);
 
 }

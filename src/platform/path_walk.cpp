@@ -1,7 +1,9 @@
 #include "path_walk.h"
 
 #include "link_rule.h"
+#include "new_file_mode.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <dirent.h>
@@ -391,6 +393,68 @@ bool emptyFolderFiles(const std::string& folder, std::string* why)
     }
     ::closedir(listing);
     return all;
+}
+
+bool makeFoldersWalked(const std::string& path, std::string* why)
+{
+    const auto fail = [why](std::string words) {
+        if (why)
+            *why = std::move(words);
+        return false;
+    };
+    Walked walked = walkTo(path);
+    if (!walked.ok() && walked.error == ENOENT && walked.refusal.empty()) {
+        const std::string above = parentOf(path);
+        if (above == path || !makeFoldersWalked(above, why))
+            return false;
+        walked = walkTo(path);
+    }
+    if (!walked.ok())
+        return fail(walked.why());
+    if (walked.name == ".")
+        return true;
+    if (::mkdirat(walked.folder.get(), walked.name.c_str(), 0777) == 0) {
+        // Its maker may always set its mode: a refusal would leave it as the umask made it.
+        const HeldFd made(::openat(walked.folder.get(), walked.name.c_str(),
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (made.valid())
+            static_cast<void>(shareNewEntry(made.get(), parentOf(walked.realPath)));
+        return true;
+    }
+    const int error = errno;
+    struct stat st {};
+    if (::fstatat(walked.folder.get(), walked.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return true;
+        return fail(walked.realPath + " is " + (S_ISREG(st.st_mode) ? std::string("a file") : kindWords(st.st_mode))
+                    + ", not a folder; nothing was made there. Move it away or remove it, then try again.");
+    }
+    return fail(systemWords(error));
+}
+
+std::string nothingRemovedText(const std::string& folder, const std::string& why)
+{
+    return "Nothing was removed from " + folder + ". " + why;
+}
+
+std::vector<std::string> heldFolderEntries(int folder)
+{
+    std::vector<std::string> names;
+    HeldFd copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    DIR* listing = copy.valid() ? ::fdopendir(copy.get()) : nullptr;
+    if (!listing)
+        return names;
+    copy.release();
+    // A duplicate shares the offset: start from the first entry whatever was read before.
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string walkedPath(const std::string& path, std::string* why)

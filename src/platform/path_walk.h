@@ -9,6 +9,7 @@
 #pragma once
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace platform {
 
@@ -87,6 +88,23 @@ Opened openEntry(int folder, const std::string& folderPath, const std::string& n
 // through the held folder: subfolders stay. False with `why` set when the folder
 // cannot be reached by the rule or an entry cannot be removed.
 bool emptyFolderFiles(const std::string& folder, std::string* why = nullptr);
+
+// Makes the folder `path` with any missing folder above it, each made in the
+// folder held above it, so nothing is made through a link the rule refuses;
+// each new folder is shared as the folder it lies in asks (new_file_mode.h).
+// True when the folder is there afterwards; else false with `why` set (the
+// refusal of a link on the way or of what lies at a folder's name, as whole
+// sentences, or the system's words), to go after "Cannot create folder <path>: ".
+bool makeFoldersWalked(const std::string& path, std::string* why = nullptr);
+
+// What the user is told of a folder left as it was because the walk to it
+// stopped: "Nothing was removed from <folder>. " and `why` (Opened::why()).
+std::string nothingRemovedText(const std::string& folder, const std::string& why);
+
+// Every entry of the open folder `folder` (a descriptor from openFolder), hidden
+// ones included, without "." and "..", sorted by name; empty when it cannot be
+// read. The listing is of the folder held, whatever its path leads to by now.
+std::vector<std::string> heldFolderEntries(int folder);
 
 // The real path of `path` as the walk finds it (links followed by the rule);
 // "" with `why` set when the walk stops.

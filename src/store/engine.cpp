@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "platform/whole_file_write.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "disk_fault_counter.h"
 #include "write_failures.h"
@@ -15,8 +16,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -171,38 +173,37 @@ void renameOrThrow(const std::string& from, const std::string& to, const std::st
 // program has open is read through the descriptor its handle keeps: opening and
 // closing it again would drop SQLite's locks on it, and another program would
 // take the table's live log for a leftover.
-void copyKeepingEarlier(const std::string& from, const std::string& to)
+void copyKeepingEarlier(const std::string& from, const std::string& to, int fromFile = -1)
 {
-    std::ifstream in;
-    const auto file = TableFile::live(from);
-    if (!file || file->descriptor() < 0) {
-        in.open(from, std::ios::binary);
-        if (!in)
-            throw EngineError("Cannot open file " + from);
+    platform::Opened opened;
+    int source = fromFile;
+    if (source < 0) {
+        if (const auto file = TableFile::live(from); file && file->descriptor() >= 0) {
+            source = file->descriptor();
+        } else {
+            // Through the walk: no link another user could have laid is read through.
+            opened = platform::openFile(from, O_RDONLY);
+            if (!opened.ok())
+                throw EngineError("Cannot open file " + from + (opened.refusal.empty() ? "" : ": " + opened.refusal));
+            source = opened.fd.get();
+        }
     }
     platform::WholeFileWrite out(to, &diskOperationFails);
     if (!out.ok())
         copyFailed(to, out.error(), "Cannot create file ");
     std::vector<char> buffer(std::size_t{1} << 20);
     for (off_t at = 0;;) {
-        std::streamsize got = 0;
-        if (in.is_open()) {
-            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            got = in.gcount();
-        } else {
-            const ssize_t n = ::pread(file->descriptor(), buffer.data(), buffer.size(), at);
-            if (n < 0)
-                throw EngineError("Cannot read file " + from);
-            got = n;
-            at += n;
-        }
-        if (got <= 0)
+        const ssize_t got = ::pread(source, buffer.data(), buffer.size(), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw EngineError("Cannot read file " + from);
+        if (got == 0)
             break;
+        at += got;
         if (!out.write(buffer.data(), static_cast<std::size_t>(got)))
             copyFailed(to, out.error(), "Cannot write file ");
     }
-    if (in.is_open() && in.bad())
-        throw EngineError("Cannot read file " + from);
     if (!out.finish())
         copyFailed(to, out.error(), "Cannot write file ");
     // What lay beside the earlier file is not the copy's; it goes only once the
@@ -212,7 +213,7 @@ void copyKeepingEarlier(const std::string& from, const std::string& to)
 }
 }
 
-void copyTableFile(const std::string& from, const std::string& to)
+void copyTableFile(const std::string& from, const std::string& to, int fromFile)
 {
     checkWritesAllowed(to);
     const OpenLock source = TableFile::settle(from);
@@ -224,13 +225,13 @@ void copyTableFile(const std::string& from, const std::string& to)
     letGo(to);
     // Nobody else may have the file being replaced open.
     const OpenLock target = TableFile::holdAlone(to);
-    copyKeepingEarlier(from, to);
+    copyKeepingEarlier(from, to, fromFile);
 }
 
-void copyTableFileAside(const std::string& from, const std::string& to)
+void copyTableFileAside(const std::string& from, const std::string& to, int fromFile)
 {
     try {
-        copyTableFile(from, to);
+        copyTableFile(from, to, fromFile);
     } catch (const NameNotConfirmed&) {
         // The copy is whole under its name: one more sync of the folder settles it,
         // or the copy is told as failed, the disk named full when it is.
@@ -268,27 +269,34 @@ void moveTableFile(const std::string& from, const std::string& to)
     removeSideFiles(from);
 }
 
-bool deleteTableFile(const std::string& path, bool throwOnFailure)
+namespace {
+
+// Whether the table file at `path` may go now, with the lock that keeps other
+// programs off it until it has gone; nothing (EngineError when asked to throw)
+// when it stays.
+std::optional<OpenLock> readyToGo(const std::string& path, bool throwOnFailure)
 {
     if (!throwOnFailure && inUnit(path))
-        return false;
+        return std::nullopt;
     try {
         checkWritesAllowed(path);
         refuseRemoval(path);
+        letGo(path);
+        return TableFile::holdAlone(path);
     } catch (const EngineError&) {
         if (throwOnFailure)
             throw;
-        return false;
+        return std::nullopt;
     }
-    letGo(path);
-    OpenLock held;
-    try {
-        held = TableFile::holdAlone(path);
-    } catch (const EngineError&) {
-        if (throwOnFailure)
-            throw;
+}
+
+}
+
+bool deleteTableFile(const std::string& path, bool throwOnFailure)
+{
+    const auto held = readyToGo(path, throwOnFailure);
+    if (!held)
         return false;
-    }
     std::error_code ec;
     const bool removed = fs::remove(path, ec);
     if (!removed || ec) {
@@ -298,6 +306,12 @@ bool deleteTableFile(const std::string& path, bool throwOnFailure)
     }
     removeSideFiles(path);
     return true;
+}
+
+bool deleteTableFileIn(int folder, const std::string& name, const std::string& path)
+{
+    const auto held = readyToGo(path, false);
+    return held && (::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT);
 }
 
 bool isSetAsideFile(const std::string& fileName)

@@ -86,13 +86,23 @@ inline Engine& engine() { return Engine::instance(); }
 // folder when the disk is full; NameNotConfirmed when the copy is in place but
 // the folder's sync failed); deleteTableFile returns false instead when asked to
 // pass over.
-void copyTableFile(const std::string& from, const std::string& to);
+// `fromFile`, when given, is `from` already opened for reading (platform::openFile)
+// and judged by the caller: the copy reads that descriptor, never the name again.
+// Without it the source is opened through the walk (path_walk.h), a link another
+// user could have laid refused by name ("Cannot open file " and the path, then why).
+void copyTableFile(const std::string& from, const std::string& to, int fromFile = -1);
 // A copy that is one step of a longer job, which removes it should the job fail:
 // a copy whose name is not confirmed on disk has its folder synced once more, and
 // is told as a copy that failed (DiskFull or EngineError) when that fails too.
-void copyTableFileAside(const std::string& from, const std::string& to);
+void copyTableFileAside(const std::string& from, const std::string& to, int fromFile = -1);
 void moveTableFile(const std::string& from, const std::string& to);
 bool deleteTableFile(const std::string& path, bool throwOnFailure = true);
+// As deleteTableFile(path, false), for the entry `name` of a folder the caller
+// holds open (platform::openFolder): it goes by its name in that folder
+// (unlinkat), never by a path that may by now lead elsewhere, and what lies
+// beside it is left to the caller, being entries of the same folder. `path`
+// names it for the checks and the lock. False when it stays.
+bool deleteTableFileIn(int folder, const std::string& name, const std::string& path);
 // True for a log or journal the store set aside beside a table, unread, and
 // told the user it keeps: whatever deletes a table's files passes over it.
 bool isSetAsideFile(const std::string& fileName);

@@ -1,5 +1,6 @@
 #include "file_bytes.h"
 #include "open_organisation.h"
+#include "private_home.h"
 #include "scripted_messages.h"
 #include "temp_folder.h"
 #include "window_test.h"
@@ -307,4 +308,49 @@ TEST_F(NewSeason, ReturningDeletesNothing)
     EXPECT_EQ(files(), before);
     EXPECT_TRUE(messages.none());
     EXPECT_TRUE(store::engine().hasAlias(catalogue::organisationAlias));
+}
+
+// The club's folder replaced by another member's link, to the member's private
+// organisation or to their Documents: either clearing names the link and deletes
+// nothing there; nothing is closed and no success is claimed.
+TEST_F(NewSeason, AClubFolderThatIsAnotherMembersLinkIsNotCleared)
+{
+    open();
+    const fs::path club(folder());
+    store::engine().closeAll();
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {club / "MembersList1.db", club / "RaceMap1.db"});
+    open();
+    const fs::path aside = club.parent_path() / "Kestrels.aside";
+    struct Case {
+        const char* box;
+        QString question;
+        fs::path target;
+    };
+    const Case cases[] = {
+        {"CheckBox1", newSeasonQuestion, home.organisation},
+        {"CheckBox2", allFilesQuestion, home.organisation},
+        {"CheckBox1", newSeasonQuestion, home.documents},
+        {"CheckBox2", allFilesQuestion, home.documents},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.target.string());
+        const auto before = home.snapshot();
+        fs::rename(club, aside);
+        ASSERT_EQ(testsupport::layOthersLink(c.target, club), "");
+        messages.clear();
+
+        TClearDataWindow window;
+        messages.answer({true});
+        testsupport::click(window, c.box);
+        ASSERT_EQ(messages.texts().size(), 2u);
+        EXPECT_EQ(messages.texts()[0], c.question.toStdString());
+        const std::string told = "Nothing was removed from " + club.string() + ". The link " + club.string();
+        EXPECT_EQ(messages.texts()[1].rfind(told, 0), 0u) << messages.texts()[1];
+        EXPECT_NE(window.result(), QDialog::Accepted);
+        EXPECT_TRUE(store::engine().hasAlias(catalogue::organisationAlias));
+        EXPECT_EQ(home.snapshot(), before);
+
+        fs::remove(club);
+        fs::rename(aside, club);
+    }
 }

@@ -2,6 +2,7 @@
 #include "file_bytes.h"
 #include "killed_run.h"
 #include "open_organisation.h"
+#include "private_home.h"
 #include "scripted_messages.h"
 #include "window_test.h"
 
@@ -752,4 +753,61 @@ TEST_F(TableRepair, TheWindowTellsWhereTheSavedCopyOfADamagedTableIsKept)
                     ->toPlainText()
                     .contains("another folder (c:\\APavorin\\Repairs) as a saved copy"));
     window.close();
+}
+
+// Notes another member planted in the repairs' folder: one whose copy is a link
+// to the member's private file, one naming a file outside every organisation's
+// folder, one naming a table of the member's private organisation. The opening
+// names each note and why, and acts on none: the table, the note, its copy and
+// the member's home stay as they were.
+TEST_F(TableRepair, APlantedRepairNoteIsNamedAndNeverActedOn)
+{
+    open();
+    fill("MembersList1", 3);
+    store::engine().closeAll();
+    const fs::path table = fs::path(folder()) / "MembersList1.db";
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {table});
+    fs::create_directories(staging());
+    struct Case {
+        const char* what;
+        std::string names;           // the table file the note names
+        fs::path linkedTo;           // the copy a link to this, or a real table when empty
+        std::string why;             // what the message says of it
+    };
+    const Case cases[] = {
+        {"the copy a link to a private file", table.string(), home.privateFile, "its copy "},
+        {"a note naming a file outside", home.privateFile.string(), {}, "it names " + home.privateFile.string()},
+        {"a note naming a table of a private organisation", (home.organisation / "MembersList1.db").string(), {},
+         "it names " + (home.organisation / "MembersList1.db").string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string copy = (fs::path(staging()) / "MembersList1.db").string();
+        if (c.linkedTo.empty())
+            fs::copy_file(table, copy);
+        else
+            ASSERT_EQ(testsupport::layOthersLink(c.linkedTo, copy), "");
+        ASSERT_EQ(platform::writeRepairNote(copy, c.names), std::error_code());
+        const auto before = home.snapshot();
+        const std::string tableBytes = readBytes(table);
+        const auto folderBefore = testsupport::folderBytes(staging());
+
+        // What the next opening does first.
+        const auto found = app::recoverUnfinishedRepairs(sharedFolder(), folder());
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_FALSE(found[0].putBack);
+        const std::string text = app::unfinishedRepairText(found[0]);
+        const std::string note = platform::repairNotePath(copy);
+        EXPECT_EQ(text.rfind("The repair note " + note + " was left as it is, and nothing was put back from it: "
+                                 + c.why, 0),
+                  0u)
+            << text;
+        EXPECT_TRUE(readBytes(table) == tableBytes);
+        EXPECT_EQ(testsupport::folderBytes(staging()), folderBefore);
+        EXPECT_EQ(fs::is_symlink(copy), !c.linkedTo.empty());
+        EXPECT_EQ(home.snapshot(), before);
+
+        fs::remove(copy);
+        fs::remove(note);
+    }
 }

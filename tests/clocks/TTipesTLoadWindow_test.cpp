@@ -3,7 +3,9 @@
 // the TauRIS panel, the clock rows' buttons, the export copy and the member print.
 #include "clock_folder.h"
 #include "clock_lines_builder.h"
+#include "file_bytes.h"
 #include "laptop_screens.h"
+#include "private_home.h"
 #include "recording_launcher.h"
 #include "stand_in_opener.h"
 #include "window_test.h"
@@ -227,6 +229,23 @@ TEST_F(ClockWindow, UnikonLogosCleanTheirFolderOnly)
     click(w(), "Image8");
     ASSERT_EQ(launcher.calls.size(), 1u);
     EXPECT_EQ(launcher.calls[0].item, mapped("c:\\Unikon\\Uni.exe"));
+}
+
+// "c:\\Uni" a link another member laid to the member's Documents: the logo names
+// the link, and nothing where it leads is removed.
+TEST_F(ClockWindow, AUnikonFolderThatIsAnotherMembersLinkIsNotCleaned)
+{
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {});
+    testsupport::writeBytes(home.documents / "scan.107", "the member's own");
+    const fs::path uni = mapped("c:\\Uni");
+    fs::create_directories(uni.parent_path());
+    ASSERT_EQ(testsupport::layOthersLink(home.documents, uni), "");
+    const auto before = home.snapshot();
+    click(w(), "Image7");
+    ASSERT_FALSE(messages.texts().empty());
+    const std::string told = "Nothing was removed from " + uni.string() + ". The link " + uni.string();
+    EXPECT_EQ(messages.texts()[0].rfind(told, 0), 0u) << messages.texts()[0];
+    EXPECT_EQ(home.snapshot(), before);
 }
 
 TEST_F(ClockWindow, TaurisFirstUseAndLater)

@@ -3,11 +3,15 @@
 // end box. Clock files lie at their fixed places under the base folder.
 #include "clock_folder.h"
 #include "clock_lines_builder.h"
+#include "file_bytes.h"
+#include "private_home.h"
 
 #include "catalogue/catalogue_entry.h"
 #include "clocks/clock_interpretation.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -117,6 +121,26 @@ TEST_F(Interpretation, TipesWindowsFilesGoOnlyWhenReadWhole)
               "Not everything in the clock files was taken:\n"
               "c:\\Tipes\\W2.txt line 2: the clock time cannot be read\n"
               "c:\\Tipes\\W2.txt was not deleted, since not every bird in it was taken");
+}
+
+// "c:\\Tipes" a link another member laid to the member's Documents, where a
+// clock file of theirs lies: nothing of it is read in or deleted, and the end box
+// names the link.
+TEST_F(Interpretation, AClockFolderThatIsAnotherMembersLinkIsNotReadOrEmptied)
+{
+    allocate("1", "Kimberley", "17");
+    const testsupport::PrivateHome home(std::filesystem::path(base()) / "home", {});
+    testsupport::writeBytes(home.documents / "W1.txt",
+                            joined({tipesWindowsA("ZA05", "12345", "w", "06", "03", "083015")}));
+    const std::filesystem::path tipes = place("c:\\Tipes");
+    std::filesystem::create_directories(tipes.parent_path());
+    ASSERT_EQ(testsupport::layOthersLink(home.documents, tipes), "");
+    const auto before = home.snapshot();
+    const auto outcome = interpretClockData(request("TipesW"));
+    EXPECT_TRUE(clockRows().empty());
+    EXPECT_THAT(clocks::passedOverText(outcome.passedOver).value_or(""),
+                HasSubstr("c:\\Tipes\\W1.txt could not be read: The link " + tipes.string()));
+    EXPECT_EQ(home.snapshot(), before);
 }
 
 TEST_F(Interpretation, TipesWindowsWithoutFilesStillSaysSo)

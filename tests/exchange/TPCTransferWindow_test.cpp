@@ -1,6 +1,7 @@
 // The export window as the user drives it: the race list with its flown mark, the
 // pick kept across showings, the boxes at each showing and after an export.
 #include "exchange_fixture.h"
+#include "private_home.h"
 #include "window_test.h"
 
 #include "exchange/TPCTransferWindow.h"
@@ -10,8 +11,11 @@
 
 #include <QCheckBox>
 
+#include <filesystem>
+
 namespace {
 
+namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 using testsupport::click;
 using testsupport::control;
@@ -62,6 +66,42 @@ TEST_F(PCTransferTest, WithoutAPickTheRaceBoxIsToldAndTheRestGoes)
     click(w(), "ExportButton");
     EXPECT_EQ(messages.texts(), (Names{exchange::noRaceText, exchange::exportDoneText}));
     EXPECT_EQ(filesIn(target), Names{"DistanceRecord.db"});
+}
+
+}
+
+namespace {
+
+// The race file's name a link another member laid, to a private file of the
+// member's or to a table of the member's private organisation: the export names
+// the link, copies nothing of what it leads to, and the home stays as it was.
+TEST_F(PCTransferTest, AnotherMembersLinkAtTheRaceFileIsNotExported)
+{
+    const fs::path club(folder());
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {club / "MembersList1.db"});
+    const std::string target = driveFolder('d', "Transfer");
+    const fs::path raceFile = club / "Bravo.db";
+    show();
+    pickRace("Bravo");
+    for (const fs::path& linked : {home.privateFile, home.organisation / "MembersList1.db"}) {
+        SCOPED_TRACE(linked.string());
+        const auto before = home.snapshot();
+        fs::rename(raceFile, club / "Bravo.aside");
+        ASSERT_EQ(testsupport::layOthersLink(linked, raceFile), "");
+        messages.clear();
+
+        tick("RaceCheckBox");
+        control<ui::FolderList>(w(), "DirectoryListBox1")->setFolder(QString::fromStdString(target));
+        click(w(), "ExportButton");
+        ASSERT_EQ(messages.texts().size(), 1u);
+        const std::string told = "Cannot open file " + raceFile.string() + ": The link " + raceFile.string();
+        EXPECT_EQ(messages.texts()[0].rfind(told, 0), 0u) << messages.texts()[0];
+        EXPECT_EQ(filesIn(target), Names{});
+        EXPECT_EQ(home.snapshot(), before);
+
+        fs::remove(raceFile);
+        fs::rename(club / "Bravo.aside", raceFile);
+    }
 }
 
 }

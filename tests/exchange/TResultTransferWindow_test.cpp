@@ -2,6 +2,7 @@
 // clicks, each destination button with its address, the staging done on the press
 // only, and the floppy drive.
 #include "exchange_fixture.h"
+#include "private_home.h"
 #include "stand_in_opener.h"
 #include "window_test.h"
 
@@ -269,4 +270,60 @@ TEST_F(ResultTransferTest, KeysTypedIntoTheRaceListAddNoRaceAndNoEntry)
     EXPECT_EQ(rows("RaceMap1"), programme);
     EXPECT_EQ(list(), Names{});
     EXPECT_TRUE(messages.none());
+}
+
+namespace {
+
+// A link another member of the club laid, at the staging folder or at the race
+// file's name, leads no mail out of the club: the user is told which link and
+// why, nothing where it leads is deleted or staged, and the home it leads into
+// is as it was.
+TEST_F(ResultTransferTest, AnotherMembersLinkLeadsNoMailOutOfTheClub)
+{
+    const fs::path club(folder());
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {club / "MembersList1.db", club / "FixList.db"});
+    show();
+    clickRace("Alpha");
+    const fs::path stagingFolder = staging();
+    const fs::path raceFile = club / "Alpha.db";
+    struct Case {
+        const char* what;
+        fs::path at, target;
+        std::string told;   // how the message begins
+    };
+    const Case cases[] = {
+        {"the staging folder a link to the member's Documents", stagingFolder, home.documents,
+         "Cannot create folder " + stagingFolder.string() + ": The link " + stagingFolder.string()},
+        {"the race file a link to the member's private file", raceFile, home.privateFile,
+         "Cannot open file " + raceFile.string() + ": The link " + raceFile.string()},
+        {"the race file a link to a table of the member's private organisation", raceFile,
+         home.organisation / "MembersList1.db", "Cannot open file " + raceFile.string() + ": The link " + raceFile.string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = home.snapshot();
+        const fs::path aside = c.at.string() + ".aside";
+        fs::rename(c.at, aside);
+        ASSERT_EQ(testsupport::layOthersLink(c.target, c.at), "");
+        messages.clear();
+
+        click(w(), "NationalMailButton");
+        ASSERT_EQ(messages.texts().size(), 1u);
+        EXPECT_EQ(messages.texts()[0].rfind(c.told, 0), 0u) << messages.texts()[0];
+        EXPECT_TRUE(launcher.urls.empty());
+        EXPECT_EQ(home.snapshot(), before);
+        if (c.at == raceFile) {
+            EXPECT_EQ(filesIn(stagingFolder.string()), Names{});
+        }
+
+        fs::remove(c.at);
+        fs::rename(aside, c.at);
+    }
+    // With the links gone the mail goes as ever.
+    messages.clear();
+    click(w(), "NationalMailButton");
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(filesIn(stagingFolder.string()), Names{"Alpha.db"});
+}
+
 }

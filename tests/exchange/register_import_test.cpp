@@ -3,10 +3,15 @@
 #include "import_fixture.h"
 
 #include "catalogue/race_file.h"
+#include "exchange/import_source.h"
 #include "exchange/register_import.h"
 #include "race/kept_race_files.h"
 #include "file_bytes.h"
+#include "private_home.h"
 #include "platform/paths.h"
+#include "store/engine.h"
+#include "store/errors.h"
+#include "store/foreign_table.h"
 #include "store/table.h"
 
 #include <filesystem>
@@ -160,6 +165,33 @@ TEST_F(RegisterImport, BadFilesImportNothingAndStayUnchanged)
     expectRefused("DistPoint.db", "DistPoint.db has no field");
     EXPECT_EQ(column("MembersList1", "MemNo"), std::vector<std::string>{"1"});
     EXPECT_EQ(rowCount("DistPoint"), 0);
+}
+
+// The member file picked for an import a link another member laid, to the member
+// register of the member's private organisation: the import names the link and
+// takes nobody in, and the private organisation stays as it was.
+TEST_F(RegisterImport, AnotherMembersLinkToAPrivateRegisterTakesNobodyIn)
+{
+    addRow("MembersList1", {{"MemNo", "1"}, {"MemberName", "Mine"}, {"OrgName", "Kestrels"}});
+    giveFile("MembersList1", {{{"MemNo", "7"}, {"MemberName", "Private"}, {"OrgName", "Kestrels"}}});
+    const fs::path given = fs::path(other()) / "MembersList1.db";
+    store::engine().closeAll();
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {given});
+    fs::remove(given);
+    ASSERT_EQ(testsupport::layOthersLink(home.organisation / "MembersList1.db", given), "");
+    const auto before = home.snapshot();
+
+    store::Table source;
+    store::ForeignCopy copy;
+    try {
+        exchange::openImportSource(source, copy, other(), "MembersList1.db", exchange::ImportKind::Members);
+        ADD_FAILURE() << "the linked register was opened";
+    } catch (const store::EngineError& refused) {
+        EXPECT_EQ(std::string(refused.what()).rfind("The link " + given.string(), 0), 0u) << refused.what();
+    }
+    EXPECT_FALSE(source.isOpen());
+    EXPECT_EQ(column("MembersList1", "MemNo"), std::vector<std::string>{"1"});
+    EXPECT_EQ(home.snapshot(), before);
 }
 
 TEST_F(RegisterImport, AValueThatDoesNotFitIsNamedByRowAndField)

@@ -1,19 +1,25 @@
 // Staging for a mail, the floppy drive and the hand-off of one mail: the staging
 // folder holds exactly the list after each hand-off, a drive must be one that is
 // there, and the link carries what the receiver must read, whatever the name.
+#include "club_users.h"
 #include "exchange_fixture.h"
 
 #include "exchange/floppy_transfer.h"
 #include "exchange/mail_handoff.h"
 #include "exchange/staging.h"
 #include "file_bytes.h"
+#include "private_home.h"
+#include "root_only.h"
+#include "platform/paths.h"
 #include "platform/repair_files.h"
+#include "store/engine.h"
 
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +107,79 @@ TEST_F(StagingTest, TheFloppyDriveMustBeALetterThatIsThere)
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(outcome.done, c.done);
         EXPECT_EQ(filesIn(driveA), (c.done ? Names{"Alpha.db", "RaceMap1.db"} : Names{}));
+    }
+}
+
+// A drive that is a link another member laid, to the member's Documents, gets
+// nothing: the link is named and the Documents stay as they were.
+TEST_F(StagingTest, ADriveThatIsAnotherMembersLinkGetsNothing)
+{
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {});
+    const fs::path drive = platform::driveFolder('a', base());
+    ASSERT_EQ(testsupport::layOthersLink(home.documents, drive), "");
+    const auto before = home.snapshot();
+    const auto outcome = exchange::transferToFloppy("A", base(), folder(), {"RaceMap1.db", "Alpha.db"});
+    EXPECT_FALSE(outcome.done);
+    const std::string told = "Nothing was copied to drive A: The link " + drive.string();
+    EXPECT_EQ(outcome.message.rfind(told, 0), 0u) << outcome.message;
+    EXPECT_EQ(home.snapshot(), before);
+}
+
+// Gives the tree to the club's group, every entry writable by the group, and
+// the home to the member: the two members' places as a shared desktop has them.
+void shareTreeWithTheClub(const fs::path& base, const fs::path& home)
+{
+    ASSERT_EQ(testsupport::shareWithTheClub(base), "");
+    for (const auto& entry : fs::recursive_directory_iterator(base)) {
+        if (entry.path() == home || entry.path().string().rfind(home.string() + "/", 0) == 0) {
+            ASSERT_EQ(::lchown(entry.path().c_str(), testsupport::kMember, testsupport::kMember), 0);
+            continue;
+        }
+        ASSERT_EQ(::lchown(entry.path().c_str(), 0, testsupport::kClubGroup), 0);
+        if (!entry.is_symlink())
+            fs::permissions(entry.path(), fs::perms::group_write, fs::perm_options::add);
+    }
+    ASSERT_EQ(::lchown(home.c_str(), testsupport::kMember, testsupport::kMember), 0);
+}
+
+// The member staging a mail, with the staging folder or the race file a link
+// the other member laid into the member's home: the member is told which link,
+// and nothing in the home is deleted, added or changed.
+TEST_F(StagingTest, AsAMemberAnotherMembersLinkLeadsNoStagingIntoTheHome)
+{
+    SKIP_UNLESS_ROOT("the club's two members");
+    store::engine().closeAll();
+    const fs::path club(folder());
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {club / "MembersList1.db"});
+    const fs::path stagingFolder = staging();
+    fs::create_directories(stagingFolder);
+    shareTreeWithTheClub(base(), home.home);
+    const fs::path raceFile = club / "Alpha.db";
+    struct Case {
+        const char* what;
+        fs::path at, target;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the staging folder a link to the member's Documents", stagingFolder, home.documents,
+         "Cannot create folder " + stagingFolder.string() + ": The link " + stagingFolder.string()},
+        {"the race file a link to the member's private file", raceFile, home.privateFile,
+         "Cannot open file " + raceFile.string() + ": The link " + raceFile.string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path aside = c.at.string() + ".aside";
+        fs::rename(c.at, aside);
+        ASSERT_EQ(testsupport::layOthersLink(c.target, c.at), "");
+        const auto before = home.snapshot();
+        const auto staged = testsupport::asMember(testsupport::kMember, [&] {
+            return exchange::stageFiles(folder(), {"Alpha.db"}, stagingFolder.string()).value_or("staged");
+        });
+        ASSERT_TRUE(staged.ran) << staged.output;
+        EXPECT_EQ(staged.output.rfind(c.told, 0), 0u) << staged.output;
+        EXPECT_EQ(home.snapshot(), before);
+        fs::remove(c.at);
+        fs::rename(aside, c.at);
     }
 }
 

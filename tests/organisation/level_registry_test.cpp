@@ -1,6 +1,7 @@
 #include "organisation/level_registry.h"
 #include "organisation/organisation_facts.h"
 
+#include "private_home.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,39 @@ TEST(LevelRegistry, AddingMakesTheFolderAndOneRowPerName)
     store::Table work;
     organisation::createMissingRegistries(work, base.str());
     store::Table registry;
-    EXPECT_EQ(organisation::addOrganisation(registry, base.str(), race::Level::Federation, "Highveld"),
+    EXPECT_EQ(organisation::addOrganisation(registry, base.str(), race::Level::Federation, "Highveld").outcome,
               organisation::AddOutcome::Added);
-    EXPECT_EQ(organisation::addOrganisation(registry, base.str(), race::Level::Federation, "Bushveld"),
+    EXPECT_EQ(organisation::addOrganisation(registry, base.str(), race::Level::Federation, "Bushveld").outcome,
               organisation::AddOutcome::Added);
-    EXPECT_EQ(organisation::addOrganisation(registry, base.str(), race::Level::Federation, "Highveld"),
+    EXPECT_EQ(organisation::addOrganisation(registry, base.str(), race::Level::Federation, "Highveld").outcome,
               organisation::AddOutcome::AlreadyUsed);
     EXPECT_TRUE(fs::is_directory(base / "PavFed" / "Highveld"));
     EXPECT_EQ(organisation::registryNames(registry), (std::vector<std::string>{"Bushveld", "Highveld"}));
+}
+
+// The level folder a link another member laid, to the member's Documents or
+// private organisation: adding names the link, makes nothing where it leads and
+// adds no row.
+TEST(LevelRegistry, ALevelFolderThatIsAnotherMembersLinkGetsNoFolderMade)
+{
+    testsupport::TempFolder base;
+    store::Table work;
+    organisation::createMissingRegistries(work, base.str());
+    const testsupport::PrivateHome home(base / "home", {base / "Unions.db"});
+    for (const fs::path& target : {home.documents, home.organisation}) {
+        SCOPED_TRACE(target.string());
+        const auto before = home.snapshot();
+        ASSERT_EQ(testsupport::layOthersLink(target, base / "PavFed"), "");
+        store::Table registry;
+        const auto added = organisation::addOrganisation(registry, base.str(), race::Level::Federation, "Highveld");
+        EXPECT_EQ(added.outcome, organisation::AddOutcome::FolderRefused);
+        const std::string folder = (base / "PavFed" / "Highveld").string();
+        const std::string told = "Cannot create folder " + folder + ": The link " + (base / "PavFed").string();
+        EXPECT_EQ(added.refusal.rfind(told, 0), 0u) << added.refusal;
+        EXPECT_FALSE(registry.isOpen());
+        EXPECT_EQ(home.snapshot(), before);
+        fs::remove(base / "PavFed");
+    }
 }
 
 TEST(LevelRegistry, NoPathIsBuiltFromANameThatIsNoFolderName)

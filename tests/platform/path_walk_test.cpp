@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,4 +130,39 @@ TEST(PathWalk, EmptyingAFolderRemovesLinksNotWhatTheyLeadTo)
     EXPECT_FALSE(platform::emptyFolderFiles((places.club / "staging").string(), &why));
     EXPECT_NE(why.find("The link " + (places.club / "staging").string()), std::string::npos) << why;
     EXPECT_EQ(contents(places.secret), "private");
+}
+
+TEST(PathWalk, FoldersAreMadeOnlyWhereTheWalkLeads)
+{
+    Places places;
+    fs::create_directory_symlink(places.own, places.root / "mine");
+    fs::create_directory_symlink(places.own, places.club / "folder");
+    struct Case {
+        const char* what;
+        fs::path path;
+        fs::path made;       // where the folder is then; empty when refused
+        std::string why;     // how the refusal begins
+    };
+    const Case cases[] = {
+        {"missing folders on the way", places.club / "a" / "b" / "c", places.club / "a" / "b" / "c", ""},
+        {"through our own link", places.root / "mine" / "new", places.own / "new", ""},
+        {"one already there", places.own, places.own, ""},
+        {"through a link in the group's folder", places.club / "folder" / "x" / "y", {},
+         "The link " + (places.club / "folder").string()},
+        {"a file at its name", places.secret, {}, places.secret.string() + " is a file, not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        EXPECT_EQ(platform::makeFoldersWalked(c.path.string(), &why), !c.made.empty()) << why;
+        if (!c.made.empty()) {
+            EXPECT_TRUE(fs::is_directory(c.made));
+        } else {
+            EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+        }
+    }
+    EXPECT_FALSE(fs::exists(places.own / "x"));
+    const auto held = platform::openFolder(places.own.string());
+    ASSERT_TRUE(held.ok()) << held.why();
+    EXPECT_EQ(platform::heldFolderEntries(held.fd.get()), (std::vector<std::string>{"new", "secret.txt"}));
 }
