@@ -97,28 +97,6 @@ HeldFd openPathOnly(int at, const char* name, int extra = 0)
 
 constexpr int kMostLinks = 40;
 
-std::string kindWords(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISLNK(mode))
-        return "a link";
-    return "not a file";
-}
-
-std::string notAFileText(const std::string& path, mode_t mode)
-{
-    return path + " is " + kindWords(mode)
-        + ", not a file: the program reads and writes only files there, and nothing was read or written. "
-          "Move it away or remove it, then try again.";
-}
-
 // The walk itself, from the held folder `start` whose real path is `startPath`.
 Walked walkFrom(HeldFd start, std::string startPath, const std::string& rest)
 {
@@ -265,6 +243,28 @@ Opened openRegular(int folder, const std::string& realPath, const std::string& n
     return out;
 }
 
+}
+
+std::string kindWords(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISLNK(mode))
+        return "a link";
+    return "not a file";
+}
+
+std::string notAFileText(const std::string& path, mode_t mode)
+{
+    return path + " is " + kindWords(mode)
+        + ", not a file: the program reads and writes only files there, and nothing was read or written. "
+          "Move it away or remove it, then try again.";
 }
 
 bool holdBaseFolder(const std::string& path)

@@ -69,6 +69,11 @@ struct Opened {
     std::string why() const;
 };
 
+// What is at a name when it is not a file, as words: "a pipe", "a folder"...
+std::string kindWords(mode_t mode);
+// The refusal of an entry that is not a file, naming it, what it is and the way out.
+std::string notAFileText(const std::string& path, mode_t mode);
+
 // Opens a regular file: `flags` are open(2)'s (O_NOFOLLOW, O_NONBLOCK and
 // O_CLOEXEC are added; O_NONBLOCK is taken off again once it is known to be a
 // regular file). A pipe, socket, device or folder at the name is refused by name

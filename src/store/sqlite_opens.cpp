@@ -1,5 +1,7 @@
 #include "sqlite_opens.h"
 
+#include "platform/path_walk.h"
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -26,17 +28,6 @@ struct Expected {
 
 thread_local Expected expected;
 thread_local std::string refusal;
-
-std::string kindWords(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return "a pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a file";
-}
 
 // The system's own sources of bytes SQLite reads, never the program's files.
 bool systemDevice(const char* path)
@@ -65,9 +56,7 @@ int guardedOpen(const char* path, int flags, int mode)
     if (::fstat(fd, &st) != 0)
         return refuse(fd, std::string(path) + " cannot be looked at: " + std::strerror(errno) + ".");
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !systemDevice(path))
-        return refuse(fd, std::string(path) + " is " + kindWords(st.st_mode)
-                              + ", not a file: the program reads and writes only files there, and nothing was "
-                                "read or written. Move it away or remove it, then try again.");
+        return refuse(fd, platform::notAFileText(path, st.st_mode));
     if (expected.set && expected.path == path && (st.st_dev != expected.device || st.st_ino != expected.inode))
         return refuse(fd, "The table " + expected.path
                               + " was replaced by another file while it was opened, and nothing was read or "

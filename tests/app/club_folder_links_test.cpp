@@ -22,16 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every entry of the tree with its size and a digest of its bytes.
-std::map<std::string, std::string> everyFile(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string bytes = entry.is_regular_file() ? testsupport::readBytes(entry.path()) : "<folder>";
-        files[entry.path().string()] = std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>{}(bytes));
-    }
-    return files;
-}
 
 class ClubFolderLinks : public MainWindowTest {
 protected:
@@ -59,7 +49,7 @@ protected:
         }
         ::chown(m_private.c_str(), testsupport::kColleague, testsupport::kColleague);
         ::chmod(m_private.c_str(), 0700);
-        m_before = everyFile(m_private);
+        m_before = testsupport::treeBytes(m_private);
     }
 
     // The colleague starts and opens the club; what the program said.
@@ -111,7 +101,7 @@ TEST_F(ClubFolderLinks, AClubOrLevelFolderSwappedForALinkStopsTheOpeningByNameAn
         const std::string said = colleagueOpens();
         EXPECT_NE(said.find("The link " + c.at.string() + " (to " + c.target.string() + ")"), std::string::npos)
             << said;
-        EXPECT_EQ(everyFile(m_private), m_before);
+        EXPECT_EQ(testsupport::treeBytes(m_private), m_before);
         putBack(c.at);
     }
     // Back in place, the club opens as before.
@@ -138,7 +128,7 @@ TEST_F(ClubFolderLinks, APipeAtTheLockFilesNameStopsTheStartByName)
                                 + " is a pipe, not a file: the program reads and writes only files there, and "
                                   "nothing was read or written. Move it away or remove it, then try again. The "
                                   "program ends.");
-    EXPECT_EQ(everyFile(m_private), m_before);
+    EXPECT_EQ(testsupport::treeBytes(m_private), m_before);
 }
 
 }

@@ -30,17 +30,6 @@ namespace storetest {
 
 namespace {
 
-// Every entry of the tree with its size and a digest of its bytes: a private
-// folder must come out of a test with not a byte changed and nothing added.
-std::map<std::string, std::string> everyFile(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string bytes = entry.is_regular_file() ? testsupport::readBytes(entry.path()) : "<folder>";
-        files[entry.path().string()] = std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>{}(bytes));
-    }
-    return files;
-}
 
 // What the work threw, or "done" when it did not.
 std::string refusalOf(const std::function<void()>& work)
@@ -70,7 +59,7 @@ protected:
         ::chmod(m_mine.path().c_str(), 0700);
         fs::copy_file(m_folder / "Alpha.db", m_private / "Alpha.db");
         testsupport::writeBytes(m_private / "private.txt", "only mine\n");
-        m_before = everyFile(m_private.path());
+        m_before = testsupport::treeBytes(m_private.path());
     }
 
     testsupport::TempFolder m_private, m_mine;
@@ -137,7 +126,7 @@ TEST_F(ReachedByTheWalk, ALinkOnTheWayThatAnotherMemberCouldHaveLaidIsRefusedByN
         c.lay();
         const std::string said = refusalOf(c.work);
         EXPECT_NE(said.find("The link " + c.link.string() + " (to "), std::string::npos) << said;
-        EXPECT_EQ(everyFile(m_private.path()), m_before);
+        EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
         for (const fs::path& laid : {club / "PavClub", club / "relay.db", club / ".jobs", club / "Alpha.db",
                                      m_mine / "Alpha.db"}) {
             std::error_code ec;
@@ -228,7 +217,7 @@ TEST_F(ReachedByTheWalk, ATableSwappedForALinkWhileItIsOpenedIsNeverWrittenThrou
     }
     ::kill(swapper, SIGKILL);
     ::waitpid(swapper, nullptr, 0);
-    EXPECT_EQ(everyFile(m_private.path()), m_before);
+    EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
     // Every row an opening took is in the club's own file.
     if (fs::exists(fs::symlink_status(away)))
         fs::rename(away, race);

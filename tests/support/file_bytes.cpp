@@ -32,6 +32,15 @@ std::map<std::string, std::string> folderBytes(const std::filesystem::path& fold
     return files;
 }
 
+std::map<std::string, std::string> treeBytes(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> entries;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        entries[it->path().string()] = it->is_directory(ec) ? "(folder)" : readBytes(it->path());
+    return entries;
+}
+
 std::size_t pageSize(const std::string& fileBytes)
 {
     const unsigned raw = (static_cast<unsigned char>(fileBytes.at(16)) << 8) | static_cast<unsigned char>(fileBytes.at(17));

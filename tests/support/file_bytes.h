@@ -15,6 +15,9 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes);
 // Every file of the folder itself by name, with its bytes: two equal ones tell
 // that nothing in the folder was added, removed or changed.
 std::map<std::string, std::string> folderBytes(const std::filesystem::path& folder);
+// The same for the whole tree under the folder, by path: a private place must
+// come out of a test with not a byte changed and nothing added.
+std::map<std::string, std::string> treeBytes(const std::filesystem::path& folder);
 
 // The page size the file's header gives.
 std::size_t pageSize(const std::string& fileBytes);

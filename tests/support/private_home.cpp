@@ -31,10 +31,7 @@ PrivateHome::PrivateHome(const fs::path& at, const std::vector<fs::path>& tables
 
 std::map<std::string, std::string> PrivateHome::snapshot() const
 {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(home))
-        entries[entry.path().string()] = entry.is_directory() ? "/" : readBytes(entry.path());
-    return entries;
+    return treeBytes(home);
 }
 
 std::string layOthersLink(const fs::path& target, const fs::path& at)
