@@ -152,6 +152,13 @@ void FirstResultTest::pickClub()
     ASSERT_TRUE(option().isVisible());
 }
 
+void FirstResultTest::clearTheSeason()
+{
+    modals.then([this](QDialog& clearing) { clickQuoted(clearing, "CheckBox1"); });
+    messages.answer({true});
+    click(option(), "Label3");
+}
+
 void FirstResultTest::addMembers()
 {
     click(option(), "MemberButton");

@@ -71,6 +71,8 @@ protected:
     void openClub();
     // Picks the club, opened before, in its level's list.
     void pickClub();
+    // "New Season - Clear Data" from the option window: its box ticked, its question answered Yes.
+    void clearTheSeason();
     void addMembers();
     void addStationAndRace();
     // The race added to the programme from the station on file.

@@ -224,9 +224,7 @@ TEST_F(FirstResultTest, AKeptRaceFilePutAwayAsTheReadmeSaysLeavesLastSeasonsCopy
 
         startIn(base);
         pickClub();
-        modals.then([this](QDialog& clearing) { clickQuoted(clearing, "CheckBox1"); });
-        messages.answer({true});
-        click(option(), "Label3");
+        clearTheSeason();
         ASSERT_EQ(messages.texts().size(), 2u);
         messages.clear();
         pickClub();

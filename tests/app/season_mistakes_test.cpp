@@ -571,9 +571,7 @@ TEST_F(FirstResultTest, ARaceFileKeptByTheClearingIsNotTakenOverByTheNewSeason)
 
     startIn(base);
     pickClub();
-    modals.then([this](QDialog& clearing) { clickQuoted(clearing, "CheckBox1"); });
-    messages.answer({true});
-    click(option(), "Label3");
+    clearTheSeason();
     ASSERT_EQ(messages.texts().size(), 2u);
     const std::string cleared = messages.texts()[1];
     const std::string clearedButKept = "Data files Cleared for the Season, but for the files below.";
