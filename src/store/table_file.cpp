@@ -241,11 +241,14 @@ Connection::Connection(const std::string& path, int flags, const std::string& la
     guardSqliteOpens();
     takeOpenRefusal();
     if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
-        refuseIfOpenWasRefused(label);
+        // A failed open still hands back a connection, closed here before anything is thrown.
+        const std::string refused = takeOpenRefusal();
         const std::string msg = m_db ? sqliteFailureText(m_db) : "cannot open";
         const bool full = m_db && isDiskFull(m_db);
         sqlite3_close(m_db);
         m_db = nullptr;
+        if (!refused.empty())
+            throw EngineError(refused + "\nTable: " + label);
         if (full)
             throw DiskFull(diskFullText(folderOfFile(path)) + ".\nTable: " + label);
         throw EngineError(msg + ".\nTable: " + label);

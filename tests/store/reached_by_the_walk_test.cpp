@@ -9,17 +9,22 @@
 #include "file_bytes.h"
 #include "job_unit_fixture.h"
 #include "root_only.h"
+#include "temp_folder.h"
 
 #include "platform/run_scratch_folder.h"
 #include "store/job_put_back.h"
 #include "store/private_copies.h"
+#include "store/sqlite_opens.h"
+#include "store/table_file.h"
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -226,6 +231,33 @@ TEST_F(ReachedByTheWalk, ATableSwappedForALinkWhileItIsOpenedIsNeverWrittenThrou
     EXPECT_EQ(t.recordCount(), 2 + posted);
 }
 
+}
+
+// SQLite hands back a connection even when the file it opens is refused; that
+// connection is closed before the refusal is thrown, so fifty refused openings
+// (the swaps above) leave none of SQLite's memory behind.
+TEST(RefusedOpening, AConnectionRefusedAtItsOpeningLeavesNothingOfSqliteBehind)
+{
+    const testsupport::TempFolder folder;
+    const fs::path table = folder / "Alpha.db", other = folder / "Other.db";
+    testsupport::writeBytes(table, "");
+    testsupport::writeBytes(other, "");
+    const int otherFd = ::open(other.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(otherFd, 0);
+    store::guardSqliteOpens();
+    const sqlite3_int64 before = sqlite3_memory_used();
+    std::string said;
+    {
+        const store::ExpectedFile expected(table.string(), otherFd);
+        try {
+            store::Connection refused(table.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, "Alpha");
+        } catch (const std::exception& error) {
+            said = error.what();
+        }
+    }
+    ::close(otherFd);
+    EXPECT_NE(said.find("was replaced by another file"), std::string::npos) << said;
+    EXPECT_EQ(sqlite3_memory_used(), before);
 }
 
 // A run killed with private copies open leaves them in its scratch folder, which
