@@ -2,6 +2,7 @@
 
 #include "organisation/level_registry.h"
 #include "organisation/organisation_name.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
@@ -72,7 +73,7 @@ MigrationResult migrateOlderLayout(store::Table& registry, store::Table& work, c
         return result;
     result.organisation = folderName;
     const std::string target = platform::joinPath(levelFolder, folderName);
-    platform::makeFolders(target);
+    platform::makeFoldersWalked(target);
 
     std::vector<std::string> entries = platform::folderEntries(levelFolder);
     std::erase(entries, folderName);

@@ -189,8 +189,9 @@ std::optional<UnfinishedRepair> recoverRepair(const NotesFolder& notes, const st
         putCopyBack(repair.copyPath, repair.tablePath, saved.fd.get());
         repair.putBack = true;
         repair.rows = countRows(repair.tablePath);
-        noteRepairEnded(repair.copyPath);
-        store::deleteTableFile(repair.copyPath, false);
+        // Note and copy go by their names in the folder held, never through a path looked up again.
+        ::unlinkat(notes.fd.get(), name.c_str(), 0);
+        store::deleteTableFileIn(notes.fd.get(), copyName, repair.copyPath);
         // What the killed repair had begun to write from the copy.
         store::deleteTableFile(platform::readableCopyPath(repair.copyPath), false);
         store::deleteTableFile(platform::rewrittenTablePath(repair.tablePath), false);

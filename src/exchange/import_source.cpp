@@ -33,7 +33,7 @@ SourceOpening openImportSource(store::Table& source, store::ForeignCopy& copy, c
     }
     store::engine().deleteAlias(dbaseAlias);
     try {
-        if (!platform::makeFolders(folder))
+        if (!platform::makeFoldersWalked(folder))
             return SourceOpening::AliasFailed;
         store::engine().addAlias(dbaseAlias, folder, store::Driver::Dbase);
     } catch (const store::EngineError&) {

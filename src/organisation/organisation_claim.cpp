@@ -2,6 +2,7 @@
 
 #include "platform/change_refusal_words.h"
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 
 #include <filesystem>
 #include <vector>
@@ -38,7 +39,10 @@ FolderClaim& openOrganisationClaim()
 
 FolderClaim::FolderClaim(const std::string& folder)
 {
-    platform::makeFolder(folder);
+    // Only the organisation's own folder is made, never a level folder deleted by
+    // hand; made the one way, so nothing is made through a link the rule refuses.
+    if (platform::folderExists(platform::folderOf(folder)))
+        platform::makeFoldersWalked(folder);
     if (!platform::folderExists(folder))
         return;
     if ((m_lock = heldLock(folder)))

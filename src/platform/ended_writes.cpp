@@ -1,5 +1,6 @@
 #include "ended_writes.h"
 #include "ascii_case.h"
+#include "path_walk.h"
 
 #include <algorithm>
 #include <atomic>
@@ -195,7 +196,8 @@ bool removeWritingFile(int folderFd, const char* name, int fd)
 
 void clearEndedWrites(const std::string& folder)
 {
-    clearEndedWritesIn(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC), {});
+    // Reached the one way: a folder link the rule refuses leads the clearing nowhere.
+    clearEndedWritesIn(openFolder(folder.empty() ? "." : folder).fd.release(), {});
 }
 
 void ownFolderNames(const std::string& folder)

@@ -15,10 +15,12 @@ namespace platform {
 
 namespace {
 
-// Not handed to programs the program starts: the lock is this process's alone.
-int openDirectory(const std::string& folder)
+// A refusal told as the reason the folder cannot be used, in the middle of a sentence.
+std::string midSentence(std::string refusal)
 {
-    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!refusal.empty() && refusal.back() == '.')
+        refusal.pop_back();
+    return refusal;
 }
 
 // Failures of making a file that say the folder takes no new file from this user.
@@ -34,7 +36,7 @@ FolderLock::FolderLock(const std::string& folder, Target target) : m_target(targ
     if (target == Target::LockFile)
         openLockFile(folder);
     else
-        m_fd = openDirectory(folder);
+        openFolderItself(folder);
     if (m_fd < 0) {
         if (m_error.empty())
             m_error = std::strerror(errno);
@@ -84,7 +86,19 @@ void FolderLock::openLockFile(const std::string& folder)
     if (!folderTakesNoFile(errno))
         return;
     m_target = Target::Folder;
-    m_fd = openDirectory(folder);
+    openFolderItself(folder);
+}
+
+void FolderLock::openFolderItself(const std::string& folder)
+{
+    // Reached the one way, so a folder link the rule refuses is not locked in the
+    // folder's place; not handed to programs the program starts (O_CLOEXEC).
+    Opened opened = openFolder(folder);
+    m_fd = opened.fd.release();
+    if (m_fd < 0) {
+        m_error = midSentence(opened.refusal);
+        errno = opened.error;
+    }
 }
 
 bool FolderLock::takeExisting(const std::string& path)
@@ -95,10 +109,7 @@ bool FolderLock::takeExisting(const std::string& path)
         errno = opened.error;
         return false;
     }
-    // Told as the reason the folder cannot be used, in the middle of a sentence.
-    m_error = opened.refusal;
-    if (!m_error.empty() && m_error.back() == '.')
-        m_error.pop_back();
+    m_error = midSentence(opened.refusal);
     return true;
 }
 

@@ -54,6 +54,8 @@ public:
 
 private:
     void openLockFile(const std::string& folder);
+    // Opens the folder itself to lock it; error() says why not where the walk refuses it.
+    void openFolderItself(const std::string& folder);
     // Opens the lock file there; true when it is refused by name (error() says
     // why), else the descriptor is set or errno says why not.
     bool takeExisting(const std::string& path);

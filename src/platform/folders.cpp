@@ -1,7 +1,5 @@
 #include "folders.h"
 
-#include "new_file_mode.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -42,25 +40,6 @@ std::string folderOf(const std::string& path)
         full = path;
     const fs::path folder = full.lexically_normal().parent_path();
     return folder.empty() ? std::string(".") : folder.string();
-}
-
-bool makeFolders(const std::string& path)
-{
-    // Each made one by one, so that each is shared as its folder asks.
-    const fs::path full = fs::path(path).lexically_normal();
-    fs::path above = full.has_filename() ? full.parent_path() : full.parent_path().parent_path();
-    if (!above.empty() && above != full && !folderExists(above.string()))
-        makeFolders(above.string());
-    return makeFolder(path);
-}
-
-bool makeFolder(const std::string& path)
-{
-    std::error_code ec;
-    // Its maker may always set its mode: a refusal would leave it as the umask made it.
-    if (fs::create_directory(path, ec))
-        static_cast<void>(shareNewEntry(path));
-    return folderExists(path);
 }
 
 std::vector<std::string> folderEntries(const std::string& folder)

@@ -18,11 +18,6 @@ bool sameEntry(const std::string& a, const std::string& b);
 // The folder `path` lies in, made absolute against the working folder.
 std::string folderOf(const std::string& path);
 
-// Makes the folder with any missing folder above it. True when it exists afterwards.
-bool makeFolders(const std::string& path);
-// Makes only the last folder of the path; false when the folder above is missing.
-bool makeFolder(const std::string& path);
-
 // Every entry of the folder, hidden ones included, without "." and "..", sorted by
 // name. Empty when the folder cannot be read.
 std::vector<std::string> folderEntries(const std::string& folder);

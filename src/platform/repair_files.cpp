@@ -4,6 +4,7 @@
 #include "ended_writes.h"
 #include "whole_file_write.h"
 #include "folders.h"
+#include "path_walk.h"
 #include "paths.h"
 
 #include <filesystem>
@@ -33,7 +34,7 @@ std::string repairsFolderIn(const std::string& sharedFolder) { return pathNoCase
 
 bool makeRepairsFolder(const std::string& repairs)
 {
-    const bool made = makeFolders(repairs);
+    const bool made = makeFoldersWalked(repairs);
     ownFolderNames(repairs);
     return made;
 }

@@ -1,6 +1,7 @@
 #include "clock_import_source.h"
 
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "store/engine.h"
 #include "store/errors.h"
 
@@ -12,7 +13,7 @@ bool registerOtherSource(const std::string& folder)
     engine.deleteAlias(otherSourceAlias);
     engine.saveConfiguration();
     if (!folder.empty())
-        platform::makeFolders(folder);
+        platform::makeFoldersWalked(folder);
     try {
         engine.addAlias(otherSourceAlias, folder, store::Driver::Paradox);
     } catch (const store::EngineError&) {

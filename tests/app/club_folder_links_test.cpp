@@ -43,6 +43,8 @@ protected:
         fs::create_directory(m_private);
         fs::copy(base() / "PavClub", m_private / "PavClub", fs::copy_options::recursive);
         testsupport::writeBytes(m_private / "notes.txt", "only mine\n");
+        // Named as a save killed part way names what it leaves: an opening clears such files in its own folder only.
+        testsupport::writeBytes(m_private / "PavClub" / "Kestrels" / ".MembersList1.db.writing-1-1", "mine\n");
         for (const auto& entry : fs::recursive_directory_iterator(m_private)) {
             ::lchown(entry.path().c_str(), testsupport::kColleague, testsupport::kColleague);
             ::chmod(entry.path().c_str(), entry.is_directory() ? 0700 : 0600);

@@ -3,6 +3,7 @@
 #include "table_rows.h"
 #include "exchange/staging.h"
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::string ExchangeTest::driveFolder(char letter, const std::string& rest) cons
     std::string folder = platform::driveFolder(letter, base());
     if (!rest.empty())
         folder = platform::joinPath(folder, rest);
-    platform::makeFolders(folder);
+    platform::makeFoldersWalked(folder);
     return folder;
 }
 

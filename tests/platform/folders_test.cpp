@@ -20,14 +20,6 @@ TEST(FolderEntries, ListsHiddenEntriesSortedWithoutDots)
     EXPECT_TRUE(platform::folderEntries((folder / "missing").string()).empty());
 }
 
-TEST(MakeFolder, OnlyTheLastLevelUnlessAskedForAll)
-{
-    testsupport::TempFolder base;
-    EXPECT_FALSE(platform::makeFolder((base / "PavClub" / "Eagles").string()));
-    EXPECT_TRUE(platform::makeFolders((base / "PavClub" / "Eagles").string()));
-    EXPECT_TRUE(platform::makeFolder((base / "PavClub" / "Eagles").string()));   // existing is no error
-}
-
 TEST(MoveEntry, RenamesAFolderWithEverythingInIt)
 {
     testsupport::TempFolder base;

@@ -5,6 +5,7 @@
 // umask or the ACL holds alone.
 #include "platform/folder_lock.h"
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/whole_file_write.h"
 #include "temp_folder.h"
 
@@ -68,7 +69,7 @@ TEST(NewEntries, InAFolderItsGroupSharesAreTheGroupsWhateverTheUmask)
             ASSERT_EQ(::acl_set_file(base.path().c_str(), ACL_TYPE_DEFAULT, acl), 0);
             ::acl_free(acl);
         }
-        ASSERT_TRUE(platform::makeFolders((base / "PavClub" / "Eagles/").string()));
+        ASSERT_TRUE(platform::makeFoldersWalked((base / "PavClub" / "Eagles/").string()));
         EXPECT_EQ(modeOf(base / "PavClub") + " " + modeOf(base / "PavClub" / "Eagles"), c.folders);
         ASSERT_FALSE(platform::writeWholeFile((base / "Report.txt").string(), "report"));
         EXPECT_EQ(modeOf(base / "Report.txt"), c.file);

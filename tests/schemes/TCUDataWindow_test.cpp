@@ -9,6 +9,7 @@
 #include "exchange/staging.h"
 #include "file_bytes.h"
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/repair_files.h"
 #include "recording_launcher.h"
 #include "schemes/TCUDataWindow.h"
@@ -191,7 +192,7 @@ TEST_F(CUDataWindow, RowsForWordMustBeAWholeNumber)
 TEST_F(CUDataWindow, MailStagesTheFamilysFilesAndOpensTheLink)
 {
     setOrgName("Rock & Roll Club");
-    platform::makeFolders(staging().string());
+    platform::makeFoldersWalked(staging().string());
     std::ofstream(staging() / "earlier.db") << "earlier";
     // A table repair's saved copy, where a run before the repairs had a folder of
     // their own left it with its note: it is no award file, and it is not lost.

@@ -6,18 +6,19 @@
 #include "catalogue/catalogue_files_data.h"
 #include "store/bound_table.h"
 #include "platform/folders.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
-CatalogueFolder::CatalogueFolder() { platform::makeFolders(folder()); }
+CatalogueFolder::CatalogueFolder() { platform::makeFoldersWalked(folder()); }
 
 void CatalogueFolder::apply(race::Level level, int countryIndex, int year)
 {
     m_level = level;
-    platform::makeFolders(folder());
+    platform::makeFoldersWalked(folder());
     catalogue::CatalogueContext context;
     context.level = level;
     context.countryIndex = countryIndex;
