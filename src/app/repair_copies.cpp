@@ -50,7 +50,7 @@ void noteRepairStarted(const std::string& savedPath, const std::string& tablePat
 void noteRepairEnded(const std::string& savedPath)
 {
     std::error_code ec;
-    fs::remove(platform::repairNotePath(savedPath), ec);
+    platform::removeEntry(platform::repairNotePath(savedPath), ec);
 }
 
 bool sameBytes(const std::string& a, const std::string& b)

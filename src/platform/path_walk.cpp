@@ -362,6 +362,72 @@ Opened openEntry(int folder, const std::string& folderPath, const std::string& n
     return openRegular(walked.folder.get(), walked.realPath, walked.name, flags, mode);
 }
 
+namespace {
+
+// The folder an entry lies in, as the walk reaches it, and the entry's own name
+// there; `error` set (ENOENT for a folder missing on the way) when not reached.
+struct EntryPlace {
+    Walked folder;
+    std::string name;
+    std::error_code error;
+};
+
+EntryPlace placeOf(const std::string& path)
+{
+    EntryPlace place;
+    const std::size_t slash = path.find_last_of('/');
+    place.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (place.name.empty() || place.name == "." || place.name == "..") {
+        place.error = std::error_code(EINVAL, std::generic_category());
+        return place;
+    }
+    place.folder = walkTo(slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1));
+    if (!place.folder.ok())
+        place.error = std::error_code(place.folder.error ? place.folder.error : EACCES, std::generic_category());
+    return place;
+}
+
+}
+
+bool removeEntry(const std::string& path, std::error_code& error)
+{
+    error.clear();
+    const EntryPlace place = placeOf(path);
+    if (place.error) {
+        // A folder that is not there holds nothing to remove.
+        if (place.error.value() != ENOENT || !place.folder.refusal.empty())
+            error = place.error;
+        return false;
+    }
+    const Walked& walked = place.folder;
+    const std::string& name = place.name;
+    if (::unlinkat(walked.folder.get(), name.c_str(), 0) == 0)
+        return true;
+    int failed = errno;
+    // As std::filesystem::remove, an empty folder goes too.
+    if (failed == EISDIR) {
+        if (::unlinkat(walked.folder.get(), name.c_str(), AT_REMOVEDIR) == 0)
+            return true;
+        failed = errno;
+    }
+    if (failed != ENOENT)
+        error = std::error_code(failed, std::generic_category());
+    return false;
+}
+
+void renameEntry(const std::string& from, const std::string& to, std::error_code& error)
+{
+    error.clear();
+    const EntryPlace source = placeOf(from), target = placeOf(to);
+    if (source.error || target.error) {
+        error = source.error ? source.error : target.error;
+        return;
+    }
+    if (::renameat(source.folder.folder.get(), source.name.c_str(), target.folder.folder.get(), target.name.c_str())
+        != 0)
+        error = std::error_code(errno, std::generic_category());
+}
+
 bool emptyFolderFiles(const std::string& folder, std::string* why)
 {
     Opened opened = openFolder(folder);

@@ -9,6 +9,7 @@
 #pragma once
 #include <string>
 #include <sys/types.h>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -88,6 +89,16 @@ Opened openFolder(const std::string& path);
 // `folderPath`), opened as openFile opens a file: a link there is judged by the
 // rule like any other on the way, and only a regular file is taken.
 Opened openEntry(int folder, const std::string& folderPath, const std::string& name, int flags, mode_t mode = 0);
+
+// Removes the entry at `path` by its name in the folder the walk reaches, as
+// std::filesystem::remove does: a link there is removed, never what it leads to,
+// and no folder link the rule refuses is followed on the way. True when removed;
+// false with `error` clear when nothing is there, set when it stays.
+bool removeEntry(const std::string& path, std::error_code& error);
+
+// Renames the entry at `from` to `to` (replacing what is there, as rename(2)),
+// each name taken in the folder the walk reaches; `error` set when it stays.
+void renameEntry(const std::string& from, const std::string& to, std::error_code& error);
 
 // Removes every file (and link, never what it leads to) directly in the folder,
 // through the held folder: subfolders stay. False with `why` set when the folder

@@ -98,14 +98,14 @@ std::optional<std::string> moveEarlierRepairs(const std::string& sharedFolder)
         std::error_code ec;
         // A note whose copy is gone moves all the same: the next opening drops it.
         if (entryExists(copy)) {
-            fs::rename(copy, moved, ec);
+            renameEntry(copy, moved, ec);
             if (ec) {
-                fs::remove(repairNotePath(moved), ec);
+                removeEntry(repairNotePath(moved), ec);
                 return "Cannot move file " + copy;
             }
             syncToDisk(repairs);
         }
-        if (!fs::remove(note, ec) || ec)
+        if (!removeEntry(note, ec) || ec)
             return "Cannot move file " + note;
         syncToDisk(sharedFolder);
     }

@@ -259,7 +259,7 @@ void moveTableFile(const std::string& from, const std::string& to)
             putBackAttributes(from, *had);
         // Onto another disk: the copy clears what lay beside the earlier file once in its place.
         copyKeepingEarlier(from, to);
-        fs::remove(from, ec);
+        platform::removeEntry(from, ec);
         if (ec)
             throw EngineError("Cannot delete file " + from);
     } else {
@@ -298,7 +298,7 @@ bool deleteTableFile(const std::string& path, bool throwOnFailure)
     if (!held)
         return false;
     std::error_code ec;
-    const bool removed = fs::remove(path, ec);
+    const bool removed = platform::removeEntry(path, ec);
     if (!removed || ec) {
         if (throwOnFailure)
             throw EngineError("Cannot delete file " + path);

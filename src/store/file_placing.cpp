@@ -6,6 +6,7 @@
 #include "platform/kept_attributes.h"
 #include "platform/last_error.h"
 #include "platform/new_file_mode.h"
+#include "platform/path_walk.h"
 #include "platform/whole_file_write.h"
 #include "table_file.h"
 #include "write_failures.h"
@@ -65,7 +66,7 @@ void makeEmptyFile(const std::string& path, const std::string& table)
     if (!ec)
         return;
     std::error_code removed;
-    fs::remove(path, removed);
+    platform::removeEntry(path, removed);
     throwFileWriteFailure(table, ec, "Cannot create file " + table);
 }
 

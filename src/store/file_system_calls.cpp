@@ -3,6 +3,7 @@
 #include "disk_fault_counter.h"
 #include "platform/disk_sync.h"
 #include "platform/new_file_mode.h"
+#include "platform/path_walk.h"
 #include "platform/write_all.h"
 
 #include <cerrno>
@@ -21,7 +22,7 @@ void renamePath(const fs::path& from, const fs::path& to, std::error_code& ec)
         ec = std::make_error_code(std::errc::no_space_on_device);
         return;
     }
-    fs::rename(from, to, ec);
+    platform::renameEntry(from.string(), to.string(), ec);
 }
 
 void copyInPlace(const fs::path& from, const fs::path& to, std::error_code& ec)

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "open_lock.h"
+#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "side_files.h"
 #include "table_file.h"
@@ -86,7 +87,7 @@ void renameIndexes(const std::string& path, const std::vector<IndexRename>& rena
     }
     // The close wrote the log back and deleted it; its mark goes with it.
     if (!fs::exists(path + "-wal", ec))
-        fs::remove(logMarkPath(path), ec);
+        platform::removeEntry(logMarkPath(path), ec);
 }
 
 }

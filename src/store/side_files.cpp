@@ -185,7 +185,7 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, int file,
     std::error_code removed;
     // Made new, never opened through a link another user of a shared folder laid
     // at this name: what such a link leads to is not written.
-    fs::remove(fresh, removed);
+    platform::removeEntry(fresh, removed);
     {
         errno = 0;
         const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -200,7 +200,7 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, int file,
             cause = errno;
         if (full || !written || !closed) {
             if (fd >= 0)
-                fs::remove(fresh, removed);
+                platform::removeEntry(fresh, removed);
             failure = std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
             return false;
         }
@@ -210,7 +210,7 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, int file,
     if (!failure)
         renamePath(fresh, mark, failure);
     if (failure)
-        fs::remove(fresh, removed);
+        platform::removeEntry(fresh, removed);
     return !failure;
 }
 
@@ -410,7 +410,7 @@ void settleSideFiles(const std::string& tablePath, OwnLog ownLog, int file)
     if (fs::exists(log, ec)) {
         const auto header = readLogHeader(log);
         if (!header || !holdsACommit(log, *header)) {
-            fs::remove(log, ec);
+            platform::removeEntry(log, ec);
         } else if (!markMatches(tablePath, header->salts, file)) {
             // Its own log too, should the run have been killed between a commit and
             // the mark; then only that unfinished post is in it.
@@ -422,12 +422,12 @@ void settleSideFiles(const std::string& tablePath, OwnLog ownLog, int file)
             notes.push_back("The table's log " + log + " could not be read into it (" + *failure
                             + "). The table is as it was before, and the log is kept as " + setAside(log, tablePath) + ".");
         } else {
-            fs::remove(log, ec);
+            platform::removeEntry(log, ec);
         }
     }
-    fs::remove(tablePath + "-shm", ec);
+    platform::removeEntry(tablePath + "-shm", ec);
     if (!kept)
-        fs::remove(logMarkPath(tablePath), ec);
+        platform::removeEntry(logMarkPath(tablePath), ec);
     if (notes.empty())
         return;
     std::string message;

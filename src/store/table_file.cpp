@@ -230,8 +230,8 @@ void removeSideFiles(const std::string& path)
 {
     std::error_code ec;
     for (const char* suffix : {"-wal", "-shm", "-journal"})
-        fs::remove(path + suffix, ec);
-    fs::remove(logMarkPath(path), ec);
+        platform::removeEntry(path + suffix, ec);
+    platform::removeEntry(logMarkPath(path), ec);
 }
 
 // ---- Connection
@@ -535,14 +535,14 @@ void TableFile::create(const std::string& named, const TableDef& defIn, Durabili
     const fs::path folder = target.parent_path();
     std::error_code ec;
     const std::string temp = (folder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
-    fs::remove(temp, ec);
+    platform::removeEntry(temp, ec);
     removeSideFiles(temp);
     try {
         // Made before SQLite sees it, which would make it 0644 and nothing else.
         makeEmptyFile(temp, path);
         writeNewTable(temp, def, label, durability == Durability::Scratch, rows);
     } catch (...) {
-        fs::remove(temp, ec);
+        platform::removeEntry(temp, ec);
         removeSideFiles(temp);
         throw;
     }
@@ -550,7 +550,7 @@ void TableFile::create(const std::string& named, const TableDef& defIn, Durabili
     try {
         held = holdAlone(path);
     } catch (...) {
-        fs::remove(temp, ec);
+        platform::removeEntry(temp, ec);
         removeSideFiles(temp);
         throw;
     }
@@ -560,7 +560,7 @@ void TableFile::create(const std::string& named, const TableDef& defIn, Durabili
         // The reason is taken before the clean-up, which reuses the error code.
         const bool full = isDiskFull(ec);
         const std::string why = full ? diskFullText(folder.string()) : "Cannot create table: " + ec.message();
-        fs::remove(temp, ec);
+        platform::removeEntry(temp, ec);
         if (full)
             throw DiskFull(why + ".\nTable: " + label);
         throw EngineError(why + ".\nTable: " + label);
@@ -633,7 +633,7 @@ TableFile::~TableFile()
     m_db.close();
     std::error_code ec;
     if (m_readOnly == platform::ChangeRefusal::None && !fs::exists(m_realPath + "-wal", ec))
-        fs::remove(logMarkPath(m_realPath), ec);
+        platform::removeEntry(logMarkPath(m_realPath), ec);
     auto& files = liveFiles();
     auto it = files.find(m_key);
     if (it != files.end() && it->second.expired())

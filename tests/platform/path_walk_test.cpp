@@ -132,6 +132,36 @@ TEST(PathWalk, EmptyingAFolderRemovesLinksNotWhatTheyLeadTo)
     EXPECT_EQ(contents(places.secret), "private");
 }
 
+TEST(PathWalk, AnEntryIsRemovedByItsNameInTheFolderTheWalkReaches)
+{
+    Places places;
+    std::ofstream(places.club / "race.db") << "rows";
+    fs::create_symlink(places.secret, places.club / "key.db");
+    fs::create_directory_symlink(places.own, places.club / "folder");
+    fs::create_directory(places.club / "empty");
+    struct Case {
+        const char* what;
+        fs::path path;
+        bool removed;
+        int error;
+    } const cases[] = {
+        {"a file", places.club / "race.db", true, 0},
+        {"a link, not what it leads to", places.club / "key.db", true, 0},
+        {"an empty folder", places.club / "empty", true, 0},
+        {"nothing there", places.club / "race.db", false, 0},
+        {"a folder missing on the way", places.club / "gone" / "race.db", false, 0},
+        {"through a link in the group's folder", places.club / "folder" / "secret.txt", false, EPERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code error;
+        EXPECT_EQ(platform::removeEntry(c.path.string(), error), c.removed);
+        EXPECT_EQ(error.value(), c.error) << error.message();
+        EXPECT_FALSE(c.removed && fs::exists(fs::symlink_status(c.path)));
+    }
+    EXPECT_EQ(contents(places.secret), "private");
+}
+
 TEST(PathWalk, FoldersAreMadeOnlyWhereTheWalkLeads)
 {
     Places places;
