@@ -32,10 +32,12 @@ void copyInPlace(const fs::path& from, const fs::path& to, std::error_code& ec)
         ec = std::make_error_code(std::errc::no_space_on_device);
         return;
     }
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    // Read the one way: no link the rule refuses is followed, and a pipe is refused, not waited on.
+    platform::Opened source = platform::openFile(from.string(), O_RDONLY);
+    const int in = source.fd.release();
     struct stat st {};
     if (in < 0 || ::fstat(in, &st) != 0) {
-        ec.assign(errno, std::generic_category());
+        ec.assign(in < 0 ? (source.error ? source.error : EACCES) : errno, std::generic_category());
         if (in >= 0)
             ::close(in);
         return;

@@ -2,6 +2,7 @@
 // own with the rows of its log, never written, nothing left beside it, and a
 // file that is not a readable table of ours refused with the object left closed.
 #include "file_bytes.h"
+#include "small_disk.h"
 #include "store_test_support.h"
 
 #include "store/disk_fault_counter.h"
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -191,6 +194,27 @@ TEST_F(ForeignTable, FilesThatAreNoReadableTableAreRefused)
     store::ForeignCopy copy;
     EXPECT_THROW(copy.open(missing, other() + "/Nothing.db"), store::EngineError);
     EXPECT_EQ(entriesOfOther().size(), 2u);
+}
+
+// A pipe at the picked name is refused at once, never waited on: the copy runs in
+// a child the alarm ends, so a hang fails the test instead of hanging it.
+TEST_F(ForeignTable, APipeAtThePickedNameIsRefusedWithoutWaiting)
+{
+    const std::string pipe = other() + "/Race1.db";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0664), 0);
+    const auto run = testsupport::runInChild([&] {
+        ::alarm(10);
+        store::Table t;
+        store::ForeignCopy copy;
+        try {
+            copy.open(t, pipe);
+        } catch (const store::EngineError&) {
+            return std::string(t.isOpen() ? "refused, table open" : "refused");
+        }
+        return std::string("taken");
+    });
+    ASSERT_TRUE(run.ran) << run.output;
+    EXPECT_EQ(run.output, "refused");
 }
 
 }
