@@ -50,6 +50,25 @@ std::string failed(const std::string& what)
     return what + ": " + std::strerror(errno);
 }
 
+// The club's shared folder holding the season's `folder`, and the tables in it,
+// owned and moded as given; "" or what could not be set up.
+std::string setUpSeason(const fs::path& folder, uid_t owner, gid_t group, mode_t folderMode, mode_t tableMode)
+{
+    fs::create_directory(folder.parent_path());
+    if (std::string shared = testsupport::shareWithTheClub(folder.parent_path()); !shared.empty())
+        return shared;
+    fs::create_directory(folder);
+    for (const char* table : kTables) {
+        const fs::path file = folder / table;
+        std::ofstream(file) << "rows";
+        if (::chown(file.c_str(), owner, group) != 0 || ::chmod(file.c_str(), tableMode) != 0)
+            return failed("cannot set up " + file.string());
+    }
+    if (::chown(folder.c_str(), owner, group) != 0 || ::chmod(folder.c_str(), folderMode) != 0)
+        return failed("cannot set up " + folder.string());
+    return {};
+}
+
 // Runs `work` in a child as `uid` (root stays root), in the club's group or not.
 testsupport::SmallDiskRun as(uid_t uid, bool inClub, const std::function<std::string()>& work)
 {
@@ -167,19 +186,9 @@ TEST(ChangeRefusalWords, EachWayOutRunByWhomItNamesMakesThePlaceWritableForTheUs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto run = testsupport::onSmallDisk(8 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
-            const fs::path club = disk.folder() / "Club", folder = club / "Season 2025";
-            fs::create_directory(club);
-            if (std::string shared = testsupport::shareWithTheClub(club); !shared.empty())
-                return shared;
-            fs::create_directory(folder);
-            for (const char* table : kTables) {
-                const fs::path file = folder / table;
-                std::ofstream(file) << "rows";
-                if (::chown(file.c_str(), c.owner, c.group) != 0 || ::chmod(file.c_str(), c.tableMode) != 0)
-                    return failed("cannot set up " + file.string());
-            }
-            if (::chown(folder.c_str(), c.owner, c.group) != 0 || ::chmod(folder.c_str(), c.folderMode) != 0)
-                return failed("cannot set up " + folder.string());
+            const fs::path folder = disk.folder() / "Club" / "Season 2025";
+            if (std::string setUp = setUpSeason(folder, c.owner, c.group, c.folderMode, c.tableMode); !setUp.empty())
+                return setUp;
             const std::string table = (folder / (c.reach == Reach::Tables ? kTables[0] : kTables[1])).string();
 
             // As the user refused: the reason, and the way its message gives.
@@ -235,18 +244,9 @@ TEST(ChangeRefusalWords, AReadOnlyDiskIsToldAlikeAndTakesWritesOnceMountedForWri
     SKIP_UNLESS_ROOT("writing a shared folder as a club member");
     SKIP_WITHOUT_SMALL_DISKS();
     const auto run = testsupport::onSmallDisk(8 << 20, [&](testsupport::SmallDisk& disk) -> std::string {
-        const fs::path club = disk.folder() / "Club", folder = club / "Season 2025";
-        fs::create_directory(club);
-        if (std::string shared = testsupport::shareWithTheClub(club); !shared.empty())
-            return shared;
-        fs::create_directory(folder);
-        if (::chown(folder.c_str(), 0, kClubGroup) != 0 || ::chmod(folder.c_str(), 02775) != 0)
-            return failed("cannot set up " + folder.string());
-        for (const char* table : kTables) {
-            std::ofstream(folder / table) << "rows";
-            if (::chown((folder / table).c_str(), 0, kClubGroup) != 0 || ::chmod((folder / table).c_str(), 0664) != 0)
-                return failed("cannot set up " + std::string(table));
-        }
+        const fs::path folder = disk.folder() / "Club" / "Season 2025";
+        if (std::string setUp = setUpSeason(folder, 0, kClubGroup, 02775, 0664); !setUp.empty())
+            return setUp;
         const auto remount = [&](unsigned long readOnly) {
             return ::mount(nullptr, disk.folder().c_str(), nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV | readOnly,
                            nullptr) == 0 ? std::string() : failed("remount");

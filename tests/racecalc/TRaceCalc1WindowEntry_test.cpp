@@ -277,11 +277,7 @@ TEST_F(RaceCalcWindowTest, AYearTypedOverAGuessTakesTheColourAndSexOfTheBirdItNa
     for (const auto& [year, colour, sex] : {std::tuple{"2025", "BB", "C"}, {"2026", "RC", "H"}})
         addRow("BirdRegister", {{"MemNo", "1"}, {"RingNo", "100"}, {"Letters", "ZA"}, {"Year", year},
                                 {"Colour", colour}, {"Sex", sex}, {"MemberName", "Registered"}});
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
-    pickRace(kimberley);
-    addStandardDetail();
+    showActiveWithDetail();
     enterMember("1");
     messages.clear();
     const std::vector<std::string> moreThanOne{racecalc::moreThanOneBirdText};
@@ -349,11 +345,7 @@ TEST_F(RaceCalcWindowTest, ABirdRefusedByTheRegistrationCheckStaysOutOfTheRaceAn
 // figures of seconds move on to the ring, which leaves the seconds and enters the bird.
 TEST_F(RaceCalcWindowTest, TypingABirdLineEntersTheBirdAsTheSecondsAreLeft)
 {
-    addProgrammeRace(kimberley, 2, 20);
-    show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
-    pickRace(kimberley);
-    addStandardDetail();
+    showActiveWithDetail();
     enterMember("1");
     messages.clear();
 

@@ -122,13 +122,18 @@ void RaceCalcWindowTest::enterBird(const TypedBird& bird)
     w().SekEditExit();
 }
 
-void RaceCalcWindowTest::startTypingBirds()
+void RaceCalcWindowTest::showActiveWithDetail()
 {
     addProgrammeRace(kimberley, 2, 20);
     show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
     pickRace(kimberley);
     addStandardDetail();
+}
+
+void RaceCalcWindowTest::startTypingBirds()
+{
+    showActiveWithDetail();
     messages.clear();
     QTest::mouseClick(w().MemNoEdit, Qt::LeftButton);
     testsupport::typeWithTabs("1\t2\t0\t");

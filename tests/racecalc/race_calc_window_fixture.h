@@ -58,6 +58,8 @@ protected:
     void enterMember(const std::string& memNo);
     // The bird line filled and the seconds left.
     void enterBird(const TypedBird& bird);
+    // Kimberley in the race programme, picked in the active window, with the standard detail.
+    void showActiveWithDetail();
     // Kimberley picked in the active window with the standard detail, and member 1
     // typed at the keyboard with 2 birds shipped and no variation: the focus
     // stands in "Number".
