@@ -7,12 +7,17 @@
 #include "side_files.h"
 #include "table.h"
 #include "table_file.h"
+#include "table_schema.h"
 
+#include "platform/path_walk.h"
+
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <fstream>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -41,6 +46,8 @@ struct Stamp {
 
 constexpr std::size_t kLogHeaderBytes = 32;
 
+// EngineError naming the log when it is no regular file: a pipe laid there is
+// refused at once, never waited on.
 Stamp stampOf(const std::string& path)
 {
     Stamp stamp;
@@ -50,10 +57,22 @@ Stamp stampOf(const std::string& path)
     const std::string log = path + "-wal";
     stamp.logThere = fs::exists(log, ec);
     if (stamp.logThere) {
-        std::ifstream in(log, std::ios::binary);
+        const platform::Opened opened = platform::openFile(log, O_RDONLY);
+        if (!opened.ok())
+            throw EngineError("Cannot read the table's log " + log + ": " + opened.why() + "\nTable: "
+                              + tableLabel(path));
         stamp.logHeader.resize(kLogHeaderBytes);
-        in.read(stamp.logHeader.data(), kLogHeaderBytes);
-        stamp.logHeader.resize(static_cast<std::size_t>(in.gcount()));
+        std::size_t got = 0;
+        while (got < kLogHeaderBytes) {
+            const ssize_t n = ::pread(opened.fd.get(), stamp.logHeader.data() + got, kLogHeaderBytes - got,
+                                      static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        stamp.logHeader.resize(got);
     }
     return stamp;
 }
@@ -155,6 +174,11 @@ void ForeignCopy::open(Table& table, const std::string& path)
         table.open();
         // The copy is ours alone, so its connection is this table's.
         TableFile::live(copy.string())->exec("PRAGMA query_only = ON");
+    } catch (const SchemaRefusal& refusal) {
+        // Told of the file picked, not of the copy nobody sees.
+        table.close();
+        fs::remove_all(folder, ec);
+        throw SchemaRefusal(path, refusal.finding());
     } catch (...) {
         table.close();
         fs::remove_all(folder, ec);

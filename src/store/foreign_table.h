@@ -22,8 +22,9 @@ public:
     // as any table; every write raises EngineError. EngineError when the file is
     // missing or is not a readable table of ours, when its log cannot be read into
     // the copy, or when another program kept writing to the file or the log through
-    // a few tries; nothing is left open or copied then. A copy held before is let
-    // go first.
+    // a few tries; SchemaRefusal naming `path` when the file, read with its log,
+    // holds anything but a table of ours; nothing is left open or copied then. A
+    // copy held before is let go first.
     void open(Table& table, const std::string& path);
     // Closes the table and deletes the copy; nothing when none is held.
     void close();

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "side_files.h"
 #include "table_file.h"
+#include "table_schema.h"
 #include "write_refusal.h"
 
 #include <sqlite3.h>
@@ -67,10 +68,8 @@ void renameIndexes(const std::string& path, const std::vector<IndexRename>& rena
     {
         const Connection db(path, SQLITE_OPEN_READWRITE, label);
         db.exec("BEGIN IMMEDIATE", label);
-        const auto layout = readLayout(db.get(), fs::path(path).stem().string(), label);
-        if (!layout)
-            throw EngineError("Damaged table layout.\nTable: " + label);
-        const TableDef changed = renamed(*layout, renames, label);
+        const TableDef layout = checkedLayout(db.get(), fs::path(path).stem().string(), label);
+        const TableDef changed = renamed(layout, renames, label);
         {
             Statement update(db.get(), "UPDATE meta SET v = ? WHERE k = 'indexes'", label);
             update.bind(1, serializeIndexes(changed));

@@ -5,6 +5,7 @@
 #include "errors.h"
 #include "file_system_calls.h"
 #include "table_file.h"
+#include "table_schema.h"
 #include "platform/new_file_mode.h"
 #include "platform/path_walk.h"
 #include "platform/write_all.h"
@@ -325,6 +326,9 @@ std::optional<LogFailure> foldLogIn(const std::string& tablePath)
         db.emplace(tablePath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, label);
         // A failed fold must leave the log as it is: no checkpoint at the close.
         sqlite3_db_config(db->get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // The file as read with its log holds nothing but a table of ours, before
+        // anything of it is read or run.
+        checkedLayout(db->get(), fs::path(tablePath).stem().string(), label);
         {
             Statement check(db->get(), "PRAGMA quick_check", label);
             const bool ok = check.step() && std::get<std::string>(check.column(0, FieldType::String)) == "ok";
@@ -332,15 +336,14 @@ std::optional<LogFailure> foldLogIn(const std::string& tablePath)
             if (!ok)
                 return LogFailure{"the table read with it is damaged", true};
         }
-        Statement layout(db->get(), "SELECT count(*) FROM meta", label);
-        layout.step();
-        layout.reset();
         if (sqlite3_wal_checkpoint_v2(db->get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
             if (isDiskFull(db->get()))
                 throw DiskFull(diskFullText(folderOfFile(tablePath)));
             return LogFailure{sqliteFailureText(db->get()), false};
         }
     } catch (const DiskFull&) {
+        throw;
+    } catch (const SchemaRefusal&) {
         throw;
     } catch (const EngineError& error) {
         return LogFailure{withoutTable(error.what()), db && showsDamage(sqlite3_errcode(db->get()))};

@@ -24,7 +24,9 @@ struct LogFailure {
 // Reads the log beside the file into it through SQLite's own recovery, checks
 // what comes out and empties the log. Returns why it failed. Whenever the log is
 // left, the file with it reads as before, SQLite's replay writing each page the
-// same again; DiskFull when the disk has no room for the replay.
+// same again; DiskFull when the disk has no room for the replay. SchemaRefusal,
+// nothing read or written, when the file read with its log holds anything but a
+// table of ours (table_schema.h).
 std::optional<LogFailure> foldLogIn(const std::string& tablePath);
 
 // What a side file set aside (renamed, never read into the table) ends in, with

@@ -1,4 +1,5 @@
 #include "table_file.h"
+#include "connection_defences.h"
 #include "cursor_sql.h"
 #include "engine.h"
 #include "errors.h"
@@ -13,6 +14,7 @@
 #include "sqlite_opens.h"
 #include "table.h"
 #include "table_presence.h"
+#include "table_schema.h"
 #include "write_failures.h"
 #include "write_refusal.h"
 
@@ -39,15 +41,6 @@ std::map<std::string, std::weak_ptr<TableFile>>& liveFiles()
 {
     static std::map<std::string, std::weak_ptr<TableFile>> files;
     return files;
-}
-
-const char* sqlType(FieldType t)
-{
-    switch (t) {
-    case FieldType::String: return "TEXT NOT NULL DEFAULT ''";
-    case FieldType::Float: return "REAL";
-    default: return "INTEGER";
-    }
 }
 
 // A file only read whose log holds a commit, whoever wrote it, is not whole on
@@ -176,19 +169,10 @@ void writeNewTable(const std::string& temp, const TableDef& def, const std::stri
     db.exec("BEGIN", label);
     db.exec("PRAGMA application_id=" + std::to_string(kTableApplicationId), label);
     db.exec("PRAGMA user_version=" + std::to_string(kFormatVersion), label);
-    std::string sql = "CREATE TABLE data(rid INTEGER PRIMARY KEY";
-    for (size_t i = 0; i < def.fields.size(); ++i)
-        sql += std::string(", ") + columnName(static_cast<int>(i)) + " " + sqlType(def.fields[i].type);
-    sql += ")";
-    db.exec(sql, label);
-    int n = 0;
-    for (const auto& ix : def.indexes) {
-        const Order cols = indexColumns(def, ix, label);
-        db.exec(std::string("CREATE ") + (ix.primary || ix.unique ? "UNIQUE " : "") + "INDEX " + sqlIndexName(n++)
-                    + " ON data(" + orderByClause(def, cols) + ")",
-                label);
-    }
-    db.exec("CREATE TABLE meta(k TEXT PRIMARY KEY, v TEXT NOT NULL)", label);
+    db.exec(dataTableSql(def), label);
+    for (std::size_t i = 0; i < def.indexes.size(); ++i)
+        db.exec(indexSql(def, static_cast<int>(i), label), label);
+    db.exec(metaTableSql(), label);
     {
         Statement insert(db.get(), "INSERT INTO meta(k, v) VALUES(?, ?)", label);
         const std::pair<const char*, std::string> meta[] = {
@@ -252,6 +236,11 @@ Connection::Connection(const std::string& path, int flags, const std::string& la
         if (full)
             throw DiskFull(diskFullText(folderOfFile(path)) + ".\nTable: " + label);
         throw EngineError(msg + ".\nTable: " + label);
+    }
+    // Before any statement: a file from elsewhere may carry SQL of its own.
+    if (!defendConnection(m_db)) {
+        close();
+        throw EngineError("Cannot set the table's connection to distrust the file's own SQL.\nTable: " + label);
     }
 }
 
@@ -642,10 +631,7 @@ TableFile::~TableFile()
 
 void TableFile::loadDefinition()
 {
-    auto def = readLayout(m_db.get(), fs::path(m_path).stem().string(), tableLabel(m_path));
-    if (!def)
-        fail("Damaged table layout");
-    m_def = std::move(*def);
+    m_def = checkedLayout(m_db.get(), fs::path(m_path).stem().string(), tableLabel(m_path));
     for (size_t i = 0; i < m_def.fields.size(); ++i)
         m_fieldPositions.emplace(m_def.fields[i].name, static_cast<int>(i));
 }

@@ -4,6 +4,7 @@
 #include "page_reader.h"
 #include "platform/ascii_case.h"
 #include "table_file.h"
+#include "table_schema.h"
 #include "text_encoding.h"
 
 #include <sqlite3.h>
@@ -37,7 +38,10 @@ std::optional<Connection> openReadOnly(const std::string& path, const std::strin
     try {
         Connection db(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, label);
         // Else SQLite refuses a file shorter than its header says outright,
-        // though the b-trees on the pages still there can be read.
+        // though the b-trees on the pages still there can be read. Defensive mode
+        // would ignore it; the connection is immutable and read-only, so nothing
+        // can be written through it either way.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
         db.exec("PRAGMA writable_schema=ON", label);
         return db;
     } catch (const EngineError&) {
@@ -48,7 +52,7 @@ std::optional<Connection> openReadOnly(const std::string& path, const std::strin
 std::optional<TableDef> layoutBySqlite(const Connection& db, const std::string& label, const std::string& name)
 {
     try {
-        return readLayout(db.get(), name, label);
+        return checkedLayout(db.get(), name, label);
     } catch (const EngineError&) {
         return std::nullopt;
     }
@@ -196,6 +200,9 @@ Salvage salvageTable(const std::string& damagedPath, const std::string& into)
     const std::string name = std::filesystem::path(damagedPath).stem().string();
     const auto db = openReadOnly(damagedPath, label);
     std::optional<TableDef> layout = db ? layoutBySqlite(*db, label, name) : std::nullopt;
+    // SQLite reads the rows of a file whose schema is a table of ours, and of no
+    // other: what else it might hold is never run.
+    const bool bySqlite = layout.has_value();
     if (!layout)
         layout = layoutFromPages(damagedPath, name);
     if (!layout)
@@ -204,7 +211,7 @@ Salvage salvageTable(const std::string& damagedPath, const std::string& into)
     Salvage out;
     out.layout = *layout;
     Rows rows;
-    if (db) {
+    if (bySqlite) {
         out.rowsHeld = countRows(*db, out.layout, label);
         if (auto read = rowsBySqlite(*db, out.layout, label))
             rows = std::move(*read);

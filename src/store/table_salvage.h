@@ -1,5 +1,6 @@
 // What a damaged table file still holds, taken out into a sound one. SQLite reads
-// the rows when it can; when the pages leading to them are damaged, the rows are
+// the rows when it can and the file's schema is a table of ours (table_schema.h);
+// else, and where the pages leading to them are damaged, the rows are
 // read from the pages of rows themselves. The file's own count of its rows,
 // where any of its b-trees can still give one, tells whether every row came out.
 #pragma once
