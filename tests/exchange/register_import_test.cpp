@@ -7,7 +7,9 @@
 #include "exchange/register_import.h"
 #include "race/kept_race_files.h"
 #include "file_bytes.h"
+#include "planted_sql.h"
 #include "private_home.h"
+#include "small_disk.h"
 #include "platform/paths.h"
 #include "store/engine.h"
 #include "store/errors.h"
@@ -15,6 +17,7 @@
 #include "store/table.h"
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -192,6 +195,50 @@ TEST_F(RegisterImport, AnotherMembersLinkToAPrivateRegisterTakesNobodyIn)
     EXPECT_FALSE(source.isOpen());
     EXPECT_EQ(column("MembersList1", "MemNo"), std::vector<std::string>{"1"});
     EXPECT_EQ(home.snapshot(), before);
+}
+
+// A member file laid with SQL of its own is refused by name before any of it
+// runs: a layout that never ends, a trigger that deletes rows. Nobody is taken
+// in and the file stays byte for byte. Each import runs in a child the alarm
+// ends, so a hang fails the test.
+TEST_F(RegisterImport, AFileWithSqlOfItsOwnIsRefusedByName)
+{
+    addRow("MembersList1", {{"MemNo", "1"}, {"MemberName", "Mine"}, {"OrgName", "Kestrels"}});
+    struct Case {
+        const char* what;
+        std::string sql;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a layout that never ends", testsupport::endlessLayoutView(), "holds a view meta"},
+        {"a trigger that deletes rows", "CREATE TRIGGER wipe AFTER INSERT ON data BEGIN DELETE FROM data; END;",
+         "holds a trigger wipe"},
+    };
+    const std::string path = other() + "/MembersList1.db";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        giveFile("MembersList1", {member("7", "Theirs", "Kestrels")});
+        store::engine().closeAll();
+        ASSERT_EQ(testsupport::plantSql(path, c.sql), "");
+        const std::string bytes = testsupport::readBytes(path);
+        const auto run = testsupport::runInChild([&] {
+            ::alarm(10);
+            store::Table source;
+            store::ForeignCopy copy;
+            try {
+                exchange::openImportSource(source, copy, other(), "MembersList1.db", exchange::ImportKind::Members);
+            } catch (const store::EngineError& refused) {
+                return std::string(refused.what());
+            }
+            return std::string("opened");
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output.rfind("MembersList1.db " + std::string(c.named) + " that this program does not make", 0),
+                  0u)
+            << run.output;
+        EXPECT_EQ(testsupport::readBytes(path), bytes);
+        EXPECT_EQ(column("MembersList1", "MemNo"), std::vector<std::string>{"1"});
+    }
 }
 
 TEST_F(RegisterImport, AValueThatDoesNotFitIsNamedByRowAndField)

@@ -1,11 +1,15 @@
 // What an opening found goes with the organisation: handed over by the opening,
 // another organisation's answer once that one is opened, gone once it is left.
 // And the race files the programme names are looked at by the opening as the
-// catalogue's own tables are: a link to a stick not plugged in stops it by name.
+// catalogue's own tables are: a link to a stick not plugged in stops it by name,
+// and a table laid with SQL of its own is refused by name before any of it runs.
 #include "organisation/opened_organisation.h"
 #include "organisation/organisation_opening.h"
 
 #include "catalogue_folder.h"
+#include "file_bytes.h"
+#include "planted_sql.h"
+#include "small_disk.h"
 #include "store/engine.h"
 #include "store/errors.h"
 #include "temp_folder.h"
@@ -15,6 +19,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,5 +89,43 @@ TEST_F(OpenedOrganisation, ARaceFileLinkedToNothingIsNamedAtTheOpening)
         + ", which is not there. Plug in or mount what holds it, or remove the link.";
     EXPECT_EQ(open(folder()), said);
     fs::remove(link);
+    EXPECT_EQ(open(folder()), "");
+}
+
+// A table of the club laid with SQL of its own stops the opening by name before
+// any of it runs, even a layout that never ends, and is left byte for byte. The
+// opening runs in a child the alarm ends, so a hang fails the test.
+TEST_F(OpenedOrganisation, ATableWithSqlOfItsOwnIsRefusedByNameAtTheOpening)
+{
+    apply();
+    struct Case {
+        const char* what;
+        std::string sql;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a layout that never ends", testsupport::endlessLayoutView(), "holds a view meta"},
+        {"a trigger that deletes rows", "CREATE TRIGGER wipe AFTER INSERT ON data BEGIN DELETE FROM data; END;",
+         "holds a trigger wipe"},
+    };
+    const std::string path = folder() + "/FilesData.db";
+    store::engine().closeAll();
+    const std::string genuine = testsupport::readBytes(path);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::writeBytes(path, genuine);
+        ASSERT_EQ(testsupport::plantSql(path, c.sql), "");
+        const std::string planted = testsupport::readBytes(path);
+        const auto run = testsupport::runInChild([&] {
+            ::alarm(10);
+            return open(folder());
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output.rfind("FilesData.db " + std::string(c.named) + " that this program does not make", 0),
+                  0u)
+            << run.output;
+        EXPECT_EQ(testsupport::readBytes(path), planted);
+    }
+    testsupport::writeBytes(path, genuine);
     EXPECT_EQ(open(folder()), "");
 }

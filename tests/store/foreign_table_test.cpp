@@ -196,25 +196,40 @@ TEST_F(ForeignTable, FilesThatAreNoReadableTableAreRefused)
     EXPECT_EQ(entriesOfOther().size(), 2u);
 }
 
-// A pipe at the picked name is refused at once, never waited on: the copy runs in
-// a child the alarm ends, so a hang fails the test instead of hanging it.
-TEST_F(ForeignTable, APipeAtThePickedNameIsRefusedWithoutWaiting)
+// A pipe at the picked name or at its log is refused at once, never waited on,
+// and the refusal names what was a pipe: the copy runs in a child the alarm ends,
+// so a hang fails the test instead of hanging it.
+TEST_F(ForeignTable, APipeAtThePickedNameOrItsLogIsRefusedWithoutWaiting)
 {
-    const std::string pipe = other() + "/Race1.db";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0664), 0);
-    const auto run = testsupport::runInChild([&] {
-        ::alarm(10);
-        store::Table t;
-        store::ForeignCopy copy;
-        try {
-            copy.open(t, pipe);
-        } catch (const store::EngineError&) {
-            return std::string(t.isOpen() ? "refused, table open" : "refused");
-        }
-        return std::string("taken");
-    });
-    ASSERT_TRUE(run.ran) << run.output;
-    EXPECT_EQ(run.output, "refused");
+    struct Case {
+        const char* what;
+        std::string picked;
+        std::string pipe;
+    };
+    const Case cases[] = {
+        {"the picked name", other() + "/Race1.db", other() + "/Race1.db"},
+        {"its log", memberFile(), memberFile() + "-wal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(::mkfifo(c.pipe.c_str(), 0664), 0);
+        const auto run = testsupport::runInChild([&] {
+            ::alarm(10);
+            store::Table t;
+            store::ForeignCopy copy;
+            try {
+                copy.open(t, c.picked);
+            } catch (const store::EngineError& error) {
+                return std::string(t.isOpen() ? "refused, table open: " : "refused: ") + error.what();
+            }
+            return std::string("taken");
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_EQ(run.output.rfind("refused: ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find(c.pipe + " is "), std::string::npos) << run.output;
+        fs::remove(c.pipe);
+    }
+    EXPECT_EQ(testsupport::readBytes(memberFile()), m_bytes);
 }
 
 }
