@@ -130,6 +130,8 @@ public:
     // writable folder, a log of its own is read through, not folded in; in a
     // read-only folder or on a read-only disk a log holding a commit cannot be read
     // through, and the file is refused by name rather than shown without its rows.
+    // A file holding anything the store does not make is refused by name
+    // (SchemaRefusal, table_schema.h) before anything of it is read or written.
     static std::shared_ptr<TableFile> acquire(const std::string& path);
     // The live handle of a file, if any table object holds it.
     static std::shared_ptr<TableFile> live(const std::string& path);
@@ -273,7 +275,8 @@ std::string serializeIndexes(const TableDef& def);
 // EngineError "Invalid <what> name" naming `label` otherwise.
 void checkName(const std::string& name, const std::string& what, const std::string& label);
 // The layout the file's meta rows spell, read through `db`; none when the texts are
-// damaged, EngineError naming `label` when the rows cannot be read.
+// damaged, EngineError naming `label` when the rows cannot be read. Only for a file
+// whose schema was checked (checkedLayout, table_schema.h): meta may be anything.
 std::optional<TableDef> readLayout(sqlite3* db, const std::string& name, const std::string& label);
 
 // Column name of field i in the data table; user names never reach the SQL text.
