@@ -169,8 +169,8 @@ void THoofWindow::FormShow()
     for (const auto& level : ui::levels) {
         organisation::openRegistry(Table1, shared.baseFolder, level.level);
         const auto migration = app::migrateOlderLayout(Table1, Table2, shared.baseFolder, level.level, *m_mover);
-        if (!migration.refusedEntry.empty()) {
-            ui::messages().info(QStringLiteral("Cannot move file %1").arg(QString::fromStdString(migration.refusedEntry)));
+        if (!migration.refusal.empty()) {
+            ui::messages().info(QString::fromStdString(migration.refusal));
             return;
         }
         fillLevel(level, true);

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -55,17 +54,17 @@ void noteRepairEnded(const std::string& savedPath)
 
 bool sameBytes(const std::string& a, const std::string& b)
 {
-    std::ifstream left(a, std::ios::binary), right(b, std::ios::binary);
-    if (!left || !right)
+    const platform::Opened left = platform::openFile(a, O_RDONLY), right = platform::openFile(b, O_RDONLY);
+    if (!left.ok() || !right.ok())
         return false;
     char x[8192], y[8192];
-    for (;;) {
-        left.read(x, sizeof x);
-        right.read(y, sizeof y);
-        if (left.gcount() != right.gcount() || !std::equal(x, x + left.gcount(), y))
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(left.fd.get(), x, sizeof x, at);
+        if (got < 0 || ::pread(right.fd.get(), y, sizeof y, at) != got || !std::equal(x, x + got, y))
             return false;
-        if (left.gcount() == 0)
+        if (got == 0)
             return true;
+        at += got;
     }
 }
 
@@ -112,21 +111,6 @@ bool ofAnOrganisation(const fs::path& table, const fs::path& folder)
                        [&](const race::LevelNames& names) { return level.filename() == names.folder; });
 }
 
-// The first line of the open note: the table file it names.
-std::string noteTarget(int note)
-{
-    std::string text;
-    char buffer[4096];
-    for (off_t at = 0; text.find('\n') == std::string::npos && text.size() < 65536;) {
-        const ssize_t got = ::pread(note, buffer, sizeof buffer, at);
-        if (got <= 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(got));
-        at += got;
-    }
-    return text.substr(0, text.find('\n'));
-}
-
 // One folder of notes, held open as the walk found it: its notes and copies are
 // taken as they lie there, never through a path looked up again.
 struct NotesFolder {
@@ -154,10 +138,10 @@ std::optional<UnfinishedRepair> recoverRepair(const NotesFolder& notes, const st
         repair.error = why;
         return repair;
     };
-    const platform::Opened opened = platform::openEntry(notes.fd.get(), notes.path, name, O_RDONLY);
-    if (!opened.ok())
-        return left(opened.why());
-    const std::string target = noteTarget(opened.fd.get());
+    const platform::RepairNote said = platform::readRepairNoteIn(notes.fd.get(), name);
+    if (!said.refusal.empty())
+        return left("it " + said.refusal);
+    const std::string& target = said.table;
     const fs::path table = plainAbsolute(target);
     if (target.empty() || target.front() != '/' || !tableFileName(table) || !ofAnOrganisation(table, folder))
         return left("it names " + (target.empty() ? std::string("no file") : target)

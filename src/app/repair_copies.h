@@ -17,7 +17,8 @@ namespace app {
 void noteRepairStarted(const std::string& savedPath, const std::string& tablePath);
 void noteRepairEnded(const std::string& savedPath);
 
-// True when the two files hold the same bytes.
+// True when the two files hold the same bytes, each opened through the walk
+// (path_walk.h) and read from its descriptor; false when either is refused.
 bool sameBytes(const std::string& a, const std::string& b);
 
 // Puts the saved copy in the table's place: written beside the table, checked

@@ -20,12 +20,16 @@ using platform::ShowMode;
 void open(platform::ProgramLauncher& launcher, const std::string& path, ShowMode show, StartMessages& messages,
           const std::vector<std::string>& arguments = {})
 {
-    switch (launcher.open(path, arguments, show)) {
+    const platform::Launch launched = launcher.open(path, arguments, show);
+    switch (launched.result) {
     case platform::LaunchResult::Missing:
         messages.push_back(missingProgramMessage(path));
         break;
     case platform::LaunchResult::Failed:
         messages.push_back(unstartedProgramMessage(path));
+        break;
+    case platform::LaunchResult::Refused:
+        messages.push_back(launched.refusal);
         break;
     case platform::LaunchResult::Started:
         break;

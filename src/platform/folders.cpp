@@ -52,27 +52,4 @@ std::vector<std::string> folderEntries(const std::string& folder)
     return names;
 }
 
-namespace {
-
-bool isReadOnly(const fs::path& path)
-{
-    std::error_code ec;
-    const auto status = fs::symlink_status(path, ec);
-    return !ec && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
-}
-
-}
-
-MoveOutcome moveEntry(const std::string& from, const std::string& to)
-{
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec)
-        return MoveOutcome::Moved;
-    if (isReadOnly(from))
-        return MoveOutcome::ReadOnly;
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks | fs::copy_options::overwrite_existing, ec);
-    return ec ? MoveOutcome::Failed : MoveOutcome::Copied;
-}
-
 }

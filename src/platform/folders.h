@@ -1,6 +1,5 @@
-// Folder work on the file system itself: making folders, listing every entry and
-// moving an entry the way the older layout's conversion needs (rename first, copy
-// when a rename is refused). Failures come back as results, never as exceptions.
+// Folder work on the file system itself: whether an entry is there and listing
+// every entry. Failures come back as results, never as exceptions.
 #pragma once
 #include <string>
 #include <vector>
@@ -21,16 +20,5 @@ std::string folderOf(const std::string& path);
 // Every entry of the folder, hidden ones included, without "." and "..", sorted by
 // name. Empty when the folder cannot be read.
 std::vector<std::string> folderEntries(const std::string& folder);
-
-enum class MoveOutcome {
-    Moved,      // renamed into place
-    Copied,     // the rename was refused; a copy is in place and the original stays
-    ReadOnly,   // the rename was refused and the entry is read-only: nothing done
-    Failed,     // neither rename nor copy worked
-};
-
-// Moves a file or folder (with everything in it) to `to`. A copy made after a
-// refused rename replaces what `to` already holds (an earlier, broken-off move).
-MoveOutcome moveEntry(const std::string& from, const std::string& to);
 
 }

@@ -1,8 +1,8 @@
 #include "program_launcher.h"
 #include "ascii_case.h"
+#include "program_file.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
@@ -46,7 +46,7 @@ bool answeredFailure(pid_t pid)
 }
 
 enum class Spawn {
-    Program,   // run at its path; it runs on and what it does later is not seen
+    Program,   // run from its judged descriptor; it runs on and what it does later is not seen
     Opener,    // xdg-open, found on the PATH; its exit status within the wait decides
 };
 
@@ -57,7 +57,7 @@ enum class Spawn {
 // exec itself worked: the grandchild writes to it only when exec fails. Between
 // fork and exec only calls that are safe in a forked copy of a threaded process
 // are made.
-bool spawnDetached(const std::string& path, const std::vector<std::string>& args, Spawn spawn)
+bool spawnDetached(const std::string& path, const std::vector<std::string>& args, Spawn spawn, int program = -1)
 {
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
@@ -78,10 +78,17 @@ bool spawnDetached(const std::string& path, const std::vector<std::string>& args
         setsid();
         const pid_t grandchild = fork();
         if (grandchild == 0) {
-            if (spawn == Spawn::Opener)
+            if (spawn == Spawn::Opener) {
                 execvp(path.c_str(), argv.data());
-            else
-                execv(path.c_str(), argv.data());
+            } else {
+                // The kernel hands a script's interpreter "/dev/fd/N" to read it by,
+                // so the descriptor stays open across this one exec (it is O_PATH:
+                // the program can do nothing more with it than with its own name).
+                // That needs /proc: without it a script does not start, and is told
+                // as a program that cannot be started.
+                fcntl(program, F_SETFD, 0);
+                execveat(program, "", argv.data(), environ, AT_EMPTY_PATH);
+            }
             const char failed = 1;
             [[maybe_unused]] const ssize_t written = write(execFailed[1], &failed, 1);
             _exit(127);
@@ -117,19 +124,18 @@ bool handToOpener(const std::string& item)
 
 }
 
-LaunchResult DesktopLauncher::open(const std::string& item, const std::vector<std::string>& arguments, ShowMode)
+Launch DesktopLauncher::open(const std::string& item, const std::vector<std::string>& arguments, ShowMode)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(item, ec);
-    if (ec || !fs::exists(status))
+    const ProgramFile file = openProgramFile(item);
+    if (!file.refusal.empty())
+        return {LaunchResult::Refused, file.refusal};
+    if (file.missing || !file.fd.valid())
         return LaunchResult::Missing;
-    const bool executable = fs::is_regular_file(status) && access(item.c_str(), X_OK) == 0;
     bool started;
-    if (executable) {
+    if (file.program) {
         std::vector<std::string> args{item};
         args.insert(args.end(), arguments.begin(), arguments.end());
-        started = spawnDetached(item, args, Spawn::Program);
+        started = spawnDetached(item, args, Spawn::Program, file.fd.get());
     } else {
         started = handToOpener(item);
     }

@@ -33,7 +33,18 @@ std::string copyOfNote(const std::string& notePath);
 // note is whole or absent (writeWholeFile). Empty when written, else the
 // system's error.
 std::error_code writeRepairNote(const std::string& copyPath, const std::string& tablePath);
-// The table file the note names; "" when it names none.
+// What a note says, read once from one descriptor: the table file it names, or
+// why it was not read. A note is this program's own: a link, anything but a
+// regular file, a file with a second name (a hard link could make someone's
+// private file a note) or one neither this user's nor root's is refused, and
+// nothing of it is read.
+struct RepairNote {
+    std::string table;      // its first line; "" when it names none
+    std::string refusal;    // why not, as words that go after the note's path or "it"; "" when read
+};
+// The note `name` of the open folder `folder`, taken as it lies there.
+RepairNote readRepairNoteIn(int folder, const std::string& name);
+// The table file the note names; "" when it names none or is refused.
 std::string readRepairNote(const std::string& notePath);
 
 // The scratch tables of a repair, deleted when a killed repair is put back: the
@@ -50,9 +61,10 @@ std::string freeCopyPath(const std::string& folder, const std::string& fileName)
 // Moves each note of the shared folder, with the copy it stands for, into its
 // repairs' folder (made when missing) under a free name: the new note first,
 // then the copy, then the old note goes, so a kill at any point leaves the copy
-// beside a note naming its table. nullopt when done (or none was there);
+// beside a note naming its table. A note readRepairNoteIn refuses stays where
+// it is, and nothing of it is written. nullopt when done (or none was there);
 // otherwise "Cannot move file " and the path, that repair's files and those not
-// yet moved staying where they were.
+// yet moved staying where they were, or the walk's refusal of the shared folder.
 std::optional<std::string> moveEarlierRepairs(const std::string& sharedFolder);
 
 }

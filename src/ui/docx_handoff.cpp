@@ -25,7 +25,7 @@ DocxHandOff saveAndOpenDocx(QWidget* parent, const QString& suggestedName, const
         messages().info(QString::fromStdString(*failure));
         return DocxHandOff::NotWritten;
     }
-    const platform::LaunchResult opened =
+    const platform::Launch opened =
         whileBusy([&] { return platform::launcher().open(path->toStdString(), {}, platform::ShowMode::Normal); });
     if (opened != platform::LaunchResult::Started)
         messages().info(QStringLiteral("No program could be started to open ") + *path);

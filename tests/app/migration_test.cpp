@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 
+#include "file_bytes.h"
+#include "private_home.h"
 #include "store/table.h"
 #include "ui/shared_values.h"
 
@@ -43,11 +45,12 @@ std::vector<std::string> entries(const fs::path& folder)
 class RefusingMover final : public app::EntryMover {
 public:
     explicit RefusingMover(std::string refused) : m_refused(std::move(refused)) {}
-    platform::MoveOutcome move(const std::string& from, const std::string& to) override
+    platform::MoveOutcome move(const platform::Opened& from, const platform::Opened& to,
+                               const std::string& name) override
     {
-        if (fs::path(from).filename() == m_refused)
+        if (name == m_refused)
             return platform::MoveOutcome::ReadOnly;
-        return m_real.move(from, to);
+        return m_real.move(from, to, name);
     }
 
 private:
@@ -129,4 +132,62 @@ TEST_F(MainWindowTest, RefusedMoveStopsTheStartAndIsRetriedAtTheNext)
     EXPECT_EQ(entries(base() / "PavDiv"), std::vector<std::string>{"Old Section"});
     EXPECT_TRUE(fs::exists(base() / "PavDiv" / "Old Section" / "notes.txt"));
     EXPECT_TRUE(fs::exists(base() / "PavDiv" / "Old Section" / "FixList.db"));
+}
+
+// What the new folder already holds is never moved over: the start stops at
+// that entry, saying so, and the next start goes on once it is moved away.
+TEST_F(MainWindowTest, AnEntryTheNewFolderHoldsAlreadyStopsTheMoveUntilItIsMovedAway)
+{
+    writeOlderLayout(base() / "PavClub", "Old Club");
+    fs::create_directory(base() / "PavClub" / "Old Club");
+    std::ofstream(base() / "PavClub" / "Old Club" / "notes.txt") << "earlier";
+    start();
+    const std::string levelFolder = ui::shared().baseFolder + "/PavClub";
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("Cannot move file " + levelFolder + "/notes.txt: " + levelFolder
+                                            + "/Old Club already holds an entry named notes.txt",
+                                        0),
+              0u)
+        << messages.texts()[0];
+    EXPECT_TRUE(registry("Clubs").empty());
+    EXPECT_EQ(testsupport::readBytes(base() / "PavClub" / "Old Club" / "notes.txt"), "earlier");
+    EXPECT_EQ(testsupport::readBytes(base() / "PavClub" / "notes.txt"), "kept");
+    EXPECT_TRUE(fs::exists(base() / "PavClub" / "FixList.db"));
+    stop();
+
+    fs::rename(base() / "PavClub" / "Old Club" / "notes.txt", base() / "earlier notes.txt");
+    messages.clear();
+    start();
+    EXPECT_TRUE(messages.none());
+    EXPECT_EQ(registry("Clubs"), std::vector<std::string>{"Old Club"});
+    EXPECT_EQ(testsupport::readBytes(base() / "PavClub" / "Old Club" / "notes.txt"), "kept");
+}
+
+// Another member of the group lays an older layout whose organisation's folder
+// is a link to this user's home, with files named as the home's own: the start
+// stops at the link, says so, and nothing of the level folder reaches the home.
+TEST_F(MainWindowTest, AnOlderLayoutWhoseFolderIsAnothersLinkToTheHomeMovesNothing)
+{
+    const testsupport::PrivateHome home(base() / "home", {});
+    writeOlderLayout(base() / "PavClub", "Kestrels");
+    fs::create_directory(base() / "PavClub" / ".ssh");
+    std::ofstream(base() / "PavClub" / ".ssh" / "authorized_keys") << "ssh-ed25519 AAAA other@member\n";
+    fs::create_directory(base() / "PavClub" / "Documents");
+    std::ofstream(base() / "PavClub" / "Documents" / "letter.txt") << "theirs";
+    std::ofstream(base() / "PavClub" / ".profile") << "theirs";
+    const fs::path at = base() / "PavClub" / "Kestrels";
+    ASSERT_EQ(testsupport::layOthersLink(home.home, at), "");
+    const auto before = home.snapshot();
+    const auto levelBefore = entries(base() / "PavClub");
+
+    start();
+    ASSERT_EQ(messages.texts().size(), 1u);
+    const std::string said = messages.texts()[0];
+    EXPECT_NE(said.find("The link " + ui::shared().baseFolder + "/PavClub/Kestrels (to " + home.home.string() + ")"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Nothing was moved"), std::string::npos) << said;
+    EXPECT_EQ(home.snapshot(), before);
+    EXPECT_EQ(entries(base() / "PavClub"), levelBefore);
+    EXPECT_TRUE(registry("Clubs").empty());
 }

@@ -1,3 +1,4 @@
+#include "club_users.h"
 #include "disk_fault_layer.h"
 #include "file_bytes.h"
 #include "killed_run.h"
@@ -31,6 +32,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <random>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testsupport::breakPages;
@@ -810,4 +812,65 @@ TEST_F(TableRepair, APlantedRepairNoteIsNamedAndNeverActedOn)
         fs::remove(copy);
         fs::remove(note);
     }
+}
+
+// A hard link to this user's private file, laid by another member as a note of
+// the shared folder (where the kernel lets anyone link another's file): the
+// opening reads nothing of it, so not a line of the private file reaches the
+// repairs' folder the group reads, and the note is named and left.
+TEST_F(TableRepair, AHardLinkLaidAsARepairNoteIsNeverRead)
+{
+    open();
+    fill("MembersList1", 3);
+    store::engine().closeAll();
+    const fs::path table = fs::path(folder()) / "MembersList1.db";
+    const testsupport::PrivateHome home(fs::path(base()) / "home", {table});
+    const fs::path shared = sharedFolder();
+    fs::create_directories(shared);
+    fs::copy_file(table, shared / "MembersList1.db");
+    const fs::path note = platform::repairNotePath((shared / "MembersList1.db").string());
+    const auto link = [&] {
+        std::error_code ec;
+        fs::create_hard_link(home.privateFile, note, ec);
+        return ec ? "cannot lay the hard link: " + ec.message() : std::string();
+    };
+    if (::geteuid() == 0) {
+        // Only while the link is laid: the kernel's guard is the machine's.
+        const std::string guard = "/proc/sys/fs/protected_hardlinks";
+        const auto guarded = [&] {
+            std::string value;
+            std::getline(std::ifstream(guard), value);
+            return value;
+        };
+        const std::string was = guarded();
+        std::ofstream(guard) << "0\n";
+        if (guarded() != "0")
+            GTEST_SKIP() << "the kernel's guard on hard links cannot be lifted here";
+        ASSERT_EQ(testsupport::shareWithTheClub(shared), "");
+        const auto laid = testsupport::asMember(testsupport::kColleague, link);
+        std::ofstream(guard) << was << "\n";
+        ASSERT_TRUE(laid.ran && laid.output.empty()) << laid.output;
+    } else {
+        ASSERT_EQ(link(), "");
+    }
+    const auto before = home.snapshot();
+    const std::string tableBytes = readBytes(table);
+
+    const auto found = app::recoverUnfinishedRepairs(sharedFolder(), folder());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].putBack);
+    const std::string text = app::unfinishedRepairText(found[0]);
+    EXPECT_EQ(text.rfind("The repair note " + note.string() + " was left as it is, and nothing was put back from it: "
+                             "it has another name as well",
+                         0),
+              0u)
+        << text;
+    EXPECT_TRUE(fs::exists(note));
+    for (const auto& entry : fs::recursive_directory_iterator(shared)) {
+        if (entry.is_regular_file() && entry.path() != note) {
+            EXPECT_EQ(readBytes(entry.path()).find("PRIVATE KEY"), std::string::npos) << entry.path();
+        }
+    }
+    EXPECT_EQ(readBytes(table), tableBytes);
+    EXPECT_EQ(home.snapshot(), before);
 }

@@ -2,6 +2,7 @@
 // they start, Benzing's download, the allocation and its refusals, the run,
 // the TauRIS panel, the clock rows' buttons, the export copy and the member print.
 #include "clock_folder.h"
+#include "club_users.h"
 #include "clock_lines_builder.h"
 #include "file_bytes.h"
 #include "laptop_screens.h"
@@ -31,7 +32,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <chrono>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -210,6 +215,50 @@ TEST_F(ClockWindow, AMakersDocumentIsStartedOnlyWhenTheDesktopTakesIt)
         EXPECT_EQ(opener.takeHanded(), tbn);
         EXPECT_EQ(messages.texts(), c.texts);
     }
+}
+
+// A script at the Tipes program's path that another member of the group laid
+// (or that lies in a folder the group may write) is not run: the logo names it
+// and why. The member's own program in a folder of their own runs.
+TEST_F(ClockWindow, OnlyAProgramNobodyElseCouldHavePutThereIsStarted)
+{
+    testsupport::StandInOpener desktop(testsupport::StandInOpener::Answer::NoProgram);
+    const fs::path tbn = mapped("c:\\Tipes\\TBNdos.exe");
+    const fs::path tipes = tbn.parent_path();
+    const fs::path marker = fs::path(base()) / "ran";
+    const std::string script = "#!/bin/sh\nid > '" + marker.string() + "'\n";
+    const auto lay = [&] {
+        testsupport::writeBytes(tbn, script);
+        return ::chmod(tbn.c_str(), 0755) == 0 ? std::string() : std::string("cannot make it a program");
+    };
+    fs::create_directories(tipes);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(testsupport::shareWithTheClub(tipes), "");
+        const auto laid = testsupport::asMember(testsupport::kColleague, lay);
+        ASSERT_TRUE(laid.ran && laid.output.empty()) << laid.output;
+    } else {
+        ASSERT_EQ(::chmod(tipes.c_str(), 02775), 0);
+        ASSERT_EQ(lay(), "");
+    }
+    click(w(), "Image2");
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("The program " + tbn.string() + " was not started: ", 0), 0u)
+        << messages.texts()[0];
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fs::exists(marker));
+
+    // The member's own, with every folder on its way theirs alone.
+    fs::remove(tbn);
+    ASSERT_EQ(::chown(tipes.c_str(), ::geteuid(), ::getegid()), 0);
+    for (fs::path folder = tipes; folder != fs::path(base()); folder = folder.parent_path())
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(lay(), "");
+    messages.clear();
+    click(w(), "Image2");
+    EXPECT_TRUE(messages.none()) << messages.texts()[0];
+    for (int i = 0; i < 500 && !fs::exists(marker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(fs::exists(marker));
 }
 
 TEST_F(ClockWindow, UnikonLogosCleanTheirFolderOnly)

@@ -17,14 +17,21 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace platform {
 // Failures name the result rather than dump its bytes.
 void PrintTo(LaunchResult result, std::ostream* out)
 {
-    static const char* const names[] = {"Started", "Missing", "Failed"};
+    static const char* const names[] = {"Started", "Missing", "Failed", "Refused"};
     *out << names[static_cast<int>(result)];
+}
+void PrintTo(const Launch& launch, std::ostream* out)
+{
+    PrintTo(launch.result, out);
+    if (!launch.refusal.empty())
+        *out << " (" << launch.refusal << ")";
 }
 }
 
@@ -48,8 +55,8 @@ TEST(ProgramLauncher, ArgumentsReachTheProgramAsGiven)
     {
         std::ofstream script(program);
         script << "#!/bin/sh\n"
-                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\" && mv \"$0.tmp\" '"
-               << out.string() << "'\n";
+                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+               << out.string() << ".tmp' && mv '" << out.string() << ".tmp' '" << out.string() << "'\n";
     }
     fs::permissions(program, fs::perms::owner_all);
 
@@ -64,6 +71,58 @@ TEST(ProgramLauncher, ArgumentsReachTheProgramAsGiven)
     written << std::ifstream(out).rdbuf();
     EXPECT_EQ(written.str(), "\"3\"\ntwo words\n$(touch gone); `x`\n");
     EXPECT_FALSE(fs::exists(folder / "gone"));
+}
+
+// A program starts only where nobody but this user or root could have put it
+// or changed it: the file and each folder above it this user's or root's and
+// writable by nobody else (a sticky folder counts as nobody else's). Whatever
+// is refused is not run, and the refusal names the file and the way out.
+TEST(ProgramLauncher, AProgramOthersCouldHavePutOrChangedIsNotStarted)
+{
+    struct Case {
+        const char* what;
+        mode_t folderMode, fileMode;
+        bool linked;               // started through this user's own link beside the folder
+        std::string told;          // "" when it runs
+    };
+    const Case cases[] = {
+        {"this user's, in a folder of this user's", 0755, 0755, false, ""},
+        {"through this user's own link", 0755, 0700, true, ""},
+        {"in a sticky folder others may write", 01777, 0755, false, ""},
+        {"the file others may write", 0755, 0775, false, "others may change it (0775). Take their write away"},
+        {"the file anyone may write", 0755, 0757, false, "others may change it (0757)"},
+        {"in a folder others may write", 0775, 0755, false, "which others may write (0775)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder base;
+        const fs::path folder = base / "Tipes";
+        const fs::path marker = base / "ran";
+        fs::create_directory(folder);
+        std::ofstream(folder / "TBNdos.exe") << "#!/bin/sh\ntouch '" << marker.string() << "'\n";
+        ::chmod((folder / "TBNdos.exe").c_str(), c.fileMode);
+        ::chmod(folder.c_str(), c.folderMode);
+        fs::path item = folder / "TBNdos.exe";
+        if (c.linked) {
+            fs::create_symlink(item, base / "program");
+            item = base / "program";
+        }
+        platform::DesktopLauncher launcher;
+        const platform::Launch launched = launcher.open(item.string(), {}, platform::ShowMode::Normal);
+        if (c.told.empty()) {
+            EXPECT_EQ(launched, platform::LaunchResult::Started);
+            for (int i = 0; i < 500 && !fs::exists(marker); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_TRUE(fs::exists(marker));
+            continue;
+        }
+        EXPECT_EQ(launched, platform::LaunchResult::Refused);
+        EXPECT_EQ(launched.refusal.rfind("The program " + item.string() + " was not started: ", 0), 0u)
+            << launched.refusal;
+        EXPECT_NE(launched.refusal.find(c.told), std::string::npos) << launched.refusal;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(fs::exists(marker));
+    }
 }
 
 TEST(ProgramLauncher, AProgramThatCannotBeStartedFails)
@@ -145,7 +204,7 @@ TEST(ProgramLauncher, OnlyALinkWithASchemeIsHandedOn)
 TEST(ProgramLauncher, TestsPutTheirOwnIn)
 {
     struct Quiet final : platform::ProgramLauncher {
-        platform::LaunchResult open(const std::string&, const std::vector<std::string>&, platform::ShowMode) override
+        platform::Launch open(const std::string&, const std::vector<std::string>&, platform::ShowMode) override
         {
             return platform::LaunchResult::Failed;
         }

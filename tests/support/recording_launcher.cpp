@@ -17,8 +17,8 @@ bool hourglassUp()
 
 }
 
-platform::LaunchResult RecordingLauncher::open(const std::string& item, const std::vector<std::string>& arguments,
-                                               platform::ShowMode show)
+platform::Launch RecordingLauncher::open(const std::string& item, const std::vector<std::string>& arguments,
+                                         platform::ShowMode show)
 {
     calls.push_back({item, arguments, show});
     withoutHourglass += hourglassUp() ? 0 : 1;

@@ -24,8 +24,8 @@ public:
     RecordingLauncher(const RecordingLauncher&) = delete;
     RecordingLauncher& operator=(const RecordingLauncher&) = delete;
 
-    platform::LaunchResult open(const std::string& item, const std::vector<std::string>& arguments,
-                                platform::ShowMode show) override;
+    platform::Launch open(const std::string& item, const std::vector<std::string>& arguments,
+                          platform::ShowMode show) override;
     platform::LaunchResult openUrl(const std::string& url) override;
 
     std::vector<Call> calls;

@@ -1,0 +1,25 @@
+// Moving one entry from a held folder into another held folder under the same
+// name, as the older layout's conversion needs: by its name in each folder,
+// never over an entry already there, and never through a link inside what is
+// moved. A rename comes first; where the system refuses it, a copy is made
+// that leaves the original in place.
+#pragma once
+#include <string>
+
+namespace platform {
+
+enum class MoveOutcome {
+    Moved,      // renamed into place
+    Copied,     // the rename was refused; a copy is in place and the original stays
+    ReadOnly,   // the rename was refused and the entry is read-only: nothing done
+    Taken,      // the new folder already holds an entry of that name: nothing done
+    Failed,     // neither rename nor copy worked; nothing of a copy is left behind
+};
+
+// Moves the entry `name` of the open folder `from` into the open folder `to`
+// (descriptors from openFolder). A link is moved or copied as a link, never
+// what it leads to; a folder is copied entry by entry the same way; a pipe,
+// socket or device is not copied (Failed).
+MoveOutcome moveEntryAt(int from, int to, const std::string& name);
+
+}
