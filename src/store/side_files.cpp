@@ -18,6 +18,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -379,6 +380,8 @@ std::string logMarkPath(const std::string& tablePath)
 
 std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts, int file, std::string* refused)
 {
+    if (refused)
+        refused->clear();
     const auto header = readLogHeader(tablePath + "-wal");
     if (!header)
         return 0;
@@ -389,7 +392,7 @@ std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts, i
     const bool marked = overwriteMark(tablePath, header->salts, file, notAFile)
         || (notAFile.empty() && writeMarkAside(tablePath, header->salts, file, failure));
     if (refused)
-        *refused = notAFile;
+        *refused = std::move(notAFile);
     return marked ? header->salts : markedSalts;
 }
 
