@@ -237,6 +237,13 @@ std::string refusedChangeText(ChangeRefusal refusal, const std::string& path, co
     return text;
 }
 
+std::string cannotOpenText(const std::string& path, int error)
+{
+    return path + " cannot be opened (" + std::generic_category().message(error)
+        + "), so nothing was read or written in it. Open the organisation again; if this is told again, see "
+          "that its folder is there and that this user may write in it.";
+}
+
 std::string ownerOrRootText(uid_t owner, const std::string& whose)
 {
     return owner == 0 ? std::string("root") : userName(owner) + " (" + whose + ") or root";

@@ -80,6 +80,11 @@ std::string refusedChangeText(ChangeRefusal refusal, const std::string& path, co
 // way to its folder in the walk's own words (Walked::why). "" for any other error.
 std::string saveRefusalText(const std::string& path, const std::error_code& ec);
 
+// What an open of the program's own file at `path` that the system refused for
+// `error` (errno) tells: which file, the system's words, that nothing was read
+// or written in it, and what to do.
+std::string cannotOpenText(const std::string& path, int error);
+
 // Who can do what this user may not, to end a sentence after ": ":
 // "alice (<whose>) or root", or "root" where root owns it.
 std::string ownerOrRootText(uid_t owner, const std::string& whose);

@@ -1,5 +1,7 @@
 #include "disk_sync.h"
 
+#include "path_walk.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,12 +9,20 @@ namespace platform {
 
 bool syncToDisk(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    // Walked to, and opened as a file or a folder only: nothing waits on a pipe
+    // or goes through a link laid at the name.
+    const Walked walked = walkTo(path);
+    if (!walked.ok()) {
+        errno = walked.error;
         return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    }
+    const Opened opened = openRegularAt(walked.folder.get(), walked.realPath, walked.name, O_RDONLY, 0,
+                                        AlsoTaken::Folders);
+    if (!opened.ok()) {
+        errno = opened.error;
+        return false;
+    }
+    return ::fsync(opened.fd.get()) == 0;
 }
 
 }

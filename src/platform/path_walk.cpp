@@ -1,5 +1,6 @@
 #include "path_walk.h"
 
+#include "held_folders.h"
 #include "link_rule.h"
 #include "new_file_mode.h"
 
@@ -219,30 +220,6 @@ Opened refused(int error, std::string refusal, std::string realPath = {})
     return out;
 }
 
-// Opens `name` of the held folder as a regular file, judged before and after the
-// open: nothing blocks on a pipe and nothing is opened through a link.
-Opened openRegular(int folder, const std::string& realPath, const std::string& name, int flags, mode_t mode)
-{
-    struct stat st {};
-    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
-        return refused(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, notAFileText(realPath, st.st_mode), realPath);
-    Opened out;
-    out.realPath = realPath;
-    out.fd = HeldFd(::openat(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
-    if (!out.fd.valid()) {
-        out.error = errno;
-        if (out.error == ELOOP)
-            out.refusal = realPath + " became a link while it was opened; nothing was read or written through it. "
-                                     "Try again, and remove the link if it stays.";
-        return out;
-    }
-    if (::fstat(out.fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return refused(EINVAL, notAFileText(realPath, st.st_mode), realPath);
-    if ((flags & O_NONBLOCK) == 0)
-        ::fcntl(out.fd.get(), F_SETFL, ::fcntl(out.fd.get(), F_GETFL) & ~O_NONBLOCK);
-    return out;
-}
-
 }
 
 std::string kindWords(mode_t mode)
@@ -265,6 +242,30 @@ std::string notAFileText(const std::string& path, mode_t mode)
     return path + " is " + kindWords(mode)
         + ", not a file: the program reads and writes only files there, and nothing was read or written. "
           "Move it away or remove it, then try again.";
+}
+
+Opened openRegularAt(int folder, const std::string& realPath, const std::string& name, int flags, mode_t mode,
+                     AlsoTaken also)
+{
+    const auto taken = [also](mode_t kind) { return S_ISREG(kind) || (S_ISDIR(kind) && also == AlsoTaken::Folders); };
+    struct stat st {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !taken(st.st_mode))
+        return refused(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, notAFileText(realPath, st.st_mode), realPath);
+    Opened out;
+    out.realPath = realPath;
+    out.fd = HeldFd(::openat(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
+    if (!out.fd.valid()) {
+        out.error = errno;
+        if (out.error == ELOOP)
+            out.refusal = realPath + " became a link while it was opened; nothing was read or written through it. "
+                                     "Try again, and remove the link if it stays.";
+        return out;
+    }
+    if (::fstat(out.fd.get(), &st) != 0 || !taken(st.st_mode))
+        return refused(EINVAL, notAFileText(realPath, st.st_mode), realPath);
+    if ((flags & O_NONBLOCK) == 0)
+        ::fcntl(out.fd.get(), F_SETFL, ::fcntl(out.fd.get(), F_GETFL) & ~O_NONBLOCK);
+    return out;
 }
 
 bool holdBaseFolder(const std::string& path)
@@ -299,6 +300,15 @@ Walked walkTo(const std::string& path)
         out.error = ENOENT;
         return out;
     }
+    // A folder held while the program works in it (held_folders.h) is walked
+    // from, never reached anew by its path.
+    const bool toFolder = path.back() == '/';
+    if (const HeldPlace place = heldPlaceOf(toFolder ? path.substr(0, path.size() - 1) : path);
+        place && (place.name == ".") == toFolder) {
+        HeldFd start(::fcntl(place.folder->get(), F_DUPFD_CLOEXEC, 0));
+        if (start.valid())
+            return walkFrom(std::move(start), place.folderPath, place.name);
+    }
     const auto& base = heldBase();
     // A base folder removed since it was taken (a test's, or a folder deleted
     // under a run) leads nowhere: paths are then walked from the root.
@@ -325,7 +335,7 @@ Opened openFile(const std::string& path, int flags, mode_t mode)
         return refused(walked.error, walked.refusal);
     if (walked.name == ".")
         return refused(EISDIR, notAFileText(walked.realPath, S_IFDIR), walked.realPath);
-    return openRegular(walked.folder.get(), walked.realPath, walked.name, flags, mode);
+    return openRegularAt(walked.folder.get(), walked.realPath, walked.name, flags, mode);
 }
 
 Opened openFolder(const std::string& path)
@@ -359,7 +369,7 @@ Opened openEntry(int folder, const std::string& folderPath, const std::string& n
         return refused(walked.error, walked.refusal);
     if (walked.name == ".")
         return refused(EISDIR, notAFileText(walked.realPath, S_IFDIR), walked.realPath);
-    return openRegular(walked.folder.get(), walked.realPath, walked.name, flags, mode);
+    return openRegularAt(walked.folder.get(), walked.realPath, walked.name, flags, mode);
 }
 
 namespace {

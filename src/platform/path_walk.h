@@ -1,6 +1,7 @@
 // The one way to the files the program reads and writes: a path is walked a
 // folder at a time from a held folder descriptor (the base folder's, held from
-// the start, for a path under it), each folder opened with O_NOFOLLOW, and every
+// the start, for a path under it; a folder held while the program works in it,
+// held_folders.h, for a name in it), each folder opened with O_NOFOLLOW, and every
 // link on the way, at every link of a chain, judged by the link rule
 // (link_rule.h) before it is followed. Nothing is resolved anew by a path string,
 // so a folder swapped for a link after the look is not followed. Files are then
@@ -74,6 +75,19 @@ struct Opened {
 std::string kindWords(mode_t mode);
 // The refusal of an entry that is not a file, naming it, what it is and the way out.
 std::string notAFileText(const std::string& path, mode_t mode);
+
+// What an open takes besides a regular file.
+enum class AlsoTaken { Nothing, Folders };
+
+// The one open of a name where only a file belongs: `name` of the folder
+// `folder` (a descriptor, O_PATH will do; or AT_FDCWD with `name` a whole path),
+// told as `realPath`. No link is followed at the name and nothing waits on a
+// pipe (O_NOFOLLOW, O_NONBLOCK and O_CLOEXEC are added to `flags`, O_NONBLOCK
+// taken off again once it is known to be a file); a pipe, socket, device (or a
+// folder, unless taken) there is refused by name, judged before the open and of
+// the descriptor after it. With O_CREAT, `mode` is the new file's mode.
+Opened openRegularAt(int folder, const std::string& realPath, const std::string& name, int flags, mode_t mode,
+                     AlsoTaken also = AlsoTaken::Nothing);
 
 // Opens a regular file: `flags` are open(2)'s (O_NOFOLLOW, O_NONBLOCK and
 // O_CLOEXEC are added; O_NONBLOCK is taken off again once it is known to be a

@@ -9,6 +9,7 @@
 #include "platform/path_walk.h"
 #include "platform/whole_file_write.h"
 #include "table_file.h"
+#include "table_label.h"
 #include "write_failures.h"
 
 #include <cerrno>
@@ -23,6 +24,15 @@ namespace fs = std::filesystem;
 namespace store {
 
 namespace {
+
+// A file of ours that could not be made or opened: a refusal naming what lies
+// at its name as it is, else as any failed write of `table`, after `what`.
+[[noreturn]] void throwMadeFailure(const std::string& table, const platform::Opened& made, const std::string& what)
+{
+    if (!made.refusal.empty())
+        throw EngineError(made.refusal + "\nTable: " + tableLabel(table));
+    throwFileWriteFailure(table, std::error_code(made.error, std::generic_category()), what);
+}
 
 // What the file at `earlier` gives the file that takes its place; none when nothing is there.
 std::optional<platform::KeptAttributes> earlierAttributes(const std::string& earlier)
@@ -55,10 +65,12 @@ void refuseRemoval(const std::string& path)
 
 void makeEmptyFile(const std::string& path, const std::string& table)
 {
-    // Where SQLite would make it 0644 whatever the folder's users expect.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, platform::kNewFileMode);
-    if (fd < 0)
-        throwFileWriteFailure(table, platform::lastError(), "Cannot create file " + table);
+    // Where SQLite would make it 0644 whatever the folder's users expect. Made in
+    // the folder held for it, never through a link at its name.
+    platform::Opened made = platform::openFile(path, O_RDWR | O_CREAT | O_EXCL, platform::kNewFileMode);
+    if (!made.ok())
+        throwMadeFailure(table, made, "Cannot create file " + table);
+    const int fd = made.fd.release();
     const auto kept = earlierAttributes(table);
     const std::error_code ec = kept ? platform::giveKeptAttributes(fd, *kept)
                                     : platform::shareNewEntry(fd, platform::folderOf(path));
@@ -74,11 +86,11 @@ namespace {
 
 void giveAttributes(const std::string& path, const platform::KeptAttributes& attributes, const std::string& named)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throwFileWriteFailure(path, platform::lastError(), "Cannot open file " + path);
-    const std::error_code ec = platform::giveKeptAttributes(fd, attributes);
-    ::close(fd);
+    // Opened once in the folder held for it: nothing waits on a pipe or goes through a link laid at its name.
+    const platform::Opened opened = platform::openFile(path, O_RDONLY);
+    if (!opened.ok())
+        throwMadeFailure(path, opened, "Cannot open file " + path);
+    const std::error_code ec = platform::giveKeptAttributes(opened.fd.get(), attributes);
     if (ec)
         throwFileWriteFailure(named, ec, "Cannot replace file " + named);
 }

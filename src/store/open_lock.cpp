@@ -46,12 +46,15 @@ bool hasDosShortName(int fd)
     return fgetxattr(fd, "system.ntfs_dos_name", nullptr, 0) > 0;
 }
 
-// The descriptor still names the file at the path: one renamed over it meanwhile is another.
+// The descriptor still names the file at the path, as the walk finds it (from
+// the folder held, where it is): one renamed over it meanwhile is another.
 bool stillThere(int fd, const std::string& path)
 {
+    const platform::Walked walked = platform::walkTo(path);
     struct stat held {}, now {};
-    return fstat(fd, &held) == 0 && ::stat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev
-        && held.st_ino == now.st_ino;
+    return walked.ok() && fstat(fd, &held) == 0
+        && ::fstatat(walked.folder.get(), walked.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0
+        && held.st_dev == now.st_dev && held.st_ino == now.st_ino;
 }
 
 // Opened through the one way to the files (platform/path_walk.h): no link the
@@ -76,17 +79,16 @@ int openFile(const std::string& path, const std::string& label, bool& writable)
 
 bool sqliteHasItOpen(const std::string& path)
 {
-    const int fd = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
+    const platform::Opened shm = platform::openFile(path + "-shm", O_RDONLY);
+    if (!shm.ok())
         return false;
+    const int fd = shm.fd.get();
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = kShmDmsByte;
     lock.l_len = 1;
-    const bool held = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
+    return fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
 std::string inUseElsewhere(const std::string& label)

@@ -19,6 +19,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -184,32 +185,35 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, int file,
     // Two programs may write it at once, each its own new file.
     const std::string fresh = mark + "-new-" + std::to_string(getpid());
     std::error_code removed;
-    // Made new, never opened through a link another user of a shared folder laid
-    // at this name: what such a link leads to is not written.
     platform::removeEntry(fresh, removed);
     {
-        errno = 0;
-        const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              platform::kNewFileMode);
+        // Made new, never opened through a link another user of a shared folder
+        // laid at this name: what such a link leads to is not written.
+        platform::Opened made = platform::openFile(fresh, O_WRONLY | O_CREAT | O_EXCL, platform::kNewFileMode);
+        const int fd = made.fd.release();
+        errno = made.error;
         const bool full = diskOperationFails();
         const std::string text = markText(tablePath, salts, file);
         const bool written = fd >= 0 && !full && platform::writeAll(fd, text.data(), text.size());
         int cause = errno;
+        // As any new file of the folder, so that another member of a shared one overwrites it in place.
+        const std::error_code shared =
+            written ? platform::shareNewEntry(fd, folderOfFile(tablePath)) : std::error_code();
         // A file system may tell a full disk only at the close.
         const bool closed = fd < 0 || ::close(fd) == 0;
         if (written && !closed)
             cause = errno;
-        if (full || !written || !closed) {
+        if (full || !written || !closed)
+            failure = std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
+        else
+            failure = shared;
+        if (failure) {
             if (fd >= 0)
                 platform::removeEntry(fresh, removed);
-            failure = std::error_code(full ? ENOSPC : (cause ? cause : EIO), std::generic_category());
             return false;
         }
     }
-    // As any new file of the folder, so that another member of a shared one overwrites it in place.
-    failure = platform::shareNewEntry(fresh);
-    if (!failure)
-        renamePath(fresh, mark, failure);
+    renamePath(fresh, mark, failure);
     if (failure)
         platform::removeEntry(fresh, removed);
     return !failure;
@@ -217,18 +221,19 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, int file,
 
 // Overwrites a mark of this version in place: its blocks are the file's already,
 // so no full disk refuses it, and one write of a few bytes is made whole or not
-// at all should the run be killed.
-bool overwriteMark(const std::string& tablePath, std::uint64_t salts, int file)
+// at all should the run be killed. Anything but a file at the mark's name is
+// neither waited on nor written: `refused` then names it.
+bool overwriteMark(const std::string& tablePath, std::uint64_t salts, int file, std::string& refused)
 {
-    const int fd = ::open(logMarkPath(tablePath).c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    const platform::Opened mark = platform::openFile(logMarkPath(tablePath), O_WRONLY);
+    if (!mark.ok()) {
+        refused = mark.refusal;
         return false;
+    }
     struct stat st {};
     const std::string text = markText(tablePath, salts, file);
-    const bool done = ::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == kMarkSize
-        && ::pwrite(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    return done;
+    return ::fstat(mark.fd.get(), &st) == 0 && static_cast<std::size_t>(st.st_size) == kMarkSize
+        && ::pwrite(mark.fd.get(), text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
 }
 
 // Renames the side file to a free name beside it and returns that name.
@@ -376,23 +381,35 @@ std::string logMarkPath(const std::string& tablePath)
     return tablePath + "-walmark";
 }
 
-std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts, int file)
+std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts, int file, std::string* refused)
 {
+    if (refused)
+        refused->clear();
     const auto header = readLogHeader(tablePath + "-wal");
     if (!header)
         return 0;
     if (header->salts == markedSalts)
         return markedSalts;
+    std::string notAFile;
     std::error_code failure;
-    const bool marked = overwriteMark(tablePath, header->salts, file) || writeMarkAside(tablePath, header->salts, file, failure);
+    const bool marked = overwriteMark(tablePath, header->salts, file, notAFile)
+        || (notAFile.empty() && writeMarkAside(tablePath, header->salts, file, failure));
+    if (refused)
+        *refused = std::move(notAFile);
     return marked ? header->salts : markedSalts;
 }
 
 void prepareLogMark(const std::string& tablePath, int file)
 {
+    {
+        const platform::Opened mark = platform::openFile(logMarkPath(tablePath), O_RDONLY);
+        if (!mark.ok() && !mark.refusal.empty())
+            throw EngineError(mark.refusal + "\nTable: " + tableLabel(tablePath));
+        struct stat st {};
+        if (mark.ok() && ::fstat(mark.fd.get(), &st) == 0 && static_cast<std::size_t>(st.st_size) == kMarkSize)
+            return;
+    }
     std::error_code ec;
-    if (fs::file_size(logMarkPath(tablePath), ec) == kMarkSize && !ec)
-        return;
     const auto header = readLogHeader(tablePath + "-wal");
     if (!writeMarkAside(tablePath, header ? header->salts : 0, file, ec) && isDiskFull(ec))
         throw DiskFull(diskFullText(folderOfFile(tablePath)) + ".\nTable: " + tableLabel(tablePath));

@@ -42,11 +42,15 @@ std::string logMarkPath(const std::string& tablePath);
 // commit that may have begun a new log. Returns the log's salts (0 when there is
 // no log). The mark is overwritten in place once prepareLogMark has made it, so
 // no full disk refuses it; one that cannot be written is passed over: the log's
-// rows are then kept aside, not lost, should the run be killed.
-std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts, int file = -1);
+// rows are then kept aside, not lost, should the run be killed. Anything but a
+// file at the mark's name (a pipe laid there) is neither waited on nor
+// replaced: `refused`, where given, is then its refusal naming it, else "".
+std::uint64_t markLog(const std::string& tablePath, std::uint64_t markedSalts, int file = -1,
+                      std::string* refused = nullptr);
 // Makes the mark before the file's first write, where a full disk can still
 // refuse the write (DiskFull, nothing written): a commit's log is then always
-// marked, and never set aside for want of room to mark it.
+// marked, and never set aside for want of room to mark it. Anything but a file
+// at the mark's name is refused by name (EngineError), nothing written.
 void prepareLogMark(const std::string& tablePath, int file = -1);
 
 // Makes the closed file complete on its own before SQLite opens it: a log of

@@ -1,8 +1,10 @@
-// Every file SQLite opens goes through one hook on the unix VFS's "open": no link
-// is followed at the last name, nothing waits on a pipe, and only regular files
-// and folders are taken (the system's /dev/urandom and /dev/null excepted). A
-// table file judged before SQLite opens it is compared with what SQLite then
-// opens, so a file swapped in between is refused instead of written.
+// Every file SQLite opens, looks at or removes is reached through hooks on the
+// unix VFS: a name in a folder the program holds (platform/held_folders.h) from
+// the held descriptor, whatever its path leads to by now; no link is followed at
+// the last name, nothing waits on a pipe, and only files and folders are taken
+// (the system's /dev/urandom and /dev/null excepted). A table file judged before
+// SQLite opens it is compared with what SQLite then opens, so a file swapped in
+// between is refused instead of written.
 #pragma once
 #include <string>
 #include <sys/types.h>

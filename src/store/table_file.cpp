@@ -67,6 +67,15 @@ std::string immutableUri(const std::string& path)
     return uri + "?immutable=1";
 }
 
+// Holds the folder of the file at `real` (its real path) from `folder`, the
+// descriptor the walk reached it with: SQLite's files and the program's beside
+// it are reached from there while the hold lives.
+platform::FolderHold holdFolderOf(const std::string& real, const platform::HeldFd& folder)
+{
+    const auto slash = real.find_last_of('/');
+    return platform::FolderHold(slash == 0 ? std::string("/") : real.substr(0, slash), folder.get());
+}
+
 // The connection to a file only read. A log beside it is read through where it
 // holds a commit, or where a connection elsewhere has the file open (it was opened
 // for writing before the mark, and its log may be its posts); nothing else of
@@ -416,13 +425,15 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // One judgement of the way (every link on it by the link rule); from then on
     // the file is reached by its real path alone, and SQLite must open the very
     // file the lock's descriptor holds.
-    const std::optional<std::string> found = realTableFileAt(path);
+    platform::HeldFd walkedFolder;
+    const std::optional<std::string> found = realTableFileAt(path, &walkedFolder);
     if (!found) {
         if (const std::string missing = missingTableText(path, platform::fileChangeRefusal(path)); !missing.empty())
             throw EngineError(missing);
         throw EngineError("Table does not exist.\nTable: " + label);
     }
     const std::string& real = *found;
+    platform::FolderHold folder = holdFolderOf(real, walkedFolder);
     OpenLock lock = OpenLock::take(real, label);
     struct stat st {};
     if (::fstat(lock.descriptor(), &st) != 0)
@@ -451,7 +462,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
         ? Connection(real, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, label)
         : readingConnection(real, real, readOnly, label);
     sqlite3_busy_timeout(db.get(), 5000);
-    std::shared_ptr<TableFile> file(new TableFile(path, std::move(lock), std::move(db)));
+    std::shared_ptr<TableFile> file(new TableFile(path, std::move(folder), std::move(lock), std::move(db)));
     file->m_key = key;
     file->m_realPath = real;
     file->m_readOnly = readOnly;
@@ -522,6 +533,9 @@ void TableFile::create(const std::string& named, const TableDef& defIn, Durabili
     }
     const fs::path target(walked.realPath);
     const fs::path folder = target.parent_path();
+    // The build file, SQLite's files beside it and the rename are all made in
+    // the folder the walk reached, whatever its path leads to meanwhile.
+    const platform::FolderHold walkedFolder = holdFolderOf(walked.realPath, walked.folder);
     std::error_code ec;
     const std::string temp = (folder / ("." + target.filename().string() + ".new-" + std::to_string(getpid()))).string();
     platform::removeEntry(temp, ec);
@@ -568,10 +582,12 @@ OpenLock TableFile::settle(const std::string& path)
             file->checkpoint();
         return {};
     }
-    const std::optional<std::string> found = realTableFileAt(path);
+    platform::HeldFd walkedFolder;
+    const std::optional<std::string> found = realTableFileAt(path, &walkedFolder);
     if (!found || !isOurs(*found))
         return {};
     const std::string& real = *found;
+    const platform::FolderHold folder = holdFolderOf(real, walkedFolder);
     OpenLock lock = OpenLock::takeAlone(real, tableLabel(path));
     lock.refuseSecondName(tableLabel(path));
     const ExpectedFile judged(real, lock.descriptor());
@@ -598,7 +614,7 @@ int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
     auto& file = *static_cast<TableFile*>(self);
     // Every commit adds frames: a log no longer than before has begun anew.
     if (frames <= file.m_logFrames || file.m_logFrames == 0)
-        file.m_logSalts = markLog(file.m_realPath, file.m_logSalts, file.descriptor());
+        file.m_logSalts = markLog(file.m_realPath, file.m_logSalts, file.descriptor(), &file.m_markRefused);
     file.m_logFrames = frames;
     if (frames >= foldBackFrames) {
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
@@ -608,8 +624,8 @@ int TableFile::afterCommit(void* self, sqlite3* db, const char*, int frames)
     return SQLITE_OK;
 }
 
-TableFile::TableFile(std::string path, OpenLock lock, Connection db)
-    : m_path(std::move(path)), m_lock(std::move(lock)), m_db(std::move(db))
+TableFile::TableFile(std::string path, platform::FolderHold folder, OpenLock lock, Connection db)
+    : m_path(std::move(path)), m_folder(std::move(folder)), m_lock(std::move(lock)), m_db(std::move(db))
 {
 }
 
@@ -807,6 +823,13 @@ void TableFile::checkUnit()
 
 void TableFile::prepareMark()
 {
+    // Told before every write until what was laid at the mark's name is gone;
+    // then the log is marked again, as after a commit.
+    if (!m_markRefused.empty()) {
+        m_logSalts = markLog(m_realPath, 0, descriptor(), &m_markRefused);
+        if (!m_markRefused.empty())
+            throw EngineError(m_markRefused + "\nTable: " + tableLabel(m_path));
+    }
     if (!m_markMade) {
         prepareLogMark(m_realPath, descriptor());
         m_markMade = true;

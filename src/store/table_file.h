@@ -3,6 +3,7 @@
 // that tells cursors when their read-ahead went stale. Internal to the store.
 #pragma once
 #include "open_lock.h"
+#include "platform/held_folders.h"
 #include "read_only_place.h"
 #include "table_def.h"
 #include "table_header.h"
@@ -228,7 +229,7 @@ public:
     void checkpoint();
 
 private:
-    TableFile(std::string path, OpenLock lock, Connection db);
+    TableFile(std::string path, platform::FolderHold folder, OpenLock lock, Connection db);
     void loadDefinition();
     // The connection is inside a unit exactly when this file holds one.
     void checkConnection() const;
@@ -241,6 +242,7 @@ private:
 
     std::string m_path, m_key;
     std::string m_realPath;   // as the walk found it at the opening: where SQLite and its side files are
+    platform::FolderHold m_folder;   // the folder the walk reached, held until the connection has closed
     OpenLock m_lock;   // let go after the connection has closed
     Connection m_db;   // declared before the statements, which go first
     TableDef m_def;
@@ -263,6 +265,7 @@ private:
     platform::ChangeRefusal m_readOnly = platform::ChangeRefusal::None;   // else opened for reading only: see acquire
     Table* m_unitTable = nullptr;
     int m_logFrames = 0;             // frames in the log after the last commit; 0 after a checkpoint
+    std::string m_markRefused;       // what lay at the log's mark instead of a file, told before the next write
     std::uint64_t m_logSalts = 0;    // the salts of the log last marked
 };
 

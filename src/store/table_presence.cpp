@@ -70,12 +70,12 @@ void refuseUnlessOurs(const std::string& path, const std::string& file)
 
 }
 
-std::optional<std::string> realTableFileAt(const std::string& path)
+std::optional<std::string> realTableFileAt(const std::string& path, platform::HeldFd* folder)
 {
     // The way is walked a folder at a time, every link on it judged by the one
     // rule (link_rule.h): a club or level folder swapped for a link by another
     // member stops here as a table's own name would.
-    const platform::Walked walked = platform::walkTo(path);
+    platform::Walked walked = platform::walkTo(path);
     if (!walked.refusal.empty())
         refuse(path, "lies behind a link that is not followed, so nothing is read or written through it. "
                    + walked.refusal);
@@ -103,6 +103,8 @@ std::optional<std::string> realTableFileAt(const std::string& path)
         refuse(path, "is not a file. Move it away or rename it.");
     if (link)
         refuseUnlessOurs(path, walked.realPath);
+    if (folder)
+        *folder = std::move(walked.folder);
     return walked.realPath;
 }
 

@@ -7,6 +7,8 @@
 // name only to a table file of this program: nothing is ever made, emptied or
 // replaced through any other link.
 #pragma once
+#include "platform/path_walk.h"
+
 #include <optional>
 #include <string>
 
@@ -23,8 +25,9 @@ namespace store {
 // not read); a link on the way that the link rule refuses. Nothing is written here.
 std::optional<std::string> tableFileAt(const std::string& path);
 // As tableFileAt, with the file's real path as walked in every case: no link
-// left in it, for SQLite to open with SQLITE_OPEN_NOFOLLOW.
-std::optional<std::string> realTableFileAt(const std::string& path);
+// left in it, for SQLite to open with SQLITE_OPEN_NOFOLLOW. With `folder`, the
+// folder the walk reached, held, for everything made beside the file.
+std::optional<std::string> realTableFileAt(const std::string& path, platform::HeldFd* folder = nullptr);
 
 // Whether a file is there under the name, itself or at the end of its links: a
 // plain look that never throws. False for a name that leads to no file, which

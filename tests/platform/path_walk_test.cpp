@@ -2,11 +2,13 @@
 #include "root_only.h"
 #include "temp_folder.h"
 
+#include <atomic>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +111,44 @@ TEST(PathWalk, APipeOrAFolderIsRefusedByNameWithoutBlocking)
     const auto file = platform::openFile(places.secret.string(), O_RDONLY);
     ASSERT_TRUE(file.ok()) << file.why();
     EXPECT_EQ(::fcntl(file.fd.get(), F_GETFL) & O_NONBLOCK, 0);
+}
+
+// The one file-only open, as every open of the program's files and SQLite's
+// makes it, while another member renames a link to a private file over the
+// name and the file back, again and again: a link that came after the look is
+// refused at the open, never followed. Enough opens are refused so that the
+// rename is known to have landed between the look and the open.
+TEST(PathWalk, ANameTurnedIntoALinkBetweenTheLookAndTheOpenIsNeverFollowed)
+{
+    Places places;
+    const fs::path name = places.club / "Alpha.db", kept = places.club / "Alpha.kept",
+                   file = places.club / "Alpha.file", link = places.club / "Alpha.link";
+    std::ofstream(kept) << "club";
+    struct stat secret {};
+    ASSERT_EQ(::stat(places.secret.c_str(), &secret), 0);
+    std::atomic<bool> done{false};
+    std::thread member([&] {
+        while (!done) {
+            ::link(kept.c_str(), file.c_str());
+            ::rename(file.c_str(), name.c_str());
+            ::symlink(places.secret.c_str(), link.c_str());
+            ::rename(link.c_str(), name.c_str());
+        }
+    });
+    const int folder = ::open(places.club.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    int followed = 0, turned = 0;
+    for (int open = 0; open < 20000; ++open) {
+        const auto opened = platform::openRegularAt(folder, name.string(), "Alpha.db", O_RDONLY, 0);
+        struct stat st {};
+        if (opened.ok() && ::fstat(opened.fd.get(), &st) == 0 && st.st_ino == secret.st_ino)
+            ++followed;
+        turned += opened.error == ELOOP ? 1 : 0;
+    }
+    done = true;
+    member.join();
+    ::close(folder);
+    EXPECT_EQ(followed, 0);
+    EXPECT_GE(turned, 3);
 }
 
 TEST(PathWalk, EmptyingAFolderRemovesLinksNotWhatTheyLeadTo)

@@ -3,8 +3,11 @@
 // (a folder, the records' folder, a table's own name, a link of a chain) is
 // refused by name and nothing is read or written where it leads; a pipe at any
 // of the store's names is told within seconds instead of hanging; a file
-// swapped for a link while it is opened is never written through the link; and
-// a killed run's private copies go with the next run.
+// swapped for a link while it is opened is never written through the link; the
+// club's folder swapped for a link once a table in it is open leads nothing of
+// SQLite's or the store's there; and a killed run's private copies go with the
+// next run.
+#include "child_word.h"
 #include "club_users.h"
 #include "file_bytes.h"
 #include "job_unit_fixture.h"
@@ -12,6 +15,7 @@
 #include "temp_folder.h"
 
 #include "platform/run_scratch_folder.h"
+#include "store/engine.h"
 #include "store/job_put_back.h"
 #include "store/private_copies.h"
 #include "store/sqlite_opens.h"
@@ -25,6 +29,8 @@
 #include <functional>
 #include <map>
 #include <sqlite3.h>
+#include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,13 +69,35 @@ protected:
         ::chmod(m_private.path().c_str(), 0700);
         ::chmod(m_mine.path().c_str(), 0700);
         fs::copy_file(m_folder / "Alpha.db", m_private / "Alpha.db");
+        fs::copy_file(m_folder / "Beta.db", m_private / "Beta.db");
         testsupport::writeBytes(m_private / "private.txt", "only mine\n");
         m_before = testsupport::treeBytes(m_private.path());
     }
 
-    testsupport::TempFolder m_private, m_mine;
+    // A club's folder as another member could swap it: in a folder the club's
+    // group writes, holding the same Alpha and Beta as the test folder.
+    fs::path clubInASharedFolder()
+    {
+        EXPECT_EQ(testsupport::shareWithTheClub(m_level.path()), "");
+        const fs::path club = m_level / "Club";
+        fs::create_directory(club);
+        EXPECT_EQ(testsupport::shareWithTheClub(club), "");
+        for (const char* table : {"Alpha.db", "Beta.db"})
+            fs::copy_file(m_folder / table, club / table);
+        return club;
+    }
+
+    testsupport::TempFolder m_private, m_mine, m_level;
     std::map<std::string, std::string> m_before;
 };
+
+// The names of a table's rows, in key order.
+std::vector<std::string> namesIn(const fs::path& folder, const std::string& table)
+{
+    store::Table t(folder.string(), table);
+    t.open();
+    return column(t, "Name");
+}
 
 TEST_F(ReachedByTheWalk, ALinkOnTheWayThatAnotherMemberCouldHaveLaidIsRefusedByNameAndNothingIsWrittenWhereItLeads)
 {
@@ -231,6 +259,213 @@ TEST_F(ReachedByTheWalk, ATableSwappedForALinkWhileItIsOpenedIsNeverWrittenThrou
     EXPECT_EQ(t.recordCount(), 2 + posted);
 }
 
+
+// A count the swapping child keeps where the test reads it.
+class SharedCount {
+public:
+    SharedCount()
+        : m_count(static_cast<int*>(::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
+                                          -1, 0)))
+    {
+        *m_count = 0;
+    }
+    ~SharedCount() { ::munmap(m_count, sizeof(int)); }
+    SharedCount(const SharedCount&) = delete;
+    SharedCount& operator=(const SharedCount&) = delete;
+    void add() { __atomic_add_fetch(m_count, 1, __ATOMIC_RELAXED); }
+    int value() const { return __atomic_load_n(m_count, __ATOMIC_RELAXED); }
+
+private:
+    int* m_count;
+};
+
+// Another member's program: at every file opened in `watched` it runs `swap`
+// once, until killed. Started watching before it returns.
+pid_t swapAtEveryOpen(const fs::path& watched, const std::function<void(unsigned turn)>& swap)
+{
+    testsupport::ChildWord watching;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(180);
+        const int events = ::inotify_init1(IN_CLOEXEC);
+        if (events < 0 || ::inotify_add_watch(events, watched.c_str(), IN_OPEN) < 0) {
+            watching.fail("cannot watch " + watched.string());
+            ::_exit(1);
+        }
+        watching.send();
+        alignas(inotify_event) char buffer[4096];
+        for (unsigned turn = 0;; ++turn) {
+            if (::read(events, buffer, sizeof buffer) <= 0)
+                ::_exit(1);
+            swap(turn);
+        }
+    }
+    const std::string why = watching.wait(child);
+    EXPECT_EQ(why, "");
+    return child;
+}
+
+void stop(pid_t child)
+{
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+}
+
+// The club's folder, swapped for a link to a member's private folder holding
+// tables of the same names once a table of it is open: its log, shared memory
+// and mark, a table opened since, a new table's build file and its journal, the
+// logs folded back and removed at the close are all reached from the folder
+// held, and nothing is made or written in the private folder.
+TEST_F(ReachedByTheWalk, TheClubsFolderSwappedForALinkOnceATableIsOpenLeadsNothingThere)
+{
+    const fs::path club = clubInASharedFolder(), away = club.string() + ".away";
+    std::string said;
+    {
+        store::Table alpha(club.string(), "Alpha");
+        alpha.open();
+        appendRows(alpha, {{{"MemNo", "7"}, {"Name", "Before"}}});
+        fs::rename(club, away);
+        fs::create_directory_symlink(m_private.path(), club);
+        said = refusalOf([&] {
+            appendRows(alpha, {{{"MemNo", "8"}, {"Name", "After"}}});
+            store::Table made(club.string(), "Made");
+            made.createTable(membersDef());
+            store::Table beta(club.string(), "Beta");
+            beta.open();
+            appendRows(beta, {{{"MemNo", "9"}, {"Name", "Opened since"}}});
+        });
+    }
+    fs::remove(club);
+    fs::rename(away, club);
+    EXPECT_EQ(said, "done");
+    EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
+    EXPECT_EQ(namesIn(club, "Alpha"), (std::vector<std::string>{"Smith", "Jones", "Before", "After"}));
+    EXPECT_EQ(namesIn(club, "Beta"), (std::vector<std::string>{"Smith", "Jones", "Opened since"}));
+    EXPECT_TRUE(fs::exists(club / "Made.db"));
+}
+
+// The same swap laid by another member at every file the program opens in the
+// club's folder, over two hundred openings that each add a row and some that
+// make a table: whatever each opening is told, nothing is made or written in
+// the private folder, and every row taken is in the club's own file.
+TEST_F(ReachedByTheWalk, TheClubsFolderSwappedForALinkAtEveryOpenLeadsNothingThere)
+{
+    const fs::path club = clubInASharedFolder(), laid = club.string() + ".link";
+    ASSERT_EQ(::symlink(m_private.path().c_str(), laid.c_str()), 0);
+    const auto exchange = [&] {
+        return ::renameat2(AT_FDCWD, laid.c_str(), AT_FDCWD, club.c_str(), RENAME_EXCHANGE) == 0;
+    };
+    SharedCount landed;
+    const pid_t swapper = swapAtEveryOpen(club, [&](unsigned turn) {
+        if (!exchange())
+            return;
+        landed.add();
+        ::usleep(turn % 7 * 60);
+        exchange();
+    });
+    int posted = 0;
+    for (int opening = 0; opening < 200; ++opening) {
+        // Whatever the opening is told, a row it took is counted.
+        refusalOf([&] {
+            store::Table t(club.string(), "Alpha");
+            t.open();
+            appendRows(t, {{{"MemNo", std::to_string(100 + opening)}, {"Name", "Typed"}}});
+            ++posted;
+            if (opening % 10 == 0) {
+                store::Table made(club.string(), "Made");
+                made.createTable(membersDef());
+            }
+        });
+    }
+    stop(swapper);
+    if (fs::is_symlink(club))
+        exchange();
+    EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
+    EXPECT_GE(landed.value(), 50);
+    EXPECT_EQ(namesIn(club, "Alpha").size(), 2u + static_cast<unsigned>(posted));
+}
+
+// The table renamed over by another regular file (not a table of this program)
+// after the store judged it and before SQLite opens it: SQLite's open is
+// compared with the file judged and refused, and the other file is never
+// written. Enough openings are refused so that the swap is known to have landed
+// between the two.
+TEST_F(ReachedByTheWalk, ATableRenamedOverByAnotherFileBeforeSqliteOpensItIsRefused)
+{
+    const fs::path club = m_folder.path(), race = club / "Alpha.db", away = club / "Alpha.away",
+                   other = club / "Alpha.other";
+    std::string bytes = testsupport::readBytes(race);
+    bytes[68] ^= 0x5a;   // another program's database: its application id differs
+    testsupport::writeBytes(other, bytes);
+    SharedCount landed;
+    const pid_t swapper = swapAtEveryOpen(club, [&](unsigned turn) {
+        ::usleep(turn % 13 * 40);
+        if (::rename(race.c_str(), away.c_str()) != 0)
+            return;
+        if (::rename(other.c_str(), race.c_str()) == 0) {
+            landed.add();
+            ::usleep(300);
+            ::rename(race.c_str(), other.c_str());
+        }
+        ::rename(away.c_str(), race.c_str());
+    });
+    int replaced = 0;
+    for (int opening = 0; opening < 150; ++opening) {
+        const std::string said = refusalOf([&] {
+            store::Table t(folder(), "Alpha");
+            t.open();
+            appendRows(t, {{{"MemNo", std::to_string(100 + opening)}, {"Name", "Typed"}}});
+        });
+        replaced += said.find("was replaced by another file") != std::string::npos ? 1 : 0;
+    }
+    stop(swapper);
+    if (fs::exists(away)) {
+        if (!fs::exists(other))
+            fs::rename(race, other);
+        fs::rename(away, race);
+    }
+    EXPECT_GT(landed.value(), 0);
+    EXPECT_GE(replaced, 3);
+    EXPECT_EQ(testsupport::readBytes(other), bytes);
+}
+
+// A pipe laid at a table's log mark once the table is open would hang the
+// next post that marks its log: it is told by name within seconds instead,
+// and the post is not made.
+TEST_F(ReachedByTheWalk, APipeLaidAtTheLogMarkOnceTheTableIsOpenIsToldWithinSeconds)
+{
+    const fs::path club = m_folder.path(), mark = club / "Alpha.db-walmark";
+    struct Case {
+        const char* what;
+        bool postedFirst;   // a post made its mark; the log then begins anew
+    };
+    const Case cases[] = {{"before the first post", false}, {"as the next log begins", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        const auto run = testsupport::runInChild([&] {
+            ::alarm(10);
+            store::Table t(folder(), "Alpha");
+            t.open();
+            if (c.postedFirst)
+                appendRows(t, {{{"MemNo", "7"}, {"Name", "Marked"}}});
+            fs::remove(mark);
+            if (::mkfifo(mark.c_str(), 0664) != 0)
+                return std::string("no pipe");
+            return refusalOf([&] {
+                // A copy folds the log in; the next commit begins a new one.
+                store::copyTableFile((club / "Alpha.db").string(), (m_mine / "Copy.db").string());
+                appendRows(t, {{{"MemNo", "8"}, {"Name", "Next"}}});
+                appendRows(t, {{{"MemNo", "9"}, {"Name", "Told"}}});
+            });
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_NE(run.output.find(mark.string() + " is a pipe"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Move it away or remove it"), std::string::npos) << run.output;
+        fs::remove(mark);
+        EXPECT_EQ(everything()[0].back(), c.postedFirst ? "8 Next" : "2 Jones");
+    }
+}
 }
 
 // SQLite hands back a connection even when the file it opens is refused; that
