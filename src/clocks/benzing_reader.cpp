@@ -11,6 +11,10 @@ namespace clocks {
 
 namespace {
 
+constexpr std::size_t timeFirst = 25;
+constexpr const char* noFlightNumberBefore = "a clock time with no FLIGHT NUMBER line before it";
+constexpr const char* utf16File = "the file is saved as UTF-16 text: save it again as plain (ANSI) text";
+
 // The ring letters: the country, "ZA" for a year after 05, then the further letters.
 std::optional<std::string> benzingLetters(std::string_view t)
 {
@@ -45,29 +49,47 @@ std::string_view benzingColour(std::string_view t)
 ReadResult readBenzing(std::string_view bytes, const ReaderContext& context)
 {
     ReadCollector c(context);
+    // A download saved again as UTF-16 is read for its lines only: each that holds a
+    // clock time is named, so that the file stays and the user can save it right.
+    const std::optional<std::string> utf16 = utf16Narrowed(bytes);
     // Empty until the first "FLIGHT NUMBER" line; nothing when that line could not be read.
     std::optional<std::string> raceNo = std::string();
-    for (const ClockLine& line : splitLines(bytes)) {
+    for (const ClockLine& line : splitLines(utf16 ? std::string_view(*utf16) : bytes)) {
         const std::string_view t = line.text;
         if (line.number == 1)
             continue;
-        if (columns(t, 1, 13) == "FLIGHT NUMBER") {
+        const bool flightLine = columns(t, 1, 13) == "FLIGHT NUMBER";
+        if (flightLine) {
             if (unreadableLine(t))
                 raceNo.reset();
             else
                 raceNo = std::string(trimmed(columns(t, 14, 17)));
         }
-        if (raceNo && raceNo->empty())
+        const bool raceStarted = !raceNo || !raceNo->empty();
+        if (cutBeforeTime(t, timeFirst)) {
+            // A short line before the first race is no bird the layout knows of.
+            if (!flightLine && raceStarted && !utf16)
+                c.passOver(line.number, endsBeforeClockTime);
             continue;
-        const TimeColumns time = timeColumns(t, 25);
+        }
+        const TimeColumns time = timeColumns(t, timeFirst);
         if (isBlank(t) || isNoClocking(joinedTime(time), false))
             continue;
+        if (utf16) {
+            c.passOver(line.number, utf16File);
+            continue;
+        }
         if (const auto why = unreadableLine(t)) {
             c.passOver(line.number, *why);
             continue;
         }
         if (!raceNo) {
             c.passOver(line.number, unreadableRaceNumber);
+            continue;
+        }
+        // The line's time would otherwise be lost without a word, and the download deleted.
+        if (!raceStarted) {
+            c.passOver(line.number, noFlightNumberBefore);
             continue;
         }
         const auto letters = benzingLetters(t);

@@ -32,6 +32,21 @@ std::vector<ClockLine> splitLines(std::string_view bytes)
     return lines;
 }
 
+std::optional<std::string> utf16Narrowed(std::string_view bytes)
+{
+    const bool little = bytes.substr(0, 2) == "\xFF\xFE";
+    if (!little && bytes.substr(0, 2) != "\xFE\xFF")
+        return std::nullopt;
+    std::string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto low = static_cast<unsigned char>(bytes[little ? i : i + 1]);
+        const auto high = static_cast<unsigned char>(bytes[little ? i + 1 : i]);
+        text += high == 0 && low < 0x80 ? static_cast<char>(low) : '?';
+    }
+    return text;
+}
+
 std::string_view columns(std::string_view line, std::size_t first, std::size_t last)
 {
     if (first == 0 || last < first || first > line.size())
@@ -116,6 +131,11 @@ std::optional<int> clockSeconds(std::string_view hours, std::string_view minutes
 TimeColumns timeColumns(std::string_view line, std::size_t first)
 {
     return {columns(line, first, first + 1), columns(line, first + 2, first + 3), columns(line, first + 4, first + 5)};
+}
+
+bool cutBeforeTime(std::string_view line, std::size_t timeFirst)
+{
+    return !isBlank(line) && line.size() < timeFirst;
 }
 
 std::optional<long> wholeNumber(std::string_view text)

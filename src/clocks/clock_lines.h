@@ -23,6 +23,11 @@ struct ClockLine {
 // front is passed over. The lines point into `bytes`.
 std::vector<ClockLine> splitLines(std::string_view bytes);
 
+// The text of a file saved as UTF-16 (its byte-order mark first, either order), a
+// byte a character: ASCII as it is, any other character "?", so that its lines and
+// columns are those an editor shows. Nothing for a file without that mark.
+std::optional<std::string> utf16Narrowed(std::string_view bytes);
+
 // Columns first to last (from 1, both included): the part the line has, "" beyond its end.
 std::string_view columns(std::string_view line, std::size_t first, std::size_t last);
 inline std::string_view column(std::string_view line, std::size_t at) { return columns(line, at, at); }
@@ -55,6 +60,9 @@ struct TimeColumns {
     std::string_view hours, minutes, seconds;
 };
 TimeColumns timeColumns(std::string_view line, std::size_t first);
+// A line with something in it that ends before its time's first column: cut short,
+// not a bird left unclocked (that line has blanks or dashes there).
+bool cutBeforeTime(std::string_view line, std::size_t timeFirst);
 inline std::string joinedTime(const TimeColumns& t) { return joinedTime(t.hours, t.minutes, t.seconds); }
 inline std::optional<int> clockSeconds(const TimeColumns& t) { return clockSeconds(t.hours, t.minutes, t.seconds); }
 

@@ -18,6 +18,7 @@ inline constexpr const char* unreadableClockTime = "the clock time cannot be rea
 // A non-blank line where the layout has no kind of line it could be (a damaged
 // block of the file, say): it may have held a bird.
 inline constexpr const char* noRecordKind = "the line is no record the clock's layout knows";
+inline constexpr const char* endsBeforeClockTime = "the line ends before its clock time";
 inline constexpr const char* unreadableDate = "the date cannot be read; the bird is kept without a date";
 
 class ReadCollector {

@@ -31,6 +31,10 @@ void readBird(const ClockLine& line, const UnikonColumns& u, const std::optional
               ReadCollector& c)
 {
     const std::string_view t = line.text;
+    if (cutBeforeTime(t, u.timeFirst)) {
+        c.passOver(line.number, endsBeforeClockTime);
+        return;
+    }
     const TimeColumns time = timeColumns(t, u.timeFirst);
     if (isBlank(t) || isNoClocking(joinedTime(time), true))
         return;

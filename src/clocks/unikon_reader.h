@@ -1,6 +1,7 @@
 // The Unikon clock system's race files: "Unikon for Windows" ("Uni" style, race
 // lines starting with "0" between the birds) and the DOS program (a race counter
-// advanced by "U300" lines). Neither carries a colour.
+// advanced by "U300" lines). Neither carries a colour. A bird line cut before its
+// clock time is named, not taken for a bird left unclocked.
 #pragma once
 #include "clock_record.h"
 

@@ -1,10 +1,10 @@
 // The record is small (the files a clearing could not delete), so a name is
-// looked for row by row: a race name matches its file in any capitals.
+// looked for row by row: a race name matches its file in any capitals, as a
+// disk that folds case would open it.
 #include "kept_race_files.h"
 
 #include "catalogue/catalogue_entry.h"
 #include "platform/change_refusal.h"
-#include "platform/paths.h"
 #include "race_file.h"
 #include "race_file_name.h"
 #include "store/table.h"
@@ -17,7 +17,7 @@ namespace {
 bool findName(store::Table& record, const std::string& raceName)
 {
     for (record.first(); !record.eof(); record.next())
-        if (platform::sameNoCase(record.asString("RaceName"), raceName))
+        if (sameRaceName(record.asString("RaceName"), raceName))
             return true;
     return false;
 }
@@ -71,8 +71,15 @@ void forgetKeptRaceFile(const std::string& database, const std::string& raceName
     if (!record.exists())
         return;
     record.open();
-    while (findName(record, raceName))
-        record.deleteRow();
+    // A kept file still there stays recorded: on a disk that does not fold case a
+    // name in other capitals is another file, and the kept one keeps its name.
+    for (record.first(); !record.eof();) {
+        const std::string recorded = record.asString("RaceName");
+        if (sameRaceName(recorded, raceName) && !raceFileExists(database, recorded))
+            record.deleteRow();
+        else
+            record.next();
+    }
 }
 
 }

@@ -28,8 +28,9 @@ bool keptFromEarlierSeason(const std::string& database, const std::string& raceN
 // stayed all the same. Engine errors propagate.
 void recordKeptRaceFiles(const std::string& folder, const std::vector<std::string>& raceNames);
 
-// Drops the name (in any capitals) from the record; nothing is written when the
-// record does not hold it. Inside an open job unit the write joins it.
+// Drops the name (in any capitals) from the record where its file is gone from
+// the folder; nothing is written when the record holds no such name. Inside an
+// open job unit the write joins it.
 void forgetKeptRaceFile(const std::string& database, const std::string& raceName);
 
 }

@@ -1,7 +1,10 @@
 #include "race_file_name.h"
 
 #include "catalogue/catalogue_entry.h"
+#include "platform/ascii_case.h"
 #include "store/text_encoding.h"
+
+#include <QString>
 
 namespace race {
 
@@ -10,6 +13,11 @@ namespace {
 bool controlCharacter(unsigned char ch)
 {
     return ch < 0x20 || ch == 0x7F;
+}
+
+QString folded(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toCaseFolded();
 }
 
 }
@@ -32,6 +40,16 @@ std::optional<std::string> raceFileNameProblem(const std::string& name)
         return "The Race Name " + name + " is the name of the program's own table " + entry->name() +
                ". Please choose another Race Name";
     return std::nullopt;
+}
+
+bool sameRaceName(std::string_view a, std::string_view b)
+{
+    if (a == b)
+        return true;
+    // Two bytes Qt cannot decode would both read as the replacement character.
+    if (!store::isValidUtf8(a) || !store::isValidUtf8(b))
+        return platform::sameNoCase(a, b);
+    return folded(a) == folded(b);
 }
 
 }

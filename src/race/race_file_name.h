@@ -5,6 +5,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace race {
 
@@ -16,6 +17,12 @@ inline constexpr int kRaceNameLimit = 21;
 // any of . \ / : ; ( ) or a control character, and the name of a catalogue
 // table, compared without regard to case ("fixlist" would open FixList).
 std::optional<std::string> raceFileNameProblem(const std::string& name);
+
+// Whether two race names are one race in any capitals, accented ones included:
+// equal after Unicode's default case folding, the same on every desktop (never
+// the locale's rule, under which a Turkish "I" is no "i"). A disk that folds case
+// makes the two one file. Text that is not UTF-8 compares by the ASCII rule.
+bool sameRaceName(std::string_view a, std::string_view b);
 
 // What picking a race whose name cannot name a race file says.
 inline constexpr const char* raceFileRefusedText =

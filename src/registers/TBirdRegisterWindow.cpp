@@ -331,6 +331,8 @@ void TBirdRegisterWindow::MemberDBLookupComboBoxClick(const QString& memNo)
     MemNoEdit->setText(memNo);
     showMember(memNo.toStdString());
     LetEdit->setFocus();
+    // As a Tab leaves it: the letters typed next replace the last bird's.
+    LetEdit->selectAll();
 }
 
 bool TBirdRegisterWindow::showMember(const std::string& memNo)

@@ -217,7 +217,10 @@ void TMemberWindow::FormShow()
 {
     store::closeAndUnbind(m_members);
     store::closeAndUnbind(m_clubs);
-    registers::purgeMemberRegister(catalogue::organisationAlias);
+    // A purge refused (the distances' table behind a link, say) is told, and the
+    // register comes up all the same: an action after it is judged on its own,
+    // never against a table the showing left closed.
+    ui::runGuarded([] { registers::purgeMemberRegister(catalogue::organisationAlias); });
     store::openBound(m_members, catalogue::organisationAlias, registers::membersTable);
     store::openBound(m_clubs, catalogue::organisationAlias, registers::clubsTable);
     m_picked.reset();

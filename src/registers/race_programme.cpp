@@ -169,7 +169,7 @@ std::optional<RaceVerdict> newRaceRefusal(store::Table& races, const std::string
     bool onProgramme = false;
     for (races.first(); !races.eof(); races.next()) {
         const std::string other = races.asString("RaceName");
-        if (other != name && platform::sameNoCase(other, name))
+        if (other != name && race::sameRaceName(other, name))
             return refused(RaceFault::CaseClash, raceNameCaseText(other));
         onProgramme = onProgramme || other == name;
     }
@@ -235,11 +235,11 @@ RaceVerdict renameRace(const std::string& database, const RaceKey& race, const s
     for (races->first(); !races->eof(); races->next()) {
         const std::string other = races->asString("RaceName");
         const bool itself = other == race.name && races->asString("RaceType") == race.type;
-        if (other == name || (!itself && platform::sameNoCase(other, name)))
+        if (other == name || (!itself && race::sameRaceName(other, name)))
             return refused(RaceFault::OnRecord, raceOnRecordText);
     }
     // In other capitals only, the file found is the race's own.
-    if (!platform::sameNoCase(name, race.name))
+    if (!race::sameRaceName(name, race.name))
         if (auto kept = keptFileRefusal(database, name))
             return *kept;
     const bool shared = nameSharedWithAnother(database, race);

@@ -421,6 +421,91 @@ TEST_F(ClockWindow, InterpretingFillsTheClockGrid)
     EXPECT_EQ(gridColumn("DBGrid1", 6), (QStringList{"Kimberley"}));
 }
 
+// A Benzing download whose birds cannot be given a race: every line with a clock
+// time is named in the end box, the download stays as it was, and the clock table
+// takes nothing of it.
+TEST_F(ClockWindow, ABenzingDownloadWithoutARaceIsNamedAndKept)
+{
+    const std::string bird = benzing("SA", "05", "", "1000003", "C", "260614", "083015");
+    const std::string second = benzing("SA", "05", "", "1000004", "H", "260614", "090000");
+    const auto utf16 = [](const std::string& text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char c : text)
+            bytes += std::string{c, '\0'};
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int firstBird;   // the line of the first bird; the second follows it
+        const char* why;
+    };
+    const char* const noRace = "a clock time with no FLIGHT NUMBER line before it";
+    const Case cases[] = {
+        {"no race line", joined({"header", bird, second}), 2, noRace},
+        {"a lower-case race line", joined({"header", "flight number   3", bird, second}), 3, noRace},
+        {"the race line a column on", joined({"header", " " + flightNumber("3"), bird, second}), 3, noRace},
+        {"saved as UTF-16", utf16(joined({"header", flightNumber("3"), bird, second})), 3,
+         "the file is saved as UTF-16 text: save it again as plain (ANSI) text"},
+    };
+    click(w(), "Image1");
+    allocateByHand("3", 1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("RaceData.Txt", c.bytes);
+        messages.clear();
+        click(w(), "BitBtn4");
+        ASSERT_EQ(messages.texts().size(), 2u);
+        EXPECT_EQ(messages.texts()[0], "Benzing Clock Data Interpeted");
+        const std::string box = messages.texts()[1];
+        for (const int line : {c.firstBird, c.firstBird + 1})
+            EXPECT_THAT(box, testing::HasSubstr("RaceData.Txt line " + std::to_string(line) + ": " + c.why));
+        EXPECT_THAT(box, testing::HasSubstr("RaceData.Txt was not deleted, since not every bird in it was taken"));
+        EXPECT_EQ(testsupport::readBytes(mapped("RaceData.Txt")), c.bytes);
+        EXPECT_EQ(rowCount("ElectronicClocks3"), 0);
+    }
+}
+
+// Lines cut before their clock time are named, not taken for birds left unclocked;
+// the whole line after each is taken.
+TEST_F(ClockWindow, ALineCutBeforeItsTimeIsNamed)
+{
+    struct Case {
+        const char* what;
+        const char* image;
+        const char* place;   // where the file is put
+        const char* shown;   // as the end box names it
+        std::string bytes;
+        int cutLine;
+    };
+    const Case cases[] = {
+        {"Benzing", "Image1", "RaceData.Txt", "RaceData.Txt",
+         joined({"header", flightNumber("3"), "SA  05    1000003C260614",
+                 benzing("SA", "05", "", "1000004", "H", "260614", "090000")}),
+         3},
+        {"Unikon", "Image7", "c:\\Uni\\race.103", "c:\\UNI\\race.103",
+         joined({"ZA051234567C", unikon("ZA", "05", "1234568", "H", "090000", "06", "14")}), 1},
+        {"Unikon D", "Image8", "c:\\Unikon\\club.001", "c:\\UNIKON\\club.001",
+         joined({at({{1, "U1"}, {3, "ZA"}, {5, "05"}, {7, "1234567"}, {17, "C"}}), "U300", "U300",
+                 unikonDos("ZA", "05", "1234569", "H", "090000", "14", "06")}),
+         1},
+    };
+    int taken = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(w(), c.image);
+        allocateByHand("3", 1, 0);
+        put(c.place, c.bytes);
+        messages.clear();
+        click(w(), "BitBtn4");
+        ASSERT_FALSE(messages.texts().empty());
+        EXPECT_THAT(messages.texts().back(),
+                    testing::HasSubstr(std::string(c.shown) + " line " + std::to_string(c.cutLine) + ": the line ends before its clock time"));
+        EXPECT_TRUE(exists(c.place));
+        EXPECT_EQ(rowCount("ElectronicClocks3"), ++taken);
+    }
+}
+
 TEST_F(ClockWindow, TaurisFilesComeThroughThePanel)
 {
     click(w(), "Image9");

@@ -19,12 +19,12 @@ TEST(BenzingReader, RacesFollowTheFlightNumberLines)
     const auto read = clocks::readBenzing(
         joined({
             benzing("SA", "05", "", "1000001", "C", "260614", "083015"),   // 1: the header
-            benzing("SA", "05", "", "1000002", "C", "260614", "083015"),   // 2: before any race
+            benzing("SA", "05", "", "1000002", "C", "260614", "083015"),   // 2: before any race: named
             flightNumber("3"),                                             // 3
             benzing("SA", "05", "", "1000003", "C", "260614", "083015", "BLU:"),
             benzing("SA", "05", "", "1000004", "H", "260614", "      "),  // 5: not clocked
             benzing("SA", "05", "", "1000005", "H", "260614", "------"),  // 6: not clocked
-            "SA  05    1000006",                                          // 7: too short: "::"
+            "SA  05    1000006",                                          // 7: cut before its time
             flightNumber("4"),                                             // 8
             benzing("SA", "05", "", "1000007", "H", "260230", "120000"),  // 9: no such day: undated
             flightNumber("9"),                                             // 10
@@ -40,8 +40,8 @@ TEST(BenzingReader, RacesFollowTheFlightNumberLines)
     ASSERT_EQ(read.notAllocated.size(), 1u);
     EXPECT_EQ(read.notAllocated[0].raceNo, "9");
     EXPECT_EQ(read.undated.size(), 1u);
-    EXPECT_TRUE(read.unreadable.empty());
-    EXPECT_FALSE(read.clean());   // race 9's bird was not taken
+    EXPECT_EQ(unreadableLines(read), (std::vector<int>{2, 7}));
+    EXPECT_FALSE(read.clean());
 }
 
 TEST(BenzingReader, RingLetters)

@@ -64,6 +64,13 @@ bool noClocking(std::string_view line, std::size_t timeFirst, bool zeroToo)
     return clocks::isNoClocking(clocks::joinedTime(clocks::timeColumns(line, timeFirst)), zeroToo);
 }
 
+// A bird line the reader must account for: one with a time, or one cut before it
+// (blanks or dashes there are a bird not clocked).
+bool timedOrCut(std::string_view line, std::size_t timeFirst, bool zeroToo)
+{
+    return line.size() < timeFirst || !noClocking(line, timeFirst, zeroToo);
+}
+
 std::vector<std::string> withHeader(std::vector<std::string> birds)
 {
     std::vector<std::string> lines = tipesHeader();
@@ -104,7 +111,7 @@ std::vector<Reader> readers()
          {"header", flightNumber("1"), benzing("SA", "05", "", "1000001", "C", "260614", "083015"),
           benzing("ZA", "07", "SA", "1000002", "H", "260614", "101010", "BB:X")},
          [](int n, std::string_view l) {
-             return n > 2 && !clocks::isBlank(l) && !noClocking(l, 25, false) && !startsWith(l, "FLIGHT NUMBER");
+             return n > 2 && !clocks::isBlank(l) && timedOrCut(l, 25, false) && !startsWith(l, "FLIGHT NUMBER");
          }},
         {"Bricon", [=](std::string_view b) { return clocks::readBricon(b, context); },
          {bricon("ZA 05-123456", "h", "5", "14", "06", "083015"), bricon("SA 06-654321", "c", "7", "01", "06", "101010")},
@@ -113,7 +120,7 @@ std::vector<Reader> readers()
          {unikon("ZA", "05", "1234567", "C", "083015", "06", "14"), unikonRace("3"),
           unikon("SA", "06", ".0012345", "H", "101010", "06", "14")},
          [](int, std::string_view l) {
-             return !startsWith(l, "0") && !clocks::isBlank(l) && !noClocking(l, 16, true);
+             return !startsWith(l, "0") && !clocks::isBlank(l) && timedOrCut(l, 16, true);
          }},
         {"Unikon D", [=](std::string_view b) { return clocks::readUnikonDos(b, context); },
          {"U200 header", unikonDos("ZA", "05", "1234567", "C", "083015", "14", "06"), "U300",
@@ -121,7 +128,7 @@ std::vector<Reader> readers()
           unikonDos("SA", "06", "0012346", "H", "101010", "14", "06")},
          [](int, std::string_view l) {
              return !startsWith(l, "U200") && !startsWith(l, "U300") && columns(l, 29, 34) != "000000"
-                 && !clocks::isBlank(l) && !noClocking(l, 29, true);
+                 && !clocks::isBlank(l) && timedOrCut(l, 29, true);
          }},
         {"Tauris SA",
          [=](std::string_view b) { return clocks::readTauris(b, clocks::TaurisLayout::SouthAfrica, context); },

@@ -230,6 +230,23 @@ TEST_F(BirdRegisterWindowTest, TheBirdGoesToTheMemberInTheFieldChosenByNumberOrF
     EXPECT_EQ(members("BirdRegister"), (Rows{"12 Jan Smit", "12 Jan Smit", "21 Piet Botha"}));
 }
 
+// A pick in the list leaves the last bird's letters selected, as a Tab does, so
+// that the letters typed replace them.
+TEST_F(BirdRegisterWindowTest, APickInTheMemberListLeavesTheLettersToBeTypedOver)
+{
+    addBird("12", "ZA", "2026", "1");
+    showWindow();
+    clickRow("1");   // the fields hold that bird
+    auto* list = control<ui::LookupList>(w(), "MemberDBLookupComboBox");
+    list->setFocus();
+    QTest::keyClicks(list, "Piet");
+    ASSERT_EQ(text("MemNoEdit"), "21");
+    ASSERT_EQ(focused(), edit("LetEdit"));
+    ASSERT_EQ(text("LetEdit"), "ZA");
+    keys("ZA");
+    EXPECT_EQ(text("LetEdit"), "ZA");
+}
+
 // A box on screen takes the focus while it is up and gives it back as it goes.
 class FocusTakingBoxes final : public ui::Messages {
 public:

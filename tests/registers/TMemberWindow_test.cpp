@@ -5,6 +5,7 @@
 #include "read_only_marks.h"
 #include "scripted_messages.h"
 #include "store/table.h"
+#include "temp_folder.h"
 #include "store/read_only_place.h"
 #include "ui/data_grid.h"
 #include "ui/lookup_list.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 using testsupport::click;
@@ -251,6 +253,33 @@ TEST_F(MemberWindowTest, AddingToAMembersTableMarkedReadOnlyIsRefusedByName)
     EXPECT_EQ(messages.texts(), Column{store::readOnlyTableText(path, platform::ChangeRefusal::FileMarkedByMode)});
     EXPECT_EQ(everything(), before);
     EXPECT_TRUE(testsupport::readBytes(path) == bytes) << "the marked table was written";
+}
+
+// The distance table behind a link the rule does not follow when the window comes
+// up: its showing says so, and an add after it is refused with that message alone,
+// nothing written.
+TEST_F(MemberWindowTest, AnAddRefusedForTheDistanceTableIsToldOnce)
+{
+    namespace fs = std::filesystem;
+    addMember("105", "Jan", "Smit");
+    const fs::path distances = fs::path(folder()) / "DistanceRecord.db";
+    const testsupport::TempFolder elsewhere;
+    fs::rename(distances, elsewhere / "DistanceRecord.db");
+    fs::create_symlink(elsewhere / "DistanceRecord.db", distances);
+    fs::permissions(folder(), fs::perms::all);   // others may write there: the link is not followed
+    const std::string behind = "DistanceRecord.db lies behind a link that is not followed";
+
+    showWindow();
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_NE(messages.texts()[0].find(behind), std::string::npos) << messages.texts()[0];
+    EXPECT_EQ(control<ui::DataGrid>(w(), "MemberDBGrid")->cellText(0, 2), "Jan Smit");
+    messages.clear();
+    typeMember("106", "Piet", "Botha");
+    click(w(), "BitBtn2");
+    fs::permissions(folder(), fs::perms::owner_all);
+    ASSERT_EQ(messages.texts().size(), 1u) << testing::PrintToString(messages.texts());
+    EXPECT_NE(messages.texts()[0].find(behind), std::string::npos) << messages.texts()[0];
+    EXPECT_EQ(column("MembersList1", "MemNo"), Column{"105"});
 }
 
 namespace {

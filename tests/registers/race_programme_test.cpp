@@ -86,6 +86,9 @@ TEST_F(RaceProgrammeTest, AddWritesTheRaceAndOnePlacesRowPerName)
                                "1 Colesburg Open/Special Races/Colesburg/"}));
     EXPECT_EQ(column("RacePlaces", "RaceName"), Column{"1 Colesburg Open"});
     EXPECT_EQ(column("RacePlaces", "Places"), Column{"10"});
+    add("trois-rivières été 21");
+    add("Izmir 4");
+    add("kırıkkale 5");
 
     struct Case { const char* what; std::string station, name, type; RaceFault fault; std::string message; };
     const Case cases[] = {
@@ -93,6 +96,10 @@ TEST_F(RaceProgrammeTest, AddWritesTheRaceAndOnePlacesRowPerName)
          "Race Name Already on List!"},
         {"another race's name in other capitals", "Colesburg", "1 COLESBURG open", "Additional Program Races",
          RaceFault::CaseClash, registers::raceNameCaseText("1 Colesburg Open")},
+        {"in other accented capitals", "Colesburg", "Trois-Rivières Été 21", normal, RaceFault::CaseClash,
+         registers::raceNameCaseText("trois-rivières été 21")},
+        {"I and i, on a desktop of any language", "Colesburg", "iZMIR 4", normal, RaceFault::CaseClash,
+         registers::raceNameCaseText("Izmir 4")},
         {"no station picked", "", "2 Karoo", normal, RaceFault::NotPicked, "First click on the Race Station in the list!"},
         {"a full stop", "Colesburg", "2 Karoo.", normal, RaceFault::BadName,
          "The Race Name may not have a - . Fullstop - in it. Please correct"},
@@ -112,8 +119,10 @@ TEST_F(RaceProgrammeTest, AddWritesTheRaceAndOnePlacesRowPerName)
         EXPECT_EQ(verdict.fault, c.fault);
         EXPECT_EQ(verdict.message, c.message);
         EXPECT_EQ(races(), before);
-        EXPECT_EQ(rowCount("RacePlaces"), 1);
+        EXPECT_EQ(rowCount("RacePlaces"), 4);
     }
+    // The dotless i is a letter of its own, whose capital is not I by Unicode's rule.
+    add("KIRIKKALE 5");
 }
 
 TEST(RaceProgramme, LeavingTheNameFieldChecksEverythingButEmptiness)
@@ -286,6 +295,28 @@ TEST_F(RaceProgrammeTest, ARaceFileAClearingKeptKeepsItsNameFromNewRaces)
     add("Beaufort");
     store::Table(folder(), "Beaufort").createTable(catalogue::raceFileDef("Beaufort", race::Level::Club));
     EXPECT_TRUE(registers::renameRace(folder(), {"Beaufort", normal}, "BEAUFORT").ok());
+}
+
+// Accented capitals are capitals too: a name in other ones is the same race, as
+// a disk that folds case makes it one file. On a disk that keeps them apart a
+// kept file is another file than the new race's, and stays recorded as kept.
+TEST_F(RaceProgrammeTest, NamesInOtherAccentedCapitalsAreOneRace)
+{
+    add("été 6");
+    add("Karoo");
+    const auto onRecord = registers::renameRace(folder(), {"Karoo", normal}, "ÉTÉ 6");
+    EXPECT_EQ(onRecord.fault, RaceFault::OnRecord);
+    const auto own = registers::renameRace(folder(), {"été 6", normal}, "Été 6");
+    EXPECT_TRUE(own.ok()) << own.message;
+    EXPECT_EQ(column("RacePlaces", "RaceName"), (Column{"Karoo", "Été 6"}));
+
+    store::Table(folder(), "été 7").createTable(catalogue::raceFileDef("été 7", race::Level::Club));
+    addRow("été 7", {{"MemNo", "1"}, {"RingNo", "5"}});
+    race::recordKeptRaceFiles(folder(), {"été 7"});
+    add("ÉTÉ 7");
+    EXPECT_EQ(column(race::keptRaceFilesTable, "RaceName"), Column{"été 7"});
+    ASSERT_TRUE(registers::deleteRace(folder(), {"ÉTÉ 7", normal}).ok());
+    EXPECT_EQ(registers::addRace(folder(), "Colesburg", "été 7", normal).fault, RaceFault::KeptFile);
 }
 
 // A race taken off the programme, or renamed, leaves its race file: the name
