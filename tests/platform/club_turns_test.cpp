@@ -54,7 +54,7 @@ TEST(ClubMembersSavingInTurn, LeaveNoAccessWithAMemberTakenOutOfTheGroup)
         for (const std::string& path : {made, earlier}) {
             struct stat st {};
             ::stat(path.c_str(), &st);
-            if (ids(st) != "4247:4343 664")
+            if (ids(st) != withFreeIds("4247:4343 664"))
                 wrong += " " + path + " is " + ids(st) + ";";
             wrong += accessOtherThan({{&kSwiftOut, "r-"}, {&kKestrelOut, "r-"}, {&kSaverInClub, "rw"}, {&kStranger, "r-"}},
                                      path, "at the end");
