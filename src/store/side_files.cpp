@@ -419,14 +419,24 @@ void settleSideFiles(const std::string& tablePath, OwnLog ownLog, int file)
 {
     std::error_code ec;
     std::vector<std::string> notes;
-    bool kept = false;
     refuseAnythingButFiles(tablePath);
+    const std::string log = tablePath + "-wal";
+    const std::string notItsLog =
+        "The file " + log + " beside the table is not known to be its log. It was not read into the table";
+    // A marked file's folder may take writes (an archive on a stick, its tables
+    // 0444): what a killed run left there stays as it was.
+    if (ownLog == OwnLog::Keep) {
+        const auto header = readLogHeader(log);
+        if (header && holdsACommit(log, *header) && !markMatches(tablePath, header->salts, file))
+            throw EngineError(notItsLog + ", and it is left where it is, as the table is marked read-only. Move it "
+                              "away from the table to show the table without it.\nTable: " + tableLabel(tablePath));
+        return;
+    }
     const std::string journal = tablePath + "-journal";
     // The program keeps its tables in WAL mode: a rollback journal is never its own.
     if (hotJournal(journal))
         notes.push_back("The file " + journal + " beside the table was not written for it by this program. It was "
                         "not read into the table and is kept as " + setAside(journal, tablePath) + ".");
-    const std::string log = tablePath + "-wal";
     if (fs::exists(log, ec)) {
         const auto header = readLogHeader(log);
         if (!header || !holdsACommit(log, *header)) {
@@ -434,10 +444,7 @@ void settleSideFiles(const std::string& tablePath, OwnLog ownLog, int file)
         } else if (!markMatches(tablePath, header->salts, file)) {
             // Its own log too, should the run have been killed between a commit and
             // the mark; then only that unfinished post is in it.
-            notes.push_back("The file " + log + " beside the table is not known to be its log. It was not read "
-                            "into the table and is kept as " + setAside(log, tablePath) + ".");
-        } else if (ownLog == OwnLog::Keep) {
-            kept = true;
+            notes.push_back(notItsLog + " and is kept as " + setAside(log, tablePath) + ".");
         } else if (const auto failure = replayLogTelling(tablePath, notes)) {
             notes.push_back("The table's log " + log + " could not be read into it (" + *failure
                             + "). The table is as it was before, and the log is kept as " + setAside(log, tablePath) + ".");
@@ -446,8 +453,7 @@ void settleSideFiles(const std::string& tablePath, OwnLog ownLog, int file)
         }
     }
     platform::removeEntry(tablePath + "-shm", ec);
-    if (!kept)
-        platform::removeEntry(logMarkPath(tablePath), ec);
+    platform::removeEntry(logMarkPath(tablePath), ec);
     if (notes.empty())
         return;
     std::string message;

@@ -61,8 +61,11 @@ void prepareLogMark(const std::string& tablePath, int file = -1);
 // A log of its own is never set aside because it could not be read in: it
 // stays, whole, for the next open, and DiskFull says how much room its replay
 // needs, or EngineError why the disk failed it.
-// A file its owner marked read-only is never written: with OwnLog::Keep a log of
-// its own is left with its mark, for SQLite to read through without folding it in.
+// A file its owner marked read-only is never written, nor anything beside it
+// removed or renamed (OwnLog::Keep): a log of its own stays with its mark, for
+// SQLite to read through without folding it in; a log holding rows that is not
+// known to be its own stops the opening by name, left unread where it lies; the
+// rest is left as it lies, SQLite reading the file without it.
 enum class OwnLog { ReadIn, Keep };
 void settleSideFiles(const std::string& tablePath, OwnLog ownLog = OwnLog::ReadIn, int file = -1);
 

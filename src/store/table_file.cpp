@@ -450,11 +450,15 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // would write the file. Where nothing can be written nothing is settled, and
     // a log that cannot be read through is told, not passed over.
     // SQLite keeps the side files beside the real path, and so does the program.
+    // A marked file takes no write lock from a plain user, so it is never held
+    // alone; what lies beside it is only looked at, wherever no connection lives.
     if (platform::isPlaceRefusal(readOnly))
         refuseIfLogWaits(real, readOnly);
     else if (lock.alone())
         settleSideFiles(real, readOnly == platform::ChangeRefusal::None ? OwnLog::ReadIn : OwnLog::Keep,
                         lock.descriptor());
+    else if (readOnly != platform::ChangeRefusal::None && !sqliteHasItOpen(real))
+        settleSideFiles(real, OwnLog::Keep, lock.descriptor());
     lock.share();
     // A connection for reading only: SQLite then writes nothing of the file, not
     // even a log folded back at the close, whoever runs.

@@ -12,6 +12,7 @@
 #include "first_result_fixture.h"
 
 #include "file_bytes.h"
+#include "killed_run.h"
 #include "no_override.h"
 #include "ntfs_image.h"
 #include "previewed.h"
@@ -20,6 +21,8 @@
 #include "temp_folder.h"
 #include "typed_keys.h"
 
+#include "exchange/TPCTransferWindow.h"
+#include "exchange/table_export.h"
 #include "racecalc/TRaceCalc1Window.h"
 #include "registers/TMemberWindow.h"
 #include "registers/TRaceAddWindow.h"
@@ -29,9 +32,11 @@
 #include "store/engine.h"
 #include "store/table.h"
 #include "ui/data_grid.h"
+#include "ui/file_lists.h"
 #include "ui/shared_values.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
@@ -40,6 +45,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -217,10 +223,12 @@ std::map<fs::path, fs::perms> modesUnder(const fs::path& folder)
     return modes;
 }
 
+// What a case removed against its promise is told by the case, not here.
 void putBack(const std::map<fs::path, fs::perms>& modes)
 {
+    std::error_code gone;
     for (const auto& [path, mode] : modes)
-        fs::permissions(path, mode);
+        fs::permissions(path, mode, gone);
 }
 
 class ReadOnlyArchive : public FirstResultTest {
@@ -231,6 +239,49 @@ protected:
         firstResult();
         m_folder = ui::shared().organisationFolder;
         stop();
+    }
+
+    // What a run killed while it showed every table leaves beside each: its log,
+    // empty, and SQLite's shared memory. Fails the test when none is left.
+    void leaveAKilledRunsSideFiles()
+    {
+        std::vector<std::string> tables;
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            if (entry.path().extension() == ".db" && !entry.is_symlink())
+                tables.push_back(entry.path().stem().string());
+        testsupport::runUntilKilled([&] {
+            std::vector<std::unique_ptr<store::Table>> shown;
+            for (const std::string& name : tables) {
+                shown.push_back(std::make_unique<store::Table>(m_folder.string(), name));
+                shown.back()->open();
+                shown.back()->first();
+            }
+            ::kill(::getpid(), SIGKILL);
+        });
+        for (const std::string& name : tables)
+            for (const char* side : {"-wal", "-shm"})
+                ASSERT_TRUE(fs::exists(m_folder / (name + ".db" + side))) << name << side;
+    }
+
+    // "Export FROM Pavorin" copies the members' table into a new folder under
+    // `out`, with its one message.
+    std::string membersExported(const fs::path& out)
+    {
+        const fs::path to = out / ("export-" + std::to_string(++m_exports));
+        fs::create_directory(to);
+        messages.clear();
+        click(option(), "PCButton");
+        auto& exporting = persistent<TPCTransferWindow>();
+        exporting.MemberCheckBox->setChecked(true);
+        exporting.DirectoryListBox1->setFolder(QString::fromStdString(to.string()));
+        click(exporting, "ExportButton");
+        std::string wrong;
+        if (messages.texts() != std::vector<std::string>{exchange::exportDoneText})
+            wrong += " the export is told \"" + (messages.texts().empty() ? "" : messages.texts()[0]) + "\";";
+        if (!fs::exists(to / "MembersList1.db"))
+            wrong += " the members' table was not exported;";
+        click(exporting, "CloseButton");
+        return wrong;
     }
 
     // The program started afresh and the club picked in its list; what the
@@ -607,6 +658,7 @@ protected:
 
     fs::path m_folder;
     testsupport::TempFolder m_out;
+    int m_exports = 0;
 };
 
 // The organisation opens with its one message, the tables every opening empties
@@ -616,6 +668,16 @@ TEST_F(ReadOnlyArchive, ItOpensShowsItsMembersAndRefusesAChangeByNameLeavingTheP
 {
     SKIP_WITHOUT_SMALL_DISKS();
     inEveryPlace([this](const Place& place) { return memberRegisterShowsAndRefuses(place); });
+}
+
+// A run killed while it showed the organisation left its side files beside the
+// tables: the opening and "Export FROM Pavorin" leave them as they lie, also
+// where the folder takes writes (every table marked, an NTFS stick).
+TEST_F(ReadOnlyArchive, SideFilesAKilledRunLeftStayThroughTheOpeningAndAnExport)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    leaveAKilledRunsSideFiles();
+    inEveryPlace([this](const Place&) { return membersExported(m_out.path()); });
 }
 
 // "Calculate Races" shows the race as it was last calculated, and a change to it

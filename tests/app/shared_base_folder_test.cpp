@@ -6,6 +6,7 @@
 
 #include "app/THoofOpsie.h"
 #include "club_users.h"
+#include "free_ids.h"
 #include "small_disk.h"
 
 #include <QDialog>
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t kOutsider = 4249;
+const uid_t kOutsider = testsupport::freeIdFor(4249);
 
 // What is wrong with the folder's access after a start: each member may write
 // everything in it, the outsider nothing.
@@ -71,7 +72,7 @@ TEST_F(SharedBaseFolder, EachMemberMayWriteWhatTheOthersStartMade)
                   },
                   022),
               "");
-    EXPECT_EQ(testsupport::ownership(base() / "Pavorin.lock"), "4242:4343 0664");
+    EXPECT_EQ(testsupport::ownership(base() / "Pavorin.lock"), testsupport::withFreeIds("4242:4343 0664"));
     EXPECT_EQ(accessAccount(base()), "");
 
     // The colleague opens the club the member made (its scratch tables made anew)

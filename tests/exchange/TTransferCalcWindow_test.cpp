@@ -11,6 +11,7 @@
 #include "exchange/import_source.h"
 #include "exchange/race_completion.h"
 #include "club_users.h"
+#include "free_ids.h"
 #include "file_bytes.h"
 #include "platform/paths.h"
 #include "catalogue/race_file.h"
@@ -302,7 +303,8 @@ TEST_F(ImportWindow, AnEarlierEditionFileIsReadWithoutWritingThroughAnotherUsers
     fs::create_directory(shared);
     ASSERT_EQ(testsupport::shareWithTheClub(shared), "");
     // Held by a third user, as /tmp is by root for a plain user.
-    ASSERT_EQ(::chown(shared.c_str(), 4249, 4249), 0);
+    const uid_t third = testsupport::freeIdFor(4249);
+    ASSERT_EQ(::chown(shared.c_str(), third, third), 0);
     fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
     const fs::path victim = fs::path(other()) / "private.txt";
     const fs::path absent = fs::path(other()) / "made-through-a-link";

@@ -1,10 +1,12 @@
 // Users of a club's folder saving files in turn, for the tests of what a save by
 // another user keeps: the ids of the club's members and others, a club's folder
 // on a small disk, an earlier file, a save and an opening as a given user, and
-// the accounts the system reads laid over its own. Each runs as root.
+// the accounts the system reads laid over its own. Each runs as root. Ids are
+// written as free_ids.h says (4242 .. 4343), in the ACLs and accounts too.
 #pragma once
 #include "file_bytes.h"
 #include "file_systems.h"
+#include "free_ids.h"
 #include "no_override.h"
 #include "small_disk.h"
 #include "store/write_failures.h"
@@ -34,8 +36,11 @@ namespace clubsaves {
 namespace fs = std::filesystem;
 using testsupport::writeBytes;
 
-inline constexpr uid_t kSaver = 4242, kOther = 4245;
-inline constexpr gid_t kShared = 4343, kSaversOwn = 4242;
+using testsupport::freeIdFor;
+using testsupport::withFreeIds;
+
+inline const uid_t kSaver = testsupport::kMember, kOther = testsupport::kColleague;
+inline const gid_t kShared = testsupport::kClubGroup, kSaversOwn = kSaver;
 
 // The owner rw, user kSaver rw, the owning group r, mask rw, others r (mode 0664).
 inline constexpr const char* kAclWithAUser = "u::rw,u:4242:rw,g::r,m::rw,o::r";
@@ -55,7 +60,7 @@ inline std::string aclText(acl_t acl)
 // The text `wanted` as aclOf gives it back.
 inline std::string aclText(const char* wanted)
 {
-    return *wanted ? aclText(::acl_from_text(wanted)) : std::string();
+    return *wanted ? aclText(::acl_from_text(withFreeIds(wanted).c_str())) : std::string();
 }
 
 // The file's ACL beyond its mode, "" where it has none.
@@ -68,7 +73,7 @@ inline std::string aclOf(const std::string& path)
 // Gives the file or folder at `path` the ACL `text` of `type`. "" when done.
 inline std::string setAcl(const std::string& path, acl_type_t type, const char* text)
 {
-    acl_t acl = ::acl_from_text(text);
+    acl_t acl = ::acl_from_text(withFreeIds(text).c_str());
     if (!acl)
         return std::string("not an ACL: ") + text;
     const int set = ::acl_set_file(path.c_str(), type, acl);
@@ -173,9 +178,9 @@ struct Person {
 inline const Person kRoot{"root", 0, {0}};
 inline const Person kSaverInClub{"4242", kSaver, {kSaversOwn, kShared}};
 inline const Person kOtherInClub{"4245", kOther, {kOther, kShared}};
-inline const Person kOthersHousemate{"4246 of 4245's group", 4246, {kOther}};
-inline const Person kClubMember{"4247 of the club's group", 4247, {kShared}};
-inline const Person kStranger{"4250 of no group here", 4250, {4250}};
+inline const Person kOthersHousemate{"4246 of 4245's group", freeIdFor(4246), {kOther}};
+inline const Person kClubMember{"4247 of the club's group", freeIdFor(4247), {kShared}};
+inline const Person kStranger{"4250 of no group here", freeIdFor(4250), {freeIdFor(4250)}};
 
 // Runs `work` in a child as `person`: "" or what it tells.
 inline std::string asPerson(const Person& person, const std::function<std::string()>& work)
@@ -249,9 +254,9 @@ inline std::string withAccounts(const fs::path& folder, const std::vector<std::p
 {
     std::string passwd = "root:x:0:0:root:/root:/bin/sh\n", group = "root:x:0:\n";
     for (const auto& [name, ids] : users)
-        passwd += std::string(name) + ":x:" + ids + "::/:/bin/sh\n";
+        passwd += std::string(name) + ":x:" + withFreeIds(ids) + "::/:/bin/sh\n";
     for (const auto& [name, line] : groups)
-        group += std::string(name) + ":x:" + line + "\n";
+        group += std::string(name) + ":x:" + withFreeIds(line) + "\n";
     writeBytes(folder / "passwd", passwd);
     writeBytes(folder / "group", group);
     for (const char* file : {"passwd", "group"})

@@ -54,7 +54,7 @@ TEST(ClubMembersSavingInTurn, LeaveNoAccessWithAMemberTakenOutOfTheGroup)
         for (const std::string& path : {made, earlier}) {
             struct stat st {};
             ::stat(path.c_str(), &st);
-            if (ids(st) != "4247:4343 664")
+            if (ids(st) != withFreeIds("4247:4343 664"))
                 wrong += " " + path + " is " + ids(st) + ";";
             wrong += accessOtherThan({{&kSwiftOut, "r-"}, {&kKestrelOut, "r-"}, {&kSaverInClub, "rw"}, {&kStranger, "r-"}},
                                      path, "at the end");
@@ -145,8 +145,9 @@ TEST(AnAttributeThatDoesNotFit, AnAclIsToldAsThatNotAsAFullDisk)
     SKIP_WITHOUT_SMALL_DISKS();
     SKIP_UNLESS_ROOT("giving a file to another user and saving it as a member of its group");
     std::string acl = "u::rw,g::rw,m::rw,o::r";
-    for (int user = 0; user < 8187; ++user)
-        acl += ",u:" + std::to_string(20000 + user) + ":r";
+    // Named users past the run's ids, none of them the owner or the saver.
+    for (unsigned user = 1; user <= 8187; ++user)
+        acl += ",u:" + std::to_string(freeIdFor(4343) + user) + ":r";
     const EarlierFile earlier{kOther, kShared, 0664, acl.c_str()};
     const auto run = inClubFolder(8 << 20, 02775, earlier, [&](const ClubFolder& club) {
         const std::string& path = club.file;

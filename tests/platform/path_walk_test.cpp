@@ -1,3 +1,4 @@
+#include "free_ids.h"
 #include "platform/path_walk.h"
 #include "root_only.h"
 #include "temp_folder.h"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t kOtherMember = 4245;
+const uid_t kOtherMember = testsupport::kColleague;
 
 std::string contents(const fs::path& file)
 {

@@ -179,7 +179,7 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
             char groupAndMode[32];
             std::snprintf(groupAndMode, sizeof groupAndMode, "%u %04o", unsigned(after.st_gid),
                           unsigned(after.st_mode & 07777));
-            if (std::string(groupAndMode) != c.groupAndMode)
+            if (std::string(groupAndMode) != withFreeIds(c.groupAndMode))
                 wrong += std::string(" the file is of group and mode ") + groupAndMode + ";";
             if (listed(club.folder) != " r3.txt")
                 wrong += " the folder holds" + listed(club.folder) + ";";
@@ -190,9 +190,9 @@ TEST(WholeFileSaveByAnotherUser, LeavesEveryUserTheAccessTheyHad)
     }
 }
 
-const Person kOutsider{"4260 of a group of their own", 4260, {4260}};
-const Person kOutsidersHousemate{"4262 of 4260's group", 4262, {4260}};
-const Person kInBoth{"4261 of the club's group and 4260's", 4261, {kShared, 4260}};
+const Person kOutsider{"4260 of a group of their own", freeIdFor(4260), {freeIdFor(4260)}};
+const Person kOutsidersHousemate{"4262 of 4260's group", freeIdFor(4262), {freeIdFor(4260)}};
+const Person kInBoth{"4261 of the club's group and 4260's", freeIdFor(4261), {kShared, freeIdFor(4260)}};
 
 // A save that gives the file another owner, or another group, gives nobody but
 // the saver any access they did not have, whatever the entries and mask of the

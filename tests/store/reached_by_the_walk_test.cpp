@@ -55,6 +55,48 @@ std::string refusalOf(const std::function<void()>& work)
     return "done";
 }
 
+// A pipe at a name the store opens would hang the opening for good: it is told
+// by name, with the way out, within seconds. Each try runs in a child that the
+// alarm ends, so a hang fails the test instead of hanging it. Whoever laid the
+// pipe, it is met the same, so this runs in a plain user's run too.
+using PipeAtAStoresName = JobUnitTest;
+
+TEST_F(PipeAtAStoresName, IsToldByNameWithinSeconds)
+{
+    const fs::path club = m_folder.path();
+    struct Case {
+        const char* what;
+        fs::path pipe;
+        std::function<void()> work;
+    };
+    const auto openAlpha = [&] {
+        store::Table t(folder(), "Alpha");
+        t.open();
+        t.first();
+    };
+    const Case cases[] = {
+        {"a table's journal", club / "Alpha.db-journal", openAlpha},
+        {"a table's log", club / "Alpha.db-wal", openAlpha},
+        {"a table's shared memory", club / "Alpha.db-shm", openAlpha},
+        {"a job's record", club / ".jobs" / ".job-1.unit", [&] { job(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        fs::create_directories(club / ".jobs");
+        fs::remove(c.pipe);
+        ASSERT_EQ(::mkfifo(c.pipe.c_str(), 0664), 0);
+        const auto run = testsupport::runInChild([&] {
+            ::alarm(10);
+            return refusalOf(c.work);
+        });
+        ASSERT_TRUE(run.ran) << run.output;
+        EXPECT_NE(run.output.find(c.pipe.string() + " is a pipe"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Move it away or remove it"), std::string::npos) << run.output;
+        fs::remove(c.pipe);
+    }
+}
+
 // The club's folder shared by its group (2775), as every member's program sees
 // it; a member's private folder (0700) holding a table and a note; and a folder
 // of this user's alone, where a link of theirs is followed.
@@ -177,45 +219,6 @@ TEST_F(ReachedByTheWalk, ALinkOnTheWayThatAnotherMemberCouldHaveLaidIsRefusedByN
               }),
               "done");
     EXPECT_EQ(everything().front().back(), "9 Through mine");
-}
-
-// A pipe at a name the store opens would hang the opening for good: it is told
-// by name, with the way out, within seconds. Each try runs in a child that the
-// alarm ends, so a hang fails the test instead of hanging it.
-TEST_F(ReachedByTheWalk, APipeAtAnyOfTheStoresNamesIsToldByNameWithinSeconds)
-{
-    const fs::path club = m_folder.path();
-    struct Case {
-        const char* what;
-        fs::path pipe;
-        std::function<void()> work;
-    };
-    const auto openAlpha = [&] {
-        store::Table t(folder(), "Alpha");
-        t.open();
-        t.first();
-    };
-    const Case cases[] = {
-        {"a table's journal", club / "Alpha.db-journal", openAlpha},
-        {"a table's log", club / "Alpha.db-wal", openAlpha},
-        {"a table's shared memory", club / "Alpha.db-shm", openAlpha},
-        {"a job's record", club / ".jobs" / ".job-1.unit", [&] { job(); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        reset();
-        fs::create_directories(club / ".jobs");
-        fs::remove(c.pipe);
-        ASSERT_EQ(::mkfifo(c.pipe.c_str(), 0664), 0);
-        const auto run = testsupport::runInChild([&] {
-            ::alarm(10);
-            return refusalOf(c.work);
-        });
-        ASSERT_TRUE(run.ran) << run.output;
-        EXPECT_NE(run.output.find(c.pipe.string() + " is a pipe"), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("Move it away or remove it"), std::string::npos) << run.output;
-        fs::remove(c.pipe);
-    }
 }
 
 // Another member swaps the race file for a link to the member's private copy of

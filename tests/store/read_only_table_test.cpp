@@ -13,6 +13,7 @@
 #include "store/index_rename.h"
 #include "store/job_record.h"
 #include "store/job_unit.h"
+#include "store/side_files.h"
 #include "store/table_file.h"
 
 #include <algorithm>
@@ -409,6 +410,37 @@ TEST_F(ReadOnlyTable, ALogLeftByAKilledRunIsReadThroughNotIntoAMarkedTable)
     members.close();
     store::engine().closeAll();
     EXPECT_FALSE(fs::exists(path() + "-wal"));
+}
+
+// A log holding rows that is not known to be the marked table's own (its mark
+// gone) is neither read nor set aside: the opening names it with the way out,
+// and nothing beside the table changes; moved away, the table shows without it.
+TEST_F(ReadOnlyTable, ALogNotKnownToBeItsOwnBesideAMarkedTableIsNamedAndLeftWhereItLies)
+{
+    store::engine().closeAll();
+    runKilled(folder(), "Members", [](store::Table& t) { appendRows(t, {{{"MemNo", "3"}, {"Name", "Brown"}}}); });
+    fs::remove(store::logMarkPath(path()));
+    ASSERT_EQ(testsupport::markReadOnly(path(), true), "");
+    const auto before = testsupport::folderBytes(folder());
+    std::string told = "shown";
+    try {
+        store::Table members(folder(), "Members");
+        members.open();
+    } catch (const store::EngineError& e) {
+        told = e.what();
+    }
+    store::engine().closeAll();
+    EXPECT_NE(told.find("The file " + path() + "-wal beside the table is not known to be its log. It was not read "
+                        "into the table, and it is left where it is"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("Move it away from the table to show the table without it."), std::string::npos) << told;
+    EXPECT_TRUE(testsupport::folderBytes(folder()) == before)
+        << "what lay beside the table changed; the folder holds" << testsupport::listed(folder());
+    fs::rename(path() + "-wal", folder() + "/Members.log-aside");
+    store::Table members(folder(), "Members");
+    members.open();
+    EXPECT_EQ(column(members, "Name"), (std::vector<std::string>{"Smith", "Jones"}));
 }
 
 // A copy from a marked table with nothing waiting reads it as it is; renaming its

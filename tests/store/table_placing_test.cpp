@@ -7,6 +7,7 @@
 #include "store_test_support.h"
 
 #include "club_users.h"
+#include "free_ids.h"
 #include "file_bytes.h"
 #include "file_systems.h"
 #include "no_override.h"
@@ -131,11 +132,11 @@ TEST_F(TablePlacing, ANewTableInAClubFolderIsTheGroupsAndTheOtherMemberWritesIt)
             members.post();
             // The other member writing meanwhile writes through them.
             for (const std::string side : {"-wal", "-shm"})
-                if (const std::string got = ownership(folder / ("Members.db" + side)); got != "4242:4343 0664")
+                if (const std::string got = ownership(folder / ("Members.db" + side)); got != testsupport::withFreeIds("4242:4343 0664"))
                     besides += " its " + side + " is " + got + ";";
             return besides;
         }));
-        if (ownership(folder / "Members.db") != "4242:4343 0664")
+        if (ownership(folder / "Members.db") != testsupport::withFreeIds("4242:4343 0664"))
             wrong += " the table is " + ownership(folder / "Members.db") + ";";
         wrong += account(asMember(kColleague, [&] { return appendMember(folder, "3"); }));
         wrong += testsupport::holdsOtherThan(folder, " Members.db");
@@ -163,11 +164,11 @@ TEST_F(TablePlacing, AColleaguesTableNotSharedWithTheGroupIsRefusedInTheStoresWo
         return told;
     });
     ASSERT_TRUE(run.ran) << run.output;
-    for (const std::string said : {" appending 2 fails: The table ",
-                                   "/Kestrels/Members.db is not writable for this user (its permissions leave "
+    for (const std::string& said : {std::string(" appending 2 fails: The table "),
+                                   std::string("/Kestrels/Members.db is not writable for this user (its permissions leave "
                                    "them out): nothing was written to it. To write it, let this user write the file "
-                                   "(chmod g+w on it, for a group this user is in): ",
-                                   "4245 (its owner) or root can do it. "})
+                                   "(chmod g+w on it, for a group this user is in): "),
+                                   std::to_string(kColleague) + " (its owner) or root can do it. "})
         EXPECT_NE(run.output.find(said), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("readonly"), std::string::npos) << run.output;
 }

@@ -4,6 +4,7 @@
 // or with another umask where a test asks.
 // Needs root; each member's work runs in a child of its own.
 #pragma once
+#include "free_ids.h"
 #include "small_disk.h"
 
 #include <filesystem>
@@ -12,9 +13,6 @@
 #include <sys/types.h>
 
 namespace testsupport {
-
-inline constexpr uid_t kMember = 4242, kColleague = 4245;
-inline constexpr gid_t kClubGroup = 4343;
 
 // Makes `folder` the group's (root:kClubGroup 2775) and lets every user reach it
 // through the folders above. "" when done, else why not.
@@ -29,7 +27,7 @@ SmallDiskRun asMember(uid_t uid, const std::function<std::string()>& work, mode_
 // not, as `writable` asks: " <path>" each, "" when none.
 std::string entriesWhereWriting(const std::filesystem::path& folder, bool writable);
 
-// "owner:group mode" of the file, as "4242:4343 0664"; "missing" when none is there.
+// "owner:group mode" of the file, as "1000:1000 0664"; "missing" when none is there.
 std::string ownership(const std::filesystem::path& file);
 
 }
