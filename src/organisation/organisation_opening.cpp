@@ -5,6 +5,7 @@
 #include "opened_organisation.h"
 #include "organisation_claim.h"
 #include "platform/ended_writes.h"
+#include "race/kept_race_files.h"
 #include "race/race_file.h"
 #include "platform/run_scratch_folder.h"
 #include "shown_only.h"
@@ -91,6 +92,10 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
         return opening;
     }
 
+    // Before the catalogue makes the record empty: a folder cleared before there
+    // was one still holds the race files that clearing kept.
+    if (!onlyShown)
+        race::makeKeptRaceFileRecord(catalogue::organisationAlias);
     catalogue::CatalogueContext context;
     context.level = place.level;
     context.countryIndex = place.countryIndex;

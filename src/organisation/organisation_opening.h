@@ -81,8 +81,10 @@ using ClaimedSteps = std::function<void()>;
 // (FilesData) tells whether the organisation can be written: where its folder or
 // disk takes no write, or it is marked read-only, nothing is cleared, put back,
 // made or registered in the folder, and its scratch tables are made in the run's
-// own folder (`onlyShown`, `shownOnly`). Last, each race file the programme names
-// is looked at as the catalogue looks at its tables (race::lookAtRaceFiles).
+// own folder (`onlyShown`, `shownOnly`). A folder without the record of kept race
+// files gets it before the catalogue (race::makeKeptRaceFileRecord). Last, each
+// race file the programme names is looked at as the catalogue looks at its
+// tables (race::lookAtRaceFiles).
 Opening openOrganisation(const OpeningPlace& place, store::Table& filesData,
                          const AliasRegistration& registerAlias = registerAliasWithEngine,
                          const ClaimedSteps& claimed = {});

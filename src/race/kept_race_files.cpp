@@ -4,10 +4,15 @@
 #include "kept_race_files.h"
 
 #include "catalogue/catalogue_entry.h"
+#include "catalogue/catalogue_take_over.h"
 #include "platform/change_refusal.h"
+#include "platform/folders.h"
 #include "race_file.h"
 #include "race_file_name.h"
+#include "settled_races.h"
 #include "store/table.h"
+
+#include <algorithm>
 
 namespace race {
 
@@ -20,6 +25,24 @@ bool findName(store::Table& record, const std::string& raceName)
         if (sameRaceName(record.asString("RaceName"), raceName))
             return true;
     return false;
+}
+
+// The race names of the programme; of its older table while it has none.
+std::vector<std::string> programmeNames(const std::string& database)
+{
+    std::vector<std::string> names;
+    store::Table races(database, raceProgrammeTable);
+    if (races.exists()) {
+        races.open();
+        for (races.first(); !races.eof(); races.next())
+            names.push_back(races.asString("RaceName"));
+        return names;
+    }
+    for (const catalogue::DefaultRow& row : catalogue::olderTableRows(catalogue::TakeOver::RaceMap, database))
+        for (const auto& [field, value] : row)
+            if (const auto* name = std::get_if<std::string>(&value); name && field == "RaceName")
+                names.push_back(*name);
+    return names;
 }
 
 }
@@ -43,6 +66,26 @@ bool keptFromEarlierSeason(const std::string& database, const std::string& raceN
         return false;
     record.open();
     return findName(record, raceName) && raceFileExists(database, raceName);
+}
+
+void makeKeptRaceFileRecord(const std::string& database)
+{
+    store::Table record(database, keptRaceFilesTable);
+    const std::string path = record.filePath();
+    if (platform::entryExists(path) || platform::fileChangeRefusal(path) != platform::ChangeRefusal::None)
+        return;
+    const std::vector<std::string> programme = programmeNames(database);
+    std::vector<catalogue::DefaultRow> rows;
+    for (const std::string& entry : platform::folderEntries(record.folder())) {
+        const auto name = raceNameOfFile(entry);
+        if (!name || !raceFileExists(database, *name))
+            continue;
+        const bool named = std::any_of(programme.begin(), programme.end(),
+                                       [&](const std::string& race) { return sameRaceName(race, *name); });
+        if (!named)
+            rows.push_back({{"RaceName", store::Value(*name)}});
+    }
+    record.createTable(catalogue::findCatalogueEntry(keptRaceFilesTable)->def, rows);
 }
 
 void recordKeptRaceFiles(const std::string& folder, const std::vector<std::string>& raceNames)

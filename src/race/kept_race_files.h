@@ -21,6 +21,16 @@ std::optional<std::string> raceNameOfFile(const std::string& fileName);
 // the folder or alias `database`. Only reads; false where there is no record.
 bool keptFromEarlierSeason(const std::string& database, const std::string& raceName);
 
+// Makes the record in the folder or alias `database` where there is none, as a
+// clearing by a version before it left the folder: every race file there that
+// no race on the programme (`RaceMap1`, or before it its older table) names, in
+// any capitals, is taken for one that clearing kept. The rows come with the
+// record's first commit, so a kill never leaves it there empty; made before the
+// catalogue, which would make it empty. Nothing is written where the record, or
+// anything under its name, is there, or where it may not be made (its folder
+// read-only or not this user's to write). Engine errors propagate.
+void makeKeptRaceFileRecord(const std::string& database);
+
 // Adds the names to the record in `folder`, made with the catalogue's layout when
 // missing. Nothing is written when there is no name, or when the record may not
 // be changed there (platform/change_refusal.h: its file or folder marked

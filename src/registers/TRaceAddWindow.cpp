@@ -4,6 +4,7 @@
 #include "catalogue/organisation_alias.h"
 #include "race/race_file_name.h"
 #include "race/settled_races.h"
+#include "racecalc/race_found_again.h"
 #include "registers/register_tables.h"
 #include "registers/shown_text_room.h"
 #include "registers/station_controls.h"
@@ -318,6 +319,12 @@ void TRaceAddWindow::tell(const std::string& message, const QLineEdit* field, co
     ui::messages().info(qs(message));
 }
 
+void TRaceAddWindow::tellFoundAgain(const registers::RaceKey& race)
+{
+    if (const auto told = racecalc::fitFoundRaceFile(catalogue::organisationAlias, race))
+        tell(*told);
+}
+
 void TRaceAddWindow::refuseName(const std::string& message, QLineEdit* field, QString& told)
 {
     tell(message, field, told);
@@ -343,6 +350,8 @@ void TRaceAddWindow::TypeButtonClick(std::size_t type)
     }
     if (!verdict.ok())
         tell(verdict.message);
+    else
+        tellFoundAgain(verdict.race);
     m_raceSource->refresh();
     waitForStation();
     DBGrid1->setFocus();
@@ -387,10 +396,12 @@ void TRaceAddWindow::RenameOkBtnClick()
         NewNameEdit->setFocus();
         return;
     }
-    if (!verdict.ok())
+    if (!verdict.ok()) {
         tell(verdict.message);
-    else
+    } else {
         m_race = verdict.race;
+        tellFoundAgain(verdict.race);
+    }
     RenamePanel->hide();
     m_raceSource->refresh();
 }

@@ -112,6 +112,9 @@ private:
     void tell(const std::string& message, const QLineEdit* field = nullptr, const QString& told = {});
     // The engine's refusal of a typed name: told as tell() does, and the text remembered in `told`.
     void refuseName(const std::string& message, QLineEdit* field, QString& told);
+    // A race added or renamed onto a race file already there: the file worked out
+    // for this race's station where its birds were timed for another, and told.
+    void tellFoundAgain(const registers::RaceKey& race);
     void showNewStationWindow();
 
     store::Table m_stations;

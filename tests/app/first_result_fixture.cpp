@@ -186,6 +186,21 @@ void FirstResultTest::addStationAndRace()
     addRace();
 }
 
+void FirstResultTest::addStation(const char* name, const char* const (&coordinates)[6])
+{
+    click(option(), "RaceProgramButton");
+    auto& programme = persistent<TRaceAddWindow>();
+    click(programme, "NewStationBtn");
+    auto& stations = persistent<TNewRacePointWindow>();
+    ASSERT_TRUE(stations.isVisible());
+    type(stations, "NameEdit", QString::fromUtf8(name));
+    typeCoordinates(stations, coordinates);
+    click(stations, "BitBtn1");
+    click(stations, "BitBtn2");
+    click(programme, "CloseBtn");
+    EXPECT_TRUE(messages.none());
+}
+
 void FirstResultTest::addRace()
 {
     if (!persistent<TRaceAddWindow>().isVisible())

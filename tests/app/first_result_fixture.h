@@ -75,6 +75,9 @@ protected:
     void clearTheSeason();
     void addMembers();
     void addStationAndRace();
+    // Another station added from "Race Program", at a latitude and longitude, each
+    // degrees, minutes, seconds.
+    void addStation(const char* name, const char* const (&coordinates)[6]);
     // The race added to the programme from the station on file.
     void addRace();
     void calculateDistances();

@@ -7,8 +7,10 @@
 #include "temp_folder.h"
 
 #include "racecalc/TRaceCalc1Window.h"
+#include "racecalc/race_found_again.h"
 #include "registers/TRaceAddWindow.h"
 #include "store/table.h"
+#include "store/text_format.h"
 #include "ui/data_grid.h"
 #include "ui/shared_values.h"
 
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +80,29 @@ Texts readmeCommands(const std::string& marker, const std::vector<std::pair<std:
     return {};
 }
 
+// The race left open (Flown "N"), as a kill during "Calculate Races" leaves it:
+// "Race Program" then takes it off.
+void leaveOpen()
+{
+    store::Table programme(ui::shared().organisationFolder, "RaceMap1");
+    programme.open();
+    ASSERT_TRUE(programme.findKey({std::string(raceName), std::string("Normal Program Races")}));
+    programme.edit();
+    programme.setString("Flown", "N");
+    programme.post();
+}
+
+// A column of the race's file by member.
+std::map<std::string, double> byMember(const char* field)
+{
+    store::Table birds(ui::shared().organisationFolder, raceName);
+    birds.open();
+    std::map<std::string, double> values;
+    for (birds.first(); !birds.eof(); birds.next())
+        values[birds.asString("MemNo")] = birds.asFloat(field);
+    return values;
+}
+
 // Each command through the shell, as typed; the exit status of each.
 std::vector<int> run(const Texts& commands)
 {
@@ -115,14 +141,6 @@ TEST_F(FirstResultTest, ARaceTakenOffTheProgrammeOrRenamedComesBackWithItsBirds)
     calculateRace();
     const Texts both{"2400102", "2400215"};
     ASSERT_EQ(raceRings(), both);
-    const auto leaveOpen = [] {
-        store::Table programme(ui::shared().organisationFolder, "RaceMap1");
-        programme.open();
-        ASSERT_TRUE(programme.findKey({std::string(raceName), std::string("Normal Program Races")}));
-        programme.edit();
-        programme.setString("Flown", "N");
-        programme.post();
-    };
     const auto deleteRace = [this](const char* race) {
         auto& programme = persistent<TRaceAddWindow>();
         testsupport::clickGridRow(programme, "DBGrid2", race, 1);
@@ -183,6 +201,131 @@ TEST_F(FirstResultTest, ARaceTakenOffTheProgrammeOrRenamedComesBackWithItsBirds)
     rename("Trois-Rivieres Three", "Trois-Rivieres Two");
     EXPECT_EQ(column("RaceMap1", "RaceName"), (Texts{raceName, "Trois-Rivieres Two"}));
     EXPECT_TRUE(raceRings("Trois-Rivieres Two").empty());
+}
+
+// Birds typed under a wrong station, the race taken off "Race Program" and
+// entered again at the right one: the user is told the race is worked out for
+// the new station, and its file and print hold the new station's distances and
+// velocities, each bird flying the same time.
+TEST_F(FirstResultTest, ARaceFoundAgainAtAnotherStationIsWorkedOutForIt)
+{
+    startAfresh();
+    openClub();
+    addMembers();
+    addStationAndRace();
+    const char* const other = "Drummondville";
+    const char* const otherPlace[6] = {"45", "52", "58.0", "72", "29", "4.0"};
+    addStation(other, otherPlace);
+    calculateDistances();
+    calculateRace();
+    const std::map<std::string, double> oldDistances = byMember("Distance"), oldVelocities = byMember("Velocity");
+    ASSERT_EQ(oldDistances.size(), 2u);
+
+    leaveOpen();
+    clickQuoted(option(), "RaceProgramButton");
+    auto& programme = persistent<TRaceAddWindow>();
+    testsupport::clickGridRow(programme, "DBGrid2", raceName, 1);
+    click(programme, "RaceDeleteBtn");
+    testsupport::clickGridRow(programme, "DBGrid1", other);
+    type(programme, "RaceNameEdit", raceName);
+    click(programme, "NormalRadio");
+    EXPECT_EQ(messages.texts(), Texts{racecalc::foundAgainText(raceName, other, "")});
+    messages.clear();
+    click(programme, "CloseBtn");
+
+    std::map<std::string, double> wanted;
+    {
+        store::Table distances(ui::shared().organisationFolder, "DistanceRecord");
+        distances.open();
+        for (const auto& [memNo, distance] : oldDistances) {
+            ASSERT_TRUE(distances.findKey({memNo, std::string(other)}));
+            wanted[memNo] = distances.asFloat("Distance");
+            ASSERT_GT(std::abs(wanted[memNo] - distance), 1.0) << memNo;
+        }
+    }
+    EXPECT_EQ(byMember("Distance"), wanted);
+    const std::map<std::string, double> velocities = byMember("Velocity");
+    for (const auto& [memNo, velocity] : oldVelocities)
+        EXPECT_NEAR(velocities.at(memNo), velocity * wanted[memNo] / oldDistances.at(memNo), 1e-3) << memNo;
+
+    // The release details went with the programme's row: typed again, as the README says.
+    click(option(), "CalcRaceButton");
+    auto& calc = persistent<TRaceCalc1Window>();
+    calc.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc));
+    testsupport::clickGridRow(calc, "DBGrid1", QLatin1String(raceName), 1);
+    type(calc, "WeatherEdit", "Sunny, calm");
+    type(calc, "WindEdit", "Overcast");
+    type(calc, "MemberEdit", "2");
+    type(calc, "PigeonEdit", "2");
+    clickQuoted(calc, "ReleaseBitBtn");
+    // Picked again, the race's birds take the counts typed.
+    testsupport::clickGridRow(calc, "DBGrid1", QLatin1String(raceName), 1);
+    EXPECT_TRUE(messages.none()) << messages.texts().front();
+    closeRace(calc);
+    printResult();
+    const Outcome outcome = readOutcome();
+    const QStringList printedDistances = outcome.report.texts("DistanceText");
+    const QStringList printedVelocities = outcome.report.texts("VelocityText");
+    for (const auto& [memNo, distance] : wanted) {
+        SCOPED_TRACE(memNo);
+        EXPECT_TRUE(printedDistances.contains(QString::fromStdString(store::formatFixed(distance, 3))))
+            << printedDistances.join(' ').toStdString();
+        EXPECT_FALSE(printedDistances.contains(QString::fromStdString(store::formatFixed(oldDistances.at(memNo), 3))));
+        EXPECT_TRUE(printedVelocities.contains(QString::fromStdString(store::formatFixed(velocities.at(memNo), 4))))
+            << printedVelocities.join(' ').toStdString();
+    }
+    exitOption();
+}
+
+// A folder cleared by a version that kept no record of the race files it left:
+// at the first opening the record is made, every race file no race on the
+// programme names taken for one the clearing kept, so the race of its name is
+// refused with the README's way out, and nothing of last season is counted.
+// Where the programme still names the race, its file is this season's.
+TEST_F(FirstResultTest, ARaceFileLeftByAClearingWithoutTheRecordIsNotTakenByTheNewSeason)
+{
+    struct Case { const char* what; bool programmeCleared; Texts recorded; };
+    const Case cases[] = {{"the programme cleared with it", true, {raceName}},
+                          {"the race still on the programme", false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path base = readyToCalculate();
+        calculateRace();
+        const fs::path organisation = ui::shared().organisationFolder;
+        exitOption();
+        stop();
+        const std::string file = std::string(raceName) + ".db";
+        const std::string lastSeason = testsupport::readBytes(organisation / file);
+        for (const auto& entry : fs::directory_iterator(organisation)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("KeptRaceFiles.db") || (c.programmeCleared && name.starts_with("RaceMap1.db")))
+                fs::remove(entry.path());
+        }
+
+        startIn(base);
+        pickClub();
+        EXPECT_EQ(column("KeptRaceFiles", "RaceName"), c.recorded);
+        if (!c.programmeCleared) {
+            EXPECT_EQ(column("RaceMap1", "RaceName"), Texts{raceName});
+            exitOption();
+            continue;
+        }
+        clickQuoted(option(), "RaceProgramButton");
+        auto& programme = persistent<TRaceAddWindow>();
+        testsupport::clickGridRow(programme, "DBGrid1", "Trois-Rivières");
+        type(programme, "RaceNameEdit", raceName);
+        click(programme, "NormalRadio");
+        ASSERT_EQ(messages.texts().size(), 1u);
+        EXPECT_TRUE(readmeQuotes(QString::fromStdString(messages.texts().front())
+                                     .section(QString::fromStdString((organisation / file).string()), 0, 0),
+                                 true));
+        messages.clear();
+        click(programme, "CloseBtn");
+        EXPECT_TRUE(column("RaceMap1", "RaceName").empty());
+        EXPECT_EQ(testsupport::readBytes(organisation / file), lastSeason);
+        exitOption();
+    }
 }
 
 // Last season copied as the README copies it and its race file marked as the

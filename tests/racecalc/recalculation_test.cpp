@@ -6,6 +6,7 @@
 
 #include "race/failed_to_ring_out.h"
 #include "racecalc/calc_tables.h"
+#include "racecalc/race_found_again.h"
 #include "racecalc/recalculation.h"
 #include "store/table.h"
 
@@ -257,6 +258,36 @@ TEST_F(RecalculationTest, ReCalculateRaceTakesTheCurrentDistancesAndNamesWhatItC
     EXPECT_EQ(blind.messages[0], racecalc::noRaceStationText);
     EXPECT_EQ(blind.messages[1], racecalc::memberNotInDistancesText("Jan Smit", "1"));
     EXPECT_EQ(rows(kimberley), now);
+}
+
+// A race file found again by a race of the programme is worked out for the row's
+// station only where a clocked bird's distance is not its member's to it; a member
+// with no distance there is named in the one message.
+TEST_F(RecalculationTest, ARaceFileFoundAgainIsWorkedOutWhereItsDistancesAreNotTheStations)
+{
+    enterThree();
+    const registers::RaceKey key{kimberley, "Normal Program Races"};
+    const auto before = rows(kimberley);
+    EXPECT_EQ(racecalc::fitFoundRaceFile(db(), key), std::nullopt);
+    EXPECT_EQ(rows(kimberley), before);
+    EXPECT_EQ(racecalc::fitFoundRaceFile(db(), {"Not on the programme", key.type}), std::nullopt);
+
+    // Member 1's loft is farther from this station than from the one the birds were timed for.
+    setDistance("1", 315);
+    const auto velocities = column(kimberley, "Velocity");
+    EXPECT_EQ(racecalc::fitFoundRaceFile(db(), key), racecalc::foundAgainText(kimberley, station, ""));
+    EXPECT_THAT(column(kimberley, "Distance"), ElementsAre("315", "315", "240"));
+    const auto now = column(kimberley, "Velocity");
+    for (int bird : {0, 1})
+        EXPECT_NEAR(std::stod(now[bird]), std::stod(velocities[bird]) * 315 / 300, 1e-3);
+    EXPECT_EQ(now[2], velocities[2]);
+    EXPECT_EQ(racecalc::fitFoundRaceFile(db(), key), std::nullopt);
+
+    addRow(kimberley, {{"MemNo", "3"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "300"},
+                       {"MemberName", "Koos Kok"}, {"Velocity", 1234.0}, {"Distance", 280.0},
+                       {"BirdClockTime", store::encodeTime(10, 30, 0)}});
+    EXPECT_EQ(racecalc::fitFoundRaceFile(db(), key),
+              racecalc::foundAgainText(kimberley, station, racecalc::memberNotInDistancesText("Koos Kok", "3")));
 }
 
 }

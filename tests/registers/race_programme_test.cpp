@@ -10,6 +10,9 @@
 #include "store/table.h"
 #include "temp_folder.h"
 
+#include <filesystem>
+#include <fstream>
+
 using Column = std::vector<std::string>;
 using registers::RaceFault;
 using registers::RaceKey;
@@ -240,6 +243,31 @@ TEST_F(RaceProgrammeTest, SettledRacesAndRacesWithEntriesKeepTheirNames)
     EXPECT_TRUE(registers::renameRefusal(folder(), {"Karoo", normal}).ok());
     EXPECT_TRUE(registers::renameRace(folder(), {"Karoo", normal}, "Noupoort").ok());
     EXPECT_TRUE(tableExists("Karoo"));
+}
+
+// A folder without the record gets it with the race files no race on the
+// programme names (in any capitals); a folder or another file under a table's
+// name is no race file, and a record there is left as it is.
+TEST_F(RaceProgrammeTest, TheRecordMadeAtLastHoldsTheRaceFilesNoRaceNames)
+{
+    add("Karoo");
+    for (const char* name : {"3 Wesselsbron", "karoo"})
+        store::Table(folder(), name).createTable(catalogue::raceFileDef(name, race::Level::Club));
+    const std::filesystem::path place(folder());
+    std::filesystem::create_directory(place / "Beaufort.db");
+    std::ofstream(place / "Noupoort.txt") << "not a table";
+    store::engine().closeAll();
+    for (const auto& entry : std::filesystem::directory_iterator(place))
+        if (entry.path().filename().string().starts_with(race::keptRaceFilesTable))
+            std::filesystem::remove(entry.path());
+
+    race::makeKeptRaceFileRecord(folder());
+    EXPECT_EQ(column(race::keptRaceFilesTable, "RaceName"), Column{"3 Wesselsbron"});
+    EXPECT_EQ(registers::addRace(folder(), "Colesburg", "3 WESSELSBRON", special).fault, RaceFault::KeptFile);
+
+    store::Table(folder(), "Noupoort").createTable(catalogue::raceFileDef("Noupoort", race::Level::Club));
+    race::makeKeptRaceFileRecord(folder());
+    EXPECT_EQ(column(race::keptRaceFilesTable, "RaceName"), Column{"3 Wesselsbron"});
 }
 
 // A race file a clearing kept from an earlier season is not taken over by a
