@@ -5,6 +5,7 @@
 #include "folders.h"
 #include "last_error.h"
 #include "new_file_mode.h"
+#include "path_walk.h"
 #include "write_all.h"
 
 #include <cerrno>

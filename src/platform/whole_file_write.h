@@ -13,8 +13,8 @@
 // values, generic category), so callers can tell a full disk from any other
 // refusal, or a WholeFileError.
 #pragma once
+#include "held_fd.h"
 #include "kept_attributes.h"
-#include "path_walk.h"
 #include "whole_file_error.h"
 
 #include <cstddef>
