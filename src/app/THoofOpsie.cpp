@@ -17,6 +17,7 @@
 #include "organisation/opened_organisation.h"
 #include "organisation/organisation_opening.h"
 #include "organisation/organisation_facts.h"
+#include "season_clearing.h"
 #include "ui/button_label.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
@@ -248,6 +249,11 @@ void THoofOpsie::FixInfoButtonMouseDown() { openFor("FixInfoButton"); }
 
 void THoofOpsie::Label3MouseDown()
 {
+    // Refused before its window comes up: nothing of the clearing could be done.
+    if (const auto& opened = organisation::openedOrganisation(); opened && opened->canOnlyBeShown()) {
+        ui::messages().info(qs(app::onlyShownClearingText(opened->folder, opened->onlyShown)));
+        return;
+    }
     auto* clearing = ui::persistent<TClearDataWindow>();
     // A clearing that ran leaves the organisation closed: this window goes too,
     // and the organisation is picked again on the main window.

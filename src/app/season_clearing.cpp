@@ -1,6 +1,8 @@
 #include "season_clearing.h"
 
 #include "organisation/organisation_name.h"
+#include "organisation/shown_only.h"
+#include "platform/folder_emptying.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "race/kept_race_files.h"
@@ -8,6 +10,7 @@
 #include "store/file_placing.h"
 #include "store/table_def.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -71,6 +74,13 @@ bool keptForNewSeason(const std::string& fileName)
     return false;
 }
 
+std::string onlyShownClearingText(const std::string& folder, platform::ChangeRefusal onlyShown)
+{
+    return organisation::shownOnlyWhyText(folder, onlyShown, organisation::markedTables(folder))
+        + " Nothing was cleared for a new season, and nothing was deleted."
+        + organisation::shownOnlyWayOutText(folder, onlyShown);
+}
+
 ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clearing)
 {
     ClearingOutcome outcome;
@@ -92,33 +102,36 @@ ClearingOutcome clearOrganisationFolder(const std::string& folder, Clearing clea
     // written to by the program; so nothing stays open.
     store::engine().closeAll();
 
-    const auto subFolder = [&](const std::string& name) { return isSubFolder(held.fd.get(), name); };
-    const std::vector<std::string> entries = platform::heldFolderEntries(held.fd.get());
     std::vector<std::string> markedTables;
-    for (const auto& name : entries) {
-        const std::string path = platform::joinPath(held.realPath, name);
-        if (looksLikeTableFile(name) && !subFolder(name) && store::markedToStay(path))
-            markedTables.push_back(name);
-    }
-    for (const auto& name : entries) {
-        if (clearing == Clearing::NewSeason && keptForNewSeason(name))
+    for (const auto& name : platform::heldFolderEntries(held.fd.get())) {
+        if (!looksLikeTableFile(name))
             continue;
-        const std::string path = platform::joinPath(held.realPath, name);
-        if (subFolder(name)) {
-            if (looksLikeTableFile(name))
+        // A folder named as a table would keep the next opening from making it.
+        if (isSubFolder(held.fd.get(), name)) {
+            if (clearing == Clearing::AllFiles || !keptForNewSeason(name))
                 outcome.notDeleted.push_back(name);
-            continue;
+        } else if (store::markedToStay(platform::joinPath(held.realPath, name))) {
+            markedTables.push_back(name);
         }
+    }
+    const auto goes = [&](const std::string& name, const struct stat&) {
+        if (clearing == Clearing::NewSeason && keptForNewSeason(name))
+            return false;
         // A kept table's log may hold rows its main file lacks.
         if (besideOneOf(name, markedTables))
-            continue;
-        if (store::markedToStay(path)) {
+            return false;
+        if (store::markedToStay(platform::joinPath(held.realPath, name))) {
             outcome.keptMarked.push_back(name);
-            continue;
+            return false;
         }
-        if (!store::deleteTableFileIn(held.fd.get(), name, path))
-            outcome.notDeleted.push_back(name);
-    }
+        return true;
+    };
+    const auto remove = [&](int folder, const std::string& name) {
+        return store::deleteTableFileIn(folder, name, platform::joinPath(held.realPath, name));
+    };
+    for (auto& name : platform::emptyHeldFolder(held, {goes, remove, false}))
+        outcome.notDeleted.push_back(std::move(name));
+    std::sort(outcome.notDeleted.begin(), outcome.notDeleted.end());
     race::recordKeptRaceFiles(folder, keptRaceNames(held.fd.get(), outcome));
     return outcome;
 }

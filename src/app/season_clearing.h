@@ -2,6 +2,8 @@
 // the files of the folder itself: every table the program holds is closed first,
 // and nothing below a sub-folder, beside the folder or above it is touched.
 #pragma once
+#include "platform/change_refusal.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -34,6 +36,12 @@ struct ClearingOutcome {
     std::string refusal;
     bool cleared() const { return folderFound && refusal.empty() && notDeleted.empty(); }
 };
+
+// What "New Season - Clear Data" tells of the organisation in `folder`, which
+// can only be shown (`onlyShown`, as its opening found; never None): refused up
+// front, before anything is closed or deleted, naming the organisation, why and
+// the way to write it.
+std::string onlyShownClearingText(const std::string& folder, platform::ChangeRefusal onlyShown);
 
 // Closes every table object of the program (which also drops the run's aliases:
 // the organisation has to be opened again afterwards) and deletes the files.

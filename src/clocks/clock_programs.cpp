@@ -1,15 +1,13 @@
 #include "clock_programs.h"
 
+#include "platform/folder_emptying.h"
 #include "platform/folders.h"
-#include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "platform/program_launcher.h"
 #include "store/engine.h"
 #include "store/errors.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace clocks {
 
@@ -84,19 +82,12 @@ std::string unstartedProgramMessage(const std::string& path) { return "Cannot st
 
 std::optional<std::string> cleanUnikonFolder(const std::string& folder)
 {
-    // Emptied as the walk holds it: a link on the way someone else could have
-    // laid leaves everything where it leads as it was.
-    const platform::Opened held = platform::openFolder(folder);
-    if (!held.ok())
-        return held.refusal.empty() ? std::nullopt : std::optional(platform::nothingRemovedText(folder, held.why()));
-    for (const std::string& name : platform::heldFolderEntries(held.fd.get())) {
+    // A race file of an earlier download has a digit third from its end, as "race.107".
+    const auto earlierRace = [](const std::string& name, const struct stat& entry) {
         const std::size_t n = name.size();
-        struct stat entry {};
-        if (n >= 3 && name[n - 3] >= '0' && name[n - 3] <= '9'
-            && ::fstatat(held.fd.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(entry.st_mode))
-            ::unlinkat(held.fd.get(), name.c_str(), 0);
-    }
-    return std::nullopt;
+        return S_ISREG(entry.st_mode) && n >= 3 && name[n - 3] >= '0' && name[n - 3] <= '9';
+    };
+    return platform::emptyFolder(folder, {earlierRace, {}, false}).refusal;
 }
 
 StartMessages startAtLogo(ClockKind kind, platform::ProgramLauncher& launcher, const std::string& base)

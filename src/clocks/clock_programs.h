@@ -24,9 +24,10 @@ StartMessages startAtLogo(ClockKind kind, platform::ProgramLauncher& launcher, c
 
 // Deletes from the folder every regular file whose name has a digit third from its
 // end (the Unikon race files of an earlier download), through the folder as the
-// walk holds it (path_walk.h). Failures and a missing folder are passed over;
-// nothing outside the folder is touched. A link on the way that the rule refuses
-// removes nothing and is told (nothingRemovedText).
+// walk holds it (folder_emptying.h). A file that will not go and a missing folder
+// are passed over; nothing outside the folder is touched. A folder the walk does
+// not reach (a link on the way that the rule refuses, no permission) removes
+// nothing and is told (nothingRemovedText).
 std::optional<std::string> cleanUnikonFolder(const std::string& folder);
 
 struct DownloadStart {

@@ -1,14 +1,12 @@
 #include "staging.h"
 
 #include "file_passing.h"
+#include "platform/folder_emptying.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "platform/repair_files.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace exchange {
 
@@ -23,22 +21,16 @@ std::optional<std::string> emptyFolderFiles(const std::string& folder)
     // way that someone else could have laid is refused before anything goes, and
     // nothing where it leads is touched.
     const platform::Opened held = platform::openFolder(folder);
-    if (!held.ok()) {
-        if (held.error == ENOENT && held.refusal.empty())
-            return std::nullopt;
-        return platform::nothingRemovedText(folder, held.why());
-    }
+    if (!held.ok())
+        return platform::unreachedFolderText(folder, held);
     // A repair's copy may be the only one of a table's rows: it moves out of the
     // way, where no mail takes it for one of its files, and is never removed.
     if (auto failure = platform::moveEarlierRepairs(held.realPath))
         return failure;
-    for (const std::string& name : platform::heldFolderEntries(held.fd.get())) {
-        struct stat entry {};
-        if (::fstatat(held.fd.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(entry.st_mode))
-            continue;
-        if (::unlinkat(held.fd.get(), name.c_str(), 0) != 0 && errno != ENOENT)
-            return "Cannot delete file " + platform::joinPath(folder, name);
-    }
+    const auto left = platform::emptyHeldFolder(
+        held, {[](const std::string&, const struct stat& entry) { return S_ISREG(entry.st_mode); }, {}, true});
+    if (!left.empty())
+        return "Cannot delete file " + platform::joinPath(folder, left.front());
     return std::nullopt;
 }
 

@@ -18,34 +18,51 @@ bool isTableFile(const std::string& name)
     return name.size() > 3 && platform::sameNoCase(std::string_view(name).substr(name.size() - 3), ".db");
 }
 
+bool inPart(platform::ChangeRefusal why, const MarkedTables& marked)
+{
+    return !platform::isPlaceRefusal(why) && marked.marked < marked.all;
+}
+
 std::string reasonText(const std::string& folder, platform::ChangeRefusal why, const MarkedTables& marked)
 {
-    const std::string refused = " Every change to it is refused before anything is written, nothing is made "
-                                "in its folder, and the tables the program fills as it works are made in a "
-                                "folder of its own, which goes when the organisation is left.";
+    if (why == platform::ChangeRefusal::None)
+        return {};
+    const std::string rest = inPart(why, marked)
+        ? " A change to such a table is refused before anything is written, the others take changes, nothing new is "
+          "made in its folder, and the tables the program fills as it works are made in a folder of its own, which "
+          "goes when the organisation is left."
+        : " Every change to it is refused before anything is written, nothing is made in its folder, and the tables "
+          "the program fills as it works are made in a folder of its own, which goes when the organisation is left.";
+    return shownOnlyWhyText(folder, why, marked) + rest + shownOnlyWayOutText(folder, why);
+}
+
+}
+
+std::string shownOnlyWhyText(const std::string& folder, platform::ChangeRefusal why, const MarkedTables& marked)
+{
+    if (why == platform::ChangeRefusal::None)
+        return {};
+    const std::string state = platform::reasonText(why);
+    if (platform::isPlaceRefusal(why)) {
+        const std::string where = why == platform::ChangeRefusal::DiskReadOnly ? "it is " : "its folder is ";
+        return "The organisation in " + folder + " can only be shown: " + where + state + ".";
+    }
+    if (!inPart(why, marked))
+        return "The organisation in " + folder + " can only be shown: its tables are " + state + ".";
+    return "The organisation in " + folder + " can only be shown in part: " + std::to_string(marked.marked) + " of its "
+        + std::to_string(marked.all) + (marked.marked == 1 ? " tables is " : " tables are ") + state
+        + ", among them its register of tables (FilesData.db).";
+}
+
+std::string shownOnlyWayOutText(const std::string& folder, platform::ChangeRefusal why)
+{
     if (why == platform::ChangeRefusal::None)
         return {};
     // The register of tables stands for them all: the opening judged it first.
-    const std::string wayOut = " To change it, "
+    return " To change it, "
         + platform::wayOutText(why, store::Table(folder, catalogue::kFilesDataTable).filePath(),
                                platform::Reach::Tables, "the organisation")
         + ", then open it again.";
-    if (platform::isPlaceRefusal(why)) {
-        const std::string where = why == platform::ChangeRefusal::DiskReadOnly ? "it is " : "its folder is ";
-        return "The organisation in " + folder + " can only be shown: " + where + platform::reasonText(why) + "."
-            + refused + wayOut;
-    }
-    const std::string state = platform::reasonText(why);
-    if (marked.marked >= marked.all)
-        return "The organisation in " + folder + " can only be shown: its tables are " + state + "." + refused + wayOut;
-    return "The organisation in " + folder + " can only be shown in part: " + std::to_string(marked.marked) + " of its "
-        + std::to_string(marked.all) + (marked.marked == 1 ? " tables is " : " tables are ") + state
-        + ", among them its register of tables (FilesData.db). A change to such a table is refused before anything is "
-          "written, the others take changes, nothing new is made in its folder, and the tables the program fills as "
-          "it works are made in a folder of its own, which goes when the organisation is left."
-        + wayOut;
-}
-
 }
 
 MarkedTables markedTables(const std::string& folder)

@@ -20,6 +20,13 @@ struct MarkedTables {
 // tables is marked, so only on an opening that can only show.
 MarkedTables markedTables(const std::string& folder);
 
+// Why the organisation in `folder` can only be shown (in part, where only some
+// of its tables are marked), as one sentence naming it; "" for None.
+std::string shownOnlyWhyText(const std::string& folder, platform::ChangeRefusal why, const MarkedTables& marked);
+// The way to change it, as a sentence that starts with a space: " To change it,
+// <the way out of why for its tables>, then open it again."; "" for None.
+std::string shownOnlyWayOutText(const std::string& folder, platform::ChangeRefusal why);
+
 // The message for the organisation in `folder`, shown only for `why` (never
 // None); `marked` counts its marked tables where `why` is a mark, and
 // `waitingJobs` names the unfinished jobs that wait there ("" for a name that

@@ -5,7 +5,6 @@
 #include "folders.h"
 #include "path_walk.h"
 #include "user_accounts.h"
-#include "whole_file_error.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -125,6 +124,11 @@ WayOut wayOut(ChangeRefusal refusal, const std::string& path, Reach reach)
     switch (refusal) {
     case ChangeRefusal::None:
     case ChangeRefusal::DiskReadOnly:
+    case ChangeRefusal::OwnerNotKept:
+    case ChangeRefusal::GroupNotKept:
+    case ChangeRefusal::OwnersOnlyFolder:
+    case ChangeRefusal::LinkOnTheWay:
+    case ChangeRefusal::NameNotConfirmed:
         return way;
     case ChangeRefusal::FileMarkedByAttribute:
         if (reach != Reach::Tables) {
@@ -170,6 +174,11 @@ std::string wayOutText(ChangeRefusal refusal, const std::string& path, Reach rea
     std::string text, elsewhere = "a folder this user may write";
     switch (refusal) {
     case ChangeRefusal::None:
+    case ChangeRefusal::OwnerNotKept:
+    case ChangeRefusal::GroupNotKept:
+    case ChangeRefusal::OwnersOnlyFolder:
+    case ChangeRefusal::LinkOnTheWay:
+    case ChangeRefusal::NameNotConfirmed:
         return {};
     case ChangeRefusal::DiskReadOnly:
         text = "mount the disk for writing or take off its write protection";
@@ -207,6 +216,11 @@ std::string reasonText(ChangeRefusal refusal)
 {
     switch (refusal) {
     case ChangeRefusal::None:
+    case ChangeRefusal::OwnerNotKept:
+    case ChangeRefusal::GroupNotKept:
+    case ChangeRefusal::OwnersOnlyFolder:
+    case ChangeRefusal::LinkOnTheWay:
+    case ChangeRefusal::NameNotConfirmed:
         break;
     case ChangeRefusal::DiskReadOnly:
         return "on a disk that is read-only (mounted read-only or write-protected)";
@@ -251,32 +265,12 @@ std::string ownerOrRootText(uid_t owner, const std::string& whose)
 
 namespace {
 
-// The one answer's reason a save was refused for; None for a refusal of its own.
-ChangeRefusal saveReason(const std::string& path, const std::error_code& ec)
+// The reason a save was refused for, of the one answer's; None for any other error.
+ChangeRefusal saveReason(const std::error_code& ec)
 {
     if (ec == std::errc::read_only_file_system)
         return ChangeRefusal::DiskReadOnly;
-    if (ec.category() != wholeFileCategory())
-        return ChangeRefusal::None;
-    switch (static_cast<WholeFileError>(ec.value())) {
-    case WholeFileError::MarkedReadOnly:
-        // One error for both marks, whose ways out differ.
-        return fileChangeRefusal(path) == ChangeRefusal::FileMarkedByAttribute ? ChangeRefusal::FileMarkedByAttribute
-                                                                                : ChangeRefusal::FileMarkedByMode;
-    case WholeFileError::NotPermitted:
-        return ChangeRefusal::FileNotPermitted;
-    case WholeFileError::FolderMarkedReadOnly:
-        return ChangeRefusal::FolderMarked;
-    case WholeFileError::FolderNotPermitted:
-        return ChangeRefusal::FolderNotPermitted;
-    case WholeFileError::OwnerNotKept:
-    case WholeFileError::GroupNotKept:
-    case WholeFileError::OwnersOnlyFolder:
-    case WholeFileError::LinkOnTheWayRefused:
-    case WholeFileError::NameNotConfirmed:
-        break;
-    }
-    return ChangeRefusal::None;
+    return ec.category() == changeRefusalCategory() ? static_cast<ChangeRefusal>(ec.value()) : ChangeRefusal::None;
 }
 
 // Which link on the way to the file's folder the walk did not follow, and the way
@@ -295,40 +289,98 @@ std::string saveRefusalText(const std::string& path, const std::error_code& ec)
     struct stat st {};
     const bool there = ::stat(path.c_str(), &st) == 0;
     const std::string file = "The file " + path;
-    if (const ChangeRefusal why = saveReason(path, ec); why != ChangeRefusal::None)
+    const ChangeRefusal why = saveReason(ec);
+    if (!reasonText(why).empty())
         return refusedChangeText(why, path,
                                  {file, there ? "it was not replaced" : "nothing was written", "To save it, ",
                                   Reach::SavedFile, "", ""});
-    if (ec.category() != wholeFileCategory())
-        return {};
     // A file saved by this user is this user's, in a group of theirs: where the
     // disk takes no ACL, the earlier owner or group could not be left their
     // access. The group alone is not kept only where the file is this user's own:
     // then only root can save it as it is.
     const std::string owner = userName(st.st_uid);
-    switch (static_cast<WholeFileError>(ec.value())) {
-    case WholeFileError::OwnerNotKept:
+    switch (why) {
+    case ChangeRefusal::OwnerNotKept:
         return file + " belongs to " + owner + ". A file saved by this user would be this user's, and this disk "
             "takes no access lists that would leave " + owner + " their access to it, so the file was not "
             "replaced: " + ownerOrRootText(st.st_uid, "its owner") + " can save it.";
-    case WholeFileError::GroupNotKept:
+    case ChangeRefusal::GroupNotKept:
         return file + " belongs to the group " + groupName(st.st_gid) + ", which this user is not in. A file saved by "
             "this user could not be in that group, and this disk takes no access lists that would leave the group "
             "its access to it, so the file was not replaced: root can save it.";
-    case WholeFileError::OwnersOnlyFolder:
+    case ChangeRefusal::OwnersOnlyFolder:
         return file + " belongs to " + owner + ", and the folder " + folderOf(path) + " lets only a file's owner "
             "replace it (its sticky bit is set), so it was not replaced: " + ownerOrRootText(st.st_uid, "its owner")
             + " can save it.";
-    case WholeFileError::LinkOnTheWayRefused:
+    case ChangeRefusal::LinkOnTheWay:
         return file + " was not saved, and nothing was written. " + wayRefusalText(path, ec);
-    case WholeFileError::MarkedReadOnly:
-    case WholeFileError::NotPermitted:
-    case WholeFileError::FolderMarkedReadOnly:
-    case WholeFileError::FolderNotPermitted:
-    case WholeFileError::NameNotConfirmed:
+    case ChangeRefusal::None:
+    case ChangeRefusal::DiskReadOnly:
+    case ChangeRefusal::FolderMarked:
+    case ChangeRefusal::FolderNotPermitted:
+    case ChangeRefusal::FileMarkedByMode:
+    case ChangeRefusal::FileMarkedByAttribute:
+    case ChangeRefusal::FileNotPermitted:
+    case ChangeRefusal::NameNotConfirmed:
         break;
     }
     return {};
+}
+
+namespace {
+
+// A reason as a clause of its own, for the error's message: what it is about,
+// then the reason's words.
+class ChangeRefusalCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "change refusal"; }
+    std::string message(int value) const override
+    {
+        const auto refusal = static_cast<ChangeRefusal>(value);
+        switch (refusal) {
+        case ChangeRefusal::None:
+            return "no refusal";
+        case ChangeRefusal::DiskReadOnly:
+        case ChangeRefusal::FileMarkedByMode:
+        case ChangeRefusal::FileMarkedByAttribute:
+        case ChangeRefusal::FileNotPermitted:
+            return "the file is " + reasonText(refusal);
+        case ChangeRefusal::FolderMarked:
+        case ChangeRefusal::FolderNotPermitted:
+            return "the folder is " + reasonText(refusal);
+        case ChangeRefusal::OwnerNotKept:
+            return "the file is another user's, who could not keep their access to a new file here";
+        case ChangeRefusal::GroupNotKept:
+            return "the file's group is not this user's, and could not keep its access to a new file here";
+        case ChangeRefusal::OwnersOnlyFolder:
+            return "the folder lets only the file's owner replace it";
+        case ChangeRefusal::LinkOnTheWay:
+            return "a link on the way to the folder is not followed";
+        case ChangeRefusal::NameNotConfirmed:
+            return "the file is in place, but the disk did not confirm its name";
+        }
+        return "unknown";
+    }
+    // A read-only disk is the system's EROFS, whoever found it.
+    std::error_condition default_error_condition(int value) const noexcept override
+    {
+        if (static_cast<ChangeRefusal>(value) == ChangeRefusal::DiskReadOnly)
+            return std::errc::read_only_file_system;
+        return {value, *this};
+    }
+};
+
+}
+
+const std::error_category& changeRefusalCategory()
+{
+    static const ChangeRefusalCategory category;
+    return category;
+}
+
+std::error_code make_error_code(ChangeRefusal refusal)
+{
+    return {static_cast<int>(refusal), changeRefusalCategory()};
 }
 
 std::string inUseText(const std::string& folder, std::optional<uid_t> holder)

@@ -1,11 +1,11 @@
 #include "kept_attributes.h"
 
 #include "access_list.h"
+#include "change_refusal.h"
 #include "kept_access.h"
 #include "last_error.h"
 #include "read_only_mark.h"
 #include "user_accounts.h"
-#include "whole_file_error.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -196,7 +196,7 @@ std::error_code giveAccess(int fd, const KeptAttributes& kept)
     const mode_t mode = ownerChanged ? kept.mode | mode_t{kept.ownAccess} << 6 : kept.mode;
     if (kept.acl.empty() && accessKeptByModeAlone(kept.mode, ownerChanged, groupChanged, ownerInGroup))
         return giveMode(fd, mode);
-    return ownerChanged ? WholeFileError::OwnerNotKept : WholeFileError::GroupNotKept;
+    return ownerChanged ? ChangeRefusal::OwnerNotKept : ChangeRefusal::GroupNotKept;
 }
 
 std::error_code giveUserAttributes(int fd, const KeptAttributes& kept)

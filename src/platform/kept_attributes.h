@@ -39,7 +39,7 @@ KeptAttributes keptAttributes(const std::string& path, const struct stat& st);
 // ACL where the groups they are in would not give it them, no user or group but
 // the new owner gaining any (kept_access.h); where the file system takes no ACL and the
 // mode alone would not give everyone just what they had,
-// WholeFileError::OwnerNotKept or GroupNotKept. Else the system's error of the
+// ChangeRefusal::OwnerNotKept or GroupNotKept. Else the system's error of the
 // step refused (what the earlier file has could not be read, or the system's
 // library finds the ACL invalid), empty when all is given. A file system that
 // has one mode for every file (FAT, ntfs-3g mounted plainly) may refuse a mode:

@@ -15,29 +15,6 @@
 
 namespace platform {
 
-HeldFd::~HeldFd()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-HeldFd& HeldFd::operator=(HeldFd&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = other.release();
-    }
-    return *this;
-}
-
-int HeldFd::release()
-{
-    const int fd = m_fd;
-    m_fd = -1;
-    return fd;
-}
-
 namespace {
 
 // The system's words for an error, in English: messages keep the C locale's words.
@@ -436,39 +413,6 @@ void renameEntry(const std::string& from, const std::string& to, std::error_code
     if (::renameat(source.folder.folder.get(), source.name.c_str(), target.folder.folder.get(), target.name.c_str())
         != 0)
         error = std::error_code(errno, std::generic_category());
-}
-
-bool emptyFolderFiles(const std::string& folder, std::string* why)
-{
-    Opened opened = openFolder(folder);
-    if (!opened.ok()) {
-        if (why)
-            *why = opened.why();
-        return false;
-    }
-    DIR* listing = ::fdopendir(::fcntl(opened.fd.get(), F_DUPFD_CLOEXEC, 0));
-    if (!listing) {
-        if (why)
-            *why = systemWords(errno);
-        return false;
-    }
-    bool all = true;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        struct stat st {};
-        if (::fstatat(opened.fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))
-            continue;
-        // A link goes itself; what it leads to stays where it is.
-        if (::unlinkat(opened.fd.get(), name.c_str(), 0) != 0 && errno != ENOENT) {
-            if (why && all)
-                *why = "Cannot remove " + joined(opened.realPath, name) + ": " + systemWords(errno) + ".";
-            all = false;
-        }
-    }
-    ::closedir(listing);
-    return all;
 }
 
 bool makeFoldersWalked(const std::string& path, std::string* why)

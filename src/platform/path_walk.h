@@ -8,31 +8,14 @@
 // opened from the held folder without following a link and without blocking,
 // and only regular files (and folders, where a folder is asked for) are taken.
 #pragma once
+#include "held_fd.h"
+
 #include <string>
 #include <sys/types.h>
 #include <system_error>
 #include <vector>
 
 namespace platform {
-
-// A file descriptor owned by one object and closed when it goes.
-class HeldFd {
-public:
-    HeldFd() = default;
-    explicit HeldFd(int fd) : m_fd(fd) {}
-    ~HeldFd();
-    HeldFd(HeldFd&& other) noexcept : m_fd(other.release()) {}
-    HeldFd& operator=(HeldFd&& other) noexcept;
-    HeldFd(const HeldFd&) = delete;
-    HeldFd& operator=(const HeldFd&) = delete;
-
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    int release();
-
-private:
-    int m_fd = -1;
-};
 
 // Holds the base folder open for the rest of the run: paths under it are walked
 // from this descriptor. False (errno kept) when it cannot be opened.
@@ -113,11 +96,6 @@ bool removeEntry(const std::string& path, std::error_code& error);
 // Renames the entry at `from` to `to` (replacing what is there, as rename(2)),
 // each name taken in the folder the walk reaches; `error` set when it stays.
 void renameEntry(const std::string& from, const std::string& to, std::error_code& error);
-
-// Removes every file (and link, never what it leads to) directly in the folder,
-// through the held folder: subfolders stay. False with `why` set when the folder
-// cannot be reached by the rule or an entry cannot be removed.
-bool emptyFolderFiles(const std::string& folder, std::string* why = nullptr);
 
 // Makes the folder `path` with any missing folder above it, each made in the
 // folder held above it, so nothing is made through a link the rule refuses;

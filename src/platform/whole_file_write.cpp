@@ -5,6 +5,7 @@
 #include "folders.h"
 #include "last_error.h"
 #include "new_file_mode.h"
+#include "path_walk.h"
 #include "write_all.h"
 
 #include <cerrno>
@@ -42,23 +43,10 @@ std::error_code refusal(const std::string& path, int folder, const struct stat* 
     // The new file is made in the folder and named there, over the earlier one;
     // in place of a link not followed only the folder is asked.
     const bool link = earlier && S_ISLNK(earlier->st_mode);
-    switch (fileChangeRefusal(path, link ? nullptr : earlier)) {
-    case ChangeRefusal::None:
-        break;
-    case ChangeRefusal::DiskReadOnly:
-        return std::make_error_code(std::errc::read_only_file_system);
-    case ChangeRefusal::FolderMarked:
-        return WholeFileError::FolderMarkedReadOnly;
-    case ChangeRefusal::FolderNotPermitted:
-        return WholeFileError::FolderNotPermitted;
-    case ChangeRefusal::FileMarkedByMode:
-    case ChangeRefusal::FileMarkedByAttribute:
-        return WholeFileError::MarkedReadOnly;
     // Renaming over a file needs only the folder's permission: the file's own is
     // asked all the same, so that no save gains a write the system refuses.
-    case ChangeRefusal::FileNotPermitted:
-        return WholeFileError::NotPermitted;
-    }
+    if (const ChangeRefusal why = fileChangeRefusal(path, link ? nullptr : earlier); why != ChangeRefusal::None)
+        return why;
     if (!earlier)
         return {};
     // A folder with the sticky bit (one shared by all, as /tmp) lets only the
@@ -67,7 +55,7 @@ std::error_code refusal(const std::string& path, int folder, const struct stat* 
     const uid_t self = ::geteuid();
     if (::fstat(folder, &st) == 0 && (st.st_mode & S_ISVTX) != 0 && self != 0 && earlier->st_uid != self
         && st.st_uid != self)
-        return WholeFileError::OwnersOnlyFolder;
+        return ChangeRefusal::OwnersOnlyFolder;
     return {};
 }
 
@@ -132,7 +120,7 @@ SaveTarget saveTarget(const std::string& path)
         walked = walkTo(folder);
         if (!walked.ok()) {
             target.refused = walked.refusal.empty() ? std::error_code(walked.error, std::generic_category())
-                                                    : make_error_code(WholeFileError::LinkOnTheWayRefused);
+                                                    : make_error_code(ChangeRefusal::LinkOnTheWay);
             return target;
         }
         walked.realPath = (walked.realPath == "/" ? "" : walked.realPath) + "/" + name;
@@ -448,7 +436,7 @@ bool WholeFileWrite::putInPlace(const std::function<void()>& oncePlaced)
     if (oncePlaced)
         oncePlaced();
     if (faultAsked() || !syncFolder())
-        return fail(WholeFileError::NameNotConfirmed);
+        return fail(ChangeRefusal::NameNotConfirmed);
     // What killed runs left meanwhile goes once this write is safe.
     clearLeftovers();
     return true;

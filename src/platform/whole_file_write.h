@@ -11,11 +11,11 @@
 // the program's own).
 // Failures come back as error codes, never as exceptions: the system's (errno
 // values, generic category), so callers can tell a full disk from any other
-// refusal, or a WholeFileError.
+// refusal, or a ChangeRefusal (change_refusal.h).
 #pragma once
+#include "change_refusal.h"
+#include "held_fd.h"
 #include "kept_attributes.h"
-#include "path_walk.h"
-#include "whole_file_error.h"
 
 #include <cstddef>
 #include <functional>
@@ -29,10 +29,10 @@ namespace platform {
 
 // Why a save may not put a file at `path` (a link there followed), asked before
 // anything is written: a link on the way to its folder that the link rule does
-// not follow (LinkOnTheWayRefused) or a folder the walk cannot reach (the
-// system's errno), the one answer (change_refusal.h) as a WholeFileError, a
-// read-only disk as EROFS, or a folder with the sticky bit that keeps another
-// user's file; empty when it may. Whether the earlier owner's and
+// not follow (LinkOnTheWay) or a folder the walk cannot reach (the system's
+// errno), the one answer (change_refusal.h) as its ChangeRefusal (a read-only
+// disk's equal to EROFS), or a folder with the sticky bit that keeps another
+// user's file (OwnersOnlyFolder); empty when it may. Whether the earlier owner's and
 // group's access can be kept is found only once the new file is made (the file
 // system may give every file one owner, or take no ACL).
 std::error_code saveRefusal(const std::string& path);
@@ -56,7 +56,7 @@ public:
     // The folder is reached once, by the walk (path_walk.h), and held: every
     // later step works from that descriptor, so a folder swapped for a link
     // meanwhile is not followed. A link on the way to the folder that the link
-    // rule does not follow refuses the save (LinkOnTheWayRefused). A link at
+    // rule does not follow refuses the save (LinkOnTheWay). A link at
     // `path` is followed only by the rule, at every link of its chain; else the
     // name itself takes the file. What killed saves of the name left is cleared
     // first (clearEndedWritesBeside), so that their room is free. What the new
@@ -84,7 +84,7 @@ public:
     // After finish(): gives the file the final name, runs `oncePlaced` (what must
     // go with the earlier file, before the folder's names are synced) and syncs the
     // folder. A sync that fails leaves the file in place and sets
-    // WholeFileError::NameNotConfirmed. Then, as a step of its own, clears what
+    // ChangeRefusal::NameNotConfirmed. Then, as a step of its own, clears what
     // killed runs left (clearEndedWritesBeside).
     bool putInPlace(const std::function<void()>& oncePlaced = {});
 

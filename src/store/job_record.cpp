@@ -7,6 +7,7 @@
 #include "job_put_back.h"
 #include "table_file.h"
 #include "platform/new_file_mode.h"
+#include "platform/path_walk.h"
 
 #include <atomic>
 #include <cerrno>

@@ -40,7 +40,7 @@
 // removed, so a record whose lock is free belongs to a job that died, and a
 // running job's record is never taken for a dead one's. Internal to the store.
 #pragma once
-#include "platform/path_walk.h"
+#include "platform/held_fd.h"
 
 #include <cstdint>
 #include <optional>

@@ -70,7 +70,7 @@ std::string failureText(const std::string& path, const std::error_code& ec, cons
 {
     if (isDiskFull(ec))
         return diskFullText(folderOfFile(path)) + ".\nFile: " + path;
-    if (ec == platform::WholeFileError::NameNotConfirmed)
+    if (ec == platform::ChangeRefusal::NameNotConfirmed)
         return nameNotConfirmedText(path);
     if (std::string refused = platform::saveRefusalText(path, ec); !refused.empty())
         return refused;
@@ -99,7 +99,7 @@ void throwFileWriteFailure(const std::string& path, const std::error_code& ec, c
 {
     if (isDiskFull(ec))
         throw DiskFull(fileWriteFailure(path, ec, otherwise));
-    if (ec == platform::WholeFileError::NameNotConfirmed)
+    if (ec == platform::ChangeRefusal::NameNotConfirmed)
         throw NameNotConfirmed(fileWriteFailure(path, ec, otherwise));
     throw EngineError(fileWriteFailure(path, ec, otherwise));
 }

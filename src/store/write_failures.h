@@ -23,7 +23,7 @@ std::string diskFullText(sqlite3* db);
 std::string folderOfFile(const std::string& path);
 // What to tell of a file at `path` that could not be written for `ec`: when the
 // disk is full, diskFullText for its folder with the file named after a full
-// stop; a save refused before anything was written (platform::WholeFileError, or
+// stop; a save refused before anything was written (platform::ChangeRefusal, or
 // EROFS) by its reason and way out (platform::saveRefusalText); a new file whose name the disk did not confirm as
 // nameNotConfirmedText; an ACL or extended attribute the file system has no
 // room for while the disk has as that, in the system's words and with the way

@@ -493,6 +493,33 @@ protected:
         return wrong + resultPrintsAndSaves(out, "5", "1");
     }
 
+    // "New Season - Clear Data" clicked: "" when it is refused up front, with one
+    // message naming the organisation, why and the way out, no window or question
+    // coming up, and nothing told as cleared.
+    std::string clearingRefusedUpFront(const Place& place)
+    {
+        messages.clear();
+        const int dialogs = modals.dialogsShown();
+        click(option(), "Label3");
+        std::string wrong;
+        if (modals.dialogsShown() != dialogs)
+            wrong += " the clearing's window came up;";
+        const std::vector<std::string> told = messages.texts();
+        const std::string named = "The organisation in " + m_folder.string() + " can only be shown";
+        const bool refused = told.size() == 1 && told[0].rfind(named, 0) == 0
+            && told[0].find(place.reason) != std::string::npos && told[0].find(place.wayOut) != std::string::npos
+            && told[0].find("nothing was deleted") != std::string::npos;
+        if (!refused || told[0].find("Cleared for the Season") != std::string::npos) {
+            wrong += " the clearing is told";
+            for (const std::string& text : told)
+                wrong += " \"" + text + "\"";
+            wrong += ";";
+        }
+        if (!option().isVisible())
+            wrong += " the organisation was left;";
+        return wrong;
+    }
+
     // Adds the race never opened to the programme through "Race Program", while
     // the organisation may be written.
     void addRaceNeverOpened()
@@ -715,6 +742,14 @@ TEST_F(ReadOnlyArchive, SelectMemberFromListListsTheMembersAndAVariationIsRefuse
 {
     SKIP_WITHOUT_SMALL_DISKS();
     inEveryPlace([this](const Place& place) { return membersListedAndAVariationRefused(place); });
+}
+
+// "New Season - Clear Data" is refused by name before its window comes up:
+// nothing is closed, deleted or told as cleared.
+TEST_F(ReadOnlyArchive, NewSeasonClearingIsRefusedByNameAndNothingIsToldAsCleared)
+{
+    SKIP_WITHOUT_SMALL_DISKS();
+    inEveryPlace([this](const Place& place) { return clearingRefusedUpFront(place); });
 }
 
 // A race left at "N" (a kill during "Calculate Races") is listed as stored and

@@ -1,4 +1,5 @@
 #include "free_ids.h"
+#include "platform/folder_emptying.h"
 #include "platform/path_walk.h"
 #include "root_only.h"
 #include "temp_folder.h"
@@ -152,25 +153,92 @@ TEST(PathWalk, ANameTurnedIntoALinkBetweenTheLookAndTheOpenIsNeverFollowed)
     EXPECT_GE(turned, 3);
 }
 
-TEST(PathWalk, EmptyingAFolderRemovesLinksNotWhatTheyLeadTo)
+// A folder another user owns is theirs to write, whatever its mode says of the
+// group and the rest: its owner may rename a link of ours into any name there,
+// in their sticky folder too. Only this user's or root's folder keeps our link.
+TEST(PathWalk, OurLinkInAFolderAnotherUserOwnsIsNotFollowed)
+{
+    SKIP_UNLESS_ROOT("a folder of another user's");
+    Places places;
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        bool followed;
+    } const cases[] = {
+        {"another user's folder only they may write", kOtherMember, 0755, false},
+        {"another user's sticky folder", kOtherMember, 01777, false},
+        {"our folder only we may write", ::geteuid(), 0755, true},
+        {"our sticky folder", ::geteuid(), 01777, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = places.root / "theirs";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::create_symlink(places.secret, folder / "table.db");
+        ASSERT_EQ(::chown(folder.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+        const auto walked = platform::walkTo((folder / "table.db").string());
+        EXPECT_EQ(walked.ok(), c.followed) << walked.why();
+        if (!c.followed) {
+            EXPECT_NE(walked.why().find("lies in a folder that others may write"), std::string::npos) << walked.why();
+        }
+    }
+    EXPECT_EQ(contents(places.secret), "private");
+}
+
+TEST(FolderEmptying, AChosenLinkGoesItselfAndAFolderThatIsALinkIsRefused)
 {
     Places places;
-    fs::create_directory(places.club / "out");
-    std::ofstream(places.club / "out" / "race.db") << "rows";
-    fs::create_symlink(places.secret, places.club / "out" / "key");
-    fs::create_directory(places.club / "out" / "kept");
-    std::string why;
-    EXPECT_TRUE(platform::emptyFolderFiles((places.club / "out").string(), &why)) << why;
-    EXPECT_FALSE(fs::exists(places.club / "out" / "race.db"));
-    EXPECT_FALSE(fs::is_symlink(places.club / "out" / "key"));
-    EXPECT_TRUE(fs::is_directory(places.club / "out" / "kept"));
+    const fs::path out = places.club / "out";
+    fs::create_directory(out);
+    std::ofstream(out / "race.db") << "rows";
+    fs::create_symlink(places.secret, out / "key");
+    fs::create_directory(out / "kept");
+    const platform::EmptyingRule everyEntry{[](const std::string&, const struct stat&) { return true; }, {}, false};
+
+    const auto emptied = platform::emptyFolder(out.string(), everyEntry);
+    EXPECT_FALSE(emptied.refusal) << *emptied.refusal;
+    EXPECT_TRUE(emptied.left.empty());
+    EXPECT_FALSE(fs::exists(out / "race.db"));
+    EXPECT_FALSE(fs::is_symlink(out / "key"));
+    EXPECT_TRUE(fs::is_directory(out / "kept"));
     EXPECT_EQ(contents(places.secret), "private");
 
     // The folder itself a link laid in the group's folder: nothing of where it leads goes.
-    fs::create_directory_symlink(places.own, places.club / "staging");
-    EXPECT_FALSE(platform::emptyFolderFiles((places.club / "staging").string(), &why));
-    EXPECT_NE(why.find("The link " + (places.club / "staging").string()), std::string::npos) << why;
+    const fs::path staging = places.club / "staging";
+    fs::create_directory_symlink(places.own, staging);
+    const auto refused = platform::emptyFolder(staging.string(), everyEntry);
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->rfind("Nothing was removed from " + staging.string() + ". The link " + staging.string(), 0),
+              0u) << *refused.refusal;
     EXPECT_EQ(contents(places.secret), "private");
+
+    const auto missing = platform::emptyFolder((places.club / "gone").string(), everyEntry);
+    EXPECT_TRUE(missing.missing);
+    EXPECT_FALSE(missing.refusal);
+}
+
+// Entries go in name order; one that stays is named, and a rule that stops
+// there leaves the rest as they are.
+TEST(FolderEmptying, AnEntryThatStaysIsNamedAndStopsTheRuleThatSaysSo)
+{
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopping at the first" : "going on");
+        Places places;
+        for (const char* name : {"a", "b", "c", "d.txt"})
+            std::ofstream(places.club / name) << name;
+        const platform::EmptyingRule rule{
+            [](const std::string& name, const struct stat&) { return name != "d.txt"; },
+            [](int folder, const std::string& name) { return name != "b" && ::unlinkat(folder, name.c_str(), 0) == 0; },
+            stop};
+        const auto emptied = platform::emptyFolder(places.club.string(), rule);
+        EXPECT_EQ(emptied.left, std::vector<std::string>{"b"});
+        EXPECT_FALSE(fs::exists(places.club / "a"));
+        EXPECT_EQ(fs::exists(places.club / "c"), stop);
+        EXPECT_TRUE(fs::exists(places.club / "d.txt"));
+    }
 }
 
 TEST(PathWalk, AnEntryIsRemovedByItsNameInTheFolderTheWalkReaches)

@@ -5,6 +5,7 @@
 // user's extended attributes and Windows' attributes kept, on NTFS too; and a
 // folder its owner marked read-only refused whoever saves, root too.
 #include "platform/whole_file_write.h"
+#include "platform/change_refusal.h"
 
 #include "club_saves.h"
 #include "file_bytes.h"
@@ -65,17 +66,17 @@ TEST(WholeFileSaveKeeps, TheOwnerGroupAndAclWhereTheSaverMayGiveThem)
         std::error_code refused;    // empty: saved, and all kept
         const char* wayOut;         // the end of the refusal's message
     };
-    using platform::WholeFileError;
+    using platform::ChangeRefusal;
     const Case cases[] = {
         {"root onto a user's file", kOther, kShared, 0644, false, true, 0777, {}, ""},
         {"root onto a file with an ACL", kOther, kShared, 0664, true, true, 0777, {}, ""},
         {"a user onto their file of a group of theirs, with an ACL", kSaver, kShared, 0664, true, false, 0777, {}, ""},
         {"a user onto a file they may not write", kOther, kOther, 0644, false, false, 0777,
-         WholeFileError::NotPermitted, " (its owner) or root can do it."},
+         ChangeRefusal::FileNotPermitted, " (its owner) or root can do it."},
         {"a user onto their file in a folder they may not write in", kSaver, kShared, 0664, false, false, 0755,
-         WholeFileError::FolderNotPermitted, ": root can do it."},
+         ChangeRefusal::FolderNotPermitted, ": root can do it."},
         {"a user onto another's file anyone may write, in a folder with the sticky bit", kOther, kOther, 0666, false,
-         false, 01777, WholeFileError::OwnersOnlyFolder, " (its owner) or root can save it."},
+         false, 01777, ChangeRefusal::OwnersOnlyFolder, " (its owner) or root can save it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -294,14 +295,14 @@ TEST(WholeFileSaveByAnotherUser, WithoutAclsGoesThroughOnlyWhereTheModeKeepsEver
         const char* told;           // in the refusal's message
         const char* wayOut;         // the message's end
     };
-    using platform::WholeFileError;
+    using platform::ChangeRefusal;
     const Case cases[] = {
         {"a club member's file, its owner in the club's group", kOther, kShared, 0664, true, {}, "", ""},
         {"root's file anyone may write", 0, 0, 0666, false, {}, "", ""},
         {"another's file, its owner outside the club's group", kOther, kShared, 0664, false,
-         WholeFileError::OwnerNotKept, "belongs to kestrel.", "kestrel (its owner) or root can save it."},
+         ChangeRefusal::OwnerNotKept, "belongs to kestrel.", "kestrel (its owner) or root can save it."},
         {"this user's file of a group they are not in", kSaver, kOther, 0664, false,
-         WholeFileError::GroupNotKept, "belongs to the group kestrels, which this user is not in.",
+         ChangeRefusal::GroupNotKept, "belongs to the group kestrels, which this user is not in.",
          ": root can save it."},
     };
     for (const Case& c : cases) {
@@ -373,7 +374,7 @@ TEST(WholeFileSaveInto, AFolderMarkedReadOnlyIsRefusedEvenForRoot)
         for (const char* name : {"Results.txt", "New.txt"}) {
             const std::string path = (folder / name).string();
             const std::error_code ec = platform::writeWholeFile(path, "new");
-            if (ec != platform::WholeFileError::FolderMarkedReadOnly)
+            if (ec != platform::ChangeRefusal::FolderMarked)
                 wrong += std::string(" ") + name + " was told \"" + ec.message() + "\";";
             const std::string told = store::fileWriteFailure(path, ec, "");
             if (told.find(" is in the folder " + folder.string() + ", which is marked read-only") == std::string::npos)

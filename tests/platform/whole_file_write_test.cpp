@@ -4,6 +4,7 @@
 // meanwhile, and on a system that lacks what the save would rather use (a lock,
 // a link of a file with no name, files with no name at all).
 #include "platform/whole_file_write.h"
+#include "platform/change_refusal.h"
 
 #include "club_users.h"
 #include "file_bytes.h"
@@ -115,7 +116,7 @@ TEST_P(WholeFileSave, AFileMarkedReadOnlyIsRefusedWhoeverSaves)
                 return refused;
             const std::error_code ec = platform::writeWholeFile(path, "new");
             std::string wrong;
-            if (ec != platform::WholeFileError::MarkedReadOnly)
+            if (ec != platform::ChangeRefusal::FileMarkedByMode && ec != platform::ChangeRefusal::FileMarkedByAttribute)
                 wrong += " the save was told \"" + ec.message() + "\";";
             const std::string told = store::fileWriteFailure(path, ec, "");
             if (told.find(path + " is marked read-only: it was not replaced. To save it, ") == std::string::npos)
@@ -526,9 +527,9 @@ TEST(WholeFileSaveOverALink, AFolderLinkOnTheWayIsFollowedOnlyByTheRuleElseTheSa
             EXPECT_EQ(listed(mine), " notes.txt result.pdf");
             continue;
         }
-        EXPECT_EQ(file.error(), platform::WholeFileError::LinkOnTheWayRefused) << file.error().message();
-        EXPECT_EQ(platform::saveRefusal(saved), platform::WholeFileError::LinkOnTheWayRefused);
-        EXPECT_EQ(platform::writeWholeFile(saved, "result"), platform::WholeFileError::LinkOnTheWayRefused);
+        EXPECT_EQ(file.error(), platform::ChangeRefusal::LinkOnTheWay) << file.error().message();
+        EXPECT_EQ(platform::saveRefusal(saved), platform::ChangeRefusal::LinkOnTheWay);
+        EXPECT_EQ(platform::writeWholeFile(saved, "result"), platform::ChangeRefusal::LinkOnTheWay);
         const std::string told = store::fileWriteFailure(saved, file.error(), "Cannot save " + saved);
         EXPECT_EQ(told.find("The file " + saved + " was not saved, and nothing was written. The link "
                             + (club / "out").string() + " (to " + mine.string() + ") "),
