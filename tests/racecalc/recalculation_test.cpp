@@ -10,6 +10,7 @@
 #include "racecalc/recalculation.h"
 #include "store/table.h"
 
+#include <charconv>
 #include <gmock/gmock.h>
 
 namespace racetest {
@@ -278,8 +279,14 @@ TEST_F(RecalculationTest, ARaceFileFoundAgainIsWorkedOutWhereItsDistancesAreNotT
     EXPECT_EQ(racecalc::fitFoundRaceFile(db(), key), racecalc::foundAgainText(kimberley, station, ""));
     EXPECT_THAT(column(kimberley, "Distance"), ElementsAre("315", "315", "240"));
     const auto now = column(kimberley, "Velocity");
+    // Stored figures have a point whatever the desktop's language, so not std::stod.
+    const auto figure = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
     for (int bird : {0, 1})
-        EXPECT_NEAR(std::stod(now[bird]), std::stod(velocities[bird]) * 315 / 300, 1e-3);
+        EXPECT_NEAR(figure(now[bird]), figure(velocities[bird]) * 315 / 300, 1e-3);
     EXPECT_EQ(now[2], velocities[2]);
     EXPECT_EQ(racecalc::fitFoundRaceFile(db(), key), std::nullopt);
 
