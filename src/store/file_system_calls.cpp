@@ -2,7 +2,7 @@
 
 #include "disk_fault_counter.h"
 #include "platform/disk_sync.h"
-#include "platform/new_file_mode.h"
+#include "platform/held_entries.h"
 #include "platform/path_walk.h"
 #include "platform/write_all.h"
 
@@ -71,16 +71,31 @@ bool syncPath(const std::string& path)
     return platform::syncToDisk(path);
 }
 
-bool createNewFolder(const fs::path& folder, std::error_code& ec)
+bool syncHeld(int fd)
+{
+    if (diskOperationFails()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+bool createNewFolder(int folder, const std::string& folderPath, const std::string& name, std::error_code& ec)
 {
     if (diskOperationFails()) {
         ec = std::make_error_code(std::errc::no_space_on_device);
         return false;
     }
-    if (!fs::create_directory(folder, ec))
-        return false;
-    ec = platform::shareNewEntry(folder.string());
-    return !ec;
+    return platform::makeFolderIn(folder, folderPath, name, ec);
+}
+
+void renameHeld(int fromFolder, const std::string& from, int toFolder, const std::string& to, std::error_code& ec)
+{
+    if (diskOperationFails()) {
+        ec = std::make_error_code(std::errc::no_space_on_device);
+        return;
+    }
+    platform::renameIn(fromFolder, from, toFolder, to, ec);
 }
 
 }

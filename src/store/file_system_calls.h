@@ -18,9 +18,14 @@ void renamePath(const std::filesystem::path& from, const std::filesystem::path& 
 void copyInPlace(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
 // The file or folder's content on disk (platform::syncToDisk); false with errno set when not.
 bool syncPath(const std::string& path);
-// Makes the folder, shared as its folder asks (platform/new_file_mode.h). True
-// when this call made it; false when it was there already (`ec` clear) or could
-// not be made (`ec` says why).
-bool createNewFolder(const std::filesystem::path& folder, std::error_code& ec);
+// The same for a file or folder held open.
+bool syncHeld(int fd);
+// Makes the folder `name` in the held `folder` (walked path `folderPath`),
+// shared as that folder asks (platform/new_file_mode.h). True when this call
+// made it; false when it was there already (`ec` clear) or could not be made
+// (`ec` says why).
+bool createNewFolder(int folder, const std::string& folderPath, const std::string& name, std::error_code& ec);
+// Renames and removes by name in a held folder (platform/held_entries.h).
+void renameHeld(int fromFolder, const std::string& from, int toFolder, const std::string& to, std::error_code& ec);
 
 }

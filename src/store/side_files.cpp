@@ -194,6 +194,9 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, int file,
         const std::string text = markText(tablePath, salts, file);
         const bool written = fd >= 0 && !full && platform::writeAll(fd, text.data(), text.size());
         int cause = errno;
+        // As any new file of the folder, so that another member of a shared one overwrites it in place.
+        if (written)
+            failure = platform::shareNewEntry(fd, folderOfFile(fresh));
         // A file system may tell a full disk only at the close.
         const bool closed = fd < 0 || ::close(fd) == 0;
         if (written && !closed)
@@ -205,8 +208,6 @@ bool writeMarkAside(const std::string& tablePath, std::uint64_t salts, int file,
             return false;
         }
     }
-    // As any new file of the folder, so that another member of a shared one overwrites it in place.
-    failure = platform::shareNewEntry(fresh);
     if (!failure)
         renamePath(fresh, mark, failure);
     if (failure)
