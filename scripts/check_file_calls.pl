@@ -39,7 +39,7 @@ my $cCalls = join '|', qw(open open64 openat openat2 fopen freopen creat rename 
     unlink unlinkat mkdir mkdirat rmdir stat stat64 lstat fstatat statx statvfs access faccessat opendir
     scandir nftw realpath readlink readlinkat chmod chown lchown fchmodat fchownat link linkat symlink
     symlinkat truncate mkfifo mkfifoat mknod utimensat mkstemp mkostemp mkdtemp sqlite3_open
-    sqlite3_open_v2 sqlite3_open16);
+    sqlite3_open_v2 sqlite3_open16 DBFOpen DBFOpenLL DBFCreate SHPOpen SHPCreate zip_open);
 # Names a program's own functions take too: bare, they count only with a name or
 # flags of the system's in their arguments; "::open(" counts always.
 my %ownNamesToo = map { $_ => 1 } qw(open rename remove link access stat truncate);

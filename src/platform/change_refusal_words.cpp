@@ -242,6 +242,12 @@ std::string ownerOrRootText(uid_t owner, const std::string& whose)
     return owner == 0 ? std::string("root") : userName(owner) + " (" + whose + ") or root";
 }
 
+std::string ownerOrRootText(const std::string& path, const std::string& whose)
+{
+    struct stat st {};
+    return ownerOrRootText(::stat(path.c_str(), &st) == 0 ? st.st_uid : 0, whose);
+}
+
 namespace {
 
 // The one answer's reason a save was refused for; None for a refusal of its own.

@@ -57,6 +57,15 @@ bool removeFrom(int folder, const std::string& name, std::error_code& error)
     return false;
 }
 
+bool removeFileFrom(int folder, const std::string& name, std::error_code& error)
+{
+    error.clear();
+    struct stat st {};
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return removeFrom(folder, name, error);
+}
+
 void renameIn(int fromFolder, const std::string& from, int toFolder, const std::string& to, std::error_code& error)
 {
     error.clear();

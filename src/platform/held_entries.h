@@ -32,6 +32,11 @@ bool entryIn(int folder, const std::string& name, std::error_code& error);
 // false with `error` clear when nothing was there, set when it stays.
 bool removeFrom(int folder, const std::string& name, std::error_code& error);
 
+// Removes `name` from the held folder when it is a regular file; a link, a
+// folder or anything else there stays (false, `error` clear). True when removed;
+// `error` set when a file there stays.
+bool removeFileFrom(int folder, const std::string& name, std::error_code& error);
+
 // Renames `from` of the held `fromFolder` to `to` of the held `toFolder`,
 // replacing what is there as rename(2); `error` set when it stays.
 void renameIn(int fromFolder, const std::string& from, int toFolder, const std::string& to, std::error_code& error);

@@ -42,8 +42,9 @@ void copyInPlace(const fs::path& from, const fs::path& to, std::error_code& ec)
             ::close(in);
         return;
     }
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
-    int failure = out < 0 ? errno : 0;
+    platform::Opened target = platform::openFile(to.string(), O_WRONLY | O_CREAT | O_TRUNC, st.st_mode & 07777);
+    const int out = target.fd.release();
+    int failure = out < 0 ? (target.error ? target.error : EACCES) : 0;
     std::vector<char> block(out < 0 ? 0 : std::size_t{1} << 16);
     while (failure == 0) {
         const ssize_t got = ::read(in, block.data(), block.size());

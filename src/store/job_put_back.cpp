@@ -5,7 +5,9 @@
 
 #include "job_put_back.h"
 #include "platform/held_entries.h"
+#include "platform/folders.h"
 #include "platform/path_walk.h"
+#include "platform/read_all.h"
 
 #include "write_failures.h"
 #include "errors.h"
@@ -29,16 +31,11 @@ namespace store {
 
 namespace {
 
+// What could be read of it: a record cut short by a failing read is told damaged, as one cut short on disk.
 std::string readAll(int fd)
 {
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
+    platform::readAll(fd, bytes);
     return bytes;
 }
 
@@ -46,8 +43,7 @@ std::string readAll(int fd)
 // told in `notes`, as any opening tells it.
 std::shared_ptr<TableFile> unitFile(const std::string& path, std::vector<std::string>& notes)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    if (!platform::fileExists(path))
         return nullptr;
     try {
         return TableFile::acquire(path);

@@ -76,17 +76,16 @@ int openFile(const std::string& path, const std::string& label, bool& writable)
 
 bool sqliteHasItOpen(const std::string& path)
 {
-    const int fd = ::open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
+    const platform::Opened shm = platform::openFile(path + "-shm", O_RDONLY);
+    if (!shm.ok())
         return false;
+    const int fd = shm.fd.get();
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = kShmDmsByte;
     lock.l_len = 1;
-    const bool held = fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
+    return fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
 std::string inUseElsewhere(const std::string& label)

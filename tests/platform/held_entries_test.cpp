@@ -69,6 +69,14 @@ TEST(HeldEntries, EachCallActsInTheHeldFolderAloneAndNeverThroughALink)
     EXPECT_EQ(contents(place.movedTo / "renamed"), "held");
     EXPECT_EQ(contents(place.held / "record"), "other");
 
+    EXPECT_FALSE(platform::removeFileFrom(place.fd.get(), "link", error));
+    EXPECT_FALSE(platform::removeFileFrom(place.fd.get(), "sub", error));
+    EXPECT_FALSE(error) << "what is not a file stays, and that is no failure";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(place.movedTo / "link")));
+    EXPECT_TRUE(platform::removeFileFrom(place.fd.get(), "renamed", error));
+    EXPECT_FALSE(fs::exists(place.movedTo / "renamed"));
+    EXPECT_TRUE(fs::exists(place.held / "record"));
+
     EXPECT_TRUE(platform::removeFrom(place.fd.get(), "link", error));
     EXPECT_FALSE(fs::exists(fs::symlink_status(place.movedTo / "link")));
     EXPECT_TRUE(fs::exists(fs::symlink_status(place.held / "link")));
