@@ -146,7 +146,7 @@ RecordFiles recordFiles(const std::string& folder, bool earlierPlaceToo)
         if (!held.ok() && !held.refusal.empty())
             throw EngineError(held.refusal);
     };
-    platform::Opened organisation = platform::openFolder(folder);
+    platform::Opened organisation = platform::openFolder(folder.empty() ? std::string(".") : folder);
     refuse(organisation);
     if (!organisation.ok())
         return found;
