@@ -1,6 +1,7 @@
 #include "clock_sources.h"
 
 #include "platform/folders.h"
+#include "platform/held_entries.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
 
@@ -40,8 +41,7 @@ std::vector<ClockFile> clockFiles(const std::string& windowsFolder, const std::s
 std::optional<ClockFile> fixedClockFile(const std::string& windowsPath, const std::string& baseFolder)
 {
     const std::string path = platform::fixedPath(windowsPath, baseFolder);
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec)))
+    if (!platform::entryExists(path))
         return std::nullopt;
     return ClockFile{path, fs::path(path).filename().string(), windowsPath};
 }
@@ -89,10 +89,8 @@ bool removeRegularFile(const std::string& path)
     // that someone else could have laid is followed, and a link at the name stays.
     const fs::path file(path);
     const platform::Walked folder = platform::walkTo((file.has_parent_path() ? file.parent_path().string() : ".") + "/");
-    const std::string name = file.filename().string();
-    struct stat entry {};
-    return folder.ok() && ::fstatat(folder.folder.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0
-        && S_ISREG(entry.st_mode) && ::unlinkat(folder.folder.get(), name.c_str(), 0) == 0;
+    std::error_code error;
+    return folder.ok() && platform::removeFileFrom(folder.folder.get(), file.filename().string(), error);
 }
 
 }

@@ -4,7 +4,6 @@
 #include "platform/folders.h"
 #include "platform/path_walk.h"
 
-#include <filesystem>
 #include <vector>
 
 namespace organisation {
@@ -48,9 +47,8 @@ FolderClaim::FolderClaim(const std::string& folder)
     if ((m_lock = heldLock(folder)))
         return;
     auto lock = std::make_shared<const platform::FolderLock>(folder, platform::FolderLock::Target::Folder);
-    std::error_code ec;
-    const auto real = std::filesystem::canonical(folder, ec);
-    const std::string named = ec ? folder : real.string();
+    const std::string real = platform::walkedPath(folder);
+    const std::string named = real.empty() ? folder : real;
     switch (lock->status()) {
     case platform::FolderLock::Status::Held:
         liveLocks().push_back(lock);

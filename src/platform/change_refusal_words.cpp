@@ -263,6 +263,12 @@ std::string ownerOrRootText(uid_t owner, const std::string& whose)
     return owner == 0 ? std::string("root") : userName(owner) + " (" + whose + ") or root";
 }
 
+std::string ownerOrRootText(const std::string& path, const std::string& whose)
+{
+    struct stat st {};
+    return ownerOrRootText(::stat(path.c_str(), &st) == 0 ? st.st_uid : 0, whose);
+}
+
 namespace {
 
 // The reason a save was refused for, of the one answer's; None for any other error.

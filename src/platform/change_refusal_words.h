@@ -88,6 +88,8 @@ std::string cannotOpenText(const std::string& path, int error);
 // Who can do what this user may not, to end a sentence after ": ":
 // "alice (<whose>) or root", or "root" where root owns it.
 std::string ownerOrRootText(uid_t owner, const std::string& whose);
+// The same for the owner of the file at `path` as it lies now ("root" when it cannot be told).
+std::string ownerOrRootText(const std::string& path, const std::string& whose);
 
 // "The folder <folder> is in use by another copy of the program", and ", started
 // by <user>" where the system tells whose (lock_holder.h); no full stop.

@@ -1,11 +1,8 @@
 #include "new_file_mode.h"
 
 #include "access_list.h"
-#include "folders.h"
 #include "last_error.h"
 
-#include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,20 +28,6 @@ std::error_code shareNewEntry(int fd, const std::string& folder)
     if (shared == mode || ::fchmod(fd, shared) == 0)
         return {};
     return lastError();
-}
-
-std::error_code shareNewEntry(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return lastError();
-    // A folder's path may end in a separator: its folder is the one above it still.
-    std::filesystem::path entry = std::filesystem::path(path).lexically_normal();
-    if (!entry.has_filename())
-        entry = entry.parent_path();
-    const std::error_code ec = shareNewEntry(fd, folderOf(entry.string()));
-    ::close(fd);
-    return ec;
 }
 
 }

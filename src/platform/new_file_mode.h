@@ -22,7 +22,5 @@ bool sharedWithGroup(const std::string& folder);
 // permission bits as its group's too where `folder` is shared; nothing
 // elsewhere. The system's error where the mode could not be set.
 std::error_code shareNewEntry(int fd, const std::string& folder);
-// The same for the entry at `path`, made in the folder it lies in.
-std::error_code shareNewEntry(const std::string& path);
 
 }

@@ -315,9 +315,11 @@ Opened openFile(const std::string& path, int flags, mode_t mode)
     return openRegularAt(walked.folder.get(), walked.realPath, walked.name, flags, mode);
 }
 
-Opened openFolder(const std::string& path)
+namespace {
+
+// The folder the walk reached, opened for listing and the *at calls.
+Opened openWalkedFolder(Walked walked)
 {
-    Walked walked = walkTo(path);
     if (!walked.ok())
         return refused(walked.error, walked.refusal);
     Opened out;
@@ -334,6 +336,21 @@ Opened openFolder(const std::string& path)
                 + ", not a folder; nothing was read or written there. Move it away or remove it, then try again.";
     }
     return out;
+}
+
+}
+
+Opened openFolder(const std::string& path)
+{
+    return openWalkedFolder(walkTo(path));
+}
+
+Opened openFolderEntry(int folder, const std::string& folderPath, const std::string& name)
+{
+    HeldFd start(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (!start.valid())
+        return refused(errno, {});
+    return openWalkedFolder(walkFrom(std::move(start), folderPath, name));
 }
 
 Opened openEntry(int folder, const std::string& folderPath, const std::string& name, int flags, mode_t mode)

@@ -82,6 +82,10 @@ Opened openFile(const std::string& path, int flags, mode_t mode = 0);
 // link at the folder's own name is judged by the rule like any other.
 Opened openFolder(const std::string& path);
 
+// The folder `name` of the open folder `folder` (whose walked path is
+// `folderPath`), opened as openFolder opens one.
+Opened openFolderEntry(int folder, const std::string& folderPath, const std::string& name);
+
 // The entry `name` of the open folder `folder` (whose walked path is
 // `folderPath`), opened as openFile opens a file: a link there is judged by the
 // rule like any other on the way, and only a regular file is taken.

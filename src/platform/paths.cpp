@@ -55,6 +55,16 @@ std::vector<std::string> foldedParts(const std::string& rest)
 
 }
 
+std::string withExtension(const std::string& path, const std::string& extension)
+{
+    const auto slash = path.find_last_of(separator);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot + 1 == name.size())
+        return path + '.' + extension;
+    return path;
+}
+
 std::string joinPath(const std::string& a, const std::string& b)
 {
     if (a.empty())

@@ -18,6 +18,10 @@ std::string joinPath(const std::string& a, const std::string& b, const Rest&... 
     return joinPath(joinPath(a, b), rest...);
 }
 
+// The path with "." and `extension` added when its last name has none (no dot,
+// or a dot ending it), as a typed name takes the save filter's: text only.
+std::string withExtension(const std::string& path, const std::string& extension);
+
 // The one spelling of a path: absolute, with links, "." and ".." resolved as far
 // as the path exists, so two spellings of one file compare equal. The path as
 // given when it cannot be read.

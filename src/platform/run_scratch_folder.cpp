@@ -1,5 +1,7 @@
 #include "run_scratch_folder.h"
 
+#include "path_walk.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -107,6 +109,25 @@ std::string runScratchFolder(std::error_code& error)
     }
     folder = RunFolder{::getpid(), fd, pattern, temporary};
     return folder.path;
+}
+
+void removeFromRunScratchFolder(const std::string& path)
+{
+    const fs::path entry(path);
+    std::vector<RunFolder*> folders{&runFolder()};
+    for (RunFolder& earlier : earlierFolders())
+        folders.push_back(&earlier);
+    for (const RunFolder* folder : folders) {
+        if (folder->owner != ::getpid() || folder->path.empty() || entry.parent_path() != fs::path(folder->path))
+            continue;
+        const std::string name = entry.filename().string();
+        const HeldFd held(::openat(folder->fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (held.valid())
+            for (const std::string& file : heldFolderEntries(held.get()))
+                ::unlinkat(held.get(), file.c_str(), 0);
+        ::unlinkat(folder->fd, name.c_str(), AT_REMOVEDIR);
+        return;
+    }
 }
 
 void removeRunScratchFolder()

@@ -19,6 +19,11 @@ namespace platform {
 // until removeRunScratchFolder). Empty with `error` set when it cannot be made.
 std::string runScratchFolder(std::error_code& error);
 
+// Removes the folder at `path`, made directly in one of this run's folders, with
+// the files in it, by their names in the run's folder held: nothing outside it
+// is touched, whatever `path` names.
+void removeFromRunScratchFolder(const std::string& path);
+
 // Removes the run's folder with everything in it; nothing when there is none.
 // Whatever lies in it must be closed first.
 void removeRunScratchFolder();

@@ -1,9 +1,9 @@
 // The platform's own dialogs. A file name typed without an extension gets the
 // one of the chosen format.
 #include "report/preview_dialogs.h"
+#include "platform/paths.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -34,8 +34,7 @@ std::optional<PreviewDialogs::SaveTarget> QtPreviewDialogs::askSaveFile(
     for (const SaveChoice& c : choices) {
         if (c.filter != selected)
             continue;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += u'.' + c.extension;
+        path = QString::fromStdString(platform::withExtension(path.toStdString(), c.extension.toStdString()));
         return SaveTarget{path, c.format};
     }
     return std::nullopt;

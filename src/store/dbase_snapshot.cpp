@@ -4,16 +4,23 @@
 #include "table_file.h"
 #include "text_format.h"
 #include "value.h"
+#include "platform/path_walk.h"
 
 #include <shapefil.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 #include <vector>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace store {
 
@@ -23,15 +30,52 @@ struct DbfCloser {
 };
 using Dbf = std::unique_ptr<DBFInfo, DbfCloser>;
 
-Dbf openDbf(const std::string& path)
+// The library opens by name: its open is pointed at the descriptor held while
+// it runs, so it reads the very file judged, whatever the name leads to by then.
+// Its look for a code page file beside it finds none; none is read.
+thread_local int t_heldDbf = -1;
+
+SAFile openHeldDbf(const char* name, const char* access)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw EngineError("Table does not exist.\nTable: " + path);
-    Dbf h(DBFOpen(path.c_str(), "rb"));
-    if (!h)
+    const std::string_view asked(name);
+    if (t_heldDbf < 0 || !(asked.ends_with(".dbf") || asked.ends_with(".DBF")))
+        return nullptr;
+    const int fd = ::fcntl(t_heldDbf, F_DUPFD_CLOEXEC, 0);
+    FILE* file = fd >= 0 ? ::fdopen(fd, access) : nullptr;
+    if (!file && fd >= 0)
+        ::close(fd);
+    return reinterpret_cast<SAFile>(file);
+}
+
+// A dBASE file opened the one way and held.
+struct OpenDbf {
+    platform::HeldFd file;
+    Dbf handle;
+    std::uintmax_t size = 0;
+};
+
+OpenDbf openDbf(const std::string& path)
+{
+    OpenDbf dbf;
+    platform::Opened opened = platform::openFile(path, O_RDONLY);
+    if (!opened.ok())
+        throw EngineError((opened.refusal.empty() ? std::string("Table does not exist.") : opened.refusal)
+                          + "\nTable: " + path);
+    dbf.file = std::move(opened.fd);
+    struct stat st {};
+    if (::fstat(dbf.file.get(), &st) != 0)
+        throw EngineError("Cannot read the size of the dBASE file: " + std::generic_category().message(errno)
+                          + ".\nTable: " + path);
+    dbf.size = static_cast<std::uintmax_t>(st.st_size);
+    SAHooks hooks;
+    SASetupDefaultHooks(&hooks);
+    hooks.FOpen = openHeldDbf;
+    t_heldDbf = dbf.file.get();
+    dbf.handle.reset(DBFOpenLL(path.c_str(), "rb", &hooks));
+    t_heldDbf = -1;
+    if (!dbf.handle)
         throw EngineError("Not a dBASE file.\nTable: " + path);
-    return h;
+    return dbf;
 }
 
 // "record 2 of the 2", "records 2 to 5000 of the 5000": the records a file
@@ -46,12 +90,8 @@ std::string missingRecordsText(std::uintmax_t whole, std::uintmax_t counted)
 
 // Every record the header counts must be there whole. Read on regardless, a
 // file broken off in a copy would give blank rows that an import takes as rows.
-void checkWhole(DBFHandle h, const std::string& path)
+void checkWhole(DBFHandle h, std::uintmax_t size, const std::string& path)
 {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec)
-        throw EngineError("Cannot read the size of the dBASE file: " + ec.message() + ".\nTable: " + path);
     const auto counted = static_cast<std::uintmax_t>(DBFGetRecordCount(h));
     const auto header = static_cast<std::uintmax_t>(h->nHeaderLength);
     const auto length = static_cast<std::uintmax_t>(h->nRecordLength);
@@ -180,15 +220,15 @@ TableDef layoutOf(DBFHandle h, const std::string& dbfPath)
 
 TableDef dbaseLayout(const std::string& dbfPath)
 {
-    return layoutOf(openDbf(dbfPath).get(), dbfPath);
+    return layoutOf(openDbf(dbfPath).handle.get(), dbfPath);
 }
 
 void snapshotDbase(const std::string& dbfPath, const std::string& tablePath)
 {
-    const Dbf dbf = openDbf(dbfPath);
-    DBFHandle h = dbf.get();
+    const OpenDbf dbf = openDbf(dbfPath);
+    DBFHandle h = dbf.handle.get();
     const TableDef def = layoutOf(h, dbfPath);
-    checkWhole(h, dbfPath);
+    checkWhole(h, dbf.size, dbfPath);
     const std::vector<FieldBytes> at = fieldBytesOf(h);
     const std::string label = tableLabel(tablePath);
     const int records = DBFGetRecordCount(h);

@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "platform/whole_file_write.h"
+#include "platform/held_entries.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "disk_fault_counter.h"
@@ -311,7 +312,8 @@ bool deleteTableFile(const std::string& path, bool throwOnFailure)
 bool deleteTableFileIn(int folder, const std::string& name, const std::string& path)
 {
     const auto held = readyToGo(path, false);
-    return held && (::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT);
+    std::error_code error;
+    return held && (platform::removeFrom(folder, name, error) || !error);
 }
 
 bool isSetAsideFile(const std::string& fileName)

@@ -2,7 +2,7 @@
 
 #include "disk_fault_counter.h"
 #include "platform/disk_sync.h"
-#include "platform/new_file_mode.h"
+#include "platform/held_entries.h"
 #include "platform/path_walk.h"
 #include "platform/write_all.h"
 
@@ -42,8 +42,9 @@ void copyInPlace(const fs::path& from, const fs::path& to, std::error_code& ec)
             ::close(in);
         return;
     }
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
-    int failure = out < 0 ? errno : 0;
+    platform::Opened target = platform::openFile(to.string(), O_WRONLY | O_CREAT | O_TRUNC, st.st_mode & 07777);
+    const int out = target.fd.release();
+    int failure = out < 0 ? (target.error ? target.error : EACCES) : 0;
     std::vector<char> block(out < 0 ? 0 : std::size_t{1} << 16);
     while (failure == 0) {
         const ssize_t got = ::read(in, block.data(), block.size());
@@ -71,16 +72,31 @@ bool syncPath(const std::string& path)
     return platform::syncToDisk(path);
 }
 
-bool createNewFolder(const fs::path& folder, std::error_code& ec)
+bool syncHeld(int fd)
+{
+    if (diskOperationFails()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+bool createNewFolder(int folder, const std::string& folderPath, const std::string& name, std::error_code& ec)
 {
     if (diskOperationFails()) {
         ec = std::make_error_code(std::errc::no_space_on_device);
         return false;
     }
-    if (!fs::create_directory(folder, ec))
-        return false;
-    ec = platform::shareNewEntry(folder.string());
-    return !ec;
+    return platform::makeFolderIn(folder, folderPath, name, ec);
+}
+
+void renameHeld(int fromFolder, const std::string& from, int toFolder, const std::string& to, std::error_code& ec)
+{
+    if (diskOperationFails()) {
+        ec = std::make_error_code(std::errc::no_space_on_device);
+        return;
+    }
+    platform::renameIn(fromFolder, from, toFolder, to, ec);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "open_lock.h"
+#include "platform/folders.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "side_files.h"
@@ -55,8 +56,7 @@ void renameIndexes(const std::string& path, const std::vector<IndexRename>& rena
     // An open object keeps the layout it read: the names would change under it.
     if (TableFile::live(path))
         throw EngineError("Table is busy.\nTable: " + label);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    if (!platform::fileExists(path))
         throw EngineError("Table does not exist.\nTable: " + label);
     std::string why;
     // Before SQLite sees the file, so a foreign file is never written to.
@@ -85,7 +85,8 @@ void renameIndexes(const std::string& path, const std::vector<IndexRename>& rena
         markLog(path, 0);
     }
     // The close wrote the log back and deleted it; its mark goes with it.
-    if (!fs::exists(path + "-wal", ec))
+    std::error_code ec;
+    if (!platform::entryExists(path + "-wal"))
         platform::removeEntry(logMarkPath(path), ec);
 }
 

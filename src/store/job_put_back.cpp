@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 
 #include "job_put_back.h"
+#include "platform/held_entries.h"
+#include "platform/folders.h"
 #include "platform/path_walk.h"
+#include "platform/read_all.h"
 
 #include "write_failures.h"
 #include "errors.h"
@@ -28,16 +31,11 @@ namespace store {
 
 namespace {
 
+// What could be read of it: a record cut short by a failing read is told damaged, as one cut short on disk.
 std::string readAll(int fd)
 {
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
+    platform::readAll(fd, bytes);
     return bytes;
 }
 
@@ -45,8 +43,7 @@ std::string readAll(int fd)
 // told in `notes`, as any opening tells it.
 std::shared_ptr<TableFile> unitFile(const std::string& path, std::vector<std::string>& notes)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    if (!platform::fileExists(path))
         return nullptr;
     try {
         return TableFile::acquire(path);
@@ -87,12 +84,12 @@ struct Inverse {
 
 // A record open and locked, read or set aside.
 struct DeadRecord {
-    fs::path path;
+    RecordEntry entry;
     int fd = -1;
     RecordReading reading;
     DeadRecord() = default;
     DeadRecord(DeadRecord&& other) noexcept
-        : path(std::move(other.path)), fd(std::exchange(other.fd, -1)), reading(std::move(other.reading))
+        : entry(std::move(other.entry)), fd(std::exchange(other.fd, -1)), reading(std::move(other.reading))
     {
     }
     DeadRecord& operator=(DeadRecord&&) = delete;
@@ -103,34 +100,40 @@ struct DeadRecord {
     }
 };
 
-// A record opened as it lies, through the one way to the files: a pipe or
+// A record opened as it lies, in the folder held when it was listed: a pipe or
 // anything but a file at a record's name stops the opening by name instead of
 // hanging it. -1 when no record is there any more.
-int openRecord(const fs::path& path)
+int openRecord(const RecordEntry& entry)
 {
-    platform::Opened opened = platform::openFile(path.string(), O_RDONLY);
+    platform::Opened opened = platform::openEntry(entry.folder, entry.folderPath, entry.name, O_RDONLY);
     if (!opened.ok() && !opened.refusal.empty())
         throw EngineError(opened.refusal);
     return opened.fd.release();
 }
 
+// Removed by its name in the folder it was found in; one already gone is as good.
+void removeRecord(const RecordEntry& entry)
+{
+    std::error_code ignored;
+    platform::removeFrom(entry.folder, entry.name, ignored);
+}
+
 // The folder's records that no running job holds; those never named go at once,
 // nothing of their jobs having committed.
-std::vector<DeadRecord> deadRecords(const std::string& folder, bool earlierPlaceToo)
+std::vector<DeadRecord> deadRecords(const RecordFiles& found, const std::string& folder)
 {
     std::vector<DeadRecord> dead;
-    for (const auto& path : recordFiles(folder, earlierPlaceToo)) {
+    for (const auto& entry : found.entries) {
         DeadRecord record;
-        record.path = path;
-        const std::string name = record.path.filename().string();
-        record.fd = openRecord(record.path);
+        record.entry = entry;
+        record.fd = openRecord(entry);
         struct stat st {};
         // Locked: the job is still running.
         if (record.fd < 0 || ::flock(record.fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(record.fd, &st) != 0
             || st.st_nlink == 0)
             continue;
-        if (isUnnamedRecord(name)) {
-            ::unlink(record.path.c_str());
+        if (isUnnamedRecord(entry.name)) {
+            removeRecord(entry);
             continue;
         }
         record.reading = readRecord(readAll(record.fd), folder);
@@ -141,18 +144,19 @@ std::vector<DeadRecord> deadRecords(const std::string& folder, bool earlierPlace
 
 // A record that cannot be read whole: set aside unread, so the organisation
 // still opens, and named with what could be read of it.
-void setAside(const std::string& folder, DeadRecord& record, PutBackReport& report)
+void setAside(const RecordFiles& found, const std::string& folder, DeadRecord& record, PutBackReport& report)
 {
-    const fs::path aside = fs::path(folder) / damagedRecordName(record.path.filename().string());
+    const std::string asideName = damagedRecordName(record.entry.name);
+    const std::string aside = (fs::path(folder) / asideName).string();
     std::error_code ec;
-    renamePath(record.path, aside, ec);
+    renameHeld(record.entry.folder, record.entry.name, found.organisation.get(), asideName, ec);
     if (ec && isDiskFull(ec))
-        throw DiskFull(diskFullText(folder) + ". The damaged record of an unfinished job " + record.path.string()
+        throw DiskFull(diskFullText(folder) + ". The damaged record of an unfinished job " + record.entry.path()
                        + " could not be set aside.");
     if (ec)
         throw EngineError("Cannot set aside the damaged record of an unfinished job: " + ec.message()
-                          + ".\nFile: " + record.path.string());
-    PutBackReport::Damaged damaged{aside.string(), record.reading.job, {}};
+                          + ".\nFile: " + record.entry.path());
+    PutBackReport::Damaged damaged{aside, record.reading.job, {}};
     for (const auto& file : record.reading.files)
         damaged.tables.push_back(fs::path(file).filename().string());
     report.damaged.push_back(std::move(damaged));
@@ -216,15 +220,16 @@ namespace {
 PutBackReport putBack(const std::string& folder, bool earlierPlaceToo)
 {
     PutBackReport report;
-    std::vector<DeadRecord> records = deadRecords(folder, earlierPlaceToo);
+    const RecordFiles found = recordFiles(folder, earlierPlaceToo);
+    std::vector<DeadRecord> records = deadRecords(found, folder);
     std::vector<DeadRecord*> whole;
     for (auto& record : records) {
         if (record.reading.whole && invertible(*record.reading.whole))
             whole.push_back(&record);
         else if (record.reading.finished && finished(*record.reading.finished, report.notes))
-            ::unlink(record.path.c_str());   // nothing to put back, and nothing to check
+            removeRecord(record.entry);   // nothing to put back, and nothing to check
         else
-            setAside(folder, record, report);
+            setAside(found, folder, record, report);
     }
     // Newest first: an older job's changes meet their rows only once every later
     // job over them is undone.
@@ -239,7 +244,7 @@ PutBackReport putBack(const std::string& folder, bool earlierPlaceToo)
                 undoCommittedChanges(file, job.id, report);
         }
         // Removed while still locked: nobody can take it for a dead job's in between.
-        ::unlink(record->path.c_str());
+        removeRecord(record->entry);
     }
     return report;
 }
@@ -262,12 +267,13 @@ PutBackReport putBackBeforeJob(const std::string& folder)
 std::vector<std::string> unfinishedJobsWaiting(const std::string& folder)
 {
     std::vector<DeadRecord> records;
-    for (const auto& path : recordFiles(folder, true)) {
+    const RecordFiles found = recordFiles(folder, true);
+    for (const auto& entry : found.entries) {
         DeadRecord record;
-        record.path = path;
-        record.fd = openRecord(record.path);
+        record.entry = entry;
+        record.fd = openRecord(entry);
         // A running job's record is held; one never named had nothing committed.
-        if (record.fd < 0 || ::flock(record.fd, LOCK_SH | LOCK_NB) != 0 || isUnnamedRecord(record.path.filename().string()))
+        if (record.fd < 0 || ::flock(record.fd, LOCK_SH | LOCK_NB) != 0 || isUnnamedRecord(entry.name))
             continue;
         record.reading = readRecord(readAll(record.fd), folder);
         records.push_back(std::move(record));

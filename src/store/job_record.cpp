@@ -6,6 +6,7 @@
 #include "file_system_calls.h"
 #include "job_put_back.h"
 #include "table_file.h"
+#include "platform/held_entries.h"
 #include "platform/new_file_mode.h"
 #include "platform/path_walk.h"
 
@@ -13,7 +14,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <dirent.h>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -101,9 +101,9 @@ std::string inFolder(const std::string& folder, const std::string& stored)
     return stored.empty() || file.is_absolute() ? stored : (fs::path(folder) / file).string();
 }
 
-std::string recordPath(const std::string& folder, const std::string& id)
+std::string recordName(const std::string& id)
 {
-    return (fs::path(recordsFolder(folder)) / (kPrefix + id + kSuffix)).string();
+    return kPrefix + id + kSuffix;
 }
 
 }
@@ -134,30 +134,39 @@ std::string recordsFolder(const std::string& folder)
     return (fs::path(folder) / kRecordsFolder).string();
 }
 
-std::vector<std::string> recordFiles(const std::string& folder, bool earlierPlaceToo)
+std::string RecordEntry::path() const
 {
-    std::vector<std::string> paths;
-    const auto look = [&](const std::string& in) {
-        // Listed through the walk: a folder behind a link the rule refuses is named, never read.
-        const platform::Opened held = platform::openFolder(in);
+    return (fs::path(folderPath) / name).string();
+}
+
+RecordFiles recordFiles(const std::string& folder, bool earlierPlaceToo)
+{
+    RecordFiles found;
+    // Reached through the walk: a folder behind a link the rule refuses is named, never read.
+    const auto refuse = [](const platform::Opened& held) {
         if (!held.ok() && !held.refusal.empty())
             throw EngineError(held.refusal);
-        platform::HeldFd copy(held.ok() ? ::fcntl(held.fd.get(), F_DUPFD_CLOEXEC, 0) : -1);
-        DIR* listing = copy.valid() ? ::fdopendir(copy.get()) : nullptr;
-        if (!listing)
-            return;
-        copy.release();   // the listing owns it now
-        while (const dirent* entry = ::readdir(listing)) {
-            const std::string name = entry->d_name;
-            if (name.rfind(kPrefix, 0) == 0 && (name.ends_with(kSuffix) || name.ends_with(kUnnamed)))
-                paths.push_back((fs::path(in) / name).string());
-        }
-        ::closedir(listing);
     };
-    look(recordsFolder(folder));
+    platform::Opened organisation = platform::openFolder(folder.empty() ? std::string(".") : folder);
+    refuse(organisation);
+    if (!organisation.ok())
+        return found;
+    platform::Opened records = platform::openFolderEntry(organisation.fd.get(), organisation.realPath, kRecordsFolder);
+    refuse(records);
+    found.organisation = std::move(organisation.fd);
+    found.organisationPath = organisation.realPath;
+    found.records = std::move(records.fd);
+    const auto look = [&](const platform::HeldFd& in, const std::string& inPath) {
+        if (!in.valid())
+            return;
+        for (const auto& name : platform::heldFolderEntries(in.get()))
+            if (name.rfind(kPrefix, 0) == 0 && (name.ends_with(kSuffix) || name.ends_with(kUnnamed)))
+                found.entries.push_back({in.get(), inPath, name});
+    };
+    look(found.records, records.realPath);
     if (earlierPlaceToo)
-        look(folder);
-    return paths;
+        look(found.organisation, found.organisationPath);
+    return found;
 }
 
 bool isUnnamedRecord(const std::string& name)
@@ -227,38 +236,46 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
     // program's of the same process number alike.
     m_id = std::to_string(getpid()) + "-" + std::to_string(++count) + "-" + std::to_string(now);
     const std::string records = recordsFolder(m_folder);
-    m_path = recordPath(m_folder, m_id);
-    const std::string unnamed = m_path.substr(0, m_path.size() - std::strlen(kSuffix)) + kUnnamed;
-    bool named = false;
+    m_name = recordName(m_id);
+    m_path = (fs::path(records) / m_name).string();
+    const std::string unnamedName = m_name.substr(0, m_name.size() - std::strlen(kSuffix)) + kUnnamed;
+    bool made = false, named = false;
     // The cause is taken before the clearing up, whose calls may change it.
     const auto failed = [&](const std::string& what, int cause) {
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = -1;
-        ::unlink(unnamed.c_str());
-        // Nothing has committed yet: a record left named would only be put back for nothing.
+        std::error_code ignored;
+        if (made)
+            platform::removeFrom(m_records.get(), unnamedName, ignored);
+            // Nothing has committed yet: a record left named would only be put back for nothing.
         if (named)
-            ::unlink(m_path.c_str());
+            platform::removeFrom(m_records.get(), m_name, ignored);
         if (isDiskFullErrno(cause))
             throw DiskFull(diskFullText(m_folder) + ".\n" + what + " the record of a job.\nFile: " + m_path);
         throw EngineError(what + " the record of a job: " + std::strerror(cause) + ".\nFile: " + m_path);
     };
-    std::error_code made;
-    if (createNewFolder(records, made)) {
-        if (!syncPath(m_folder))
+    // Everything from here is reached from the organisation's folder held once:
+    // a records' folder another member swapped for a link takes no record of ours.
+    platform::Opened organisation = platform::openFolder(m_folder);
+    if (!organisation.ok() && !organisation.refusal.empty())
+        throw EngineError(organisation.refusal + "\nFile: " + m_path);
+    if (!organisation.ok())
+        failed("Cannot create the folder " + records + " for", organisation.error);
+    std::error_code folderMade;
+    if (createNewFolder(organisation.fd.get(), organisation.realPath, kRecordsFolder, folderMade)) {
+        if (!syncHeld(organisation.fd.get()))
             failed("Cannot put on disk the folder " + records + " for", errno);
-    } else if (made) {
-        failed("Cannot create the folder " + records + " for", made.value());
+    } else if (folderMade) {
+        failed("Cannot create the folder " + records + " for", folderMade.value());
     }
-    // Reached by the walk: a records' folder another member swapped for a link
-    // takes no record of ours.
-    platform::Opened held = platform::openFolder(records);
+    platform::Opened held = platform::openFolderEntry(organisation.fd.get(), organisation.realPath, kRecordsFolder);
     if (!held.ok() && !held.refusal.empty())
         throw EngineError(held.refusal + "\nFile: " + m_path);
     if (!held.ok())
         failed("Cannot open the folder " + records + " for", held.error);
     m_records = std::move(held.fd);
-    const std::string unnamedName = fs::path(unnamed).filename().string();
+    const std::string recordsReal = held.realPath;
     std::string bytes(kMagic);
     putText(bytes, job);
     putText(bytes, m_id);
@@ -271,11 +288,14 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
     }
     putNumber(bytes, checksum(bytes.data(), bytes.size()));
     // Another member of the folder's group puts back or removes what a killed run left.
-    m_fd = ::openat(m_records.get(), unnamedName.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
-                    platform::kNewFileMode);
-    if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0)
+    std::error_code notMade;
+    m_fd = platform::makeFileIn(m_records.get(), unnamedName, O_WRONLY, platform::kNewFileMode, notMade).release();
+    if (m_fd < 0)
+        failed("Cannot create", notMade.value());
+    made = true;
+    if (::flock(m_fd, LOCK_EX) != 0)
         failed("Cannot create", errno);
-    if (const std::error_code shared = platform::shareNewEntry(m_fd, records))
+    if (const std::error_code shared = platform::shareNewEntry(m_fd, recordsReal))
         failed("Cannot create", shared.value());
     for (std::size_t at = 0; at < bytes.size();) {
         if (diskOperationFails())
@@ -291,13 +311,13 @@ JobRecord::JobRecord(const std::string& folder, const std::string& job, const st
         failed("Cannot write", errno);
     if (diskOperationFails())
         failed("Cannot name", ENOSPC);
-    if (::renameat(m_records.get(), unnamedName.c_str(), m_records.get(), fs::path(m_path).filename().c_str()) != 0)
-        failed("Cannot name", errno);
+    std::error_code renamed;
+    platform::renameIn(m_records.get(), unnamedName, m_records.get(), m_name, renamed);
+    if (renamed)
+        failed("Cannot name", renamed.value());
     named = true;
     // The name must be on disk too before any file commits.
-    if (diskOperationFails())
-        failed("Cannot write", ENOSPC);
-    if (::fsync(m_records.get()) != 0)
+    if (!syncHeld(m_records.get()))
         failed("Cannot write", errno);
 }
 
@@ -319,7 +339,7 @@ void JobRecord::markCommit(TableFile& file) const
             const std::string id = std::get<std::string>(st.column(0, FieldType::String)).substr(std::strlen(kMarkPrefix));
             // Only a record surely gone: a mark dropped while its job could still
             // be put back would leave that file out of the put-back.
-            if (id != m_id && !fs::exists(recordPath(m_folder, id), ec) && !ec)
+            if (id != m_id && !platform::entryIn(m_records.get(), recordName(id), ec) && !ec)
                 gone.push_back(id);
         }
     }
@@ -333,8 +353,9 @@ void JobRecord::markCommit(TableFile& file) const
 void JobRecord::remove()
 {
     // Removed while still locked: nobody can take it for a dead job's in between.
+    std::error_code ignored;
     if (m_records.valid())
-        ::unlinkat(m_records.get(), fs::path(m_path).filename().c_str(), 0);
+        platform::removeFrom(m_records.get(), m_name, ignored);
     ::close(m_fd);
     m_fd = -1;
 }

@@ -98,7 +98,7 @@ public:
     void putBack() const;
 
 private:
-    std::string m_folder, m_path, m_id;
+    std::string m_folder, m_path, m_name, m_id;
     std::vector<FileChanges> m_files;
     platform::HeldFd m_records;   // the records' folder, reached once by the walk
     int m_fd = -1;
@@ -106,11 +106,27 @@ private:
 
 // Where the records of the jobs on `folder`'s tables are kept.
 std::string recordsFolder(const std::string& folder);
-// The paths of the folder's record files, whole or not yet named; with
-// `earlierPlaceToo`, also those an earlier version kept in the folder itself.
-// EngineError naming the link, by the link rule, when the records' folder lies
+
+// A record file by its name in a folder held open by the RecordFiles it came
+// from: it is opened, renamed and removed there, never by its path again.
+struct RecordEntry {
+    int folder = -1;
+    std::string folderPath;   // as walked, for messages
+    std::string name;
+    std::string path() const;
+};
+// The organisation's folder and its records' folder, each held open as it was
+// walked (either not valid when missing), and the record files found in them.
+struct RecordFiles {
+    platform::HeldFd organisation, records;
+    std::string organisationPath;
+    std::vector<RecordEntry> entries;
+};
+// The folder's record files, whole or not yet named; with `earlierPlaceToo`,
+// also those an earlier version kept in the folder itself. EngineError naming
+// the link, by the link rule, when the organisation's or the records' folder lies
 // behind a link that may not be followed: nothing there is read or removed.
-std::vector<std::string> recordFiles(const std::string& folder, bool earlierPlaceToo);
+RecordFiles recordFiles(const std::string& folder, bool earlierPlaceToo);
 // Whether a record file's name is one still being written (never named).
 bool isUnnamedRecord(const std::string& name);
 // The name a damaged record is set aside under, in the organisation's folder.

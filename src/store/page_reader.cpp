@@ -1,8 +1,10 @@
 #include "page_reader.h"
 #include "big_endian.h"
+#include "platform/path_walk.h"
+#include "platform/read_all.h"
 
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -208,10 +210,12 @@ private:
 void readRowPages(const std::string& path,
                   const std::function<void(std::int64_t rowId, const std::vector<Value>& values)>& take)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Read the one way: no link the rule refuses is followed, and a pipe is not waited on.
+    const platform::Opened in = platform::openFile(path, O_RDONLY);
+    std::string bytes;
+    if (!in.ok() || !platform::readAll(in.fd.get(), bytes))
         return;
-    FileReader reader(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    FileReader reader(std::move(bytes));
     if (reader.readHeader())
         reader.readRows(take);
 }

@@ -8,6 +8,7 @@
 #include "table_presence.h"
 #include "write_refusal.h"
 #include "platform/paths.h"
+#include "platform/run_scratch_folder.h"
 
 #include <sqlite3.h>
 
@@ -38,8 +39,7 @@ std::string snapshotPath(const std::string& dbfPath)
 // The copy goes with the folder made for it, its side files too.
 void removeSnapshot(const std::string& path)
 {
-    std::error_code ec;
-    fs::remove_all(fs::path(path).parent_path(), ec);
+    platform::removeFromRunScratchFolder(fs::path(path).parent_path().string());
 }
 
 void checkTableName(const std::string& name)

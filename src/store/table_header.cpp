@@ -1,5 +1,6 @@
 #include "table_header.h"
 #include "big_endian.h"
+#include "platform/path_walk.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,16 +11,19 @@ namespace store {
 
 bool isOurTableFile(const std::string& path, std::string* why)
 {
-    // Non-blocking, so a pipe in a table's place is told, not waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    // Opened the one way, so a pipe in a table's place is told, not waited on,
+    // and a link the rule refuses is named, not read through.
+    const platform::Opened opened = platform::openFile(path, O_RDONLY);
+    if (!opened.ok()) {
+        // Told as a phrase, as every other reason here: the caller ends the sentence.
+        std::string words = opened.refusal.empty() ? std::string("Cannot open file") : opened.refusal;
+        if (words.ends_with('.'))
+            words.pop_back();
         if (why)
-            *why = "Cannot open file";
+            *why = words;
         return false;
     }
-    const bool ours = isOurTableFile(fd, why);
-    ::close(fd);
-    return ours;
+    return isOurTableFile(opened.fd.get(), why);
 }
 
 bool isOurTableFile(int fd, std::string* why)

@@ -41,10 +41,8 @@ std::string doesNotFitText(const std::string& path, const std::error_code& ec)
 {
     const std::string said = " (the system said: " + std::generic_category().message(ec.value()) + ")";
     if (ec.category() == platform::accessListDoesNotFitCategory()) {
-        struct stat st {};
-        ::stat(path.c_str(), &st);
         return "The file " + path + " was not replaced: its access list (ACL) does not fit its file system, though "
-            "the disk has room" + said + ". To make it fit, " + platform::ownerOrRootText(st.st_uid, "its owner")
+            "the disk has room" + said + ". To make it fit, " + platform::ownerOrRootText(path, "its owner")
             + " can take entries out of it (setfacl -x).";
     }
     if (ec.category() == platform::attributeDoesNotFitCategory())
@@ -60,8 +58,7 @@ std::string systemReason(const std::string& path, const std::error_code& ec)
     if (!ec)
         return "the system gave no reason.";
     const std::string folder = folderOfFile(path);
-    std::error_code looked;
-    if (ec == std::errc::no_such_file_or_directory && !std::filesystem::is_directory(folder, looked))
+    if (ec == std::errc::no_such_file_or_directory && !platform::folderExists(folder))
         return "the folder " + folder + " does not exist.";
     return ec.message() + ".";
 }

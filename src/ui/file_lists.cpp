@@ -2,12 +2,46 @@
 
 #include "controls.h"
 #include "shared_values.h"
+#include "platform/folder_listing.h"
 #include "platform/paths.h"
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// The names a mask of wildcards takes ("*.db;*.dbf" as a list), without regard
+// to case, as a picker matches "RACE.DB" as well as "race.db"; every name for no
+// mask. Sorted without regard to case.
+QStringList matching(const std::vector<std::string>& names, const QStringList& masks)
+{
+    std::vector<QRegularExpression> patterns;
+    for (const QString& mask : masks)
+        patterns.emplace_back(QRegularExpression::wildcardToRegularExpression(mask),
+                              QRegularExpression::CaseInsensitiveOption);
+    QStringList taken;
+    for (const std::string& name : names) {
+        const QString shown = QString::fromStdString(name);
+        if (patterns.empty() || std::any_of(patterns.begin(), patterns.end(),
+                                            [&](const QRegularExpression& p) { return p.match(shown).hasMatch(); }))
+            taken << shown;
+    }
+    std::stable_sort(taken.begin(), taken.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return taken;
+}
+
+QString entryPath(const QString& folder, const QString& name)
+{
+    return QDir::cleanPath(folder + u'/' + name);
+}
+
+}
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {
@@ -18,7 +52,7 @@ void DriveList::setBaseFolder(const QString& baseFolder)
 {
     m_base = baseFolder;
     QStringList letters{QStringLiteral("a"), QStringLiteral("c")};
-    const auto found = QDir(baseFolder).entryList({QStringLiteral("drive_?")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    const auto found = matching(platform::listedEntries(baseFolder.toStdString()).folders, {QStringLiteral("drive_?")});
     for (const QString& name : found) {
         const QString letter = name.right(1).toLower();
         if (letter[0].isLetter() && !letters.contains(letter))
@@ -55,18 +89,17 @@ FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 
 void FolderList::setFolder(const QString& folder)
 {
-    m_folder = QDir::cleanPath(QDir(folder).absolutePath());
+    m_folder = QDir::cleanPath(QDir::isAbsolutePath(folder) ? folder : QDir::currentPath() + u'/' + folder);
     clear();
-    QDir dir(m_folder);
-    if (!dir.isRoot())
+    if (m_folder != QStringLiteral("/"))
         addItem(QStringLiteral(".."));
-    addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
+    addItems(matching(platform::listedEntries(m_folder.toStdString()).folders, {}));
     emit folderChanged(m_folder);
 }
 
 void FolderList::openEntry(const QString& entry)
 {
-    setFolder(QDir(m_folder).filePath(entry));
+    setFolder(entryPath(m_folder, entry));
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event)
@@ -107,8 +140,7 @@ void FileList::reload()
     clear();
     if (m_folder.isEmpty())
         return;
-    // Without QDir::CaseSensitive the mask matches "RACE.DB" as well as "race.db".
-    addItems(QDir(m_folder).entryList(m_mask, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
+    addItems(matching(platform::listedEntries(m_folder.toStdString()).files, m_mask));
 }
 
 QStringList FileList::fileNames() const
@@ -127,7 +159,7 @@ QString FileList::fileName() const
 
 QString FileList::filePath() const
 {
-    return fileName().isEmpty() ? QString() : QDir(m_folder).filePath(fileName());
+    return fileName().isEmpty() ? QString() : entryPath(m_folder, fileName());
 }
 
 std::pair<DriveList*, FolderList*> driveAndFolderLists(QWidget* parent, const char* driveName, const char* folderName)

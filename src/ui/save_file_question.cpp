@@ -1,8 +1,10 @@
 #include "save_file_question.h"
 
+#include "platform/folders.h"
+#include "platform/paths.h"
+
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 
 namespace ui {
 
@@ -35,13 +37,11 @@ std::optional<QString> askSaveFile(QWidget* parent, const QString& title, const 
                                    const QString& filter, const QString& extension)
 {
     const QString folder = lastFolder.isEmpty() ? QDir::homePath() : lastFolder;
-    std::optional<QString> path = question().ask(parent, title, QDir(folder).filePath(suggestedName), filter);
+    std::optional<QString> path = question().ask(parent, title, QDir::cleanPath(folder + u'/' + suggestedName), filter);
     if (!path)
         return std::nullopt;
-    const QFileInfo info(*path);
-    if (info.suffix().isEmpty())
-        *path += u'.' + extension;
-    lastFolder = info.absolutePath();
+    *path = QString::fromStdString(platform::withExtension(path->toStdString(), extension.toStdString()));
+    lastFolder = QString::fromStdString(platform::folderOf(path->toStdString()));
     return path;
 }
 

@@ -23,6 +23,22 @@ TEST(JoinPath, Cases)
     EXPECT_EQ(platform::joinPath("/base", "PavClub", "Eagles"), "/base/PavClub/Eagles");
 }
 
+TEST(WithExtension, Cases)
+{
+    struct Case { const char* what; std::string path, want; };
+    const Case cases[] = {
+        {"no extension", "/home/ann/Results", "/home/ann/Results.pdf"},
+        {"its own extension kept", "/home/ann/Results.txt", "/home/ann/Results.txt"},
+        {"a dot ending the name is none", "/home/ann/Results.", "/home/ann/Results..pdf"},
+        {"a dot in a folder's name is not the file's", "/home/ann.b/Results", "/home/ann.b/Results.pdf"},
+        {"a hidden name has one", "/home/ann/.results", "/home/ann/.results"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(platform::withExtension(c.path, "pdf"), c.want);
+    }
+}
+
 TEST(FixedPath, DriveLettersLiveUnderTheBaseFolderWithoutRegardToCase)
 {
     testsupport::TempFolder base;

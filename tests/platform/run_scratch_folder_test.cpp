@@ -59,6 +59,25 @@ TEST_F(RunScratchFolder, IsPrivateOneForTheRunAndGoesWithWhatItHolds)
     EXPECT_NE(made(), "");
 }
 
+TEST_F(RunScratchFolder, AFolderMadeInItGoesAndNothingOutsideItIsTouched)
+{
+    const std::string folder = made();
+    const fs::path copy = fs::path(folder) / "copy-1", elsewhere = m_temporary / "copy-1";
+    for (const fs::path& place : {copy, elsewhere}) {
+        fs::create_directory(place);
+        testsupport::writeBytes(place / "NAAMLYS.db", "rows");
+        testsupport::writeBytes(place / "NAAMLYS.db-wal", "log");
+    }
+    platform::removeFromRunScratchFolder(elsewhere.string());
+    platform::removeFromRunScratchFolder((fs::path(folder) / "sub" / "..").string());
+    EXPECT_TRUE(fs::exists(elsewhere / "NAAMLYS.db"));
+    EXPECT_TRUE(fs::exists(copy / "NAAMLYS.db"));
+    platform::removeFromRunScratchFolder(copy.string());
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(folder));
+    EXPECT_TRUE(fs::exists(elsewhere / "NAAMLYS.db-wal"));
+}
+
 TEST_F(RunScratchFolder, WhatAKilledRunLeftGoesAndWhatALiveRunHoldsStays)
 {
     const fs::path left = m_temporary / "pavorin-scratch-killed", live = m_temporary / "pavorin-scratch-live",
