@@ -2,6 +2,7 @@
 
 #include "organisation/level_registry.h"
 #include "organisation/organisation_name.h"
+#include "platform/entry_look.h"
 #include "platform/paths.h"
 #include "store/bound_table.h"
 #include "store/engine.h"
@@ -9,8 +10,6 @@
 #include "store/table_def.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace app {
@@ -41,11 +40,11 @@ std::string trimmed(const std::string& text)
 // An entry of the held folder by its own name, not followed if a link.
 bool hasEntry(int folder, const std::string& name, mode_t* mode = nullptr)
 {
-    struct stat st {};
-    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    const platform::EntryLook look = platform::lookAtEntry(folder, name);
+    if (look.error != 0)
         return false;
     if (mode)
-        *mode = st.st_mode;
+        *mode = look.mode;
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "repair_copies.h"
 
 #include "platform/ascii_case.h"
+#include "platform/entry_look.h"
+#include "platform/held_entries.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "platform/repair_files.h"
@@ -151,14 +153,15 @@ std::optional<UnfinishedRepair> recoverRepair(const NotesFolder& notes, const st
     if (!onlyTable.empty() && table != plainAbsolute(onlyTable))
         return std::nullopt;
     const std::string copyName = fs::path(copy).filename().string();
-    struct stat copyEntry {};
-    if (::fstatat(notes.fd.get(), copyName.c_str(), &copyEntry, AT_SYMLINK_NOFOLLOW) != 0) {
+    std::error_code removal;
+    const platform::EntryLook copyEntry = platform::lookAtEntry(notes.fd.get(), copyName);
+    if (copyEntry.error != 0) {
         // The copy went after a repair that did finish: only the note was left.
-        ::unlinkat(notes.fd.get(), name.c_str(), 0);
+        platform::removeFrom(notes.fd.get(), name, removal);
         return std::nullopt;
     }
     // A saved copy is never a link: one in its place is nobody's repair.
-    if (S_ISLNK(copyEntry.st_mode))
+    if (copyEntry.link())
         return left("its copy " + copy + " is a link, which no repair of this program leaves.");
     const platform::Opened saved = platform::openEntry(notes.fd.get(), notes.path, copyName, O_RDONLY);
     if (!saved.ok())
@@ -174,7 +177,7 @@ std::optional<UnfinishedRepair> recoverRepair(const NotesFolder& notes, const st
         repair.putBack = true;
         repair.rows = countRows(repair.tablePath);
         // Note and copy go by their names in the folder held, never through a path looked up again.
-        ::unlinkat(notes.fd.get(), name.c_str(), 0);
+        platform::removeFrom(notes.fd.get(), name, removal);
         store::deleteTableFileIn(notes.fd.get(), copyName, repair.copyPath);
         // What the killed repair had begun to write from the copy.
         store::deleteTableFile(platform::readableCopyPath(repair.copyPath), false);

@@ -2,6 +2,7 @@
 
 #include "organisation/organisation_name.h"
 #include "organisation/shown_only.h"
+#include "platform/entry_look.h"
 #include "platform/folder_emptying.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
@@ -11,7 +12,6 @@
 #include "store/table_def.h"
 
 #include <algorithm>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -48,8 +48,8 @@ bool besideOneOf(const std::string& name, const std::vector<std::string>& tables
 // Whether the entry of the held folder is a folder itself (a link is not followed).
 bool isSubFolder(int folder, const std::string& name)
 {
-    struct stat entry {};
-    return ::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(entry.st_mode);
+    const platform::EntryLook entry = platform::lookAtEntry(folder, name);
+    return entry.error == 0 && S_ISDIR(entry.mode);
 }
 
 // The race files still in the held folder, which no race of the new season may

@@ -1,5 +1,7 @@
 #include "entry_look.h"
 
+#include "path_walk.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,12 +23,23 @@ EntryLook lookAtEntry(int folder, const std::string& name)
         return look;
     }
     look.mode = st.st_mode;
+    look.status = st;
     if (S_ISLNK(st.st_mode)) {
         std::string target(4096, '\0');
         const ssize_t length = ::readlinkat(folder, name.c_str(), target.data(), target.size());
         target.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
         look.linkTarget = std::move(target);
     }
+    return look;
+}
+
+EntryLook lookAtPath(const std::string& path)
+{
+    const Walked walked = walkTo(path);
+    if (walked.ok())
+        return lookAtEntry(walked.folder.get(), walked.name);
+    EntryLook look;
+    look.error = walked.error != 0 ? walked.error : EACCES;
     return look;
 }
 

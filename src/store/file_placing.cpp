@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "platform/change_refusal.h"
+#include "platform/entry_look.h"
 #include "platform/folders.h"
 #include "platform/kept_attributes.h"
 #include "platform/last_error.h"
@@ -37,10 +38,10 @@ namespace {
 // What the file at `earlier` gives the file that takes its place; none when nothing is there.
 std::optional<platform::KeptAttributes> earlierAttributes(const std::string& earlier)
 {
-    struct stat st {};
-    if (::stat(earlier.c_str(), &st) != 0)
+    const platform::EntryLook look = platform::lookAtPath(earlier);
+    if (look.error != 0)
         return std::nullopt;
-    return platform::keptAttributes(earlier, st);
+    return platform::keptAttributes(earlier, look.status);
 }
 
 }

@@ -9,13 +9,16 @@
 #include "table_file.h"
 #include "table_schema.h"
 
+#include "platform/entry_look.h"
 #include "platform/path_walk.h"
+#include "platform/run_scratch_folder.h"
 
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -33,29 +36,39 @@ namespace {
 struct Stamp {
     bool logThere = false;
     std::string logHeader;
-    std::uintmax_t size = 0;
-    fs::file_time_type written;
+    off_t size = 0;
+    timespec written {};
 
     bool sameAs(const Stamp& before) const
     {
         if (logThere != before.logThere || logHeader != before.logHeader)
             return false;
-        return logThere || (size == before.size && written == before.written);
+        return logThere
+            || (size == before.size && written.tv_sec == before.written.tv_sec
+                && written.tv_nsec == before.written.tv_nsec);
     }
 };
 
 constexpr std::size_t kLogHeaderBytes = 32;
+
+// Whether the log is there, as the walk finds it.
+bool logThereAt(const std::string& log)
+{
+    return platform::lookAtPath(log).error == 0;
+}
 
 // EngineError naming the log when it is no regular file: a pipe laid there is
 // refused at once, never waited on.
 Stamp stampOf(const std::string& path)
 {
     Stamp stamp;
-    std::error_code ec;
-    stamp.size = fs::file_size(path, ec);
-    stamp.written = fs::last_write_time(path, ec);
+    const platform::EntryLook file = platform::lookAtPath(path);
+    if (file.error == 0 && S_ISREG(file.mode)) {
+        stamp.size = file.status.st_size;
+        stamp.written = file.status.st_mtim;
+    }
     const std::string log = path + "-wal";
-    stamp.logThere = fs::exists(log, ec);
+    stamp.logThere = logThereAt(log);
     if (stamp.logThere) {
         const platform::Opened opened = platform::openFile(log, O_RDONLY);
         if (!opened.ok())
@@ -86,7 +99,7 @@ Copied copyWithLog(const std::string& path, const fs::path& copy, std::string& f
 {
     const Stamp before = stampOf(path);
     const std::string log = path + "-wal", copiedLog = copy.string() + "-wal";
-    fs::remove(copiedLog, ec);
+    platform::removeEntry(copiedLog, ec);
     failed = path;
     copyInPlace(path, copy, ec);
     if (ec)
@@ -95,9 +108,8 @@ Copied copyWithLog(const std::string& path, const fs::path& copy, std::string& f
         failed = log;
         copyInPlace(log, copiedLog, ec);
         // A log gone meanwhile was folded back and removed by its program.
-        std::error_code gone;
         if (ec)
-            return fs::exists(log, gone) ? Copied::Failed : Copied::Moving;
+            return logThereAt(log) ? Copied::Failed : Copied::Moving;
     }
     return stampOf(path).sameAs(before) ? Copied::Whole : Copied::Moving;
 }
@@ -106,10 +118,12 @@ Copied copyWithLog(const std::string& path, const fs::path& copy, std::string& f
 // and SQLite would not read a log into one.
 void makeWritable(const fs::path& copy)
 {
-    std::error_code ec;
-    for (const std::string& file : {copy.string(), copy.string() + "-wal"})
-        if (fs::exists(file, ec))
-            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    for (const std::string& file : {copy.string(), copy.string() + "-wal"}) {
+        const platform::Opened opened = platform::openFile(file, O_RDONLY);
+        struct stat st {};
+        if (opened.ok() && ::fstat(opened.fd.get(), &st) == 0)
+            ::fchmod(opened.fd.get(), st.st_mode | S_IRUSR | S_IWUSR);
+    }
 }
 
 // Copies the file with its log and reads the log's committed rows into the
@@ -139,12 +153,12 @@ void copyWhole(const std::string& path, const fs::path& copy)
                           + tableLabel(path));
     makeWritable(copy);
     const std::string copiedLog = copy.string() + "-wal";
-    if (fs::exists(copiedLog, ec)) {
+    if (logThereAt(copiedLog)) {
         if (const auto failure = foldLogIn(copy.string()))
             throw EngineError("The table's log " + log + " could not be read with it (" + failure->why
                               + "), so the table cannot be read whole.\nTable: " + tableLabel(path));
-        fs::remove(copiedLog, ec);
-        fs::remove(copy.string() + "-shm", ec);
+        platform::removeEntry(copiedLog, ec);
+        platform::removeEntry(copy.string() + "-shm", ec);
     }
 }
 
@@ -156,7 +170,6 @@ void ForeignCopy::open(Table& table, const std::string& path)
 {
     close();
     table.close();
-    std::error_code ec;
     // Read where the walk leads, every link on the way judged by the rule: a link
     // another member laid leads to no private file of this user's.
     const std::optional<std::string> real = realTableFileAt(path);
@@ -177,11 +190,11 @@ void ForeignCopy::open(Table& table, const std::string& path)
     } catch (const SchemaRefusal& refusal) {
         // Told of the file picked, not of the copy nobody sees.
         table.close();
-        fs::remove_all(folder, ec);
+        platform::removeFromRunScratchFolder(folder.string());
         throw SchemaRefusal(path, refusal.finding());
     } catch (...) {
         table.close();
-        fs::remove_all(folder, ec);
+        platform::removeFromRunScratchFolder(folder.string());
         throw;
     }
     m_table = &table;
@@ -193,8 +206,7 @@ void ForeignCopy::close()
     if (!m_table)
         return;
     m_table->close();
-    std::error_code ec;
-    fs::remove_all(m_folder, ec);
+    platform::removeFromRunScratchFolder(m_folder);
     m_table = nullptr;
     m_folder.clear();
 }

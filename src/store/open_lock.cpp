@@ -1,5 +1,6 @@
 #include "open_lock.h"
 #include "errors.h"
+#include "platform/entry_look.h"
 #include "platform/path_walk.h"
 
 #include <cerrno>
@@ -51,10 +52,11 @@ bool hasDosShortName(int fd)
 bool stillThere(int fd, const std::string& path)
 {
     const platform::Walked walked = platform::walkTo(path);
-    struct stat held {}, now {};
-    return walked.ok() && fstat(fd, &held) == 0
-        && ::fstatat(walked.folder.get(), walked.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0
-        && held.st_dev == now.st_dev && held.st_ino == now.st_ino;
+    struct stat held {};
+    if (!walked.ok() || fstat(fd, &held) != 0)
+        return false;
+    const platform::EntryLook now = platform::lookAtEntry(walked.folder.get(), walked.name);
+    return now.error == 0 && held.st_dev == now.status.st_dev && held.st_ino == now.status.st_ino;
 }
 
 // Opened through the one way to the files (platform/path_walk.h): no link the

@@ -6,7 +6,9 @@
 #include "file_system_calls.h"
 #include "table_file.h"
 #include "table_schema.h"
+#include "platform/folders.h"
 #include "platform/new_file_mode.h"
+#include "platform/entry_look.h"
 #include "platform/path_walk.h"
 #include "platform/write_all.h"
 
@@ -143,8 +145,15 @@ void refuseAnythingButFiles(const std::string& tablePath)
 std::string identity(const std::string& tablePath, int file)
 {
     struct stat st {};
-    if (file >= 0 ? ::fstat(file, &st) != 0 : ::stat(tablePath.c_str(), &st) != 0)
-        return {};
+    if (file >= 0) {
+        if (::fstat(file, &st) != 0)
+            return {};
+    } else {
+        const platform::EntryLook look = platform::lookAtPath(tablePath);
+        if (look.error != 0)
+            return {};
+        st = look.status;
+    }
     return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
 }
 
@@ -242,7 +251,7 @@ std::string setAside(const std::string& path, const std::string& tablePath)
     std::error_code ec;
     const std::string aside = path + std::string(setAsideSuffix);
     std::string target = aside;
-    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
+    for (int n = 2; platform::entryExists(target); ++n)
         target = aside + "-" + std::to_string(n);
     renamePath(path, target, ec);
     if (ec && isDiskFull(ec))
@@ -259,11 +268,11 @@ std::string setAside(const std::string& path, const std::string& tablePath)
 // or part of them.
 std::uintmax_t roomToReadIn(const std::string& logPath)
 {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(logPath, ec);
+    const platform::EntryLook log = platform::lookAtPath(logPath);
     const auto header = readLogHeader(logPath);
-    if (ec || !header)
+    if (log.error != 0 || !S_ISREG(log.mode) || !header)
         return 0;
+    const auto size = static_cast<std::uintmax_t>(log.status.st_size);
     constexpr std::uintmax_t indexPart = 32 * 1024, framesPerPart = 4096;
     const std::uintmax_t frames = size / (kFrameHeader + header->pageSize);
     return size + indexPart * (frames / framesPerPart + 1);
@@ -437,7 +446,7 @@ void settleSideFiles(const std::string& tablePath, OwnLog ownLog, int file)
     if (hotJournal(journal))
         notes.push_back("The file " + journal + " beside the table was not written for it by this program. It was "
                         "not read into the table and is kept as " + setAside(journal, tablePath) + ".");
-    if (fs::exists(log, ec)) {
+    if (platform::lookAtPath(log).error == 0) {
         const auto header = readLogHeader(log);
         if (!header || !holdsACommit(log, *header)) {
             platform::removeEntry(log, ec);

@@ -7,6 +7,8 @@
 #include "file_system_calls.h"
 #include "job_unit.h"
 #include "platform/ascii_case.h"
+#include "platform/entry_look.h"
+#include "platform/folders.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "progress_watch.h"
@@ -607,8 +609,7 @@ OpenLock TableFile::settle(const std::string& path)
 
 OpenLock TableFile::holdAlone(const std::string& path)
 {
-    std::error_code ec;
-    if (live(path) || !fs::is_regular_file(path, ec))
+    if (live(path) || !platform::fileExists(path))
         return {};
     return OpenLock::takeAlone(path, tableLabel(path));
 }
@@ -641,7 +642,7 @@ TableFile::~TableFile()
     // Nothing beside a file only read is touched.
     m_db.close();
     std::error_code ec;
-    if (m_readOnly == platform::ChangeRefusal::None && !fs::exists(m_realPath + "-wal", ec))
+    if (m_readOnly == platform::ChangeRefusal::None && platform::lookAtPath(m_realPath + "-wal").error != 0)
         platform::removeEntry(logMarkPath(m_realPath), ec);
     auto& files = liveFiles();
     auto it = files.find(m_key);

@@ -96,7 +96,7 @@ std::optional<Found> findTableFile(const std::string& path)
     if (!folder.refusal.empty())
         refuseBehindLink(folder.refusal);
     const platform::EntryLook own = folder.ok() ? platform::lookAtEntry(folder.folder.get(), name.empty() ? "." : name)
-                                                : platform::EntryLook{folder.error ? folder.error : EACCES, 0, {}};
+                                                : platform::EntryLook{folder.error ? folder.error : EACCES, 0, {}, {}};
     if (own.error != 0) {
         // A name too long for the file system cannot be there either; making it
         // fails with that reason by name.
