@@ -65,12 +65,11 @@ platform::MoveOutcome FileSystemMover::move(const platform::Opened& from, const 
     mode_t mode = 0;
     if (!hasTableName(name) || !hasEntry(from.fd.get(), name, &mode) || !S_ISREG(mode))
         return platform::moveEntryAt(from.fd.get(), to.fd.get(), name);
-    // The store's move puts a table in place of one already there: asked first.
-    if (hasEntry(to.fd.get(), name))
-        return platform::MoveOutcome::Taken;
     try {
-        store::moveTableFile(platform::joinPath(from.realPath, name), platform::joinPath(to.realPath, name));
-        return platform::MoveOutcome::Moved;
+        return store::moveTableFileToFreeName(from.fd.get(), to.fd.get(), name, platform::joinPath(from.realPath, name),
+                                              platform::joinPath(to.realPath, name))
+            ? platform::MoveOutcome::Moved
+            : platform::MoveOutcome::Taken;
     } catch (const store::EngineError&) {
         return platform::moveEntryAt(from.fd.get(), to.fd.get(), name);
     }

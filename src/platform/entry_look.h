@@ -22,7 +22,7 @@ EntryLook lookAtEntry(int folder, const std::string& name);
 // The entry a path leads to, as the walk finds it (path_walk.h): a link on the
 // way or at the last name is judged by the rule and followed, so this is what
 // stat(2) would say of the file, never of a place a refused link leads to.
-// `error` is the walk's errno where it stops (EACCES for a refused link).
+// `error` is the walk's errno where it stops (EPERM for a link the rule refuses).
 EntryLook lookAtPath(const std::string& path);
 
 }

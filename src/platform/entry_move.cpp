@@ -1,5 +1,6 @@
 #include "entry_move.h"
 
+#include "last_error.h"
 #include "path_walk.h"
 #include "write_all.h"
 
@@ -117,9 +118,8 @@ bool taken(int folder, const std::string& name)
     return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
-// A rename that never replaces: where the file system knows no RENAME_NOREPLACE,
-// a file or link is linked under the new name (which fails on any entry there)
-// and then unlinked under the old one. -1 with errno when refused.
+// The rename that never replaces; -1 with errno when refused. Linking under the
+// new name fails on any entry there, as the no-replace rename does.
 int renameNoReplace(int from, int to, const std::string& name)
 {
     if (::renameat2(from, name.c_str(), to, name.c_str(), RENAME_NOREPLACE) == 0)
@@ -144,6 +144,13 @@ int renameNoReplace(int from, int to, const std::string& name)
     return 0;
 }
 
+}
+
+void renameNoReplaceAt(int from, int to, const std::string& name, std::error_code& error)
+{
+    error.clear();
+    if (renameNoReplace(from, to, name) != 0)
+        error = lastError();
 }
 
 MoveOutcome moveEntryAt(int from, int to, const std::string& name)

@@ -5,6 +5,7 @@
 // that leaves the original in place.
 #pragma once
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -21,5 +22,12 @@ enum class MoveOutcome {
 // what it leads to; a folder is copied entry by entry the same way; a pipe,
 // socket or device is not copied (Failed).
 MoveOutcome moveEntryAt(int from, int to, const std::string& name);
+
+// Renames the entry `name` of the open folder `from` to the same name in the
+// open folder `to`, never over an entry there (RENAME_NOREPLACE; where the file
+// system knows no such rename, a file or link is linked under the new name and
+// unlinked under the old, a folder refused with EXDEV). `error` set when it
+// stays: EEXIST when `to` holds the name already.
+void renameNoReplaceAt(int from, int to, const std::string& name, std::error_code& error);
 
 }

@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include "platform/whole_file_write.h"
+#include "platform/entry_move.h"
 #include "platform/held_entries.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -268,6 +270,28 @@ void moveTableFile(const std::string& from, const std::string& to)
         removeSideFiles(to);
     }
     removeSideFiles(from);
+}
+
+bool moveTableFileToFreeName(int fromFolder, int toFolder, const std::string& name, const std::string& from,
+                             const std::string& to)
+{
+    checkWritesAllowed(from);
+    checkWritesAllowed(to);
+    refuseRemoval(from);
+    refusePlacing(to);
+    letGo(from);
+    letGo(to);
+    const OpenLock source = TableFile::settle(from);
+    std::error_code ec;
+    platform::renameNoReplaceAt(fromFolder, toFolder, name, ec);
+    if (ec == std::errc::file_exists)
+        return false;
+    if (ec)
+        throw EngineError("Cannot move file " + from + ": " + ec.message() + ".");
+    // What lay beside the name before is not the moved file's.
+    removeSideFiles(to);
+    removeSideFiles(from);
+    return true;
 }
 
 namespace {

@@ -96,6 +96,13 @@ void copyTableFile(const std::string& from, const std::string& to, int fromFile 
 // is told as a copy that failed (DiskFull or EngineError) when that fails too.
 void copyTableFileAside(const std::string& from, const std::string& to, int fromFile = -1);
 void moveTableFile(const std::string& from, const std::string& to);
+// As moveTableFile, for the entry `name` of the held folder `fromFolder` (at the
+// path `from`) into the held folder `toFolder` under the same name (at `to`),
+// never over what lies there: false, nothing moved, when `toFolder` holds that
+// name already, however briefly it was free before. No copy onto another disk:
+// EngineError when the system refuses the rename.
+bool moveTableFileToFreeName(int fromFolder, int toFolder, const std::string& name, const std::string& from,
+                             const std::string& to);
 bool deleteTableFile(const std::string& path, bool throwOnFailure = true);
 // As deleteTableFile(path, false), for the entry `name` of a folder the caller
 // holds open (platform::openFolder): it goes by its name in that folder

@@ -134,33 +134,57 @@ TEST_F(MainWindowTest, RefusedMoveStopsTheStartAndIsRetriedAtTheNext)
     EXPECT_TRUE(fs::exists(base() / "PavDiv" / "Old Section" / "FixList.db"));
 }
 
-// What the new folder already holds is never moved over: the start stops at
-// that entry, saying so, and the next start goes on once it is moved away.
+// What the new folder already holds is never moved over, a table no more than
+// any other entry: the start stops at that entry, saying so, and the next start
+// goes on once it is moved away.
 TEST_F(MainWindowTest, AnEntryTheNewFolderHoldsAlreadyStopsTheMoveUntilItIsMovedAway)
 {
-    writeOlderLayout(base() / "PavClub", "Old Club");
-    fs::create_directory(base() / "PavClub" / "Old Club");
-    std::ofstream(base() / "PavClub" / "Old Club" / "notes.txt") << "earlier";
-    start();
-    const std::string levelFolder = ui::shared().baseFolder + "/PavClub";
-    ASSERT_EQ(messages.texts().size(), 1u);
-    EXPECT_EQ(messages.texts()[0].rfind("Cannot move file " + levelFolder + "/notes.txt: " + levelFolder
-                                            + "/Old Club already holds an entry named notes.txt",
-                                        0),
-              0u)
-        << messages.texts()[0];
-    EXPECT_TRUE(registry("Clubs").empty());
-    EXPECT_EQ(testsupport::readBytes(base() / "PavClub" / "Old Club" / "notes.txt"), "earlier");
-    EXPECT_EQ(testsupport::readBytes(base() / "PavClub" / "notes.txt"), "kept");
-    EXPECT_TRUE(fs::exists(base() / "PavClub" / "FixList.db"));
-    stop();
+    struct Case {
+        const char* level;
+        const char* registryName;
+        const char* organisation;
+        const char* entry;
+        bool table;   // laid as a table of the program's own, which the store moves
+    } const cases[] = {
+        {"PavClub", "Clubs", "Old Club", "notes.txt", false},
+        {"PavDiv", "Sections", "Old Section", "MembersList1.db", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const fs::path level = base() / c.level, target = level / c.organisation;
+        writeOlderLayout(level, c.organisation);
+        fs::create_directory(target);
+        if (c.table) {
+            store::TableDef def;
+            def.fields = {{"Earlier", store::FieldType::String, 10}};
+            store::Table(target.string(), "MembersList1").createTable(def);
+        } else
+            std::ofstream(target / c.entry) << "earlier";
+        const std::string earlier = testsupport::readBytes(target / c.entry);
+        const std::string kept = testsupport::readBytes(level / c.entry);
+        messages.clear();
+        start();
+        const std::string levelFolder = ui::shared().baseFolder + "/" + c.level;
+        ASSERT_EQ(messages.texts().size(), 1u);
+        EXPECT_EQ(messages.texts()[0].rfind("Cannot move file " + levelFolder + "/" + c.entry + ": " + levelFolder
+                                                + "/" + c.organisation + " already holds an entry named " + c.entry,
+                                            0),
+                  0u)
+            << messages.texts()[0];
+        EXPECT_TRUE(registry(c.registryName).empty());
+        EXPECT_EQ(testsupport::readBytes(target / c.entry), earlier);
+        EXPECT_EQ(testsupport::readBytes(level / c.entry), kept);
+        EXPECT_TRUE(fs::exists(level / "FixList.db"));
+        stop();
 
-    fs::rename(base() / "PavClub" / "Old Club" / "notes.txt", base() / "earlier notes.txt");
-    messages.clear();
-    start();
-    EXPECT_TRUE(messages.none());
-    EXPECT_EQ(registry("Clubs"), std::vector<std::string>{"Old Club"});
-    EXPECT_EQ(testsupport::readBytes(base() / "PavClub" / "Old Club" / "notes.txt"), "kept");
+        fs::rename(target / c.entry, base() / (std::string("earlier ") + c.entry));
+        messages.clear();
+        start();
+        EXPECT_TRUE(messages.none());
+        EXPECT_EQ(registry(c.registryName), std::vector<std::string>{c.organisation});
+        EXPECT_EQ(testsupport::readBytes(target / c.entry), kept);
+        stop();
+    }
 }
 
 // Another member of the group lays an older layout whose organisation's folder
