@@ -242,7 +242,11 @@ void copyTableFileAside(const std::string& from, const std::string& to, int from
     }
 }
 
-void moveTableFile(const std::string& from, const std::string& to)
+namespace {
+
+// Both names refused or let go before a move, and the file to move settled
+// (its log written in) and held while it moves.
+OpenLock settleForMove(const std::string& from, const std::string& to)
 {
     checkWritesAllowed(from);
     checkWritesAllowed(to);
@@ -250,7 +254,14 @@ void moveTableFile(const std::string& from, const std::string& to)
     refusePlacing(to);
     letGo(from);
     letGo(to);
-    const OpenLock source = TableFile::settle(from);
+    return TableFile::settle(from);
+}
+
+}
+
+void moveTableFile(const std::string& from, const std::string& to)
+{
+    const OpenLock source = settleForMove(from, to);
     const OpenLock target = TableFile::holdAlone(to);
     const auto had = giveTargetsAttributes(from, to);
     std::error_code ec;
@@ -275,13 +286,7 @@ void moveTableFile(const std::string& from, const std::string& to)
 bool moveTableFileToFreeName(int fromFolder, int toFolder, const std::string& name, const std::string& from,
                              const std::string& to)
 {
-    checkWritesAllowed(from);
-    checkWritesAllowed(to);
-    refuseRemoval(from);
-    refusePlacing(to);
-    letGo(from);
-    letGo(to);
-    const OpenLock source = TableFile::settle(from);
+    const OpenLock source = settleForMove(from, to);
     std::error_code ec;
     platform::renameNoReplaceAt(fromFolder, toFolder, name, ec);
     if (ec == std::errc::file_exists)
