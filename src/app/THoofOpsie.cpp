@@ -14,7 +14,6 @@
 #include "option_window_redev.h"
 #include "option_window_showing.h"
 #include "option_window_working.h"
-#include "organisation/opened_organisation.h"
 #include "organisation/organisation_opening.h"
 #include "organisation/organisation_facts.h"
 #include "season_clearing.h"
@@ -36,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <utility>
 
 namespace {
 
@@ -153,26 +153,31 @@ void THoofOpsie::buildControls()
     colourLabels();
 }
 
+void THoofOpsie::openedAs(std::string folder, platform::ChangeRefusal onlyShown)
+{
+    m_openedFolder = std::move(folder);
+    m_onlyShown = onlyShown;
+}
+
 void THoofOpsie::FormShow()
 {
     const auto& shared = ui::shared();
     const std::string database = catalogue::organisationAlias;
-    const bool onlyShown = organisation::openOrganisationOnlyShown();
     colourLabels();
     Label4->setText(qs(organisation::folderCaption(shared.organisationFolder)));
     // A step that fails on the way must not leave the last organisation's name
     // up, since other windows take KlubTag as this organisation's name.
     KlubTag->clear();
     HoofLable->clear();
-    if (app::beginFirstOpening(database, shared.organisationName(), onlyShown))
+    if (app::beginFirstOpening(database, shared.organisationName()))
         askFirstOpeningQuestions();
     KlubTag->setText(qs(organisation::fixedOrganisationName(database)));
     const ui::LevelInfo* level = shared.level();
     HoofLable->setText(level ? QString::fromUtf8(level->title) : QString());
     Label10->setVisible(level && level->level == race::Level::Club);
-    if (app::redevStepDue(database, shared.organisationLevel, onlyShown))
+    if (app::redevStepDue(database, shared.organisationLevel))
         runRedevStep();
-    app::seedRacePlaces(database, onlyShown);
+    app::seedRacePlaces(database);
 }
 
 void THoofOpsie::askFirstOpeningQuestions()
@@ -201,6 +206,7 @@ void THoofOpsie::FormClose()
     if (const auto* registry = ui::windows())
         app::closeWorkingWindows(*registry);
     organisation::leaveOrganisation();
+    openedAs({}, platform::ChangeRefusal::None);
 }
 
 bool THoofOpsie::mayOpen(app::OptionNeeds needs)
@@ -250,8 +256,8 @@ void THoofOpsie::FixInfoButtonMouseDown() { openFor("FixInfoButton"); }
 void THoofOpsie::Label3MouseDown()
 {
     // Refused before its window comes up: nothing of the clearing could be done.
-    if (const auto& opened = organisation::openedOrganisation(); opened && opened->canOnlyBeShown()) {
-        ui::messages().info(qs(app::onlyShownClearingText(opened->folder, opened->onlyShown)));
+    if (m_onlyShown != platform::ChangeRefusal::None) {
+        ui::messages().info(qs(app::onlyShownClearingText(m_openedFolder, m_onlyShown)));
         return;
     }
     auto* clearing = ui::persistent<TClearDataWindow>();

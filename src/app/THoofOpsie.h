@@ -4,7 +4,10 @@
 // the organisation's alias and closes the working windows with it, as does an
 // action after which the organisation's folder takes no more writes (ui/guard.h).
 #pragma once
+#include "platform/change_refusal.h"
+
 #include <QWidget>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -51,6 +54,12 @@ public:
     QLabel* Label4;
     QLabel* HoofLable;
 
+    // What the opening that brings this window up found, handed on by the main
+    // window at each opening: the organisation's folder and why it can only be
+    // shown (None when it may be changed), kept as the opening told it until the
+    // organisation is left. Its steps ask the engines, which ask its tables.
+    void openedAs(std::string folder, platform::ChangeRefusal onlyShown);
+
     void FormShow();
     void FormClose();
     void MemberButtonMouseDown();
@@ -93,4 +102,6 @@ private:
     void askFirstOpeningQuestions();
 
     std::vector<ui::ButtonLabel*> m_labels;
+    std::string m_openedFolder;
+    platform::ChangeRefusal m_onlyShown = platform::ChangeRefusal::None;
 };

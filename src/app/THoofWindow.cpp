@@ -1,5 +1,6 @@
 #include "THoofWindow.h"
 
+#include "THoofOpsie.h"
 #include "TOrgWindow.h"
 #include "organisation/level_registry.h"
 #include "option_window_working.h"
@@ -287,6 +288,8 @@ bool THoofWindow::openOrganisation(const ui::LevelInfo& level, const std::string
     }
     if (!opening.shownOnly.empty())
         ui::messages().info(QString::fromStdString(opening.shownOnly));
+    if (auto* options = qobject_cast<THoofOpsie*>(m_optionWindow.data()))
+        options->openedAs(folder, opening.onlyShown);
     return true;
 }
 

@@ -8,7 +8,7 @@ namespace app {
 
 // True when the opening must run the step: `level` is "Club", `RedevShort` has no
 // row and `RaceMap1` has a race whose `Flown` is "Y", in an organisation that may
-// be written (not `onlyShown`, as its opening found). Engine errors propagate.
-bool redevStepDue(const std::string& database, const std::string& level, bool onlyShown);
+// be written (not organisation::onlyShown). Engine errors propagate.
+bool redevStepDue(const std::string& database, const std::string& level);
 
 }

@@ -1,15 +1,16 @@
 #include "option_window_showing.h"
 
+#include "organisation/organisation_facts.h"
 #include "race/level.h"
 #include "store/table.h"
 
 namespace app {
 
-bool beginFirstOpening(const std::string& database, const std::string& organisationName, bool onlyShown)
+bool beginFirstOpening(const std::string& database, const std::string& organisationName)
 {
     store::Table fixList(database, "FixList");
     fixList.open();
-    if (!fixList.isEmpty() || onlyShown)
+    if (!fixList.isEmpty() || organisation::onlyShown(database))
         return false;
     fixList.append();
     fixList.setString("OrgName", organisationName);
@@ -34,11 +35,11 @@ MemberListWindow firstOpeningMemberList(const std::string& level)
     return MemberListWindow::None;
 }
 
-int seedRacePlaces(const std::string& database, bool onlyShown)
+int seedRacePlaces(const std::string& database)
 {
     store::Table places(database, "RacePlaces");
     places.open();
-    if (!places.isEmpty() || onlyShown)
+    if (!places.isEmpty() || organisation::onlyShown(database))
         return 0;
     store::Table races(database, "RaceMap1");
     races.open();

@@ -1,8 +1,8 @@
 // The table work of the main option window's showing step: the `FixList` row of a
 // first opening and the seeding of `RacePlaces`.
 // Each call opens what it needs and closes it again; engine errors propagate. An
-// organisation that can only be shown (`onlyShown`, as its opening found) is only
-// read: neither writes there.
+// organisation that can only be shown (organisation::onlyShown, asked of its
+// register) is only read: neither writes there.
 #pragma once
 #include <string>
 
@@ -10,8 +10,8 @@ namespace app {
 
 // True at the organisation's first opening, known by `FixList` having no row; the
 // row is then posted with `OrgName` := the organisation's name. False, with
-// nothing written, when `onlyShown`.
-bool beginFirstOpening(const std::string& database, const std::string& organisationName, bool onlyShown);
+// nothing written, where the organisation can only be shown.
+bool beginFirstOpening(const std::string& database, const std::string& organisationName);
 
 enum class MemberListWindow { None, MemberClubs, MemberFederations };
 
@@ -22,8 +22,8 @@ MemberListWindow firstOpeningMemberList(const std::string& level);
 
 // While `RacePlaces` is empty, one row per race of `RaceMap1` in the programme's key
 // order, with `Places` left empty; a race name met twice gets one row. A
-// `RacePlaces` with rows is left alone, and so is one that `onlyShown`. Returns
-// the rows written.
-int seedRacePlaces(const std::string& database, bool onlyShown);
+// `RacePlaces` with rows is left alone, and so is one that can only be shown.
+// Returns the rows written.
+int seedRacePlaces(const std::string& database);
 
 }

@@ -1,5 +1,6 @@
 #include "organisation_facts.h"
 
+#include "catalogue/catalogue_files_data.h"
 #include "store/table.h"
 
 namespace organisation {
@@ -37,6 +38,15 @@ race::VelocityRule velocityRule(const std::string& database)
     return fromFixList<race::VelocityRule>(database, [](const store::Table& row) {
         return race::VelocityRule{row.asFloat("VarLimit"), row.asString("Measure")};
     });
+}
+
+bool onlyShown(const std::string& database)
+{
+    store::Table filesData(database, catalogue::kFilesDataTable);
+    if (!filesData.exists())
+        return false;
+    filesData.open();
+    return filesData.onlyRead();
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include "catalogue/catalogue.h"
 #include "level_registry.h"
-#include "opened_organisation.h"
 #include "organisation_claim.h"
 #include "platform/ended_writes.h"
 #include "race/kept_race_files.h"
@@ -28,7 +27,6 @@ void dropOrganisationAlias()
 void leaveOrganisation()
 {
     dropOrganisationAlias();
-    forgetOpenedOrganisation();
     releaseOpenOrganisationClaim();
     platform::removeRunScratchFolder();
 }
@@ -70,8 +68,6 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     platform::removeRunScratchFolder();
     // Only now is the organisation open before let go: its tables are closed.
     keepOpenOrganisationClaim(std::move(claim));
-    // What was found goes with the organisation from here on, whatever the rest of the opening meets.
-    handOverOpenedOrganisation({place.folder, opening.onlyShown});
 
     // Before the catalogue: a table it brings up to a newer layout would no
     // longer take the changes recorded in the old one. Where nothing may be

@@ -19,8 +19,7 @@ namespace organisation {
 void dropOrganisationAlias();
 
 // Leaving the organisation: its alias and this program's claim on its folder go,
-// so another program may open it, and so do what its opening found and the run's
-// folder of scratch tables.
+// so another program may open it, and so does the run's folder of scratch tables.
 void leaveOrganisation();
 
 // Registers the alias on the folder for this run; throws EngineError when refused.
@@ -51,9 +50,10 @@ struct Opening {
     std::string refusal;
     // Why the organisation can only be shown (its folder or disk takes no write,
     // or its register of tables is marked read-only); None when it may be
-    // changed. It goes with the organisation (opened_organisation.h) until it is
-    // left: the windows hand it to the steps that would write (a first opening's
-    // row, a league rebuilt, rows seeded, a race marked open or made), which then
+    // changed. The window that opened keeps it for the refusals it words; the
+    // steps that would write (a first opening's row, a league rebuilt, rows
+    // seeded, a race marked open or made) ask the register the opening leaves
+    // open (organisation_facts.h `onlyShown`), which gives the same answer, and
     // pass over such an organisation.
     platform::ChangeRefusal onlyShown = platform::ChangeRefusal::None;
     // The one message telling the user so (shown_only.h), with any job that waits

@@ -9,7 +9,6 @@
 #include "entry_settings.h"
 #include "race_opening.h"
 
-#include "organisation/opened_organisation.h"
 #include "race/settled_races.h"
 #include "registers/TRaceAddWindow.h"
 #include "registers/register_tables.h"
@@ -167,7 +166,7 @@ void TRaceCalc1Window::FormShow()
 {
     closeTables();
     bindTables();
-    racecalc::prepareShowing(database, organisation::openOrganisationOnlyShown());
+    racecalc::prepareShowing(database);
     for (store::Table* table : {&RaceListTable, &BRegTable, &MemTable, &NominationTable, &BasketTable, &RegTable,
                                 &SpecialTable, &OptionTable, &DistanceTable, &NomLTable, &NomTTable,
                                 &NomTempTable, &ClockRaceTable, &FixTable})
@@ -210,7 +209,7 @@ void TRaceCalc1Window::FormClose()
         refreshAll();
         return;
     }
-    racecalc::closeShowing(database, organisation::openOrganisationOnlyShown());
+    racecalc::closeShowing(database);
     closeTables();
     refreshAll();
     if (!Label80->is(QLatin1String(doneFlag)))
@@ -245,8 +244,7 @@ void TRaceCalc1Window::DBGrid1CellClick()
         store::openBound(GebruikTable, database, m_race.name, m_indexes.velocity);
         m_resultSource->refresh();
     });
-    const racecalc::RaceOpening opening =
-        racecalc::selectRace(database, level(), key, organisation::openOrganisationOnlyShown());
+    const racecalc::RaceOpening opening = racecalc::selectRace(database, level(), key);
     m_raceSource->refresh();
     if (opening.result == racecalc::Opening::NameRefused || opening.result == racecalc::Opening::Refused) {
         refused = true;
@@ -352,8 +350,7 @@ void TRaceCalc1Window::ComboBox1Click()
         return;
     const ui::SavedCursor hourglass;
     DBGrid3->setEnabled(true);
-    const racecalc::RaceOpening opening =
-        racecalc::switchToRace(database, level(), name, organisation::openOrganisationOnlyShown());
+    const racecalc::RaceOpening opening = racecalc::switchToRace(database, level(), name);
     m_race = opening.race.key;
     if (RaceListTable.isOpen() && RaceListTable.findKey({name}))
         m_raceSource->rowMoved();

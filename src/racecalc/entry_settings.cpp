@@ -2,6 +2,7 @@
 
 #include "calc_tables.h"
 
+#include "organisation/organisation_facts.h"
 #include "race/flown_flags.h"
 #include "race/settled_races.h"
 #include "registers/distance_rows.h"
@@ -26,9 +27,9 @@ EntrySettings readEntrySettings(const std::string& database)
     return settings;
 }
 
-void prepareShowing(const std::string& database, bool onlyShown)
+void prepareShowing(const std::string& database)
 {
-    if (!onlyShown) {
+    if (!organisation::onlyShown(database)) {
         race::refreshFlownFlags(database);
         registers::BlankRowPurge(database, registers::membersTable, "MemberName");
         registers::BlankRowPurge(database, registers::distancesTable, "RaceName");
@@ -40,9 +41,9 @@ void prepareShowing(const std::string& database, bool onlyShown)
         store::Table(database, scratch).emptyTable();
 }
 
-void closeShowing(const std::string& database, bool onlyShown)
+void closeShowing(const std::string& database)
 {
-    if (!onlyShown)
+    if (!organisation::onlyShown(database))
         race::settleFlownFlags(database);
 }
 

@@ -21,13 +21,13 @@ EntrySettings readEntrySettings(const std::string& database);
 // members without a name, distance rows without a station or a member name, and
 // races without a name deleted; and the clock details and the member's birds of
 // the last showing emptied (`ClockDetailRace`, `RaceTemp2`). An organisation
-// that can only be shown (`onlyShown`, as its opening found) is shown as stored:
-// only those two, the run's own, are emptied. Engine errors propagate.
-void prepareShowing(const std::string& database, bool onlyShown);
+// that can only be shown (organisation::onlyShown) is shown as stored: only
+// those two, the run's own, are emptied. Engine errors propagate.
+void prepareShowing(const std::string& database);
 
 // After a showing: each race left open ("N") settled from its race file
 // (race::settleFlownFlags). An organisation that can only be shown had no race
 // marked open by the showing, and its programme stays as stored, "N" included.
-void closeShowing(const std::string& database, bool onlyShown);
+void closeShowing(const std::string& database);
 
 }

@@ -3,6 +3,7 @@
 #include "calc_tables.h"
 #include "race_offers.h"
 
+#include "organisation/organisation_facts.h"
 #include "race/flown_flags.h"
 #include "race/race_file.h"
 #include "race/race_file_name.h"
@@ -114,9 +115,9 @@ std::string raceSelectionJob(const std::string& raceName)
     return "Selection of the race " + raceName + " in Calculate Races";
 }
 
-RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key,
-                       bool onlyShown)
+RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key)
 {
+    const bool onlyShown = organisation::onlyShown(database);
     RaceOpening out;
     out.race = readProgrammeRow(database, key).value_or(ProgrammeRow{key, {}, {}, {}, {}});
     const auto markOpen = [&] {
@@ -146,9 +147,9 @@ RaceOpening selectRace(const std::string& database, race::Level level, const reg
     return out;
 }
 
-RaceOpening switchToRace(const std::string& database, race::Level level, const std::string& raceName,
-                         bool onlyShown)
+RaceOpening switchToRace(const std::string& database, race::Level level, const std::string& raceName)
 {
+    const bool onlyShown = organisation::onlyShown(database);
     RaceOpening out;
     out.race = readProgrammeRow(database, raceName).value_or(ProgrammeRow{{raceName, {}}, {}, {}, {}, {}});
     clearNominationCopy(database);

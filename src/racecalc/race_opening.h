@@ -61,20 +61,18 @@ std::string neverOpenedText(const std::string& raceName);
 // picked, a missing one made; then, unless refused, `RaceBasketed` and the offers
 // (pool templates with rows). The flag and the tidying are one job unit: after an
 // error or a kill both are written or neither. In an organisation that can only
-// be shown (`onlyShown`, as its opening found) no flag is written, its race
+// be shown (organisation::onlyShown) no flag is written, its race
 // files, only read, are not tidied, and a missing one is not made: the race
 // comes back NeverOpened, with no offers. Engine errors other than the
 // creation's propagate.
-RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key,
-                       bool onlyShown);
+RaceOpening selectRace(const std::string& database, race::Level level, const registers::RaceKey& key);
 
 // Going back to a race picked earlier: its first programme row by name; `Flown`
 // and the rows are not touched; a missing race file is made (NeverOpened where
 // the organisation can only be shown); then, unless refused, `RaceBasketed`, the
 // offers (pool templates whose first amount is above 0) and, at club level only,
 // `ClubMembers` and `ClubPigeons` of every row.
-RaceOpening switchToRace(const std::string& database, race::Level level, const std::string& raceName,
-                         bool onlyShown);
+RaceOpening switchToRace(const std::string& database, race::Level level, const std::string& raceName);
 
 // True when the race's file may be read: it is there (Existing or Created).
 inline bool hasRaceFile(const RaceOpening& opening)

@@ -4,7 +4,6 @@
 #include "TRaceResultHelp.h"
 #include "race_result_picking.h"
 
-#include "organisation/opened_organisation.h"
 #include "race/settled_races.h"
 #include "store/bound_table.h"
 #include "ui/aqua_focus.h"
@@ -55,7 +54,7 @@ void TRaceResultWindow::FormShow()
 {
     ui::SavedCursor hourglass;
     store::closeAndUnbind(MapTable);
-    results::prepareRaceList(m_database, organisation::openOrganisationOnlyShown());
+    results::prepareRaceList(m_database);
     store::openBound(MapTable, m_database, race::raceProgrammeTable);
     MapTable.first();
     m_mapSource.refresh();
@@ -69,8 +68,7 @@ void TRaceResultWindow::DBGrid1CellClick()
         return;
     const std::string raceName = MapTable.asString("RaceName");
     ui::shared().resultRaceName = raceName;
-    if (results::racePrints(m_database, raceName, MapTable.asString("Flown"),
-                            organisation::openOrganisationOnlyShown()))
+    if (results::racePrints(m_database, raceName, MapTable.asString("Flown")))
         ui::bringForward(ui::persistent<TRaceNomSelectWindow>());
     else
         ui::messages().info(QStringLiteral("Race was not Flown"));

@@ -9,14 +9,13 @@
 namespace results {
 
 // Before the list is shown: every race's `Flown` brought up to date from its
-// race file (race::refreshFlownFlags), except where `onlyShown`. Engine errors
-// propagate.
-void prepareRaceList(const std::string& database, bool onlyShown);
+// race file (race::refreshFlownFlags), except where the organisation can only be
+// shown (organisation::onlyShown). Engine errors propagate.
+void prepareRaceList(const std::string& database);
 
 // Whether the race picked, whose `Flown` reads `storedFlown`, goes on to its
-// print: settled ("Y") where the list was brought up to date; where `onlyShown`,
+// print: settled ("Y") where the list was brought up to date; where only shown,
 // a race file with a result (race::flownOnFile), whatever its mark.
-bool racePrints(const std::string& database, const std::string& raceName, const std::string& storedFlown,
-                bool onlyShown);
+bool racePrints(const std::string& database, const std::string& raceName, const std::string& storedFlown);
 
 }

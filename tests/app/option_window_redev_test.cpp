@@ -1,8 +1,10 @@
 #include "app/option_window_redev.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_files_data.h"
 #include "store/engine.h"
 #include "store/table.h"
 #include "program_state.h"
+#include "read_only_marks.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,11 @@ TEST(RedevCallPoint, DueOnlyForAWritableClubWithAnEmptyLeagueAndASettledRace)
             races.post();
         }
         races.close();
-        EXPECT_EQ(app::redevStepDue(folder.str(), c.level, c.onlyShown), c.due);
+        // Its register marked read-only, as an archive's owner leaves it.
+        if (c.onlyShown) {
+            const std::string registerFile = store::Table(folder.str(), catalogue::kFilesDataTable).filePath();
+            ASSERT_EQ(testsupport::markReadOnly(registerFile, true), "");
+        }
+        EXPECT_EQ(app::redevStepDue(folder.str(), c.level), c.due);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/TCorruptWindow.h"
 #include "app/TVasteOpsitWindow.h"
 #include "app/option_window_labels.h"
+#include "catalogue/catalogue_files_data.h"
 #include "league/TRedevCalcWindow.h"
 #include "race/race_file.h"
 #include "store/engine.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <filesystem>
 #include <tuple>
 
 using testsupport::click;
@@ -456,6 +458,39 @@ TEST_F(OptionWindowTest, NewSeasonClearingClosesTheOrganisationOnlyWhenItRan)
         EXPECT_EQ(shown, "ClearDataWindow");
         EXPECT_EQ(option().isVisible(), !ran);
         EXPECT_EQ(store::engine().hasAlias("Pavset1"), !ran);
+    }
+}
+
+// The clearing is refused up front by what the last opening found, not by an
+// opening before it: an organisation opened only shown and then writable again.
+TEST_F(OptionWindowTest, NewSeasonClearingGoesByWhatTheLastOpeningFound)
+{
+    openFirstTime("ClubLable", "ClubCombo", "Kestrels", 1);
+    exitOption();
+    const std::string registerFile =
+        store::Table(ui::shared().organisationFolder, catalogue::kFilesDataTable).filePath();
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "its register marked read-only" : "writable again");
+        std::filesystem::permissions(registerFile, std::filesystem::perms::owner_write,
+                                     marked ? std::filesystem::perm_options::remove
+                                            : std::filesystem::perm_options::add);
+        pick("ClubCombo", "Kestrels");
+        messages.clear();
+        QString shown;
+        if (!marked)
+            modals.then([&](QDialog& dialog) {
+                shown = dialog.objectName();
+                dialog.reject();
+            });
+        click(option(), "Label3");
+        EXPECT_EQ(shown, marked ? "" : "ClearDataWindow");
+        const std::vector<std::string> told = messages.texts();
+        EXPECT_EQ(told.size(), marked ? 1u : 0u);
+        if (marked && !told.empty()) {
+            const std::string named = "The organisation in " + ui::shared().organisationFolder + " can only be shown";
+            EXPECT_EQ(told[0].rfind(named, 0), 0u) << told[0];
+        }
+        exitOption();
     }
 }
 

@@ -203,7 +203,7 @@ TEST_F(EntryKill, APickedRaceIsMarkedOpenAndTidiedTogether)
     for (const char* ringNo : {"1", "2", ""})   // the last has no ring: tidying deletes it
         addRow(kimberley, {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", ringNo}});
 
-    auto run = killed([&] { racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, false); }, 3102);
+    auto run = killed([&] { racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}); }, 3102);
     run.tables = [&] { return testsupport::rowsOfTables(db(), {kimberley, "RaceMap1"}); };
     testsupport::expectWholeOrAbsent(run, racecalc::raceSelectionJob(kimberley));
 }

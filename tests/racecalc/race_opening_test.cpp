@@ -64,7 +64,7 @@ TEST_F(RaceOpeningTest, SelectingTidiesTheRaceFileOnceAndRebuildsEachClockDetail
     addRow(kimberley, {{"MemNo", "1"}, {"Letters", "ZA"}, {"Year", "2026"}, {"RingNo", "102"},
                        {"MemberName", "Jan"}, {"Velocity", 0.0}});   // captured before the race
 
-    const racecalc::RaceOpening first = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, false);
+    const racecalc::RaceOpening first = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"});
     EXPECT_EQ(first.result, racecalc::Opening::Existing);
     EXPECT_EQ(first.upkeep.blankRowsDeleted, 1);
     EXPECT_EQ(first.upkeep.clockDetailsAdded, 2);
@@ -81,7 +81,7 @@ TEST_F(RaceOpeningTest, SelectingTidiesTheRaceFileOnceAndRebuildsEachClockDetail
     EXPECT_EQ(race::dateTimeText(first.firstClockDetail->start), "03/06/2026 20:00:00");
     EXPECT_EQ(column("RaceMap1", "Flown"), std::vector<std::string>{"N"});
 
-    const racecalc::RaceOpening again = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, false);
+    const racecalc::RaceOpening again = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"});
     EXPECT_EQ(again.upkeep.blankRowsDeleted, 0);
     EXPECT_EQ(again.upkeep.clockDetailsAdded, 0);
     EXPECT_EQ(again.upkeep.countsWritten, 0);
@@ -91,7 +91,7 @@ TEST_F(RaceOpeningTest, SelectingTidiesTheRaceFileOnceAndRebuildsEachClockDetail
 TEST_F(RaceOpeningTest, ANewRaceGetsItsFileAndARefusedNameNone)
 {
     addProgrammeRace(kimberley, 2, 20);
-    const racecalc::RaceOpening made = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, false);
+    const racecalc::RaceOpening made = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"});
     EXPECT_EQ(made.result, racecalc::Opening::Created);
     EXPECT_EQ(made.race.station, station);
     store::Table raceFile(folder(), kimberley);
@@ -103,8 +103,8 @@ TEST_F(RaceOpeningTest, ANewRaceGetsItsFileAndARefusedNameNone)
         SCOPED_TRACE(name);
         const std::vector<std::string> before = tableFiles();
         for (const racecalc::RaceOpening& opening :
-             {racecalc::selectRace(db(), m_level, {name, "Normal Program Races"}, false),
-              racecalc::switchToRace(db(), m_level, name, false)}) {
+             {racecalc::selectRace(db(), m_level, {name, "Normal Program Races"}),
+              racecalc::switchToRace(db(), m_level, name)}) {
             EXPECT_EQ(opening.result, racecalc::Opening::NameRefused);
             EXPECT_FALSE(opening.refusal.empty());
             EXPECT_TRUE(opening.offers.empty());
@@ -125,7 +125,7 @@ TEST_F(RaceOpeningTest, SelectionAndSwitchDifferInCountsAndInThePoolsOffered)
     addRow("FedNormalSet", {{"Name", "T10"}, {"Value", 5.0}});
 
     const racecalc::RaceOpening selected =
-        racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, false);
+        racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"});
     EXPECT_THAT(selected.offers, ElementsAre("Derby", "Div Progressive Pools", "Fed Normal Pools"));
     EXPECT_THAT(column(racecalc::nominationCopyTable, "NomsLevel"), ElementsAre("Division/Group"));
     EXPECT_THAT(column(kimberley, "DivMembers"), ElementsAre("7"));
@@ -138,7 +138,7 @@ TEST_F(RaceOpeningTest, SelectionAndSwitchDifferInCountsAndInThePoolsOffered)
     races.edit();
     races.setInteger("Members", 8);
     races.post();
-    const racecalc::RaceOpening switched = racecalc::switchToRace(db(), m_level, kimberley, false);
+    const racecalc::RaceOpening switched = racecalc::switchToRace(db(), m_level, kimberley);
     EXPECT_EQ(switched.result, racecalc::Opening::Existing);
     EXPECT_THAT(switched.offers, ElementsAre("Derby", "Fed Normal Pools"));
     EXPECT_EQ(switched.race.counts.members, 8);   // the race's first row by name
@@ -153,16 +153,16 @@ TEST_F(RaceOpeningTest, ASwitchAtClubLevelWritesTheClubCountsWhereTheyDiffer)
     addRow(kimberley, clockedRow("1", "100", 2000, 21));
     addRow("BirdBasket", {{"RaceName", kimberley}, {"MemNo", "1"}, {"RingNo", "7"}, {"Letters", "ZA"},
                           {"Year", "2026"}});
-    const racecalc::RaceOpening switched = racecalc::switchToRace(db(), m_level, kimberley, false);
+    const racecalc::RaceOpening switched = racecalc::switchToRace(db(), m_level, kimberley);
     EXPECT_TRUE(switched.basketed);
     EXPECT_EQ(switched.upkeep.countsWritten, 1);
-    EXPECT_EQ(racecalc::switchToRace(db(), m_level, kimberley, false).upkeep.countsWritten, 0);
+    EXPECT_EQ(racecalc::switchToRace(db(), m_level, kimberley).upkeep.countsWritten, 0);
     EXPECT_THAT(column(kimberley, "ClubPigeons"), ElementsAre("40"));
     EXPECT_EQ(rowCount(racecalc::clockDetailsTable), 0);   // only a selection rebuilds them
 }
 
-// Where the organisation can only be shown (the argument alone says so here, in
-// a folder that takes writes): a race never opened gets no file and no mark and
+// Where the organisation can only be shown (its register alone is marked here,
+// in a folder that takes writes): a race never opened gets no file and no mark and
 // comes back NeverOpened; a race with its file gets no mark, its "N" kept when
 // the showing closes. Where it may be changed the same steps write. (Its race
 // file is tidied by what the table takes: race_file_upkeep.h.)
@@ -173,10 +173,11 @@ TEST_F(RaceOpeningTest, WhereOnlyShownNothingIsMadeOrMarkedAndTheProgrammeStaysA
     addRow(kimberley, clockedRow("1", "100", 2000, 21));
     addProgrammeRace("Beaufort", 3, 30);
     const std::vector<std::string> files = tableFiles();
+    markRegister(true);
 
     for (const racecalc::RaceOpening& opening :
-         {racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}, true),
-          racecalc::switchToRace(db(), m_level, "Beaufort", true)}) {
+         {racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}),
+          racecalc::switchToRace(db(), m_level, "Beaufort")}) {
         EXPECT_EQ(opening.result, racecalc::Opening::NeverOpened);
         EXPECT_FALSE(racecalc::hasRaceFile(opening));
         EXPECT_EQ(opening.refusal, "");
@@ -186,14 +187,15 @@ TEST_F(RaceOpeningTest, WhereOnlyShownNothingIsMadeOrMarkedAndTheProgrammeStaysA
     EXPECT_EQ(tableFiles(), files);
     EXPECT_EQ(column("RaceMap1", "Flown"), (std::vector<std::string>{"", "N"}));
 
-    const racecalc::RaceOpening shown = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"}, true);
+    const racecalc::RaceOpening shown = racecalc::selectRace(db(), m_level, {kimberley, "Normal Program Races"});
     EXPECT_EQ(shown.result, racecalc::Opening::Existing);
-    racecalc::closeShowing(db(), true);
+    racecalc::closeShowing(db());
     EXPECT_EQ(column("RaceMap1", "Flown"), (std::vector<std::string>{"", "N"}));
 
-    racecalc::closeShowing(db(), false);
+    markRegister(false);
+    racecalc::closeShowing(db());
     EXPECT_EQ(column("RaceMap1", "Flown"), (std::vector<std::string>{"", "Y"}));
-    EXPECT_EQ(racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}, false).result,
+    EXPECT_EQ(racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}).result,
               racecalc::Opening::Created);
     EXPECT_TRUE(store::Table(folder(), "Beaufort").exists());
 }
@@ -203,13 +205,13 @@ TEST_F(RaceOpeningTest, WhereOnlyShownNothingIsMadeOrMarkedAndTheProgrammeStaysA
 TEST_F(RaceOpeningTest, ANameRefusedIsToldApartFromAFileThatCannotBeMade)
 {
     addProgrammeRace("Kim/berley", 2, 20);
-    EXPECT_EQ(racecalc::selectRace(db(), m_level, {"Kim/berley", "Normal Program Races"}, true).result,
+    EXPECT_EQ(racecalc::selectRace(db(), m_level, {"Kim/berley", "Normal Program Races"}).result,
               racecalc::Opening::NameRefused);
     const std::string aside = folder() + "/Beaufort.db";
     std::filesystem::create_directory(aside);   // a folder where the race file would go
     addProgrammeRace("Beaufort", 3, 30);
     const racecalc::RaceOpening refused =
-        racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"}, false);
+        racecalc::selectRace(db(), m_level, {"Beaufort", "Normal Program Races"});
     EXPECT_EQ(refused.result, racecalc::Opening::Refused);
     EXPECT_NE(refused.refusal.find("Beaufort.db"), std::string::npos) << refused.refusal;
     std::filesystem::remove(aside);

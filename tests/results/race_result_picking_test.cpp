@@ -1,6 +1,6 @@
 // "Race Results" without its window: the programme brought up to date only where
 // the organisation may be changed, and which race picked goes on to its print.
-// Where only shown (the argument alone says so, in a folder that takes writes)
+// Where only shown (its register alone is marked, in a folder that takes writes)
 // nothing is written and a race prints when its file holds a result, "N" or not.
 #include "open_organisation.h"
 
@@ -51,19 +51,21 @@ TEST_F(RaceResultPicking, OnlyShownListsAsStoredAndPrintsARaceWithAResultWhateve
     };
     const std::vector<std::string> stored = column("RaceMap1", "Flown");
     const auto rows = rowCount("Blank only");
-    results::prepareRaceList(folder(), true);
+    markRegister(true);
+    results::prepareRaceList(folder());
     EXPECT_EQ(column("RaceMap1", "Flown"), stored);
     EXPECT_EQ(rowCount("Blank only"), rows);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.race);
-        EXPECT_EQ(results::racePrints(folder(), c.race, flownOf(c.race), true), c.printsWhenShown);
+        EXPECT_EQ(results::racePrints(folder(), c.race, flownOf(c.race)), c.printsWhenShown);
     }
     EXPECT_EQ(column("RaceMap1", "Flown"), stored);
 
-    results::prepareRaceList(folder(), false);
+    markRegister(false);
+    results::prepareRaceList(folder());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.race);
-        EXPECT_EQ(results::racePrints(folder(), c.race, flownOf(c.race), false), c.printsWhenChanged);
+        EXPECT_EQ(results::racePrints(folder(), c.race, flownOf(c.race)), c.printsWhenChanged);
     }
     EXPECT_EQ(flownOf("Left open"), "Y");
     EXPECT_EQ(rowCount("Blank only"), 0);

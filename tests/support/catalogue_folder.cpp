@@ -2,6 +2,7 @@
 #include "catalogue_folder.h"
 
 #include "catalogue_copies.h"
+#include "read_only_marks.h"
 
 #include "catalogue/catalogue_files_data.h"
 #include "store/bound_table.h"
@@ -14,6 +15,19 @@
 namespace fs = std::filesystem;
 
 CatalogueFolder::CatalogueFolder() { platform::makeFoldersWalked(folder()); }
+
+void CatalogueFolder::markRegister(bool readOnly)
+{
+    m_filesData.close();
+    const std::string file = store::Table(folder(), catalogue::kFilesDataTable).filePath();
+    if (readOnly) {
+        ASSERT_EQ(testsupport::markReadOnly(file, true), "");
+    } else {
+        std::error_code ec;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+        ASSERT_FALSE(ec) << ec.message();
+    }
+}
 
 void CatalogueFolder::apply(race::Level level, int countryIndex, int year)
 {

@@ -24,6 +24,12 @@ protected:
     // missing); FilesData stays open in m_filesData.
     void apply(race::Level level = race::Level::Club, int countryIndex = 1, int year = 2026);
 
+    // Marks the register of tables (FilesData) read-only by its mode as an
+    // archive's owner does, or gives its write bits back; its open object is
+    // closed first, so the next look judges the file anew. Every other table
+    // still takes writes: what passes over them is the register's answer alone.
+    void markRegister(bool readOnly);
+
     std::string base() const { return m_base.str(); }
     // base / the level's folder / the organisation's name.
     std::string folder() const;

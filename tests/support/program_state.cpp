@@ -1,6 +1,5 @@
 #include "program_state.h"
 
-#include "organisation/opened_organisation.h"
 #include "organisation/organisation_claim.h"
 #include "store/engine.h"
 #include "ui/shared_values.h"
@@ -20,7 +19,6 @@ ProgramState::~ProgramState()
 {
     store::engine().closeAll();
     organisation::releaseOpenOrganisationClaim();
-    organisation::forgetOpenedOrganisation();
     ui::shared() = ui::SharedValues{};
     ui::variablePlacesFlags() = {};
     QDir::setCurrent(m_folder);

@@ -1,10 +1,13 @@
-// What an opening found goes with the organisation: handed over by the opening,
-// another organisation's answer once that one is opened, gone once it is left.
-// And the race files the programme names are looked at by the opening as the
-// catalogue's own tables are: a link to a stick not plugged in stops it by name,
-// and a table laid with SQL of its own is refused by name before any of it runs.
-#include "organisation/opened_organisation.h"
+// What an opening found is the open organisation's register's answer: the engines
+// ask it and find what the opening returned, another organisation's once that one
+// is opened, and the same while the register stays open, whatever became of its
+// file since. And the race files the programme names are looked at by the opening
+// as the catalogue's own tables are: a link to a stick not plugged in stops it by
+// name, and a table laid with SQL of its own is refused by name before any of it runs.
 #include "organisation/organisation_opening.h"
+
+#include "catalogue/organisation_alias.h"
+#include "organisation/organisation_facts.h"
 
 #include "catalogue_folder.h"
 #include "file_bytes.h"
@@ -32,22 +35,27 @@ protected:
         store::engine().closeAll();
         organisation::leaveOrganisation();
     }
-    // Opens the organisation in `folder`; what it tells, or the engine's refusal.
-    static std::string open(const std::string& folder)
+    // Opens the organisation in `folder`, its register held as the main window
+    // holds it; what it tells, or the engine's refusal.
+    std::string open(const std::string& folder) { return opening(folder).shownOnly; }
+    organisation::Opening opening(const std::string& folder)
     {
-        store::Table filesData;
         try {
-            const auto opening = organisation::openOrganisation({race::Level::Club, folder, 1}, filesData);
-            return opening.shownOnly;
+            return organisation::openOrganisation({race::Level::Club, folder, 1}, m_held);
         } catch (const store::EngineError& refused) {
-            return refused.what();
+            organisation::Opening failed;
+            failed.shownOnly = refused.what();
+            return failed;
         }
     }
+    static bool onlyShown() { return organisation::onlyShown(catalogue::organisationAlias); }
+
+    store::Table m_held;
 };
 
 }
 
-TEST_F(OpenedOrganisation, WhatTheOpeningFoundGoesWithTheOrganisationAndIsGoneWhenItIsLeft)
+TEST_F(OpenedOrganisation, TheEnginesFindWhatTheOpeningFoundUntilTheNextOpening)
 {
     apply();
     store::engine().closeAll();
@@ -58,22 +66,19 @@ TEST_F(OpenedOrganisation, WhatTheOpeningFoundGoesWithTheOrganisationAndIsGoneWh
     for (const auto& entry : fs::directory_iterator(archive))
         ASSERT_EQ(::chmod(entry.path().c_str(), 0444), 0);
 
-    EXPECT_FALSE(organisation::openedOrganisation().has_value());
-    EXPECT_NE(open(archive), "");
-    ASSERT_TRUE(organisation::openedOrganisation().has_value());
-    EXPECT_EQ(organisation::openedOrganisation()->folder, archive);
-    EXPECT_EQ(organisation::openedOrganisation()->onlyShown, platform::ChangeRefusal::FileMarkedByMode);
-    EXPECT_TRUE(organisation::openOrganisationOnlyShown());
+    const organisation::Opening shown = opening(archive);
+    EXPECT_NE(shown.shownOnly, "");
+    EXPECT_EQ(shown.onlyShown, platform::ChangeRefusal::FileMarkedByMode);
+    EXPECT_TRUE(onlyShown());
+    // Made writable while open: its tables were not brought up to date, so it
+    // stays only shown until it is opened again.
+    ASSERT_EQ(::chmod((archive + "/FilesData.db").c_str(), 0644), 0);
+    EXPECT_TRUE(onlyShown());
 
-    EXPECT_EQ(open(folder()), "");
-    ASSERT_TRUE(organisation::openedOrganisation().has_value());
-    EXPECT_EQ(organisation::openedOrganisation()->folder, folder());
-    EXPECT_FALSE(organisation::openOrganisationOnlyShown());
-
-    EXPECT_NE(open(archive), "");
-    organisation::leaveOrganisation();
-    EXPECT_FALSE(organisation::openedOrganisation().has_value());
-    EXPECT_FALSE(organisation::openOrganisationOnlyShown());
+    const organisation::Opening changed = opening(folder());
+    EXPECT_EQ(changed.shownOnly, "");
+    EXPECT_EQ(changed.onlyShown, platform::ChangeRefusal::None);
+    EXPECT_FALSE(onlyShown());
 }
 
 TEST_F(OpenedOrganisation, ARaceFileLinkedToNothingIsNamedAtTheOpening)
