@@ -8,7 +8,7 @@
 // The openings go through the main window and the option window; the adds go
 // through the register engines as the member and bird windows call them, on the
 // tables those windows open through the organisation's alias, which keeps two
-// hundred openings to about a minute under the sanitizers.
+// hundred openings within a minute or so under the sanitizers.
 #include "main_window_fixture.h"
 
 #include "app/THoofOpsie.h"
@@ -166,7 +166,8 @@ TEST_F(ClubFolderSwap, TheClubsFolderSwappedForALinkAtEveryOpenLeadsNothingIntoT
             if (!exchange())
                 return;
             landed.add();
-            ::usleep(turn % 7 * 60);
+            // Long enough that a walk by name often meets the link: most openings are refused.
+            ::usleep(turn % 7 * 300);
             exchange();
         },
         testsupport::kMember);
@@ -182,7 +183,7 @@ TEST_F(ClubFolderSwap, TheClubsFolderSwappedForALinkAtEveryOpenLeadsNothingIntoT
     EXPECT_GE(landed.value(), 1000);
     // Every add told done is in the club's own files, and nothing else is.
     const auto members = numbersOf(account, "+member "), birds = numbersOf(account, "+bird ");
-    EXPECT_GE(members.size(), 100u) << account;
+    EXPECT_GE(members.size(), 20u) << account;
     EXPECT_EQ(columnSet(m_club, registers::membersTable, "MemNo"), members);
     EXPECT_EQ(columnSet(m_club, registers::birdsTable, "MemNo"), birds);
 }
