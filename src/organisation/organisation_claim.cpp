@@ -28,6 +28,15 @@ std::shared_ptr<const platform::FolderLock> heldLock(const std::string& folder)
     return nullptr;
 }
 
+// The live lock of this program on the directory `refused` met; nullptr when none.
+std::shared_ptr<const platform::FolderLock> heldLockOn(const platform::FolderLock& refused)
+{
+    for (const auto& weak : liveLocks())
+        if (auto lock = weak.lock(); lock && lock->sameFolderAs(refused))
+            return lock;
+    return nullptr;
+}
+
 FolderClaim& openOrganisationClaim()
 {
     static FolderClaim claim;
@@ -55,6 +64,11 @@ FolderClaim::FolderClaim(const std::string& folder)
         m_lock = std::move(lock);
         return;
     case platform::FolderLock::Status::Busy:
+        // The folder's name is looked at before the walk opens it: between the two
+        // another member may have swapped it and back, so the directory met may be
+        // this program's own, which its claim already holds.
+        if ((m_lock = heldLockOn(*lock)))
+            return;
         m_refusal = platform::inUseText(named, lock->holder())
             + ": it has this organisation open. Close the organisation there first, then open it here.";
         return;

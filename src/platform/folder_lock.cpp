@@ -115,6 +115,11 @@ bool FolderLock::takeExisting(const std::string& path)
 
 void FolderLock::lock()
 {
+    struct stat opened {};
+    if (m_target == Target::Folder && ::fstat(m_fd, &opened) == 0) {
+        m_dev = opened.st_dev;
+        m_ino = opened.st_ino;
+    }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
         m_status = Status::Held;
         return;
@@ -132,6 +137,11 @@ FolderLock::~FolderLock()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+bool FolderLock::sameFolderAs(const FolderLock& other) const
+{
+    return m_ino != 0 && m_dev == other.m_dev && m_ino == other.m_ino;
 }
 
 bool FolderLock::holdsFolder(const std::string& folder) const

@@ -51,6 +51,9 @@ public:
     // Whether this lock, held, is on the directory `folder` reaches (through any
     // link). False for a lock file and for a folder that cannot be looked at.
     bool holdsFolder(const std::string& folder) const;
+    // Whether both were taken on one directory, as each opened it: a lock
+    // refused as Busy knows the directory it met.
+    bool sameFolderAs(const FolderLock& other) const;
 
 private:
     void openLockFile(const std::string& folder);
@@ -67,6 +70,9 @@ private:
     std::string m_error;
     uid_t m_owner = 0;
     std::optional<uid_t> m_holder;
+    // The directory locked or met, for a Folder lock; 0 for none.
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
 };
 
 }

@@ -7,11 +7,11 @@
 // club's folder swapped for a link once a table in it is open leads nothing of
 // SQLite's or the store's there; and a killed run's private copies go with the
 // next run.
-#include "child_word.h"
 #include "club_users.h"
 #include "file_bytes.h"
 #include "job_unit_fixture.h"
 #include "root_only.h"
+#include "swap_at_open.h"
 #include "temp_folder.h"
 
 #include "platform/run_scratch_folder.h"
@@ -29,8 +29,6 @@
 #include <functional>
 #include <map>
 #include <sqlite3.h>
-#include <sys/inotify.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -263,57 +261,6 @@ TEST_F(ReachedByTheWalk, ATableSwappedForALinkWhileItIsOpenedIsNeverWrittenThrou
 }
 
 
-// A count the swapping child keeps where the test reads it.
-class SharedCount {
-public:
-    SharedCount()
-        : m_count(static_cast<int*>(::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                                          -1, 0)))
-    {
-        *m_count = 0;
-    }
-    ~SharedCount() { ::munmap(m_count, sizeof(int)); }
-    SharedCount(const SharedCount&) = delete;
-    SharedCount& operator=(const SharedCount&) = delete;
-    void add() { __atomic_add_fetch(m_count, 1, __ATOMIC_RELAXED); }
-    int value() const { return __atomic_load_n(m_count, __ATOMIC_RELAXED); }
-
-private:
-    int* m_count;
-};
-
-// Another member's program: at every file opened in `watched` it runs `swap`
-// once, until killed. Started watching before it returns.
-pid_t swapAtEveryOpen(const fs::path& watched, const std::function<void(unsigned turn)>& swap)
-{
-    testsupport::ChildWord watching;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(180);
-        const int events = ::inotify_init1(IN_CLOEXEC);
-        if (events < 0 || ::inotify_add_watch(events, watched.c_str(), IN_OPEN) < 0) {
-            watching.fail("cannot watch " + watched.string());
-            ::_exit(1);
-        }
-        watching.send();
-        alignas(inotify_event) char buffer[4096];
-        for (unsigned turn = 0;; ++turn) {
-            if (::read(events, buffer, sizeof buffer) <= 0)
-                ::_exit(1);
-            swap(turn);
-        }
-    }
-    const std::string why = watching.wait(child);
-    EXPECT_EQ(why, "");
-    return child;
-}
-
-void stop(pid_t child)
-{
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-}
-
 // The club's folder, swapped for a link to a member's private folder holding
 // tables of the same names once a table of it is open: its log, shared memory
 // and mark, a table opened since, a new table's build file and its journal, the
@@ -358,8 +305,8 @@ TEST_F(ReachedByTheWalk, TheClubsFolderSwappedForALinkAtEveryOpenLeadsNothingThe
     const auto exchange = [&] {
         return ::renameat2(AT_FDCWD, laid.c_str(), AT_FDCWD, club.c_str(), RENAME_EXCHANGE) == 0;
     };
-    SharedCount landed;
-    const pid_t swapper = swapAtEveryOpen(club, [&](unsigned turn) {
+    testsupport::SharedCount landed;
+    const pid_t swapper = testsupport::swapAtEveryOpen(club, [&](unsigned turn) {
         if (!exchange())
             return;
         landed.add();
@@ -380,7 +327,7 @@ TEST_F(ReachedByTheWalk, TheClubsFolderSwappedForALinkAtEveryOpenLeadsNothingThe
             }
         });
     }
-    stop(swapper);
+    testsupport::stopSwapping(swapper);
     if (fs::is_symlink(club))
         exchange();
     EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
@@ -400,8 +347,8 @@ TEST_F(ReachedByTheWalk, ATableRenamedOverByAnotherFileBeforeSqliteOpensItIsRefu
     std::string bytes = testsupport::readBytes(race);
     bytes[68] ^= 0x5a;   // another program's database: its application id differs
     testsupport::writeBytes(other, bytes);
-    SharedCount landed;
-    const pid_t swapper = swapAtEveryOpen(club, [&](unsigned turn) {
+    testsupport::SharedCount landed;
+    const pid_t swapper = testsupport::swapAtEveryOpen(club, [&](unsigned turn) {
         ::usleep(turn % 13 * 40);
         if (::rename(race.c_str(), away.c_str()) != 0)
             return;
@@ -421,7 +368,7 @@ TEST_F(ReachedByTheWalk, ATableRenamedOverByAnotherFileBeforeSqliteOpensItIsRefu
         });
         replaced += said.find("was replaced by another file") != std::string::npos ? 1 : 0;
     }
-    stop(swapper);
+    testsupport::stopSwapping(swapper);
     if (fs::exists(away)) {
         if (!fs::exists(other))
             fs::rename(race, other);
