@@ -226,7 +226,7 @@ void selectStore(benchmark::State& state)
         restoreStoreRace();
         state.ResumeTiming();
         const racecalc::RaceOpening opening =
-            racecalc::selectRace(storeData().folder, race::Level::Club, {kRace, kType}, false);
+            racecalc::selectRace(storeData().folder, race::Level::Club, {kRace, kType});
         expect(state,
                opening.upkeep.blankRowsDeleted == kBlankRows && opening.upkeep.clockDetailsAdded == 2
                    && opening.upkeep.countsWritten == kMembers * kBirdsPerMember,
@@ -253,7 +253,7 @@ void memberStore(benchmark::State& state)
 {
     const std::string& folder = storeData().folder;
     restoreStoreRace();
-    racecalc::selectRace(folder, race::Level::Club, {kRace, kType}, false);
+    racecalc::selectRace(folder, race::Level::Club, {kRace, kType});
     WindowTables window(folder);
     store::Table results(folder, kRace);   // the result grid's and the member order's objects
     results.open();

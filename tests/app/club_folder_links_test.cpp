@@ -30,15 +30,7 @@ protected:
         MainWindowTest::SetUp();
         if (::geteuid() != 0)
             GTEST_SKIP() << "the club's two members can be made only by root";
-        ASSERT_EQ(testsupport::shareWithTheClub(base()), "");
-        ASSERT_EQ(startAs(testsupport::kMember,
-                          [&] {
-                              add("ClubLable", QStringLiteral("Kestrels"));
-                              modals.then([](QDialog&) {});   // the first opening's question
-                              pick("ClubCombo", QStringLiteral("Kestrels"));
-                              return std::string();
-                          }),
-                  "");
+        ASSERT_EQ(clubMadeByTheMember(QStringLiteral("Kestrels")), "");
         // The colleague's own copy of the club, kept private (0700, files 0600).
         fs::create_directory(m_private);
         fs::copy(base() / "PavClub", m_private / "PavClub", fs::copy_options::recursive);

@@ -56,6 +56,18 @@ THoofWindow& MainWindowTest::startProgram(std::vector<ui::PersistentWindow> orde
     return *m_main;
 }
 
+std::string MainWindowTest::clubMadeByTheMember(const QString& club)
+{
+    if (std::string shared = testsupport::shareWithTheClub(base()); !shared.empty())
+        return shared;
+    return startAs(testsupport::kMember, [&] {
+        add("ClubLable", club);
+        modals.then([](QDialog&) {});   // the first opening's question
+        pick("ClubCombo", club);
+        return std::string();
+    });
+}
+
 std::string MainWindowTest::startAs(uid_t member, const std::function<std::string()>& work, mode_t umask)
 {
     const auto run = testsupport::asMember(member, [&]() -> std::string {

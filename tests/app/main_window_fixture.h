@@ -53,6 +53,10 @@ protected:
     // its claim on the base folder, the main window's showing, and then `work`,
     // under `umask`. "" when all went well, else what did not, each message shown ("\nsaid: ...").
     std::string startAs(uid_t member, const std::function<std::string()>& work, mode_t umask = 002);
+    // The base folder shared with the club's group, and the club `club` added and
+    // opened there by the club's member (its first opening's question answered).
+    // "" when all went well, else what did not.
+    std::string clubMadeByTheMember(const QString& club);
 
     // Clicks the Add label; the dialog gets the name and "Accept Organisation".
     void add(const char* addLabel, const QString& name);
