@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "platform/held_entries.h"
 #include "platform/path_walk.h"
 #include "temp_folder.h"
@@ -11,12 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string contents(const fs::path& file)
-{
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A folder held open, then moved aside with a new folder of its old name put in
 // its place holding the same names: every call must act in the one held.
@@ -66,8 +61,8 @@ TEST(HeldEntries, EachCallActsInTheHeldFolderAloneAndNeverThroughALink)
 
     platform::renameIn(place.fd.get(), "record", place.fd.get(), "renamed", error);
     EXPECT_FALSE(error);
-    EXPECT_EQ(contents(place.movedTo / "renamed"), "held");
-    EXPECT_EQ(contents(place.held / "record"), "other");
+    EXPECT_EQ(testsupport::readBytes(place.movedTo / "renamed"), "held");
+    EXPECT_EQ(testsupport::readBytes(place.held / "record"), "other");
 
     EXPECT_FALSE(platform::removeFileFrom(place.fd.get(), "link", error));
     EXPECT_FALSE(platform::removeFileFrom(place.fd.get(), "sub", error));
@@ -80,7 +75,7 @@ TEST(HeldEntries, EachCallActsInTheHeldFolderAloneAndNeverThroughALink)
     EXPECT_TRUE(platform::removeFrom(place.fd.get(), "link", error));
     EXPECT_FALSE(fs::exists(fs::symlink_status(place.movedTo / "link")));
     EXPECT_TRUE(fs::exists(fs::symlink_status(place.held / "link")));
-    EXPECT_EQ(contents(place.target), "kept");
+    EXPECT_EQ(testsupport::readBytes(place.target), "kept");
     EXPECT_FALSE(platform::removeFrom(place.fd.get(), "link", error));
     EXPECT_FALSE(error) << "an entry already gone is no failure";
 }
