@@ -178,7 +178,7 @@ TNormalSchemePanel::TNormalSchemePanel(SchemeWindowHost& host, QWidget* parent)
     option(PointsBasisGroup, "AllCountBox", QStringLiteral("All Birds Count"), Option::AllBirdsCount)
         ->setToolTip(QStringLiteral("All Birds of a member counts full points."));
     addTexts(PointsBasisGroup, {QStringLiteral("Every bird count full points")});
-    option(PointsBasisGroup, "SpecialPerPositionBox", QStringLiteral("Spec per Position"), Option::SpecialPerPosition)
+    option(PointsBasisGroup, "SpecialPerPositionBox", QStringLiteral("Special per Position"), Option::SpecialPerPosition)
         ->setToolTip(QStringLiteral("For a Point Counting System other than one of the above 3 choices."));
     addTexts(PointsBasisGroup,
              {QStringLiteral("You determine the points for"), QStringLiteral("every position flown")});

@@ -27,7 +27,7 @@ const std::vector<HelpTopic>& schemeHelpTopics()
           "Per 10 Positions: the first bird earns full points, the member's later birds the points you give",
           "for their group of 10 positions. Example: 2nd bird in 15th position gets the points of 11th to 20th.",
           "All Birds Count: every bird earns full points. Example: birds 1st and 4th of 20 places get 20 and 17.",
-          "Spec per Position (Special per Position): you give the points of every position yourself, for the",
+          "Special per Position: you give the points of every position yourself, for the",
           "first bird only or for all birds."}},
         {"Packaged Schemes",
          {"Packaged schemes have fixed rules: three Inter Club competitions, the Saplo rating, the CRPU and UPR",

@@ -92,9 +92,9 @@ TEST_F(SchemeWindowTest, ANormalSchemeIsDefinedEndToEnd)
     click(w, "SelCompleteBtn");
     ASSERT_TRUE(enabled("AllMembersBox"));
 
-    // The option keeps its own short caption, shown whole; its group and the help spell it out.
+    // The option's caption is shown whole.
     const auto* special = control<QCheckBox>(w, "SpecialPerPositionBox");
-    EXPECT_EQ(special->text(), "Spec per Position");
+    EXPECT_EQ(special->text(), "Special per Position");
     EXPECT_TRUE(special->isVisible());
     for (const TextCut& cut : cutTexts(w))
         EXPECT_NE(cut.control, "SpecialPerPositionBox") << cut.describe().toStdString();
