@@ -204,18 +204,8 @@ TEST_F(RegisterImport, AnotherMembersLinkToAPrivateRegisterTakesNobodyIn)
 TEST_F(RegisterImport, AFileWithSqlOfItsOwnIsRefusedByName)
 {
     addRow("MembersList1", {{"MemNo", "1"}, {"MemberName", "Mine"}, {"OrgName", "Kestrels"}});
-    struct Case {
-        const char* what;
-        std::string sql;
-        const char* named;
-    };
-    const Case cases[] = {
-        {"a layout that never ends", testsupport::endlessLayoutView(), "holds a view meta"},
-        {"a trigger that deletes rows", "CREATE TRIGGER wipe AFTER INSERT ON data BEGIN DELETE FROM data; END;",
-         "holds a trigger wipe"},
-    };
     const std::string path = other() + "/MembersList1.db";
-    for (const auto& c : cases) {
+    for (const auto& c : testsupport::sqlThatWouldRun()) {
         SCOPED_TRACE(c.what);
         giveFile("MembersList1", {member("7", "Theirs", "Kestrels")});
         store::engine().closeAll();

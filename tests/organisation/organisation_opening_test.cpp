@@ -103,20 +103,10 @@ TEST_F(OpenedOrganisation, ARaceFileLinkedToNothingIsNamedAtTheOpening)
 TEST_F(OpenedOrganisation, ATableWithSqlOfItsOwnIsRefusedByNameAtTheOpening)
 {
     apply();
-    struct Case {
-        const char* what;
-        std::string sql;
-        const char* named;
-    };
-    const Case cases[] = {
-        {"a layout that never ends", testsupport::endlessLayoutView(), "holds a view meta"},
-        {"a trigger that deletes rows", "CREATE TRIGGER wipe AFTER INSERT ON data BEGIN DELETE FROM data; END;",
-         "holds a trigger wipe"},
-    };
     const std::string path = folder() + "/FilesData.db";
     store::engine().closeAll();
     const std::string genuine = testsupport::readBytes(path);
-    for (const auto& c : cases) {
+    for (const auto& c : testsupport::sqlThatWouldRun()) {
         SCOPED_TRACE(c.what);
         testsupport::writeBytes(path, genuine);
         ASSERT_EQ(testsupport::plantSql(path, c.sql), "");

@@ -28,4 +28,13 @@ std::string endlessLayoutView()
            "FROM r) SELECT 'fields', 'F' || n || char(9) || 'String' || char(9) || '10' FROM r;";
 }
 
+std::vector<PlantedSql> sqlThatWouldRun()
+{
+    return {
+        {"a layout that never ends", endlessLayoutView(), "holds a view meta"},
+        {"a trigger that deletes rows", "CREATE TRIGGER wipe AFTER INSERT ON data BEGIN DELETE FROM data; END;",
+         "holds a trigger wipe"},
+    };
+}
+
 }

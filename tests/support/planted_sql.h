@@ -2,6 +2,7 @@
 // program to open would write it: raw SQLite on the file, nothing of the store.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -13,5 +14,15 @@ std::string plantSql(const std::string& path, const std::string& sql, bool leave
 // SQL that drops a table file's layout table and lays in its place a view whose
 // rows never end.
 std::string endlessLayoutView();
+
+// SQL a file is laid with that runs when the program reads or writes it, and the
+// words the refusal names it by.
+struct PlantedSql {
+    const char* what;
+    std::string sql;
+    const char* named;
+};
+// A layout that never ends, and a trigger that deletes rows.
+std::vector<PlantedSql> sqlThatWouldRun();
 
 }
