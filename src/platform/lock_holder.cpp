@@ -10,10 +10,11 @@ namespace platform {
 
 namespace {
 
-// The process holding a lock of `kind` on the inode `st` names, from /proc/locks
-// lines such as "3: FLOCK  ADVISORY  WRITE 4711 00:2f:1234 0 EOF": a waiter's line
-// ("3: -> FLOCK ...") holds nothing; the device's numbers are hexadecimal.
-std::optional<pid_t> holdingProcess(const struct stat& st, const std::string& kind)
+// The process holding a lock of `kind` on the inode `st` names, as one reading of
+// /proc/locks lists it, in lines such as "3: FLOCK  ADVISORY  WRITE 4711 00:2f:1234
+// 0 EOF": a waiter's line ("3: -> FLOCK ...") holds nothing; the device's numbers
+// are hexadecimal.
+std::optional<pid_t> listedHolder(const struct stat& st, const std::string& kind)
 {
     std::ifstream locks("/proc/locks");
     std::string line;
@@ -32,6 +33,21 @@ std::optional<pid_t> holdingProcess(const struct stat& st, const std::string& ki
         if (major == ::major(st.st_dev) && minor == ::minor(st.st_dev) && inode == st.st_ino)
             return static_cast<pid_t>(pid);
     }
+    return std::nullopt;
+}
+
+// The system hands /proc/locks out a page per read and finds its place again by
+// count, so a line can slip past a reading while other processes take and drop
+// locks ahead of it. A lock held all along is listed in nearly every reading: one
+// missed is looked for again. One that is really gone, or held in another pid
+// namespace, costs the refusal these readings, a few milliseconds.
+constexpr int kReadings = 20;
+
+std::optional<pid_t> holdingProcess(const struct stat& st, const std::string& kind)
+{
+    for (int reading = 0; reading < kReadings; ++reading)
+        if (const std::optional<pid_t> pid = listedHolder(st, kind))
+            return pid;
     return std::nullopt;
 }
 

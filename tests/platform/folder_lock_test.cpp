@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,70 @@ TEST(FolderLock, OneHolderPerFolderUntilItsProcessEnds)
     EXPECT_EQ(after.status(), FolderLock::Status::Held);
     EXPECT_EQ(FolderLock(folder.str()).status(), FolderLock::Status::Busy);
     EXPECT_TRUE(std::filesystem::exists(folder / FolderLock::fileName));
+}
+
+// Other processes taking and dropping many byte-range locks over and over, as a
+// machine busy with databases does: the system's list of locks runs to pages and
+// changes while it is read.
+class LockChurn {
+public:
+    explicit LockChurn(const std::filesystem::path& file)
+    {
+        for (int i = 0; i < 4; ++i) {
+            const pid_t pid = testsupport::tiedFork();
+            if (pid == 0)
+                churn(file);
+            m_pids.push_back(pid);
+        }
+    }
+    ~LockChurn()
+    {
+        for (const pid_t pid : m_pids)
+            testsupport::killAndReap(pid);
+    }
+    LockChurn(const LockChurn&) = delete;
+    LockChurn& operator=(const LockChurn&) = delete;
+
+private:
+    [[noreturn]] static void churn(const std::filesystem::path& file)
+    {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+        for (;;) {
+            // A byte apart, so each range is a lock of its own.
+            for (off_t at = 0; at < 200; at += 2) {
+                struct flock range {};
+                range.l_type = F_RDLCK;
+                range.l_whence = SEEK_SET;
+                range.l_start = at;
+                range.l_len = 1;
+                ::fcntl(fd, F_SETLK, &range);
+            }
+            struct flock all {};
+            all.l_type = F_UNLCK;
+            all.l_whence = SEEK_SET;
+            ::fcntl(fd, F_SETLK, &all);
+        }
+    }
+
+    std::vector<pid_t> m_pids;
+};
+
+// The refusal names who holds the folder however many locks other processes take
+// and drop meanwhile.
+TEST(FolderLock, TheHolderIsToldWhileOtherProcessesTakeAndDropLocks)
+{
+    testsupport::TempFolder folder;
+    HoldingChild first(folder.str(), FolderLock::Target::Folder);
+    ASSERT_TRUE(first.holds());
+    const LockChurn churn(folder / "churned");
+    int untold = 0;
+    for (int refusal = 0; refusal < 300; ++refusal) {
+        const FolderLock second(folder.str(), FolderLock::Target::Folder);
+        ASSERT_EQ(second.status(), FolderLock::Status::Busy);
+        if (second.holder() != ::geteuid())
+            ++untold;
+    }
+    EXPECT_EQ(untold, 0);
 }
 
 TEST(FolderLock, AFolderLockedAsItselfIsHeldThroughALinkAndUnderANewName)
