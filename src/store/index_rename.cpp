@@ -5,6 +5,8 @@
 #include "platform/folders.h"
 #include "platform/path_walk.h"
 #include "platform/paths.h"
+#include "read_only_place.h"
+#include "reached_file.h"
 #include "side_files.h"
 #include "table_file.h"
 #include "table_schema.h"
@@ -13,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -56,17 +59,21 @@ void renameIndexes(const std::string& path, const std::vector<IndexRename>& rena
     // An open object keeps the layout it read: the names would change under it.
     if (TableFile::live(path))
         throw EngineError("Table is busy.\nTable: " + label);
-    if (!platform::fileExists(path))
+    // Walked once: from here on the file is reached from the folder held, and
+    // SQLite opens the very file the lock holds.
+    std::optional<ReachedFile> reached = ReachedFile::reach(path);
+    if (!reached)
         throw EngineError("Table does not exist.\nTable: " + label);
+    const std::string& real = reached->realPath();
     std::string why;
     // Before SQLite sees the file, so a foreign file is never written to.
-    if (!TableFile::isOurs(path, &why))
+    if (!TableFile::isOurs(real, &why))
         throw EngineError(why + ".\nTable: " + label);
     refuseTableOnlyRead(path);
     // Held alone to the end: another program opening the file meanwhile waits.
-    const OpenLock alone = TableFile::settle(path);
+    const OpenLock alone = TableFile::settle(*reached, label);
     {
-        const Connection db(path, SQLITE_OPEN_READWRITE, label);
+        const Connection db(real, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, label);
         db.exec("BEGIN IMMEDIATE", label);
         const TableDef layout = checkedLayout(db.get(), fs::path(path).stem().string(), label);
         const TableDef changed = renamed(layout, renames, label);
@@ -82,12 +89,12 @@ void renameIndexes(const std::string& path, const std::vector<IndexRename>& rena
         db.exec("COMMIT", label);
         // The log now holds the commit: marked as ours, a kill before the close
         // below leaves it to be read in, not set aside.
-        markLog(path, 0);
+        markLog(real, 0, alone.descriptor());
     }
     // The close wrote the log back and deleted it; its mark goes with it.
     std::error_code ec;
-    if (!platform::entryExists(path + "-wal"))
-        platform::removeEntry(logMarkPath(path), ec);
+    if (!platform::entryExists(real + "-wal"))
+        platform::removeEntry(logMarkPath(real), ec);
 }
 
 }

@@ -13,12 +13,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace store {
 
@@ -38,13 +40,14 @@ StatCall systemLstat = nullptr;
 ReadlinkCall systemReadlink = nullptr;
 
 struct Expected {
+    const ExpectedFile* owner;
     std::string path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool set = false;
+    dev_t device;
+    ino_t inode;
 };
 
-thread_local Expected expected;
+// A file read while another is written has one each: one going leaves the other set.
+thread_local std::vector<Expected> expected;
 thread_local std::string refusal;
 // The name refused last: SQLite opens a log again for reading only when it may
 // not write it, and a name opened at last is not told as refused.
@@ -87,10 +90,12 @@ int heldOpen(const char* path, int flags, int mode)
         refusal.clear();
         refusedName.clear();
     }
-    if (expected.set && expected.path == path) {
+    const auto judged =
+        std::find_if(expected.rbegin(), expected.rend(), [&](const Expected& e) { return e.path == path; });
+    if (judged != expected.rend()) {
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || st.st_dev != expected.device || st.st_ino != expected.inode)
-            return refuse(fd, "The table " + expected.path
+        if (::fstat(fd, &st) != 0 || st.st_dev != judged->device || st.st_ino != judged->inode)
+            return refuse(fd, "The table " + judged->path
                                   + " was replaced by another file while it was opened, and nothing was read or "
                                     "written in it. Open the organisation again; if this is told again, look at who "
                                     "changes the files in its folder.");
@@ -173,12 +178,12 @@ ExpectedFile::ExpectedFile(const std::string& path, int fd)
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return;
-    expected = Expected{path, st.st_dev, st.st_ino, true};
+    expected.push_back(Expected{this, path, st.st_dev, st.st_ino});
 }
 
 ExpectedFile::~ExpectedFile()
 {
-    expected = Expected{};
+    std::erase_if(expected, [&](const Expected& e) { return e.owner == this; });
 }
 
 std::string takeOpenRefusal()

@@ -16,7 +16,8 @@ void guardSqliteOpens();
 
 // While it lives, SQLite opening `path` on this thread must find the very file
 // `fd` is open on (same device and inode); else the open fails and
-// takeOpenRefusal names the table and the way out.
+// takeOpenRefusal names the table and the way out. Several may live at once;
+// for one path, the one made last counts.
 class ExpectedFile {
 public:
     ExpectedFile(const std::string& path, int fd);

@@ -12,6 +12,7 @@
 #include "platform/path_walk.h"
 #include "platform/paths.h"
 #include "progress_watch.h"
+#include "reached_file.h"
 #include "side_files.h"
 #include "sqlite_opens.h"
 #include "table.h"
@@ -55,29 +56,6 @@ void refuseIfLogWaits(const std::string& path, platform::ChangeRefusal place)
                           + readOnlyTableText(tableLabel(path), place));
 }
 
-// SQLite's name for a file read as it lies, taking no lock and making nothing
-// beside it: what SQLite would write in a log or take from one is left alone.
-std::string immutableUri(const std::string& path)
-{
-    std::string uri = "file:";
-    for (const char c : path) {
-        if (c == '%' || c == '?' || c == '#')
-            uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
-        else
-            uri += c;
-    }
-    return uri + "?immutable=1";
-}
-
-// Holds the folder of the file at `real` (its real path) from `folder`, the
-// descriptor the walk reached it with: SQLite's files and the program's beside
-// it are reached from there while the hold lives.
-platform::FolderHold holdFolderOf(const std::string& real, const platform::HeldFd& folder)
-{
-    const auto slash = real.find_last_of('/');
-    return platform::FolderHold(slash == 0 ? std::string("/") : real.substr(0, slash), folder.get());
-}
-
 // The connection to a file only read. A log beside it is read through where it
 // holds a commit, or where a connection elsewhere has the file open (it was opened
 // for writing before the mark, and its log may be its posts); nothing else of
@@ -114,6 +92,21 @@ std::string serializeFields(const TableDef& def)
     return out;
 }
 
+}
+
+std::string immutableUri(const std::string& path)
+{
+    // SQLite decodes %HH in the name and ends it at '?' or '#'; every other byte
+    // is taken as it is. After "file://" an absolute path's own "//" is never
+    // read as a host.
+    std::string uri = !path.empty() && path.front() == '/' ? "file://" : "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
 }
 
 void checkName(const std::string& name, const std::string& what, const std::string& label)
@@ -427,15 +420,13 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     // One judgement of the way (every link on it by the link rule); from then on
     // the file is reached by its real path alone, and SQLite must open the very
     // file the lock's descriptor holds.
-    platform::HeldFd walkedFolder;
-    const std::optional<std::string> found = realTableFileAt(path, &walkedFolder);
-    if (!found) {
+    std::optional<ReachedFile> reached = ReachedFile::reach(path);
+    if (!reached) {
         if (const std::string missing = missingTableText(path, platform::fileChangeRefusal(path)); !missing.empty())
             throw EngineError(missing);
         throw EngineError("Table does not exist.\nTable: " + label);
     }
-    const std::string& real = *found;
-    platform::FolderHold folder = holdFolderOf(real, walkedFolder);
+    const std::string& real = reached->realPath();
     OpenLock lock = OpenLock::take(real, label);
     struct stat st {};
     if (::fstat(lock.descriptor(), &st) != 0)
@@ -446,7 +437,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
     if (!isOurTableFile(lock.descriptor(), &why))
         throw EngineError(why + ".\nTable: " + label);
     lock.refuseSecondName(label);
-    const ExpectedFile judged(real, lock.descriptor());
+    reached->expect(lock.descriptor());
     // Only what no live connection anywhere uses is settled: another program's
     // log is its posts. A marked file's own log is read through: folding it in
     // would write the file. Where nothing can be written nothing is settled, and
@@ -468,7 +459,7 @@ std::shared_ptr<TableFile> TableFile::acquire(const std::string& path)
         ? Connection(real, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, label)
         : readingConnection(real, real, readOnly, label);
     sqlite3_busy_timeout(db.get(), 5000);
-    std::shared_ptr<TableFile> file(new TableFile(path, std::move(folder), std::move(lock), std::move(db)));
+    std::shared_ptr<TableFile> file(new TableFile(path, reached->releaseHold(), std::move(lock), std::move(db)));
     file->m_key = key;
     file->m_realPath = real;
     file->m_readOnly = readOnly;
@@ -588,15 +579,18 @@ OpenLock TableFile::settle(const std::string& path)
             file->checkpoint();
         return {};
     }
-    platform::HeldFd walkedFolder;
-    const std::optional<std::string> found = realTableFileAt(path, &walkedFolder);
-    if (!found || !isOurs(*found))
+    std::optional<ReachedFile> reached = ReachedFile::reach(path);
+    if (!reached || !isOurs(reached->realPath()))
         return {};
-    const std::string& real = *found;
-    const platform::FolderHold folder = holdFolderOf(real, walkedFolder);
-    OpenLock lock = OpenLock::takeAlone(real, tableLabel(path));
-    lock.refuseSecondName(tableLabel(path));
-    const ExpectedFile judged(real, lock.descriptor());
+    return settle(*reached, tableLabel(path));
+}
+
+OpenLock TableFile::settle(ReachedFile& reached, const std::string& label)
+{
+    const std::string& real = reached.realPath();
+    OpenLock lock = OpenLock::takeAlone(real, label);
+    lock.refuseSecondName(label);
+    reached.expect(lock.descriptor());
     // Nothing is settled where nothing can be written.
     const platform::ChangeRefusal readOnly = platform::fileChangeRefusal(real);
     if (!platform::isPlaceRefusal(readOnly))

@@ -24,6 +24,7 @@ struct sqlite3_stmt;
 
 namespace store {
 
+class ReachedFile;
 class Table;
 
 // A row as the file stores it: strings as text ("" for empty), every other
@@ -161,6 +162,10 @@ public:
     // since folding it in would write the file. The lock returned
     // keeps other programs from opening a file not held here until it goes.
     static OpenLock settle(const std::string& path);
+    // As settle, for a file of ours nobody in this program holds, reached and held
+    // by the caller (reached_file.h) for a connection of its own: SQLite must then
+    // open the very file the lock holds, while `reached` lives.
+    static OpenLock settle(ReachedFile& reached, const std::string& label);
     // Stops when another program has the file open, for a change to the file
     // itself; the lock returned keeps it so until it goes. A file this program
     // holds, or none at all, takes no lock.
@@ -294,6 +299,10 @@ std::string bindMarks(std::size_t count);
 std::string insertRowSql(const TableDef& def);
 // The SQLite name of the layout's index at `position` (0 for the first).
 std::string sqlIndexName(int position);
+// SQLite's name (a URI) for the file at `path` read as it lies, taking no lock
+// and making nothing beside it: what SQLite would write in a log or take from
+// one is left alone. Every byte of the path reaches SQLite as it is.
+std::string immutableUri(const std::string& path);
 // Removes the files SQLite keeps beside a table file (log, shared memory, journal)
 // and the program's mark of its log: left behind, they would be taken for the
 // next file of that name's own.

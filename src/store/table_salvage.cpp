@@ -2,7 +2,9 @@
 #include "cursor_sql.h"
 #include "errors.h"
 #include "page_reader.h"
-#include "platform/ascii_case.h"
+#include "platform/change_refusal_words.h"
+#include "platform/path_walk.h"
+#include "reached_file.h"
 #include "table_file.h"
 #include "table_schema.h"
 #include "text_encoding.h"
@@ -10,8 +12,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace store {
 
@@ -20,23 +24,14 @@ namespace {
 using Rows = std::map<std::int64_t, Row>;
 
 // The damaged file as SQLite reads it without locking or writing anything, not
-// even a file beside it: the file is evidence, and nothing may change it.
-std::optional<Connection> openReadOnly(const std::string& path, const std::string& label)
+// even a file beside it: the file is evidence, and nothing may change it. SQLite
+// opens the very file `reached` judged, from its folder held; a refusal of that
+// open is told. None when SQLite cannot read the file.
+std::optional<Connection> openReadOnly(const ReachedFile& reached, const std::string& label)
 {
-    std::string uri = "file:";
-    for (const unsigned char ch : path) {
-        if (platform::isAsciiLetterOrDigit(static_cast<char>(ch)) || ch == '/' || ch == '-' || ch == '.' || ch == '_' || ch == '~') {
-            uri += static_cast<char>(ch);
-        } else {
-            static const char hex[] = "0123456789ABCDEF";
-            uri += '%';
-            uri += hex[ch >> 4];
-            uri += hex[ch & 15];
-        }
-    }
-    uri += "?immutable=1";
+    Connection db(immutableUri(reached.realPath()), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                  label);
     try {
-        Connection db(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, label);
         // Else SQLite refuses a file shorter than its header says outright,
         // though the b-trees on the pages still there can be read. Defensive mode
         // would ignore it; the connection is immutable and read-only, so nothing
@@ -174,22 +169,26 @@ void writeRows(const std::string& into, const TableDef& layout, const Rows& rows
     TableDef plain = layout;
     plain.indexes.clear();
     TableFile::create(into, plain);
-    const std::string label = tableLabel(into);
-    const Connection db(into, SQLITE_OPEN_READWRITE, label);
-    db.exec("BEGIN", label);
-    {
-        Statement insert(db.get(),
+    // Opened as every table is: reached through the walk once, its folder held,
+    // and SQLite's open compared with the file judged.
+    const std::shared_ptr<TableFile> file = TableFile::acquire(into);
+    file->beginUnit(nullptr);
+    try {
+        Statement insert(file->db(),
                          "INSERT INTO data(rid, " + columnList(layout) + ") VALUES(" + bindMarks(layout.fields.size() + 1)
                              + ")",
-                         label);
+                         tableLabel(into), file.get());
         for (const auto& [id, row] : rows) {
             insert.bind(1, Value{id});
             insert.bindAll(row, 2);
             insert.step();
             insert.reset();
         }
+    } catch (...) {
+        file->rollbackUnit();
+        throw;
     }
-    db.exec("COMMIT", label);
+    file->commitUnit();
 }
 
 }
@@ -198,13 +197,24 @@ Salvage salvageTable(const std::string& damagedPath, const std::string& into)
 {
     const std::string label = tableLabel(damagedPath);
     const std::string name = std::filesystem::path(damagedPath).stem().string();
-    const auto db = openReadOnly(damagedPath, label);
+    // Walked once: the file is read from the folder held, and SQLite opens the
+    // very file judged here.
+    std::optional<ReachedFile> reached = ReachedFile::reach(damagedPath);
+    if (!reached)
+        throw EngineError("Table does not exist.\nTable: " + label);
+    const std::string& real = reached->realPath();
+    const platform::Opened judged = platform::openFile(real, O_RDONLY);
+    if (!judged.ok())
+        throw EngineError((judged.refusal.empty() ? platform::cannotOpenText(real, judged.error) : judged.refusal)
+                          + "\nTable: " + label);
+    reached->expect(judged.fd.get());
+    const auto db = openReadOnly(*reached, label);
     std::optional<TableDef> layout = db ? layoutBySqlite(*db, label, name) : std::nullopt;
     // SQLite reads the rows of a file whose schema is a table of ours, and of no
     // other: what else it might hold is never run.
     const bool bySqlite = layout.has_value();
     if (!layout)
-        layout = layoutFromPages(damagedPath, name);
+        layout = layoutFromPages(real, name);
     if (!layout)
         throw EngineError("The table's layout cannot be read, so none of its rows can be.\nTable: " + label);
 
@@ -219,7 +229,7 @@ Salvage salvageTable(const std::string& damagedPath, const std::string& into)
     // Where SQLite cannot reach every row, the pages of rows give what they hold;
     // a row SQLite did read is taken as it read it.
     if (!out.rowsHeld || static_cast<std::int64_t>(rows.size()) != *out.rowsHeld)
-        for (auto& [id, row] : rowsFromPages(damagedPath, out.layout, out.ambiguous))
+        for (auto& [id, row] : rowsFromPages(real, out.layout, out.ambiguous))
             rows.emplace(id, std::move(row));
     writeRows(into, out.layout, rows);
     out.rowsRead = static_cast<std::int64_t>(rows.size());

@@ -4,9 +4,9 @@
 // refused by name and nothing is read or written where it leads; a pipe at any
 // of the store's names is told within seconds instead of hanging; a file
 // swapped for a link while it is opened is never written through the link; the
-// club's folder swapped for a link once a table in it is open leads nothing of
-// SQLite's or the store's there; and a killed run's private copies go with the
-// next run.
+// club's folder swapped for a link once a table in it is open, or while a
+// table's rows are salvaged or its indexes renamed, leads nothing of SQLite's or
+// the store's there; and a killed run's private copies go with the next run.
 #include "club_users.h"
 #include "file_bytes.h"
 #include "job_unit_fixture.h"
@@ -16,11 +16,14 @@
 
 #include "platform/run_scratch_folder.h"
 #include "store/engine.h"
+#include "store/index_rename.h"
 #include "store/job_put_back.h"
 #include "store/private_copies.h"
 #include "store/sqlite_opens.h"
 #include "store/table_file.h"
+#include "store/table_salvage.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -127,8 +130,47 @@ protected:
         return club;
     }
 
+    // Another member exchanging the club's folder with a link to the member's
+    // private folder at every file the program opens in it, and back a moment
+    // later; `landed` counts the exchanges made.
+    pid_t swapTheClubAtEveryOpen(const fs::path& club, testsupport::SharedCount& landed)
+    {
+        m_club = club;
+        m_laid = club.string() + ".link";
+        EXPECT_EQ(::symlink(m_private.path().c_str(), m_laid.c_str()), 0);
+        return testsupport::swapAtEveryOpen(club, [&](unsigned turn) {
+            if (!exchange())
+                return;
+            landed.add();
+            ::usleep(turn % 7 * 60);
+            exchange();
+        });
+    }
+
+    // Stops the member and puts the club's folder back in its place.
+    void stopSwappingTheClub(pid_t swapper)
+    {
+        testsupport::stopSwapping(swapper);
+        if (fs::is_symlink(m_club))
+            exchange();
+    }
+
+    // Counts in `opened` the times anything in the member's private folder is opened.
+    pid_t watchThePrivateFolder(testsupport::SharedCount& opened)
+    {
+        return testsupport::swapAtEveryOpen(m_private.path(), [&](unsigned) { opened.add(); });
+    }
+
     testsupport::TempFolder m_private, m_mine, m_level;
     std::map<std::string, std::string> m_before;
+
+private:
+    bool exchange() const
+    {
+        return ::renameat2(AT_FDCWD, m_laid.c_str(), AT_FDCWD, m_club.c_str(), RENAME_EXCHANGE) == 0;
+    }
+
+    fs::path m_club, m_laid;
 };
 
 // The names of a table's rows, in key order.
@@ -300,19 +342,9 @@ TEST_F(ReachedByTheWalk, TheClubsFolderSwappedForALinkOnceATableIsOpenLeadsNothi
 // the private folder, and every row taken is in the club's own file.
 TEST_F(ReachedByTheWalk, TheClubsFolderSwappedForALinkAtEveryOpenLeadsNothingThere)
 {
-    const fs::path club = clubInASharedFolder(), laid = club.string() + ".link";
-    ASSERT_EQ(::symlink(m_private.path().c_str(), laid.c_str()), 0);
-    const auto exchange = [&] {
-        return ::renameat2(AT_FDCWD, laid.c_str(), AT_FDCWD, club.c_str(), RENAME_EXCHANGE) == 0;
-    };
+    const fs::path club = clubInASharedFolder();
     testsupport::SharedCount landed;
-    const pid_t swapper = testsupport::swapAtEveryOpen(club, [&](unsigned turn) {
-        if (!exchange())
-            return;
-        landed.add();
-        ::usleep(turn % 7 * 60);
-        exchange();
-    });
+    const pid_t swapper = swapTheClubAtEveryOpen(club, landed);
     int posted = 0;
     for (int opening = 0; opening < 200; ++opening) {
         // Whatever the opening is told, a row it took is counted.
@@ -327,12 +359,96 @@ TEST_F(ReachedByTheWalk, TheClubsFolderSwappedForALinkAtEveryOpenLeadsNothingThe
             }
         });
     }
-    testsupport::stopSwapping(swapper);
-    if (fs::is_symlink(club))
-        exchange();
+    stopSwappingTheClub(swapper);
     EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
     EXPECT_GE(landed.value(), 50);
     EXPECT_EQ(namesIn(club, "Alpha").size(), 2u + static_cast<unsigned>(posted));
+}
+
+// The same swap while rows are salvaged out of a table of the club's into
+// another: the table salvaged, and the one written, are reached from the
+// folder the walk held whatever its name leads to by then. Nothing in the
+// private folder is opened, written, made or removed, each salvage is done on
+// the club's own files or refused by name, and the table written holds the
+// club's rows.
+TEST_F(ReachedByTheWalk, RowsSalvagedWhileTheClubsFolderIsSwappedForALinkComeFromTheClubsOwnTable)
+{
+    const fs::path club = clubInASharedFolder();
+    {
+        store::Table alpha(club.string(), "Alpha");
+        alpha.open();
+        appendRows(alpha, {{{"MemNo", "7"}, {"Name", "Club's own"}}});
+    }
+    testsupport::SharedCount landed, openedThere;
+    const pid_t watcher = watchThePrivateFolder(openedThere);
+    const pid_t swapper = swapTheClubAtEveryOpen(club, landed);
+    int done = 0;
+    for (int salvage = 0; salvage < 400; ++salvage) {
+        // A pause, so the member waits for the next open, not for the last one's swap back.
+        ::usleep(1000);
+        const std::string said = refusalOf([&] {
+            const store::Salvage s =
+                store::salvageTable((club / "Alpha.db").string(), (club / "Beta.db").string());
+            EXPECT_EQ(s.rowsRead, 3);
+            EXPECT_TRUE(s.complete());
+        });
+        if (said == "done") {
+            ++done;
+        } else {
+            EXPECT_NE(said.find(club.string()), std::string::npos) << said;
+        }
+    }
+    stopSwappingTheClub(swapper);
+    testsupport::stopSwapping(watcher);
+    EXPECT_GE(landed.value(), 20);
+    EXPECT_GT(done, 0);
+    EXPECT_EQ(openedThere.value(), 0);
+    EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
+    std::vector<std::string> salvaged = namesIn(club, "Beta");
+    std::sort(salvaged.begin(), salvaged.end());
+    EXPECT_EQ(salvaged, (std::vector<std::string>{"Club's own", "Jones", "Smith"}));
+}
+
+// The same swap while the indexes of a table of the club's are renamed, back
+// and forth, with a table of the same name in the private folder: each rename
+// is done on the club's own file or refused by name, the file ends under the
+// names the renames done give it, and nothing in the private folder is opened,
+// written, made or removed.
+TEST_F(ReachedByTheWalk, IndexesRenamedWhileTheClubsFolderIsSwappedForALinkAreTheClubsOwn)
+{
+    const fs::path club = clubInASharedFolder();
+    {
+        store::Table ranked(club.string(), "Ranked");
+        store::TableDef def = membersDef();
+        def.indexes.push_back(ix("ByName", "Name"));
+        ranked.createTable(def);
+    }
+    fs::copy_file(club / "Ranked.db", m_private / "Ranked.db");
+    m_before = testsupport::treeBytes(m_private.path());
+    testsupport::SharedCount landed, openedThere;
+    const pid_t watcher = watchThePrivateFolder(openedThere);
+    const pid_t swapper = swapTheClubAtEveryOpen(club, landed);
+    std::string name = "ByName", other = "ByMember";
+    int done = 0;
+    for (int rename = 0; rename < 100; ++rename) {
+        const std::string said =
+            refusalOf([&] { store::renameIndexes((club / "Ranked.db").string(), {{name, other}}); });
+        if (said == "done") {
+            ++done;
+            std::swap(name, other);
+        } else {
+            EXPECT_NE(said.find(club.string()), std::string::npos) << said;
+        }
+    }
+    stopSwappingTheClub(swapper);
+    testsupport::stopSwapping(watcher);
+    EXPECT_GE(landed.value(), 30);
+    EXPECT_GT(done, 0);
+    EXPECT_EQ(openedThere.value(), 0);
+    EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
+    store::Table ranked(club.string(), "Ranked");
+    ranked.open();
+    EXPECT_EQ(ranked.definition().indexes.back().name, name);
 }
 
 // The table renamed over by another regular file (not a table of this program)
