@@ -211,6 +211,8 @@ std::string kindWords(mode_t mode)
         return "a device";
     if (S_ISLNK(mode))
         return "a link";
+    if (S_ISREG(mode))
+        return "a file";
     return "not a file";
 }
 
