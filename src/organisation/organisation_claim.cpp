@@ -53,8 +53,10 @@ FolderClaim::FolderClaim(const std::string& folder)
         platform::makeFoldersWalked(folder);
     if (!platform::folderExists(folder))
         return;
-    if ((m_lock = heldLock(folder)))
+    if ((m_lock = heldLock(folder))) {
+        holdFolder(folder);
         return;
+    }
     auto lock = std::make_shared<const platform::FolderLock>(folder, platform::FolderLock::Target::Folder);
     const std::string real = platform::walkedPath(folder);
     const std::string named = real.empty() ? folder : real;
@@ -62,13 +64,16 @@ FolderClaim::FolderClaim(const std::string& folder)
     case platform::FolderLock::Status::Held:
         liveLocks().push_back(lock);
         m_lock = std::move(lock);
+        holdFolder(folder);
         return;
     case platform::FolderLock::Status::Busy:
         // The folder's name is looked at before the walk opens it: between the two
         // another member may have swapped it and back, so the directory met may be
         // this program's own, which its claim already holds.
-        if ((m_lock = heldLockOn(*lock)))
+        if ((m_lock = heldLockOn(*lock))) {
+            holdFolder(folder);
             return;
+        }
         m_refusal = platform::inUseText(named, lock->holder())
             + ": it has this organisation open. Close the organisation there first, then open it here.";
         return;
@@ -78,6 +83,13 @@ FolderClaim::FolderClaim(const std::string& folder)
     }
     m_refusal = "The folder " + named + " cannot be claimed for this program: " + lock->error()
         + ". The organisation is not opened.";
+}
+
+void FolderClaim::holdFolder(const std::string& folder)
+{
+    m_real = platform::FolderHold(m_lock->realPath(), m_lock->descriptor());
+    if (m_real.held() && folder != m_lock->realPath() && platform::isPlainAbsolutePath(folder))
+        m_byName = platform::FolderHold(folder, m_lock->realPath(), m_lock->descriptor());
 }
 
 void keepOpenOrganisationClaim(FolderClaim claim)

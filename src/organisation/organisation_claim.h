@@ -7,6 +7,7 @@
 // the open organisation again is no refusal.
 #pragma once
 #include "platform/folder_lock.h"
+#include "platform/held_folders.h"
 
 #include <memory>
 #include <optional>
@@ -27,9 +28,19 @@ public:
     // user, naming the folder's real path. A refused claim holds nothing.
     const std::optional<std::string>& refusal() const { return m_refusal; }
 
+    // The folder claimed, held while the claim lives under the name it was
+    // claimed by and its real path: every name in it is reached from this
+    // descriptor, whatever the folder's name leads to since. Not held() when
+    // nothing was claimed.
+    const platform::FolderHold& folder() const { return m_byName.held() ? m_byName : m_real; }
+
 private:
+    void holdFolder(const std::string& folder);
+
     std::shared_ptr<const platform::FolderLock> m_lock;
     std::optional<std::string> m_refusal;
+    platform::FolderHold m_real;
+    platform::FolderHold m_byName;
 };
 
 // The open organisation's claim: kept from its opening until it is left or

@@ -48,16 +48,22 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
         opening.refusal = *claim.refusal();
         return opening;
     }
+    // From here on every name in the organisation is reached from the folder the
+    // claim holds, whatever its name leads to since. A folder that could not be
+    // made is held by nothing: its first table says why.
+    const platform::FolderHold& held = claim.folder();
+    const std::string folder = held.held() ? held.path() : place.folder;
     // The one look that tells an organisation that can only be shown: its register
     // of tables, the first table every opening needs, judged with its place.
-    opening.onlyShown = platform::fileChangeRefusal(store::Table(place.folder, catalogue::kFilesDataTable).filePath());
+    opening.onlyShown = platform::fileChangeRefusal(store::Table(folder, catalogue::kFilesDataTable).filePath());
     const bool onlyShown = opening.onlyShown != platform::ChangeRefusal::None;
     // What a save killed part way left in the folder goes before anything else is
     // written there; a file another copy of the program is still writing stays.
     // Every name there is the program's: each save there clears the whole folder.
-    platform::ownFolderNames(place.folder);
+    if (held.held())
+        platform::ownFolderNames(held.realPath());
     if (!onlyShown)
-        platform::clearEndedWrites(place.folder);
+        platform::clearEndedWrites(folder);
     if (claimed)
         claimed();
 
@@ -69,23 +75,25 @@ Opening openOrganisation(const OpeningPlace& place, store::Table& filesData, con
     // Only now is the organisation open before let go: its tables are closed.
     keepOpenOrganisationClaim(std::move(claim));
 
+    // At once: a step below that stops the opening leaves the windows still open
+    // a folder to name, never a table of no organisation.
+    try {
+        registerAlias(catalogue::organisationAlias, folder);
+    } catch (const store::EngineError&) {
+        opening.result = OpeningResult::AliasRefused;
+        return opening;
+    }
+
     // Before the catalogue: a table it brings up to a newer layout would no
     // longer take the changes recorded in the old one. Where nothing may be
     // written the jobs wait, and the user is told.
     if (onlyShown) {
         const bool marked = !platform::isPlaceRefusal(opening.onlyShown);
-        opening.shownOnly = shownOnlyText(place.folder, opening.onlyShown,
-                                          marked ? markedTables(place.folder) : MarkedTables{},
-                                          store::unfinishedJobsWaiting(place.folder));
+        opening.shownOnly = shownOnlyText(folder, opening.onlyShown,
+                                          marked ? markedTables(folder) : MarkedTables{},
+                                          store::unfinishedJobsWaiting(folder));
     } else {
-        opening.undoneJobs = store::putBackText(store::putBackUnfinishedJobs(place.folder));
-    }
-
-    try {
-        registerAlias(catalogue::organisationAlias, place.folder);
-    } catch (const store::EngineError&) {
-        opening.result = OpeningResult::AliasRefused;
-        return opening;
+        opening.undoneJobs = store::putBackText(store::putBackUnfinishedJobs(folder));
     }
 
     // Before the catalogue makes the record empty: a folder cleared before there

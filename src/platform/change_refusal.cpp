@@ -1,6 +1,7 @@
 #include "change_refusal.h"
 
 #include "folders.h"
+#include "held_folders.h"
 #include "read_only_mark.h"
 
 #include <cerrno>
@@ -18,7 +19,8 @@ bool refusedAccess(int error) { return error == EACCES || error == EPERM; }
 ChangeRefusal folderChangeRefusal(const std::string& folder)
 {
     // A read-only mount answers so before any permission is looked at.
-    const bool permitted = ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    const AtPath at = atPathOf(folder);
+    const bool permitted = ::faccessat(at.folder, at.name.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     const int error = permitted ? 0 : errno;
     if (error == EROFS)
         return ChangeRefusal::DiskReadOnly;
@@ -26,7 +28,7 @@ ChangeRefusal folderChangeRefusal(const std::string& folder)
     // too. A folder's mark is its mode's alone: Windows' read-only attribute on a
     // folder only tells Explorer that it has settings of its own.
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (::fstatat(at.folder, at.name.c_str(), &st, 0) != 0 || !S_ISDIR(st.st_mode))
         return ChangeRefusal::None;
     if (hasReadOnlyMode(st))
         return ChangeRefusal::FolderMarked;
@@ -43,7 +45,8 @@ ChangeRefusal fileChangeRefusal(const std::string& path, const struct stat* st)
         return ChangeRefusal::FileMarkedByMode;
     if (hasReadOnlyMark(path, *st))
         return ChangeRefusal::FileMarkedByAttribute;
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && refusedAccess(errno))
+    const AtPath at = atPathOf(path);
+    if (::faccessat(at.folder, at.name.c_str(), W_OK, AT_EACCESS) != 0 && refusedAccess(errno))
         return ChangeRefusal::FileNotPermitted;
     return ChangeRefusal::None;
 }
@@ -51,7 +54,8 @@ ChangeRefusal fileChangeRefusal(const std::string& path, const struct stat* st)
 ChangeRefusal fileChangeRefusal(const std::string& path)
 {
     struct stat st {};
-    return fileChangeRefusal(path, ::stat(path.c_str(), &st) == 0 ? &st : nullptr);
+    const AtPath at = atPathOf(path);
+    return fileChangeRefusal(path, ::fstatat(at.folder, at.name.c_str(), &st, 0) == 0 ? &st : nullptr);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "access_list.h"
 #include "ascii_case.h"
 #include "folders.h"
+#include "held_folders.h"
 #include "path_walk.h"
 #include "user_accounts.h"
 
@@ -63,7 +64,8 @@ Grant grantFor(const std::string& place, Scope scope)
 {
     const uid_t self = ::geteuid();
     struct stat st {};
-    const bool known = ::stat(place.c_str(), &st) == 0;
+    const AtPath at = atPathOf(place);
+    const bool known = ::fstatat(at.folder, at.name.c_str(), &st, 0) == 0;
     const uid_t owner = known ? st.st_uid : self;
     const std::string r = scope == Scope::Tree ? "-R " : "";
     if (owner == self || self == 0)
@@ -266,7 +268,8 @@ std::string ownerOrRootText(uid_t owner, const std::string& whose)
 std::string ownerOrRootText(const std::string& path, const std::string& whose)
 {
     struct stat st {};
-    return ownerOrRootText(::stat(path.c_str(), &st) == 0 ? st.st_uid : 0, whose);
+    const AtPath at = atPathOf(path);
+    return ownerOrRootText(::fstatat(at.folder, at.name.c_str(), &st, 0) == 0 ? st.st_uid : 0, whose);
 }
 
 namespace {
@@ -293,7 +296,8 @@ std::string saveRefusalText(const std::string& path, const std::error_code& ec)
 {
     // The file the refusal was about, as it still is.
     struct stat st {};
-    const bool there = ::stat(path.c_str(), &st) == 0;
+    const AtPath at = atPathOf(path);
+    const bool there = ::fstatat(at.folder, at.name.c_str(), &st, 0) == 0;
     const std::string file = "The file " + path;
     const ChangeRefusal why = saveReason(ec);
     if (!reasonText(why).empty())

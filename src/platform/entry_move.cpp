@@ -120,9 +120,9 @@ bool taken(int folder, const std::string& name)
 
 // The rename that never replaces; -1 with errno when refused. Linking under the
 // new name fails on any entry there, as the no-replace rename does.
-int renameNoReplace(int from, int to, const std::string& name)
+int renameNoReplace(int from, const std::string& name, int to, const std::string& newName)
 {
-    if (::renameat2(from, name.c_str(), to, name.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(from, name.c_str(), to, newName.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
@@ -133,11 +133,11 @@ int renameNoReplace(int from, int to, const std::string& name)
         errno = EXDEV;   // no safe rename for a folder here: copied instead
         return -1;
     }
-    if (::linkat(from, name.c_str(), to, name.c_str(), 0) != 0)
+    if (::linkat(from, name.c_str(), to, newName.c_str(), 0) != 0)
         return -1;
     if (::unlinkat(from, name.c_str(), 0) != 0) {
         const int failed = errno;
-        ::unlinkat(to, name.c_str(), 0);
+        ::unlinkat(to, newName.c_str(), 0);
         errno = failed;
         return -1;
     }
@@ -146,16 +146,17 @@ int renameNoReplace(int from, int to, const std::string& name)
 
 }
 
-void renameNoReplaceAt(int from, int to, const std::string& name, std::error_code& error)
+void renameNoReplaceAt(int from, const std::string& name, int to, const std::string& newName,
+                        std::error_code& error)
 {
     error.clear();
-    if (renameNoReplace(from, to, name) != 0)
+    if (renameNoReplace(from, name, to, newName) != 0)
         error = lastError();
 }
 
 MoveOutcome moveEntryAt(int from, int to, const std::string& name)
 {
-    if (renameNoReplace(from, to, name) == 0)
+    if (renameNoReplace(from, name, to, name) == 0)
         return MoveOutcome::Moved;
     if (errno == EEXIST || errno == ENOTEMPTY || taken(to, name))
         return MoveOutcome::Taken;

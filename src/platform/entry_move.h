@@ -1,8 +1,8 @@
-// Moving one entry from a held folder into another held folder under the same
-// name, as the older layout's conversion needs: by its name in each folder,
-// never over an entry already there, and never through a link inside what is
-// moved. A rename comes first; where the system refuses it, a copy is made
-// that leaves the original in place.
+// Moving one entry from a held folder into another held folder, under the same
+// name as the older layout's conversion needs, or under a free name a caller
+// picked: by its name in each folder, never over an entry already there, and
+// never through a link inside what is moved. A rename comes first; where the
+// system refuses it, the conversion makes a copy that leaves the original in place.
 #pragma once
 #include <string>
 #include <system_error>
@@ -23,11 +23,12 @@ enum class MoveOutcome {
 // socket or device is not copied (Failed).
 MoveOutcome moveEntryAt(int from, int to, const std::string& name);
 
-// Renames the entry `name` of the open folder `from` to the same name in the
-// open folder `to`, never over an entry there (RENAME_NOREPLACE; where the file
+// Renames the entry `name` of the open folder `from` to `newName` in the open
+// folder `to`, never over an entry there (RENAME_NOREPLACE; where the file
 // system knows no such rename, a file or link is linked under the new name and
 // unlinked under the old, a folder refused with EXDEV). `error` set when it
-// stays: EEXIST when `to` holds the name already.
-void renameNoReplaceAt(int from, int to, const std::string& name, std::error_code& error);
+// stays: EEXIST when `to` holds `newName` already.
+void renameNoReplaceAt(int from, const std::string& name, int to, const std::string& newName,
+                       std::error_code& error);
 
 }

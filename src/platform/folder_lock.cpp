@@ -94,6 +94,7 @@ void FolderLock::openFolderItself(const std::string& folder)
     // Reached the one way, so a folder link the rule refuses is not locked in the
     // folder's place; not handed to programs the program starts (O_CLOEXEC).
     Opened opened = openFolder(folder);
+    m_realPath = opened.realPath;
     m_fd = opened.fd.release();
     if (m_fd < 0) {
         m_error = midSentence(opened.refusal);

@@ -54,6 +54,10 @@ public:
     // Whether both were taken on one directory, as each opened it: a lock
     // refused as Busy knows the directory it met.
     bool sameFolderAs(const FolderLock& other) const;
+    // For a Folder lock: the descriptor of the directory locked (-1 when none)
+    // and its real path as the walk reached it.
+    int descriptor() const { return m_fd; }
+    const std::string& realPath() const { return m_realPath; }
 
 private:
     void openLockFile(const std::string& folder);
@@ -65,6 +69,7 @@ private:
     void lock();
 
     int m_fd = -1;
+    std::string m_realPath;
     Target m_target = Target::LockFile;
     Status m_status = Status::Failed;
     std::string m_error;

@@ -1,29 +1,42 @@
 #include "folders.h"
 
+#include "held_folders.h"
+#include "path_walk.h"
+
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 
+namespace {
+
+// What is at `path`, from the held folder it lies in where there is one; 0 when nothing.
+mode_t kindAt(const std::string& path, int follow)
+{
+    const AtPath at = atPathOf(path);
+    struct stat st {};
+    return ::fstatat(at.folder, at.name.c_str(), &st, follow) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+}
+
 bool folderExists(const std::string& path)
 {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
+    return !path.empty() && kindAt(path, 0) == S_IFDIR;
 }
 
 bool fileExists(const std::string& path)
 {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
+    return !path.empty() && kindAt(path, 0) == S_IFREG;
 }
 
 bool entryExists(const std::string& path)
 {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
+    return !path.empty() && kindAt(path, AT_SYMLINK_NOFOLLOW) != 0;
 }
 
 bool sameEntry(const std::string& a, const std::string& b)
@@ -44,12 +57,10 @@ std::string folderOf(const std::string& path)
 
 std::vector<std::string> folderEntries(const std::string& folder)
 {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    // Through the walk: from the held folder it lies in, and never behind a link
+    // the link rule refuses.
+    const Opened listed = folder.empty() ? Opened{} : openFolder(folder);
+    return listed.ok() ? heldFolderEntries(listed.fd.get()) : std::vector<std::string>{};
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "path_walk.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
@@ -18,6 +19,7 @@ namespace {
 struct Entry {
     std::shared_ptr<HeldFd> fd;
     int holds = 0;
+    std::string realPath;
 };
 
 struct Registry {
@@ -39,30 +41,36 @@ bool sameFolder(int a, int b)
 
 }
 
-FolderHold::FolderHold(const std::string& realPath, int folder)
+FolderHold::FolderHold(const std::string& realPath, int folder) : FolderHold(realPath, realPath, folder) {}
+
+FolderHold::FolderHold(const std::string& name, const std::string& realPath, int folder)
 {
-    if (realPath.empty() || folder < 0)
+    if (name.empty() || realPath.empty() || folder < 0)
         return;
     auto& held = registry();
     const std::lock_guard<std::mutex> guard(held.lock);
-    auto& entries = held.folders[realPath];
+    auto& entries = held.folders[name];
     for (Entry& entry : entries) {
-        if (sameFolder(entry.fd->get(), folder)) {
+        if (entry.realPath == realPath && sameFolder(entry.fd->get(), folder)) {
             ++entry.holds;
             m_fd = entry.fd;
-            m_path = realPath;
+            m_path = name;
+            m_realPath = realPath;
             return;
         }
     }
-    auto copy = std::make_shared<HeldFd>(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    // A descriptor of its own, not a duplicate: a duplicate would share (and keep)
+    // a lock taken through the caller's, such as an organisation's claim.
+    auto copy = std::make_shared<HeldFd>(::openat(folder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!copy->valid()) {
         if (entries.empty())
-            held.folders.erase(realPath);
+            held.folders.erase(name);
         return;
     }
-    entries.push_back(Entry{copy, 1});
+    entries.push_back(Entry{copy, 1, realPath});
     m_fd = std::move(copy);
-    m_path = realPath;
+    m_path = name;
+    m_realPath = realPath;
 }
 
 FolderHold::~FolderHold()
@@ -71,9 +79,10 @@ FolderHold::~FolderHold()
 }
 
 FolderHold::FolderHold(FolderHold&& other) noexcept
-    : m_path(std::move(other.m_path)), m_fd(std::move(other.m_fd))
+    : m_path(std::move(other.m_path)), m_realPath(std::move(other.m_realPath)), m_fd(std::move(other.m_fd))
 {
     other.m_path.clear();
+    other.m_realPath.clear();
 }
 
 FolderHold& FolderHold::operator=(FolderHold&& other) noexcept
@@ -81,8 +90,10 @@ FolderHold& FolderHold::operator=(FolderHold&& other) noexcept
     if (this != &other) {
         letGo();
         m_path = std::move(other.m_path);
+        m_realPath = std::move(other.m_realPath);
         m_fd = std::move(other.m_fd);
         other.m_path.clear();
+        other.m_realPath.clear();
     }
     return *this;
 }
@@ -106,7 +117,13 @@ void FolderHold::letGo()
             held.folders.erase(found);
     }
     m_path.clear();
+    m_realPath.clear();
     m_fd.reset();
+}
+
+int FolderHold::fd() const
+{
+    return m_fd ? m_fd->get() : -1;
 }
 
 HeldPlace heldPlaceOf(const std::string& path)
@@ -118,13 +135,13 @@ HeldPlace heldPlaceOf(const std::string& path)
     const std::lock_guard<std::mutex> guard(held.lock);
     if (held.folders.empty())
         return place;
-    const auto at = [&](std::string_view folder) -> std::shared_ptr<const HeldFd> {
+    const auto at = [&](std::string_view folder) -> const Entry* {
         const auto found = held.folders.find(folder);
-        return found == held.folders.end() ? nullptr : found->second.back().fd;
+        return found == held.folders.end() ? nullptr : &found->second.back();
     };
-    if (auto folder = at(path)) {
-        place.folder = std::move(folder);
-        place.folderPath = path;
+    if (const Entry* folder = at(path)) {
+        place.folder = folder->fd;
+        place.folderPath = folder->realPath;
         place.name = ".";
         return place;
     }
@@ -133,12 +150,68 @@ HeldPlace heldPlaceOf(const std::string& path)
     const std::string name = path.substr(slash + 1);
     if (name.empty() || name == "." || name == "..")
         return place;
-    if (auto folder = at(folderPath)) {
-        place.folder = std::move(folder);
-        place.folderPath = std::string(folderPath);
+    if (const Entry* folder = at(folderPath)) {
+        place.folder = folder->fd;
+        place.folderPath = folder->realPath;
         place.name = name;
     }
     return place;
+}
+
+HeldPlace heldPlaceUnder(const std::string& path)
+{
+    HeldPlace place;
+    if (!isPlainAbsolutePath(path))
+        return place;
+    auto& held = registry();
+    const std::lock_guard<std::mutex> guard(held.lock);
+    if (held.folders.empty())
+        return place;
+    for (std::size_t end = path.size(); end > 0; end = path.find_last_of('/', end - 1)) {
+        const std::string_view folder = std::string_view(path).substr(0, end);
+        const auto found = held.folders.find(folder);
+        if (found == held.folders.end())
+            continue;
+        place.folder = found->second.back().fd;
+        place.folderPath = found->second.back().realPath;
+        place.name = end == path.size() ? std::string(".") : path.substr(end + 1);
+        return place;
+    }
+    return place;
+}
+
+bool isPlainAbsolutePath(const std::string& path)
+{
+    if (path.size() < 2 || path.front() != '/' || path.back() == '/')
+        return false;
+    std::size_t at = 1;
+    while (at <= path.size()) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        const std::string_view name = std::string_view(path).substr(at, end - at);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+std::string AtPath::procName() const
+{
+    return folder == AT_FDCWD ? name : "/proc/self/fd/" + std::to_string(folder) + "/" + name;
+}
+
+AtPath atPathOf(const std::string& path)
+{
+    AtPath at;
+    if (HeldPlace place = heldPlaceUnder(path)) {
+        at.folder = place.folder->get();
+        at.keep = std::move(place.folder);
+        at.name = std::move(place.name);
+        return at;
+    }
+    at.folder = AT_FDCWD;
+    at.name = path;
+    return at;
 }
 
 }

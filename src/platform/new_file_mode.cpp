@@ -1,6 +1,7 @@
 #include "new_file_mode.h"
 
 #include "access_list.h"
+#include "held_folders.h"
 #include "last_error.h"
 
 #include <sys/stat.h>
@@ -11,7 +12,8 @@ namespace platform {
 bool sharedWithGroup(const std::string& folder)
 {
     struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISGID) != 0
+    const AtPath at = atPathOf(folder);
+    return ::fstatat(at.folder, at.name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISGID) != 0
         && (st.st_mode & S_IWGRP) != 0 && !hasDefaultAccessList(folder);
 }
 

@@ -211,6 +211,8 @@ std::string kindWords(mode_t mode)
         return "a device";
     if (S_ISLNK(mode))
         return "a link";
+    if (S_ISREG(mode))
+        return "a file";
     return "not a file";
 }
 
@@ -280,11 +282,12 @@ Walked walkTo(const std::string& path)
     // A folder held while the program works in it (held_folders.h) is walked
     // from, never reached anew by its path.
     const bool toFolder = path.back() == '/';
-    if (const HeldPlace place = heldPlaceOf(toFolder ? path.substr(0, path.size() - 1) : path);
-        place && (place.name == ".") == toFolder) {
+    if (const HeldPlace place = heldPlaceUnder(toFolder ? path.substr(0, path.size() - 1) : path);
+        place && (place.name != "." || toFolder)) {
         HeldFd start(::fcntl(place.folder->get(), F_DUPFD_CLOEXEC, 0));
         if (start.valid())
-            return walkFrom(std::move(start), place.folderPath, place.name);
+            return walkFrom(std::move(start), place.folderPath,
+                            toFolder && place.name != "." ? place.name + "/" : place.name);
     }
     const auto& base = heldBase();
     // A base folder removed since it was taken (a test's, or a folder deleted

@@ -1,5 +1,7 @@
 #include "read_only_mark.h"
 
+#include "held_folders.h"
+
 #include <sys/xattr.h>
 
 namespace platform {
@@ -10,7 +12,8 @@ namespace {
 bool windowsReadOnly(const std::string& path)
 {
     unsigned char attributes[4]{};
-    return ::getxattr(path.c_str(), windowsAttributesName, attributes, sizeof attributes) == sizeof attributes
+    const AtPath at = atPathOf(path);
+    return ::getxattr(at.procName().c_str(), windowsAttributesName, attributes, sizeof attributes) == sizeof attributes
         && (attributes[3] & 0x01) != 0;
 }
 

@@ -1,19 +1,25 @@
 #include "repair_files.h"
 
-#include "disk_sync.h"
+#include "ascii_case.h"
 #include "ended_writes.h"
-#include "whole_file_write.h"
+#include "entry_move.h"
 #include "folders.h"
+#include "held_entries.h"
+#include "held_folders.h"
 #include "path_walk.h"
 #include "paths.h"
 #include "user_accounts.h"
+#include "whole_file_write.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -104,14 +110,45 @@ std::string readRepairNote(const std::string& notePath)
     return readRepairNoteIn(folder.fd.get(), notePath.substr(slash + 1)).table;
 }
 
-std::string freeCopyPath(const std::string& folder, const std::string& fileName)
+namespace {
+
+// `fileName`, else the name with "-2", "-3", ... before its extension: the first
+// that `taken` says neither a copy nor its note has.
+std::string freeCopyName(const std::string& fileName, const std::function<bool(const std::string&)>& taken)
 {
     const fs::path name(fileName);
     const std::string stem = name.stem().string(), extension = name.extension().string();
-    std::string path = joinPath(folder, fileName);
-    for (int n = 2; entryExists(path) || entryExists(repairNotePath(path)); ++n)
-        path = joinPath(folder, stem + "-" + std::to_string(n) + extension);
-    return path;
+    std::string free = fileName;
+    for (int n = 2; taken(free) || taken(free + std::string(noteSuffix)); ++n)
+        free = stem + "-" + std::to_string(n) + extension;
+    return free;
+}
+
+// The repairs' folder of the held shared folder, made when missing, in whatever
+// case its name was given; not valid when it cannot be made or is no folder.
+Opened heldRepairsFolder(const Opened& shared, const std::vector<std::string>& sharedNames)
+{
+    const auto end = sharedNames.end();
+    const auto exact = std::ranges::find(sharedNames, repairsFolderName);
+    const auto other = std::ranges::find_if(
+        sharedNames, [](const std::string& entry) { return sameNoCase(entry, repairsFolderName); });
+    const std::string name = exact != end ? *exact : other != end ? *other : std::string(repairsFolderName);
+    std::error_code ec;
+    // A share of its mode refused leaves a folder all the same; the open judges what is there.
+    static_cast<void>(makeFolderIn(shared.fd.get(), shared.realPath, name, ec));
+    Opened repairs = openFolderEntry(shared.fd.get(), shared.realPath, name);
+    if (repairs.ok())
+        ownFolderNames(repairs.realPath);
+    return repairs;
+}
+
+}
+
+std::string freeCopyPath(const std::string& folder, const std::string& fileName)
+{
+    return joinPath(folder, freeCopyName(fileName, [&](const std::string& name) {
+        return entryExists(joinPath(folder, name));
+    }));
 }
 
 std::optional<std::string> moveEarlierRepairs(const std::string& sharedFolder)
@@ -119,33 +156,46 @@ std::optional<std::string> moveEarlierRepairs(const std::string& sharedFolder)
     const Opened shared = openFolder(sharedFolder);
     if (!shared.ok())
         return shared.refusal.empty() ? std::nullopt : std::optional<std::string>(shared.refusal);
-    const std::string repairs = repairsFolderIn(shared.realPath);
-    for (const std::string& name : heldFolderEntries(shared.fd.get())) {
+    // Both folders are held from here on: every step is taken by a name in one
+    // of them, so neither swapped for a link meanwhile leads a step elsewhere.
+    const std::vector<std::string> names = heldFolderEntries(shared.fd.get());
+    Opened repairs;
+    FolderHold repairsHold;
+    for (const std::string& name : names) {
         const std::string note = joinPath(shared.realPath, name);
-        const std::string copy = copyOfNote(note);
+        const std::string copy = copyOfNote(name);
         if (copy.empty())
             continue;
         // A note refused here stays where it is; the opening tells it, and nothing of it goes to the repairs.
         const RepairNote said = readRepairNoteIn(shared.fd.get(), name);
         if (!said.refusal.empty())
             continue;
-        const std::string moved = freeCopyPath(repairs, fs::path(copy).filename().string());
-        if (!makeRepairsFolder(repairs) || writeRepairNote(moved, said.table))
-            return "Cannot move file " + note;
+        if (!repairs.ok()) {
+            repairs = heldRepairsFolder(shared, names);
+            if (!repairs.ok())
+                return "Cannot move file " + note;
+            // The note's whole-file write walks from this descriptor, never by the path.
+            repairsHold = FolderHold(repairs.realPath, repairs.fd.get());
+        }
         std::error_code ec;
+        const std::string moved = freeCopyName(copy, [&](const std::string& taken) {
+            return entryIn(repairs.fd.get(), taken, ec);
+        });
+        if (writeRepairNote(joinPath(repairs.realPath, moved), said.table))
+            return "Cannot move file " + note;
         // A note whose copy is gone moves all the same: the next opening drops it.
-        struct stat st {};
-        if (::fstatat(shared.fd.get(), fs::path(copy).filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            renameEntry(copy, moved, ec);
+        if (entryIn(shared.fd.get(), copy, ec)) {
+            // Never over a name taken since it was found free: the copy stays with its note.
+            renameNoReplaceAt(shared.fd.get(), copy, repairs.fd.get(), moved, ec);
             if (ec) {
-                removeEntry(repairNotePath(moved), ec);
-                return "Cannot move file " + copy;
+                removeFrom(repairs.fd.get(), moved + std::string(noteSuffix), ec);
+                return "Cannot move file " + joinPath(shared.realPath, copy);
             }
-            syncToDisk(repairs);
+            ::fsync(repairs.fd.get());
         }
         if (::unlinkat(shared.fd.get(), name.c_str(), 0) != 0)
             return "Cannot move file " + note;
-        syncToDisk(shared.realPath);
+        ::fsync(shared.fd.get());
     }
     return std::nullopt;
 }

@@ -61,7 +61,9 @@ std::string freeCopyPath(const std::string& folder, const std::string& fileName)
 // Moves each note of the shared folder, with the copy it stands for, into its
 // repairs' folder (made when missing) under a free name: the new note first,
 // then the copy, then the old note goes, so a kill at any point leaves the copy
-// beside a note naming its table. A note readRepairNoteIn refuses stays where
+// beside a note naming its table. Both folders are held once opened and every
+// step is taken by a name in one of them; the copy never replaces an entry
+// that took its new name meanwhile. A note readRepairNoteIn refuses stays where
 // it is, and nothing of it is written. nullopt when done (or none was there);
 // otherwise "Cannot move file " and the path, that repair's files and those not
 // yet moved staying where they were, or the walk's refusal of the shared folder.

@@ -288,7 +288,7 @@ bool moveTableFileToFreeName(int fromFolder, int toFolder, const std::string& na
 {
     const OpenLock source = settleForMove(from, to);
     std::error_code ec;
-    platform::renameNoReplaceAt(fromFolder, toFolder, name, ec);
+    platform::renameNoReplaceAt(fromFolder, name, toFolder, name, ec);
     if (ec == std::errc::file_exists)
         return false;
     if (ec)

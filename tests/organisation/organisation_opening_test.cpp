@@ -4,6 +4,8 @@
 // file since. And the race files the programme names are looked at by the opening
 // as the catalogue's own tables are: a link to a stick not plugged in stops it by
 // name, and a table laid with SQL of its own is refused by name before any of it runs.
+// Once open, the organisation is the folder its claim holds, whatever its name
+// leads to since, and an opening stopped part way leaves the alias there.
 #include "organisation/organisation_opening.h"
 
 #include "catalogue/organisation_alias.h"
@@ -13,8 +15,10 @@
 #include "file_bytes.h"
 #include "planted_sql.h"
 #include "small_disk.h"
+#include "store/bound_table.h"
 #include "store/engine.h"
 #include "store/errors.h"
+#include "table_rows.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -123,4 +127,44 @@ TEST_F(OpenedOrganisation, ATableWithSqlOfItsOwnIsRefusedByNameAtTheOpening)
     }
     testsupport::writeBytes(path, genuine);
     EXPECT_EQ(open(folder()), "");
+}
+
+// Once open, the organisation is the folder its claim holds: its name moved away
+// and a link of the user's own laid there, to another organisation of theirs,
+// leads no table there, not even one first opened since.
+TEST_F(OpenedOrganisation, ItsNameLeadingElsewhereOnceItIsOpenLeadsNoTableThere)
+{
+    apply();
+    store::engine().closeAll();
+    testsupport::TempFolder otherBase;
+    const fs::path other = otherBase.path() / "Private";
+    fs::copy(folder(), other, fs::copy_options::recursive);
+    const auto otherBefore = testsupport::treeBytes(other);
+    ASSERT_EQ(open(folder()), "");
+    // No table open: the claim alone holds the folder.
+    store::closeAndUnbind(m_held);
+
+    const std::string moved = folder() + " moved";
+    fs::rename(folder(), moved);
+    fs::create_symlink(other, folder());
+    testsupport::addRow(catalogue::organisationAlias, "RaceMap1",
+                        {{"RaceName", "Beaufort"}, {"RaceType", "Normal Program Races"}});
+
+    EXPECT_EQ(testsupport::treeBytes(other), otherBefore);
+    organisation::leaveOrganisation();
+    store::engine().closeAll();
+    EXPECT_EQ(testsupport::column(moved, "RaceMap1", "RaceName"), std::vector<std::string>{"Beaufort"});
+}
+
+// An opening stopped after every table closed leaves the alias at the folder it
+// opened: a window still open then names the organisation's own tables.
+TEST_F(OpenedOrganisation, AnOpeningStoppedOnceTheTablesClosedLeavesTheAliasAtItsFolder)
+{
+    apply();
+    store::engine().closeAll();
+    testsupport::writeBytes(folder() + "/.jobs", "not a folder");
+    EXPECT_EQ(open(folder()), folder() + "/.jobs is a file, not a folder; nothing was read or written there. Move it "
+                                         "away or remove it, then try again.");
+    ASSERT_TRUE(store::engine().hasAlias(catalogue::organisationAlias));
+    EXPECT_EQ(store::engine().aliasFolder(catalogue::organisationAlias), folder());
 }

@@ -97,8 +97,11 @@ std::string runWhole(const KilledJob& run, store::Progress& whole)
     return {};
 }
 
+// The organisation is left first: while it is open its folder is the one it
+// claimed, whatever comes to lie at its name.
 void copyFolder(const std::string& from, const std::string& to)
 {
+    organisation::leaveOrganisation();
     store::engine().closeAll();
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
