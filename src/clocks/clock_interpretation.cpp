@@ -16,6 +16,7 @@
 #include "store/table.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace clocks {
 
@@ -57,6 +58,18 @@ public:
     void say(std::string message) { m_outcome.messages.push_back(std::move(message)); }
     void note(std::string text) { m_outcome.passedOver.files.push_back(std::move(text)); }
     const std::optional<std::string>& remembered() const { return m_remembered; }
+
+    // The clock files of the folder that pass `accept`; none, and the folder named
+    // for the end box, when the folder cannot be read (a link another member laid).
+    std::vector<ClockFile> filesIn(const std::string& windowsFolder,
+                                   const std::function<bool(const std::string&)>& accept)
+    {
+        std::string why;
+        auto files = clockFiles(windowsFolder, m_request.baseFolder, accept, &why);
+        if (!why.empty())
+            note(windowsFolder + " could not be read: " + why);
+        return files;
+    }
 
     // The file's bytes; nothing (and the file named for the end box) when it cannot be read.
     std::optional<std::string> bytesOf(const ClockFile& file)
@@ -133,7 +146,7 @@ void readTipesDos(Run& run, ClockKind kind)
         return;
     }
     const std::string& base = run.request().baseFolder;
-    const auto files = clockFiles(places::tipes, base, [&](const std::string& name) {
+    const auto files = run.filesIn(places::tipes, [&](const std::string& name) {
         return name.size() >= 3 && name.compare(name.size() - 3, 3, breeder) == 0;
     });
     for (const ClockFile& file : files) {
@@ -155,8 +168,8 @@ void readTipesDos(Run& run, ClockKind kind)
 
 void readTipesWindowsFiles(Run& run)
 {
-    const auto files = clockFiles(places::tipes, run.request().baseFolder,
-                                  [](const std::string& name) { return !name.empty() && name.front() == 'W'; });
+    const auto files =
+        run.filesIn(places::tipes, [](const std::string& name) { return !name.empty() && name.front() == 'W'; });
     for (const ClockFile& file : files) {
         const auto bytes = run.bytesOf(file);
         if (!bytes)
@@ -228,8 +241,8 @@ void readBriconXmlFiles(Run& run)
                           members.asString("OrgName")};
     };
     BriconXmlCarry carry;
-    const auto files = clockFiles(places::bricon, run.request().baseFolder,
-                                  [](const std::string& name) { return endsWith(platform::asciiLowered(name), ".xml"); });
+    const auto files =
+        run.filesIn(places::bricon, [](const std::string& name) { return endsWith(platform::asciiLowered(name), ".xml"); });
     for (const ClockFile& file : files) {
         const auto bytes = run.bytesOf(file);
         if (!bytes)
@@ -246,8 +259,7 @@ void readBriconXmlFiles(Run& run)
 void readUnikonFiles(Run& run, ClockKind kind)
 {
     const bool dos = kind == ClockKind::UnikonDos;
-    const auto files = clockFiles(dos ? places::unikonDos : places::unikonWindows, run.request().baseFolder,
-                                  isUnikonRaceFile);
+    const auto files = run.filesIn(dos ? places::unikonDos : places::unikonWindows, isUnikonRaceFile);
     for (const ClockFile& file : files) {
         const auto bytes = run.bytesOf(file);
         if (!bytes)
@@ -311,7 +323,7 @@ InterpretationOutcome readTaurisFolder(const InterpretationRequest& request, con
         return {};
     const TaurisLayout layout = type->kind == ClockKind::TaurisSA ? TaurisLayout::SouthAfrica : TaurisLayout::Canada;
     Run run(request);
-    for (const ClockFile& file : clockFiles(windowsFolder, request.baseFolder, isTaurisRaceFile)) {
+    for (const ClockFile& file : run.filesIn(windowsFolder, isTaurisRaceFile)) {
         const auto bytes = run.bytesOf(file);
         if (bytes)
             run.keep(file, readTauris(*bytes, layout, run.context()));

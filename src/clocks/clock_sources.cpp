@@ -28,11 +28,11 @@ std::string shownIn(std::string windowsFolder, const std::string& name)
 }
 
 std::vector<ClockFile> clockFiles(const std::string& windowsFolder, const std::string& baseFolder,
-                                  const std::function<bool(const std::string&)>& accept)
+                                  const std::function<bool(const std::string&)>& accept, std::string* refusal)
 {
     const std::string folder = platform::fixedPath(windowsFolder, baseFolder);
     std::vector<ClockFile> files;
-    for (const std::string& name : platform::folderEntries(folder))
+    for (const std::string& name : platform::folderEntries(folder, refusal))
         if (accept(name))
             files.push_back({platform::joinPath(folder, name), name, shownIn(windowsFolder, name)});
     return files;

@@ -31,8 +31,11 @@ struct ClockFile {
 };
 
 // The entries of the mapped folder whose names pass `accept`, in name order.
+// None from a folder the walk refuses (a link another member laid): `refusal`,
+// when given, then says why.
 std::vector<ClockFile> clockFiles(const std::string& windowsFolder, const std::string& baseFolder,
-                                  const std::function<bool(const std::string&)>& accept);
+                                  const std::function<bool(const std::string&)>& accept,
+                                  std::string* refusal = nullptr);
 
 // The file of that Windows path (or of that name in the base folder); nothing when
 // no entry of the name is there.

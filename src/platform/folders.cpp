@@ -55,11 +55,13 @@ std::string folderOf(const std::string& path)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-std::vector<std::string> folderEntries(const std::string& folder)
+std::vector<std::string> folderEntries(const std::string& folder, std::string* refusal)
 {
     // Through the walk: from the held folder it lies in, and never behind a link
     // the link rule refuses.
     const Opened listed = folder.empty() ? Opened{} : openFolder(folder);
+    if (refusal)
+        *refusal = listed.refusal;
     return listed.ok() ? heldFolderEntries(listed.fd.get()) : std::vector<std::string>{};
 }
 

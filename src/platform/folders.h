@@ -18,7 +18,9 @@ bool sameEntry(const std::string& a, const std::string& b);
 std::string folderOf(const std::string& path);
 
 // Every entry of the folder, hidden ones included, without "." and "..", sorted by
-// name. Empty when the folder cannot be read or the walk refuses its way.
-std::vector<std::string> folderEntries(const std::string& folder);
+// name. Empty when the folder cannot be read or the walk refuses its way; then
+// `refusal`, when given, holds the walk's refusal (empty for a folder that is
+// simply not there or not readable).
+std::vector<std::string> folderEntries(const std::string& folder, std::string* refusal = nullptr);
 
 }

@@ -2,6 +2,7 @@
 
 #include "access_list.h"
 #include "change_refusal.h"
+#include "held_folders.h"
 #include "kept_access.h"
 #include "last_error.h"
 #include "read_only_mark.h"
@@ -227,13 +228,16 @@ KeptAttributes keptAttributes(const std::string& path, const struct stat& st)
     kept.mode = st.st_mode & 07777;
     kept.owner = st.st_uid;
     kept.group = st.st_gid;
-    kept.unread = readAccessList(path, kept.acl);
+    // From the held folder the file lies in, where there is one.
+    const AtPath at = atPathOf(path);
+    const std::string named = at.procName();
+    kept.unread = readAccessList(named, kept.acl);
     for (const auto& [request, bit] : {std::pair{R_OK, 4u}, std::pair{W_OK, 2u}, std::pair{X_OK, 1u}})
-        if (::faccessat(AT_FDCWD, path.c_str(), request, AT_EACCESS) == 0)
+        if (::faccessat(at.folder, at.name.c_str(), request, AT_EACCESS) == 0)
             kept.ownAccess |= bit;
-    kept.windowsAttributes = attribute(path, windowsAttributesName);
+    kept.windowsAttributes = attribute(named, windowsAttributesName);
     if (!kept.unread)
-        kept.unread = readUserAttributes(path, kept.userAttributes);
+        kept.unread = readUserAttributes(named, kept.userAttributes);
     return kept;
 }
 

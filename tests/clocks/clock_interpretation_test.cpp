@@ -124,8 +124,8 @@ TEST_F(Interpretation, TipesWindowsFilesGoOnlyWhenReadWhole)
 }
 
 // "c:\\Tipes" a link another member laid to the member's Documents, where a
-// clock file of theirs lies: nothing of it is read in or deleted, and the end box
-// names the link.
+// clock file of theirs lies: the folder is not even listed, nothing of it is read
+// in or deleted, and the end box names the folder and the link.
 TEST_F(Interpretation, AClockFolderThatIsAnotherMembersLinkIsNotReadOrEmptied)
 {
     allocate("1", "Kimberley", "17");
@@ -139,7 +139,7 @@ TEST_F(Interpretation, AClockFolderThatIsAnotherMembersLinkIsNotReadOrEmptied)
     const auto outcome = interpretClockData(request("TipesW"));
     EXPECT_TRUE(clockRows().empty());
     EXPECT_THAT(clocks::passedOverText(outcome.passedOver).value_or(""),
-                HasSubstr("c:\\Tipes\\W1.txt could not be read: The link " + tipes.string()));
+                HasSubstr("c:\\Tipes could not be read: The link " + tipes.string()));
     EXPECT_EQ(home.snapshot(), before);
 }
 
