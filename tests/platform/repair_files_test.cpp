@@ -2,13 +2,14 @@
 // member of the club's group works in the shared folder: a folder swapped for a
 // link, or a name taken, between one step and the next leads nothing elsewhere
 // and replaces nothing.
+#include "child_word.h"
 #include "file_bytes.h"
+#include "held_renames.h"
 #include "platform/repair_files.h"
 #include "swap_at_open.h"
 #include "temp_folder.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -60,8 +61,12 @@ struct EarlierRepairs : ::testing::Test {
         std::map<std::string, int> found;
         for (const auto& entry : fs::directory_iterator(repairs)) {
             const std::string name = entry.path().filename().string();
-            if (name.ends_with(".repairing"))
+            if (name.ends_with(".repairing")) {
+                // A note left by a move that was refused would stand beside someone's file, or nothing.
+                const fs::path copy = platform::copyOfNote(entry.path().string());
+                EXPECT_TRUE(fs::is_regular_file(copy) && testsupport::readBytes(copy) != someonesBytes) << name;
                 continue;
+            }
             const std::string bytes = testsupport::readBytes(entry.path());
             ++found[bytes];
             if (bytes != someonesBytes) {
@@ -113,41 +118,60 @@ TEST_F(EarlierRepairs, TheSharedFolderSwappedForALinkLeadsNothingThere)
     expectEveryCopyMovedOnce();
 }
 
-// Someone makes a file at the name a copy is about to take, once the copy's new
-// note is there: the copy never replaces it, and moves under another name later.
+// Someone makes a file at the name a copy is about to take, after it was found
+// free and before the copy's rename there: the copy never replaces it, stays with
+// its note where it was, the move says so, and a later move takes it under
+// another name.
 TEST_F(EarlierRepairs, ANameTakenMeanwhileInTheRepairsFolderIsNeverReplaced)
 {
     fs::create_directory(repairs);
     testsupport::SharedCount taken;
-    const fs::path watched = repairs;
-    const pid_t swapper = testsupport::swapAtEveryOpen(watched, [&](unsigned) {
-        DIR* listing = ::opendir(watched.c_str());
-        if (!listing)
-            return;
-        std::vector<std::string> notes;
-        while (const dirent* entry = ::readdir(listing))
-            if (std::string_view(entry->d_name).ends_with(".repairing"))
-                notes.emplace_back(entry->d_name);
-        ::closedir(listing);
-        for (const std::string& note : notes) {
-            const fs::path copy = watched / platform::copyOfNote(note);
-            const int made = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-            if (made < 0)
-                continue;
-            if (::write(made, someonesBytes.data(), someonesBytes.size()) == static_cast<ssize_t>(someonesBytes.size()))
-                taken.add();
-            ::close(made);
-        }
-    });
+    const auto someonesFilesKept = [&] {
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(repairs))
+            kept += testsupport::readBytes(entry.path()) == someonesBytes ? 1 : 0;
+        return kept;
+    };
     for (int round = 0; round < kRounds; ++round) {
         saveCopies(round);
-        static_cast<void>(platform::moveEarlierRepairs(shared.string()));
+        const int before = taken.value();
+        // At one of the round's renames, a different one each round, never past its own copies.
+        const unsigned takenAt = static_cast<unsigned>(round % kCopiesPerRound);
+        testsupport::ChildWord said;
+        const int ended = testsupport::runHoldingRenames(
+            [&] {
+                const auto refusal = platform::moveEarlierRepairs(shared.string());
+                if (refusal)
+                    said.fail(*refusal);
+                else
+                    said.send();
+                return 0;
+            },
+            [&](unsigned turn) {
+                if (turn != takenAt)
+                    return;
+                for (const std::string& name : namesIn(repairs)) {
+                    const std::string copy = platform::copyOfNote((repairs / name).string());
+                    const int made = copy.empty()
+                        ? -1 : ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    if (made < 0)
+                        continue;
+                    if (::write(made, someonesBytes.data(), someonesBytes.size())
+                        == static_cast<ssize_t>(someonesBytes.size()))
+                        taken.add();
+                    ::close(made);
+                }
+            });
+        ASSERT_EQ(ended, 0);
+        ASSERT_EQ(taken.value(), before + 1) << "round " << round;
+        EXPECT_EQ(someonesFilesKept(), taken.value()) << "round " << round;
+        const std::string refusal = said.wait(), cannot = "Cannot move file ";
+        ASSERT_TRUE(refusal.starts_with(cannot)) << refusal;
+        const fs::path copy = refusal.substr(cannot.size());
+        EXPECT_EQ(copy.parent_path(), shared);
+        EXPECT_EQ(testsupport::readBytes(copy), copies[copy.filename().string()]);
+        EXPECT_EQ(platform::readRepairNote(platform::repairNotePath(copy.string())), table.string());
     }
-    testsupport::stopSwapping(swapper);
-    int kept = 0;
-    for (const auto& entry : fs::directory_iterator(repairs))
-        kept += testsupport::readBytes(entry.path()) == someonesBytes ? 1 : 0;
-    EXPECT_GT(taken.value(), 0);
-    EXPECT_EQ(kept, taken.value());
     expectEveryCopyMovedOnce();
+    EXPECT_EQ(someonesFilesKept(), taken.value());
 }
