@@ -152,8 +152,9 @@ TEST_F(EarlierRepairs, ANameTakenMeanwhileInTheRepairsFolderIsNeverReplaced)
                     return;
                 for (const std::string& name : namesIn(repairs)) {
                     const std::string copy = platform::copyOfNote((repairs / name).string());
-                    const int made = copy.empty()
-                        ? -1 : ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    if (copy.empty())
+                        continue;
+                    const int made = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
                     if (made < 0)
                         continue;
                     if (::write(made, someonesBytes.data(), someonesBytes.size())
