@@ -32,15 +32,6 @@ void writeOlderLayout(const fs::path& levelFolder, const std::string& orgName)
     std::ofstream(levelFolder / "Races" / "Race 1.db") << "kept";
 }
 
-std::vector<std::string> entries(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Refuses to move one entry, as a read-only file would be refused.
 class RefusingMover final : public app::EntryMover {
 public:
@@ -65,8 +56,8 @@ TEST_F(MainWindowTest, OlderLayoutMovesIntoAFolderOfItsOwn)
     writeOlderLayout(base() / "PavClub", "  Old Club ");
     start();
     const fs::path moved = base() / "PavClub" / "Old Club";
-    EXPECT_EQ(entries(base() / "PavClub"), std::vector<std::string>{"Old Club"});
-    EXPECT_EQ(entries(moved),
+    EXPECT_EQ(testsupport::entryNames(base() / "PavClub"), std::vector<std::string>{"Old Club"});
+    EXPECT_EQ(testsupport::entryNames(moved),
               (std::vector<std::string>{".hidden", "FixList.db", "MembersList1.db", "Races", "notes.txt"}));
     EXPECT_TRUE(fs::exists(moved / "Races" / "Race 1.db"));
     // The name is registered as its folder is named, so the list opens that folder.
@@ -90,9 +81,9 @@ TEST_F(MainWindowTest, OlderLayoutWhoseNameIsNoFolderNameIsLeftAlone)
         SCOPED_TRACE(name);
         fs::remove_all(base() / "PavClub");
         writeOlderLayout(base() / "PavClub", name);
-        const auto before = entries(base() / "PavClub");
+        const auto before = testsupport::entryNames(base() / "PavClub");
         start();
-        EXPECT_EQ(entries(base() / "PavClub"), before);
+        EXPECT_EQ(testsupport::entryNames(base() / "PavClub"), before);
         EXPECT_TRUE(registry("Clubs").empty());
         EXPECT_FALSE(fs::exists(base() / ".." / "victim"));
         stop();
@@ -129,7 +120,7 @@ TEST_F(MainWindowTest, RefusedMoveStopsTheStartAndIsRetriedAtTheNext)
     start();
     EXPECT_TRUE(messages.none());
     EXPECT_EQ(registry("Sections"), std::vector<std::string>{"Old Section"});
-    EXPECT_EQ(entries(base() / "PavDiv"), std::vector<std::string>{"Old Section"});
+    EXPECT_EQ(testsupport::entryNames(base() / "PavDiv"), std::vector<std::string>{"Old Section"});
     EXPECT_TRUE(fs::exists(base() / "PavDiv" / "Old Section" / "notes.txt"));
     EXPECT_TRUE(fs::exists(base() / "PavDiv" / "Old Section" / "FixList.db"));
 }
@@ -202,7 +193,7 @@ TEST_F(MainWindowTest, AnOlderLayoutWhoseFolderIsAnothersLinkToTheHomeMovesNothi
     const fs::path at = base() / "PavClub" / "Kestrels";
     ASSERT_EQ(testsupport::layOthersLink(home.home, at), "");
     const auto before = home.snapshot();
-    const auto levelBefore = entries(base() / "PavClub");
+    const auto levelBefore = testsupport::entryNames(base() / "PavClub");
 
     start();
     ASSERT_EQ(messages.texts().size(), 1u);
@@ -212,6 +203,6 @@ TEST_F(MainWindowTest, AnOlderLayoutWhoseFolderIsAnothersLinkToTheHomeMovesNothi
         << said;
     EXPECT_NE(said.find("Nothing was moved"), std::string::npos) << said;
     EXPECT_EQ(home.snapshot(), before);
-    EXPECT_EQ(entries(base() / "PavClub"), levelBefore);
+    EXPECT_EQ(testsupport::entryNames(base() / "PavClub"), levelBefore);
     EXPECT_TRUE(registry("Clubs").empty());
 }

@@ -25,15 +25,6 @@ namespace {
 constexpr int kRounds = 25, kCopiesPerRound = 4;
 const std::string someonesBytes = "someone's own file";
 
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 struct EarlierRepairs : ::testing::Test {
     testsupport::TempFolder root;
     fs::path shared = root / "APavorin", repairs = shared / "Repairs", table = root / "MembersList1.db";
@@ -57,7 +48,7 @@ struct EarlierRepairs : ::testing::Test {
     void expectEveryCopyMovedOnce()
     {
         EXPECT_EQ(platform::moveEarlierRepairs(shared.string()), std::nullopt);
-        EXPECT_EQ(namesIn(shared), std::vector<std::string>{"Repairs"});
+        EXPECT_EQ(testsupport::entryNames(shared), std::vector<std::string>{"Repairs"});
         std::map<std::string, int> found;
         for (const auto& entry : fs::directory_iterator(repairs)) {
             const std::string name = entry.path().filename().string();
@@ -150,7 +141,7 @@ TEST_F(EarlierRepairs, ANameTakenMeanwhileInTheRepairsFolderIsNeverReplaced)
             [&](unsigned turn) {
                 if (turn != takenAt)
                     return;
-                for (const std::string& name : namesIn(repairs)) {
+                for (const std::string& name : testsupport::entryNames(repairs)) {
                     const std::string copy = platform::copyOfNote((repairs / name).string());
                     if (copy.empty())
                         continue;

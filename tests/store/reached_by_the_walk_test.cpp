@@ -161,6 +161,33 @@ protected:
         return testsupport::swapAtEveryOpen(m_private.path(), [&](unsigned) { opened.add(); });
     }
 
+    // Runs `work` `times` times while the club's folder is swapped for a link at
+    // every open: each is done or refused naming the club. At least `leastLanded`
+    // swaps land, some runs are done, and nothing in the private folder is
+    // opened or changed.
+    void doneWhileSwapped(const fs::path& club, int times, int leastLanded, const std::function<void()>& work)
+    {
+        testsupport::SharedCount landed, openedThere;
+        const pid_t watcher = watchThePrivateFolder(openedThere);
+        const pid_t swapper = swapTheClubAtEveryOpen(club, landed);
+        int done = 0;
+        for (int run = 0; run < times; ++run) {
+            // A pause, so the member waits for the next open, not for the last one's swap back.
+            ::usleep(1000);
+            const std::string said = refusalOf(work);
+            if (said == "done")
+                ++done;
+            else
+                EXPECT_NE(said.find(club.string()), std::string::npos) << said;
+        }
+        stopSwappingTheClub(swapper);
+        testsupport::stopSwapping(watcher);
+        EXPECT_GE(landed.value(), leastLanded);
+        EXPECT_GT(done, 0);
+        EXPECT_EQ(openedThere.value(), 0);
+        EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
+    }
+
     testsupport::TempFolder m_private, m_mine, m_level;
     std::map<std::string, std::string> m_before;
 
@@ -379,31 +406,11 @@ TEST_F(ReachedByTheWalk, RowsSalvagedWhileTheClubsFolderIsSwappedForALinkComeFro
         alpha.open();
         appendRows(alpha, {{{"MemNo", "7"}, {"Name", "Club's own"}}});
     }
-    testsupport::SharedCount landed, openedThere;
-    const pid_t watcher = watchThePrivateFolder(openedThere);
-    const pid_t swapper = swapTheClubAtEveryOpen(club, landed);
-    int done = 0;
-    for (int salvage = 0; salvage < 400; ++salvage) {
-        // A pause, so the member waits for the next open, not for the last one's swap back.
-        ::usleep(1000);
-        const std::string said = refusalOf([&] {
-            const store::Salvage s =
-                store::salvageTable((club / "Alpha.db").string(), (club / "Beta.db").string());
-            EXPECT_EQ(s.rowsRead, 3);
-            EXPECT_TRUE(s.complete());
-        });
-        if (said == "done") {
-            ++done;
-        } else {
-            EXPECT_NE(said.find(club.string()), std::string::npos) << said;
-        }
-    }
-    stopSwappingTheClub(swapper);
-    testsupport::stopSwapping(watcher);
-    EXPECT_GE(landed.value(), 20);
-    EXPECT_GT(done, 0);
-    EXPECT_EQ(openedThere.value(), 0);
-    EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
+    doneWhileSwapped(club, 400, 20, [&] {
+        const store::Salvage s = store::salvageTable((club / "Alpha.db").string(), (club / "Beta.db").string());
+        EXPECT_EQ(s.rowsRead, 3);
+        EXPECT_TRUE(s.complete());
+    });
     std::vector<std::string> salvaged = namesIn(club, "Beta");
     std::sort(salvaged.begin(), salvaged.end());
     EXPECT_EQ(salvaged, (std::vector<std::string>{"Club's own", "Jones", "Smith"}));
@@ -425,27 +432,11 @@ TEST_F(ReachedByTheWalk, IndexesRenamedWhileTheClubsFolderIsSwappedForALinkAreTh
     }
     fs::copy_file(club / "Ranked.db", m_private / "Ranked.db");
     m_before = testsupport::treeBytes(m_private.path());
-    testsupport::SharedCount landed, openedThere;
-    const pid_t watcher = watchThePrivateFolder(openedThere);
-    const pid_t swapper = swapTheClubAtEveryOpen(club, landed);
     std::string name = "ByName", other = "ByMember";
-    int done = 0;
-    for (int rename = 0; rename < 100; ++rename) {
-        const std::string said =
-            refusalOf([&] { store::renameIndexes((club / "Ranked.db").string(), {{name, other}}); });
-        if (said == "done") {
-            ++done;
-            std::swap(name, other);
-        } else {
-            EXPECT_NE(said.find(club.string()), std::string::npos) << said;
-        }
-    }
-    stopSwappingTheClub(swapper);
-    testsupport::stopSwapping(watcher);
-    EXPECT_GE(landed.value(), 30);
-    EXPECT_GT(done, 0);
-    EXPECT_EQ(openedThere.value(), 0);
-    EXPECT_EQ(testsupport::treeBytes(m_private.path()), m_before);
+    doneWhileSwapped(club, 100, 30, [&] {
+        store::renameIndexes((club / "Ranked.db").string(), {{name, other}});
+        std::swap(name, other);
+    });
     store::Table ranked(club.string(), "Ranked");
     ranked.open();
     EXPECT_EQ(ranked.definition().indexes.back().name, name);

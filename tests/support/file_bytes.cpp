@@ -41,6 +41,15 @@ std::map<std::string, std::string> treeBytes(const std::filesystem::path& folder
     return entries;
 }
 
+std::vector<std::string> entryNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::size_t pageSize(const std::string& fileBytes)
 {
     const unsigned raw = (static_cast<unsigned char>(fileBytes.at(16)) << 8) | static_cast<unsigned char>(fileBytes.at(17));

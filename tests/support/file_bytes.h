@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -18,6 +19,9 @@ std::map<std::string, std::string> folderBytes(const std::filesystem::path& fold
 // The same for the whole tree under the folder, by path: a private place must
 // come out of a test with not a byte changed and nothing added.
 std::map<std::string, std::string> treeBytes(const std::filesystem::path& folder);
+
+// The names of the folder's entries, sorted.
+std::vector<std::string> entryNames(const std::filesystem::path& folder);
 
 // The page size the file's header gives.
 std::size_t pageSize(const std::string& fileBytes);
