@@ -102,7 +102,9 @@ std::optional<Found> findTableFile(const std::string& path)
         // fails with that reason by name.
         if (own.error == ENOENT || own.error == ENAMETOOLONG)
             return std::nullopt;
-        refuse(path, "cannot be looked at: " + reason(own.error) + ".");
+        refuse(path, "cannot be looked at: " + reason(own.error)
+                   + ". Nothing was read or written in it. Try again; if this is told again, look at what "
+                     "lies on the way to it and who changes it.");
     }
     const bool link = own.link();
     if (!link) {

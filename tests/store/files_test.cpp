@@ -310,6 +310,23 @@ TEST_F(Files, WhetherATableIsThereIsAPlainLook)
     }
 }
 
+// A folder on the way that is no folder (a file laid at its name, or a name met
+// while another member swaps it) is told with the reason and the way out.
+TEST_F(Files, ATableWhoseWayCannotBeLookedAtIsToldWithTheWayOut)
+{
+    testsupport::writeBytes(m_folder / "Club", "not a folder");
+    store::Table t((m_folder / "Club").string(), "Members");
+    try {
+        t.open();
+        ADD_FAILURE() << "opened";
+    } catch (const store::EngineError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The table " + (m_folder / "Club" / "Members.db").string()
+                      + " cannot be looked at: Not a directory. Nothing was read or written in it. Try again; if "
+                        "this is told again, look at what lies on the way to it and who changes it.");
+    }
+}
+
 TEST_F(Files, CreatingOverAFolderGivesTheReason)
 {
     fs::create_directory(m_folder / "Members.db");
