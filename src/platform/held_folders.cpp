@@ -128,33 +128,10 @@ int FolderHold::fd() const
 
 HeldPlace heldPlaceOf(const std::string& path)
 {
-    HeldPlace place;
-    if (path.empty() || path.front() != '/')
-        return place;
-    auto& held = registry();
-    const std::lock_guard<std::mutex> guard(held.lock);
-    if (held.folders.empty())
-        return place;
-    const auto at = [&](std::string_view folder) -> const Entry* {
-        const auto found = held.folders.find(folder);
-        return found == held.folders.end() ? nullptr : &found->second.back();
-    };
-    if (const Entry* folder = at(path)) {
-        place.folder = folder->fd;
-        place.folderPath = folder->realPath;
-        place.name = ".";
-        return place;
-    }
-    const auto slash = path.find_last_of('/');
-    const std::string_view folderPath = slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
-    const std::string name = path.substr(slash + 1);
-    if (name.empty() || name == "." || name == "..")
-        return place;
-    if (const Entry* folder = at(folderPath)) {
-        place.folder = folder->fd;
-        place.folderPath = folder->realPath;
-        place.name = name;
-    }
+    HeldPlace place = heldPlaceUnder(path);
+    // Only a name directly in the held folder: deeper ones are walked.
+    if (place && place.name.find('/') != std::string::npos)
+        return {};
     return place;
 }
 
