@@ -23,14 +23,13 @@ namespace fs = std::filesystem;
 namespace {
 
 
-class ClubFolderLinks : public MainWindowTest {
+class ClubFolderLinks : public ClubOfTheGroupTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "the club's two members can be made only by root";
-        ASSERT_EQ(clubMadeByTheMember(QStringLiteral("Kestrels")), "");
+        ClubOfTheGroupTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // The colleague's own copy of the club, kept private (0700, files 0600).
         fs::create_directory(m_private);
         fs::copy(base() / "PavClub", m_private / "PavClub", fs::copy_options::recursive);

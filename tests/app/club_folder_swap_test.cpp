@@ -39,16 +39,8 @@ namespace {
 
 constexpr int kOpenings = 200;
 
-class ClubFolderSwap : public MainWindowTest {
+class ClubFolderSwap : public ClubOfTheGroupTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "the club's two members can be made only by root";
-        ASSERT_EQ(clubMadeByTheMember(QStringLiteral("Kestrels")), "");
-    }
-
     // The colleague opens the club from the main window, adds member and bird
     // `100 + opening` where the opening brought the option window up, and closes
     // it, leaving the club, to open it again: "+member N" and "+bird N" for each

@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include <unistd.h>
+
 bool CaptionWatch::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show)
@@ -123,4 +125,12 @@ QStringList MainWindowTest::listed(const char* list)
 std::vector<std::string> MainWindowTest::registry(const char* table)
 {
     return testsupport::column(m_base.str(), table, "OrgName");
+}
+
+void ClubOfTheGroupTest::SetUp()
+{
+    MainWindowTest::SetUp();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the club's two members can be made only by root";
+    ASSERT_EQ(clubMadeByTheMember(QStringLiteral("Kestrels")), "");
 }

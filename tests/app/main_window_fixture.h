@@ -78,3 +78,11 @@ private:
     std::unique_ptr<ui::WindowRegistry> m_registry;
     THoofWindow* m_main = nullptr;
 };
+
+// The club Kestrels made in the group's shared base folder by the club's member,
+// for the tests of what another member of the group may do there; they need
+// root to make the two members, and skip without it.
+class ClubOfTheGroupTest : public MainWindowTest {
+protected:
+    void SetUp() override;
+};
