@@ -124,12 +124,18 @@ std::string findEntryNoCase(const std::string& folder, const std::string& name)
         return name;
     if (fs::exists(fs::path(folder) / name, ec))
         return name;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        if (sameNoCase(entry, name))
-            return entry;
-    }
-    return {};
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    return spelledAs(names, name);
+}
+
+std::string spelledAs(const std::vector<std::string>& names, const std::string& name)
+{
+    if (std::ranges::find(names, name) != names.end())
+        return name;
+    const auto other = std::ranges::find_if(names, [&](const std::string& entry) { return sameNoCase(entry, name); });
+    return other != names.end() ? *other : std::string();
 }
 
 }

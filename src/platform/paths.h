@@ -5,6 +5,7 @@
 #include "ascii_case.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -42,6 +43,10 @@ std::string fixedPath(const std::string& windowsPath, const std::string& baseFol
 // The entry of `folder` named `name` without regard to case (ASCII), as it is
 // spelt on disk; the exact name when it exists, "" when nothing matches.
 std::string findEntryNoCase(const std::string& folder, const std::string& name);
+
+// `name` as one of `names` (a folder's entries) spells it: the exact name when it
+// is there, else the first that differs only in ASCII case; "" when none does.
+std::string spelledAs(const std::vector<std::string>& names, const std::string& name);
 
 // `folder` joined with that entry as spelt on disk, or with `name` as given when
 // nothing matches.

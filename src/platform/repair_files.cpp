@@ -1,6 +1,5 @@
 #include "repair_files.h"
 
-#include "ascii_case.h"
 #include "ended_writes.h"
 #include "entry_move.h"
 #include "folders.h"
@@ -128,11 +127,8 @@ std::string freeCopyName(const std::string& fileName, const std::function<bool(c
 // case its name was given; not valid when it cannot be made or is no folder.
 Opened heldRepairsFolder(const Opened& shared, const std::vector<std::string>& sharedNames)
 {
-    const auto end = sharedNames.end();
-    const auto exact = std::ranges::find(sharedNames, repairsFolderName);
-    const auto other = std::ranges::find_if(
-        sharedNames, [](const std::string& entry) { return sameNoCase(entry, repairsFolderName); });
-    const std::string name = exact != end ? *exact : other != end ? *other : std::string(repairsFolderName);
+    const std::string spelled = spelledAs(sharedNames, repairsFolderName);
+    const std::string name = spelled.empty() ? std::string(repairsFolderName) : spelled;
     std::error_code ec;
     // A share of its mode refused leaves a folder all the same; the open judges what is there.
     static_cast<void>(makeFolderIn(shared.fd.get(), shared.realPath, name, ec));
